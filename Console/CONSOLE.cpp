@@ -1,0 +1,187 @@
+#include "Console/CONSOLE.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <locale>
+#include <system_error>
+
+namespace Console {
+namespace {
+
+struct State {
+    std::string line;            // the input line being taken apart
+    std::size_t pos = 0;         // next unread character of `line`
+    bool echo = !isatty(STDIN_FILENO);
+    bool atLineStart = true;     // the cursor stands at the start of a line
+    bool imbued = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+std::ostream& out()
+{
+    State& s = state();
+    if (!s.imbued) {
+        std::cout.imbue(std::locale::classic());
+        s.imbued = true;
+    }
+    return std::cout;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+std::ostream& Item(int breaks)
+{
+    std::ostream& o = out();
+    for (int i = 0; i < breaks; ++i) o << '\n';
+    state().atLineStart = false;
+    return o;
+}
+
+std::string NextToken()
+{
+    State& s = state();
+    for (;;) {
+        while (s.pos < s.line.size() && isBlank(s.line[s.pos])) ++s.pos;
+        if (s.pos < s.line.size()) {
+            std::size_t start = s.pos;
+            while (s.pos < s.line.size() && !isBlank(s.line[s.pos])) ++s.pos;
+            return s.line.substr(start, s.pos - start);
+        }
+        out().flush();
+        if (!std::getline(std::cin, s.line)) {
+            s.line.clear();
+            s.pos = 0;
+            throw EndOfInput{};
+        }
+        if (!s.line.empty() && s.line.back() == '\r') s.line.pop_back();
+        s.pos = 0;
+        if (s.echo) out() << s.line << '\n';
+        s.atLineStart = true;
+    }
+}
+
+void SkipLine()
+{
+    State& s = state();
+    s.pos = s.line.size();
+}
+
+bool IsNumber(const std::string& token, double* value)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    if (first != last && *first == '+') {  // a leading plus, which the stream accepts too
+        ++first;
+        if (first == last || *first == '-' || *first == '+') return false;
+    }
+    if (first == last) return false;
+    // Only digits, a point, a sign and an exponent make a number here; this keeps out
+    // "nan", "inf" and hexadecimal forms before the conversion sees them.
+    for (const char* p = first; p != last; ++p) {
+        char c = *p;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    }
+    double v = 0.0;
+    auto result = std::from_chars(first, last, v, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+bool IsInteger(const std::string& token, int* value)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first == last || *first == '-' || *first == '+') return false;
+    }
+    if (first == last) return false;
+    int v = 0;
+    auto result = std::from_chars(first, last, v, 10);
+    if (result.ec != std::errc() || result.ptr != last) return false;
+    *value = v;
+    return true;
+}
+
+void RefuseToken(const std::string& token, const char* what)
+{
+    SkipLine();
+    Item(state().atLineStart ? 0 : 1) << "ERROR: \"" << token << "\" is not " << what;
+}
+
+double AskNumber(int breaks, const std::string& prompt)
+{
+    Item(breaks) << prompt;
+    for (;;) {
+        std::string token = NextToken();
+        double value = 0.0;
+        if (IsNumber(token, &value)) return value;
+        RefuseToken(token, "a number");
+        Item(1) << prompt;
+    }
+}
+
+int AskInteger(int breaks, const std::string& prompt)
+{
+    Item(breaks) << prompt;
+    for (;;) {
+        std::string token = NextToken();
+        int value = 0;
+        if (IsInteger(token, &value)) return value;
+        RefuseToken(token, "a whole number");
+        Item(1) << prompt;
+    }
+}
+
+char AskYesNo(int breaks, const std::string& prompt, int retryBreaks, const std::string& retry)
+{
+    for (;;) {
+        Item(breaks) << prompt;
+        std::string token = NextToken();
+        if (token == "y" || token == "n") return token[0];
+        SkipLine();
+        Item(retryBreaks) << retry;
+    }
+}
+
+int Run(const char* program, const std::function<void()>& body, const std::function<void()>& closing)
+{
+    try {
+        body();
+        out().flush();
+        return 0;
+    } catch (const EndOfInput&) {
+        closing();
+        out().flush();
+        std::cerr << '\n' << program << ": input ended before the dialogue was complete\n";
+        return 1;
+    }
+}
+
+void SetEcho(bool on) { state().echo = on; }
+
+void Reset()
+{
+    State& s = state();
+    s.line.clear();
+    s.pos = 0;
+    s.atLineStart = true;
+}
+
+}  // namespace Console

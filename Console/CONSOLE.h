@@ -1,0 +1,64 @@
+// Console layer: the programs' only access to the terminal.
+//
+// Output is written as items: a number of line breaks, then a text, with no break after
+// it; the next item's breaks (or the user's Enter) end the line. Numbers go through the
+// ordinary stream in its default format (six significant digits, "C" locale).
+//
+// Input is read as whitespace-separated tokens from standard input. When standard input
+// is not a terminal, every line read is echoed followed by a line break, so a file of
+// answers gives the same transcript a user sees at the console. At end of input every
+// reader throws EndOfInput; Run() catches it, prints the program's closing lines and
+// makes the program end with status 1, so no question is ever asked again.
+#ifndef ROZIZI_CONSOLE_H
+#define ROZIZI_CONSOLE_H
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace Console {
+
+// Thrown by every reader when input has ended; only Run() catches it.
+struct EndOfInput {};
+
+// Writes `breaks` line breaks and returns the output stream for the item's text.
+std::ostream& Item(int breaks);
+
+// Writes the prompt as an item and reads one number. A token that is not wholly a finite
+// decimal number is refused with an "ERROR: " line naming it, and the prompt is repeated.
+double AskNumber(int breaks, const std::string& prompt);
+
+// The same for a whole number (an int).
+int AskInteger(int breaks, const std::string& prompt);
+
+// Writes the question as an item and reads one token until it is exactly "y" or "n";
+// after any other token writes `retry` as an item with `retryBreaks` breaks and asks again.
+char AskYesNo(int breaks, const std::string& prompt, int retryBreaks, const std::string& retry);
+
+// The next whitespace-separated token, for dialogues with checks of their own.
+std::string NextToken();
+
+// Discards what is left of the current input line.
+void SkipLine();
+
+// True when `token` is wholly a finite number in "." notation; stores it in *value.
+bool IsNumber(const std::string& token, double* value);
+
+// True when `token` is wholly a whole number within the range of an int.
+bool IsInteger(const std::string& token, int* value);
+
+// Writes the "ERROR: " line that refuses a token, on a line of its own.
+void RefuseToken(const std::string& token, const char* what);
+
+// Runs a program's dialogue. Returns 0 when `body` completes; at end of input calls
+// `closing`, reports on standard error that input ended, and returns 1.
+int Run(const char* program, const std::function<void()>& body, const std::function<void()>& closing);
+
+// For tests that drive a dialogue from a string stream: echo on or off (by default on
+// exactly when standard input is not a terminal), and forgetting any buffered input.
+void SetEcho(bool on);
+void Reset();
+
+}  // namespace Console
+
+#endif

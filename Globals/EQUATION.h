@@ -1,0 +1,49 @@
+// Equation solvers of the core library: closed-form roots of cubic and
+// quadratic equations with real coefficients, the choice of a physical root
+// of a cubic, and the damped secant search that drives a model's residual
+// function to zero.  All of them are stateless and never print.
+#ifndef ROZIZI_GLOBALS_EQUATION_H
+#define ROZIZI_GLOBALS_EQUATION_H
+
+// Residual function handed to RootSectant: the trial value of the searched
+// quantity, two arrays (in the mixture models the gas composition and an
+// array the function does not read, usually `empty`) and two fixed
+// conditions, all passed through unchanged.  Returns the residual, zero at
+// the root sought.
+using ResidualFunction = double (*)(double x, double* array1, double* array2,
+                                    double c1, double c2);
+
+// Roots of z^3 + p z^2 + q z + r = 0, each as real and imaginary part.
+// One real root: re1/im1 = the real root (im1 = 0), slots 2 and 3 the complex
+// pair (im2 = -s, im3 = +s).  Three real roots: re1 the middle, re2 the
+// smallest, re3 the largest, all imaginary parts 0.  When the depressed cubic
+// has a zero linear or constant coefficient (or the closed form does not
+// yield finite values) no root is found: every imaginary part written is
+// non-zero, so that RealChoice3 returns 0.0.
+void Cubic_eq(double p, double q, double r,
+              double* re1, double* re2, double* re3,
+              double* im1, double* im2, double* im3);
+
+// Picks among the roots with an imaginary part of exactly 0: what 0 the
+// smallest, what 2 the largest real part.  Returns 0.0 when the choice lands
+// on a complex root or for any other `what`.
+double RealChoice3(int what, double re0, double re1, double re2,
+                   double im0, double im1, double im2);
+
+// Roots of a z^2 + b z + c = 0, unsorted: for a > 0 re1 <= re2, for a < 0
+// re1 >= re2; a complex pair comes with im1 < 0 < im2 for a > 0.  The linear
+// case a = 0 gives re1 = -c/b (0.0 when b = 0 too) and re2 = 0.0.
+void Quadratic_eq(double a, double b, double c,
+                  double* re1, double* re2, double* im1, double* im2);
+
+// Damped secant search for a root of func(x, array1, array2, c1, c2),
+// started from x1 and x2.  Converged when the relative step falls below
+// `accuracy` or the residual at the new iterate is exactly 0.  `maxit` bounds
+// the number of steps and selects the damping of each step (factor 1 up to
+// 1000, 0.5 up to 2000, 0.25 above).  Returns the root, or 0.0 when the
+// search fails; it never returns a value that is not finite.
+double RootSectant(ResidualFunction func, double x1, double x2,
+                   double* array1, double* array2, double c1, double c2,
+                   double accuracy, int maxit);
+
+#endif

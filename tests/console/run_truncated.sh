@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Feeds a program every line-truncation of a complete dialogue: each run must end by itself within a second, with
+# status 1 and the closing lines as the last output.
+# usage: run_truncated.sh PROGRAM ANSWERS
+set -u
+program=$1 answers=$2
+lines=$(wc -l <"$answers")
+cut=$(mktemp) out=$(mktemp)
+trap 'rm -f "$cut" "$out"' EXIT
+fail=0
+check() {   # $1: description of the cut
+  timeout 1 "$program" <"$cut" >"$out" 2>/dev/null
+  local rc=$?
+  if [ "$rc" -ne 1 ]; then
+    echo "$1: exit status $rc, expected 1 (124 means it did not end within a second)"
+    fail=1
+  elif [ "$(tail -c 14 "$out")" != "End of program" ]; then
+    echo "$1: output does not end with the closing lines"
+    fail=1
+  fi
+}
+for ((k = 0; k < lines; k++)); do
+  head -n "$k" "$answers" >"$cut"
+  check "first $k lines"
+done
+exit $fail

@@ -1,0 +1,126 @@
+#include "Console/CONSOLE.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// Runs a piece of dialogue on typed answers and keeps what it wrote.
+class Dialogue : public ::testing::Test {
+protected:
+    void Type(const std::string& answers, bool echo = true)
+    {
+        input.str(answers);
+        input.clear();
+        Console::Reset();
+        Console::SetEcho(echo);
+    }
+    void SetUp() override
+    {
+        oldIn = std::cin.rdbuf(input.rdbuf());
+        oldOut = std::cout.rdbuf(output.rdbuf());
+    }
+    void TearDown() override
+    {
+        std::cin.rdbuf(oldIn);
+        std::cout.rdbuf(oldOut);
+        std::cin.clear();
+        Console::Reset();
+    }
+    std::istringstream input;
+    std::ostringstream output;
+    std::streambuf* oldIn = nullptr;
+    std::streambuf* oldOut = nullptr;
+};
+
+TEST(ConsoleTokens, NumbersAreWholeFiniteDecimalTokens)
+{
+    struct Case { const char* token; bool ok; double value; };
+    const Case cases[] = {
+        {"25", true, 25.0},     {"-3.5", true, -3.5},   {"+0.25", true, 0.25},
+        {"1e3", true, 1000.0},  {".5", true, 0.5},      {"2.", true, 2.0},
+        {"abc", false, 0},      {"1,5", false, 0},      {"2x", false, 0},
+        {"nan", false, 0},      {"inf", false, 0},      {"-inf", false, 0},
+        {"1e999", false, 0},    {"0x10", false, 0},     {"+-1", false, 0},
+        {"+", false, 0},        {"-", false, 0},        {"1e", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99.0;
+        EXPECT_EQ(Console::IsNumber(c.token, &v), c.ok) << c.token;
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.token;
+    }
+}
+
+TEST(ConsoleTokens, IntegersAreWholeNumbersWithinRange)
+{
+    int v = 0;
+    EXPECT_TRUE(Console::IsInteger("7", &v));
+    EXPECT_EQ(v, 7);
+    EXPECT_TRUE(Console::IsInteger("-1", &v));
+    EXPECT_EQ(v, -1);
+    EXPECT_FALSE(Console::IsInteger("1.5", &v));
+    EXPECT_FALSE(Console::IsInteger("99999999999", &v));
+    EXPECT_FALSE(Console::IsInteger("x", &v));
+}
+
+TEST_F(Dialogue, NonNumberIsRefusedAndTheQuestionAskedAgain)
+{
+    Type("abc\n25\n");
+    double t = Console::AskNumber(1, "T = ");
+    EXPECT_EQ(t, 25.0);
+    EXPECT_EQ(output.str(), "\nT = abc\nERROR: \"abc\" is not a number\nT = 25\n");
+}
+
+TEST_F(Dialogue, AnswersMayShareALineAndARefusalDropsTheRestOfIt)
+{
+    Type("1 2x 3\n4\n");
+    EXPECT_EQ(Console::AskNumber(0, "a = "), 1.0);
+    EXPECT_EQ(Console::AskNumber(0, "b = "), 4.0);
+    EXPECT_EQ(output.str(), "a = 1 2x 3\nb = \nERROR: \"2x\" is not a number\nb = 4\n");
+}
+
+TEST_F(Dialogue, NoEchoAtATerminal)
+{
+    Type("5\n", false);
+    EXPECT_EQ(Console::AskInteger(2, "choose number: "), 5);
+    EXPECT_EQ(output.str(), "\n\nchoose number: ");
+}
+
+TEST_F(Dialogue, YesNoTakesOnlyTheTwoLowerCaseLetters)
+{
+    Type("Y\nyes\nn\n");
+    EXPECT_EQ(Console::AskYesNo(2, "Q (y/n) : ", 1, "Please answer"), 'n');
+    EXPECT_EQ(output.str(), "\n\nQ (y/n) : Y\n\nPlease answer\n\nQ (y/n) : yes\n\nPlease answer\n\nQ (y/n) : n\n");
+}
+
+TEST_F(Dialogue, EndOfInputEndsTheRunWithStatusOneAndTheClosingLines)
+{
+    Type("1\n");
+    int asked = 0;
+    int rc = Console::Run(
+        "Test",
+        [&] {
+            for (;;) {  // a dialogue that would ask forever
+                Console::AskNumber(1, "x = ");
+                ++asked;
+            }
+        },
+        [] { Console::Item(2) << "End of program"; });
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(output.str(), "\nx = 1\n\nx = \n\nEnd of program");
+}
+
+TEST_F(Dialogue, CompleteDialogueReturnsZeroWithoutClosingTwice)
+{
+    Type("y\n");
+    int closings = 0;
+    int rc = Console::Run(
+        "Test", [] { Console::AskYesNo(0, "? ", 1, "again"); }, [&] { ++closings; });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(closings, 0);
+}
+
+}  // namespace
