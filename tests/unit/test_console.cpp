@@ -49,7 +49,9 @@ TEST(ConsoleTokens, NumbersAreWholeFiniteDecimalTokens)
     for (const Case& c : cases) {
         double v = -99.0;
         EXPECT_EQ(Console::IsNumber(c.token, &v), c.ok) << c.token;
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.token;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.token;
+        }
     }
 }
 
