@@ -1,0 +1,63 @@
+#ifndef ROZIZI_THERMODYNAMIC_MODEL_LVEQUIL_H
+#define ROZIZI_THERMODYNAMIC_MODEL_LVEQUIL_H
+
+// Liquid-vapour equilibrium engine: bubble and dew points, and the split of a
+// fluid of fixed bulk molar volume into a liquid and a vapour.
+//
+// Both engines describe the split by one K-factor per component, K = y / x
+// (vapour over liquid fraction), renewed at every step from the fugacity
+// coefficients that the program's fugacity function stores in the Gas and Salt
+// records. They iterate one variable (pressure or temperature) by half secant
+// steps until the sums of the two phase compositions agree, then print a result
+// table with checks and offer the user a restart from typed start values. All
+// console dialogue goes through the Console layer; end of input ends the dialogue
+// with Console::EndOfInput.
+//
+// Compositions are arrays of 10 gas fractions by gas code (H2O, CO2, CH4, N2,
+// C2H6, H2S, NH3, H2, O2, CO) and 5 salt fractions by salt code (NaCl, KCl,
+// CaCl2, MgCl2, FeCl2). On return both engines leave, at the phase slots
+// phaseX (the liquid) and phaseY (the vapour): Molar_Volume and Density, the
+// Molefraction slots of the Gas records 0 to 9 and Salt records 0 to 4, and the
+// Fugacity and Coefficient slots that the fugacity function wrote last.
+
+// The program's fugacity function: (EoS, phase slot, gas fractions, salt
+// fractions, TK, PMPa). It returns the molar volume of that phase in cm3/mol (0
+// when TK or PMPa is not positive) and stores each component's fugacity
+// coefficient and fugacity (MPa) at that phase slot of the records. The engines
+// hand EoS through unread.
+using Fugacity_Function = double (*)(int EoS, int phase, double* xgas, double* xsalt,
+                                     double TK, double PMPa);
+
+// Homogenisation point of a fluid of bulk composition bulk_gas / bulk_salt.
+//   methode 1: the pressure at the fixed temperature *Thomo (K), written to *Phomo (MPa);
+//   methode 0: the temperature at the fixed pressure *Phomo, written to *Thomo (a first
+//              approach not above 0 K starts at 273.15 K).
+//   Any other methode is refused: the call returns at once and changes nothing.
+//   mode 1: dew point (the bulk composition is the vapour's); any other value: bubble
+//   point (the bulk composition is the liquid's).
+// The result is written also when the step budget ran out without convergence.
+// Phase slots outside 0 to 9 are refused in the same way as a wrong methode.
+void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                     double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo,
+                     int mode);
+
+// Pressure at which a fluid of bulk molar volume Vbulk (cm3/mol) and bulk
+// composition bulk_gas / bulk_salt splits into liquid and vapour at Tlv (K).
+// In: *Plv the first pressure estimate (MPa), *Fvap the first vapour fraction.
+// Out, on every way out: *Plv the last pressure iterate, *Fvap the vapour's share
+// of the bulk volume. Phase slots outside 0 to 9 are refused (nothing changes).
+void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
+                        double* bulk_gas, double* bulk_salt, double Vbulk, double Tlv,
+                        double* Plv, double* Fvap);
+
+namespace Lvequil {
+
+// The result tables label the ethane rows "x(C2H6)" followed by one tab; Vivor3
+// aligns them with two. A program that wants the two-tab label calls this with
+// true once, before its first engine call; the setting holds for the rest of the
+// run.
+void Set_Ethane_Label_Two_Tabs(bool two);
+
+}  // namespace Lvequil
+
+#endif
