@@ -1,25 +1,255 @@
 #include "Globals/EQUATION.h"
 
-void Cubic_eq(double, double, double, double* re1, double* re2, double* re3,
+#include <cmath>
+
+namespace {
+
+const double Pi = 3.14159265358979323846;
+
+// Beyond this magnitude x*x would overflow, while x*x +- 1 equals x*x in
+// double precision anyway, so sqrt(x*x +- 1) is |x|.
+const double HugeArgument = 1e150;
+
+double SqrtSquarePlusOne(double x)
+{
+    return std::fabs(x) < HugeArgument ? std::sqrt(x * x + 1.0) : std::fabs(x);
+}
+
+double SqrtSquareMinusOne(double x)
+{
+    return std::fabs(x) < HugeArgument ? std::sqrt(x * x - 1.0) : std::fabs(x);
+}
+
+// Outputs of a cubic for which no root was found: every root marked complex.
+void NoRoots(double* re1, double* re2, double* re3,
+             double* im1, double* im2, double* im3)
+{
+    *re1 = 0.0;
+    *re2 = 0.0;
+    *re3 = 0.0;
+    *im1 = 1.0;
+    *im2 = 1.0;
+    *im3 = 1.0;
+}
+
+} // namespace
+
+void Cubic_eq(double p, double q, double r,
+              double* re1, double* re2, double* re3,
               double* im1, double* im2, double* im3)
 {
-    *re1 = *re2 = *re3 = 0.0;
-    *im1 = *im2 = *im3 = 1.0;
+    // Depressed cubic t^3 + a t + b = 0 with t = z + p/3.
+    const double a = (3.0 * q - p * p) * (1.0 / 3.0);
+    const double b = (2.0 * p * p * p - 9.0 * p * q + 27.0 * r) * (1.0 / 27.0);
+
+    if (a == 0.0 || b == 0.0) {
+        NoRoots(re1, re2, re3, im1, im2, im3);
+        return;
+    }
+
+    const double sqrt3 = std::sqrt(3.0);
+    double t1re = 0.0, t2re = 0.0, t3re = 0.0;
+    double t1im = 0.0, t2im = 0.0, t3im = 0.0;
+
+    if (a > 0.0) {
+        // One real root and a complex pair (hyperbolic form).
+        const double m = 2.0 * std::sqrt(a / 3.0);
+        const double x = 3.0 * b / (a * m);
+        // x + sqrt(x^2 + 1); for negative x written as 1/(sqrt(x^2 + 1) - x),
+        // which is the same number without the cancellation that would
+        // leave 0 for large |x|.
+        const double h = SqrtSquarePlusOne(x);
+        double y = x >= 0.0 ? x + h : 1.0 / (h - x);
+        if (y < 0.0)
+            y = -y;
+        const double u = std::pow(y, 1.0 / 3.0);
+        const double v = std::pow(y, -1.0 / 3.0);
+        const double w = 0.25 * m * (u - v);
+        const double s = 0.25 * sqrt3 * m * (u + v);
+        t1re = -2.0 * w;
+        t2re = w;
+        t2im = -s;
+        t3re = w;
+        t3im = s;
+    } else if (a < 0.0) {
+        const double m = 2.0 * std::sqrt(-a / 3.0);
+        const double x = 3.0 * b / (2.0 * a * std::sqrt(-a / 3.0));
+        if (x > 1.0) {
+            // One real root, complex pair.
+            const double y = x + SqrtSquareMinusOne(x);
+            const double u = std::pow(y, 1.0 / 3.0);
+            const double v = std::pow(y, -1.0 / 3.0);
+            const double w = -0.25 * m * (u + v);
+            const double s = 0.25 * sqrt3 * m * (u - v);
+            t1re = -2.0 * w;
+            t2re = w;
+            t2im = -s;
+            t3re = w;
+            t3im = s;
+        } else if (x < -1.0) {
+            // One real root, complex pair.
+            const double y = -x + SqrtSquareMinusOne(x);
+            const double u = std::pow(y, 1.0 / 3.0);
+            const double v = std::pow(y, -1.0 / 3.0);
+            const double w = 0.25 * m * (u + v);
+            const double s = -0.25 * sqrt3 * m * (u - v);
+            t1re = -2.0 * w;
+            t2re = w;
+            t2im = -s;
+            t3re = w;
+            t3im = s;
+        } else if (x >= -1.0 && x <= 1.0) {
+            // Three real roots (trigonometric form).
+            double theta;
+            if (x == 1.0)
+                theta = 0.0;
+            else if (x == -1.0)
+                theta = Pi;
+            else
+                theta = Pi / 2.0 - std::atan(x / std::sqrt(1.0 - x * x));
+            if (theta < 0.0)
+                theta = -theta;
+            if (theta > Pi)
+                theta = 2.0 * Pi - theta;
+            t3re = m * std::cos(theta / 3.0);
+            t2re = m * std::cos((theta + 2.0 * Pi) / 3.0);
+            t1re = m * std::cos((theta + 4.0 * Pi) / 3.0);
+        } else {
+            NoRoots(re1, re2, re3, im1, im2, im3);
+            return;
+        }
+    } else {
+        // Coefficients that are not numbers.
+        NoRoots(re1, re2, re3, im1, im2, im3);
+        return;
+    }
+
+    const double shift = p * (1.0 / 3.0);
+    const double out[6] = {t1re - shift, t2re - shift, t3re - shift, t1im, t2im, t3im};
+    for (double value : out) {
+        if (!std::isfinite(value)) {
+            // The closed form ran out of the double range: no usable root.
+            NoRoots(re1, re2, re3, im1, im2, im3);
+            return;
+        }
+    }
+    *re1 = out[0];
+    *re2 = out[1];
+    *re3 = out[2];
+    *im1 = out[3];
+    *im2 = out[4];
+    *im3 = out[5];
 }
 
-double RealChoice3(int, double, double, double, double, double, double)
+double RealChoice3(int what, double re0, double re1, double re2,
+                   double im0, double im1, double im2)
 {
-    return 0.0;
+    const double real[3] = {re0, re1, re2};
+    const double imag[3] = {im0, im1, im2};
+    int i, j, k;
+
+    if (what == 0) {
+        i = (re0 < re1 && im0 == 0.0) ? 0 : (im1 == 0.0 ? 1 : 0);
+        j = (re1 < re2 && im1 == 0.0) ? 1 : (im2 == 0.0 ? 2 : 1);
+        k = (real[i] < real[j] && imag[i] == 0.0) ? i : (imag[j] == 0.0 ? j : i);
+    } else if (what == 2) {
+        i = (re0 > re1 && im0 == 0.0) ? 0 : (im1 == 0.0 ? 1 : 0);
+        j = (re1 > re2 && im1 == 0.0) ? 1 : (im2 == 0.0 ? 2 : 1);
+        k = (real[i] > real[j] && imag[i] == 0.0) ? i : (imag[j] == 0.0 ? j : i);
+    } else {
+        return 0.0;
+    }
+    return imag[k] == 0.0 ? real[k] : 0.0;
 }
 
-void Quadratic_eq(double, double, double, double* re1, double* re2,
-                  double* im1, double* im2)
+void Quadratic_eq(double a, double b, double c,
+                  double* re1, double* re2, double* im1, double* im2)
 {
-    *re1 = *re2 = *im1 = *im2 = 0.0;
+    if (a == 0.0) {
+        *re1 = b != 0.0 ? -c / b : 0.0;
+        *re2 = 0.0;
+        *im1 = 0.0;
+        *im2 = 0.0;
+        return;
+    }
+    const double D = b * b - 4.0 * a * c;
+    if (D < 0.0) {
+        *re1 = -b / (2.0 * a);
+        *re2 = -b / (2.0 * a);
+        *im1 = -std::sqrt(-D) / (2.0 * a);
+        *im2 = std::sqrt(-D) / (2.0 * a);
+    } else {
+        *re1 = (-b - std::sqrt(D)) / (2.0 * a);
+        *re2 = (-b + std::sqrt(D)) / (2.0 * a);
+        *im1 = 0.0;
+        *im2 = 0.0;
+    }
 }
 
-double RootSectant(ResidualFunction, double, double, double*, double*,
-                   double, double, double, int)
+double RootSectant(ResidualFunction func, double x1, double x2,
+                   double* array1, double* array2, double c1, double c2,
+                   double accuracy, int maxit)
 {
+    double flow = func(x1, array1, array2, c1, c2);
+    double fhigh = func(x2, array1, array2, c1, c2);
+    double result, xlow;
+
+    // Start from the value with the smaller residual magnitude.
+    if (std::fabs(flow) < std::fabs(fhigh)) {
+        result = x1;
+        xlow = x2;
+        const double swap = flow;
+        flow = fhigh;
+        fhigh = swap;
+    } else {
+        xlow = x1;
+        result = x2;
+    }
+
+    // Damping of the secant step: long searches take smaller, safer steps.
+    const double F = maxit <= 1000 ? 1.0 : (maxit <= 2000 ? 0.5 : 0.25);
+
+    double dx = (result - xlow) * 0.5;
+    for (int j = 1; j <= maxit; ++j) {
+        if (fhigh == flow && fhigh != 0.0) {
+            // Equal residuals: the secant is flat, widen or bisect instead.
+            if (xlow == result)
+                dx = 2.0 * dx;
+            else
+                dx = (result - xlow) * 0.5;
+        } else if (fhigh == 0.0) {
+            // The current point is a root already (both start residuals may
+            // be 0, where the secant quotient would be 0/0).
+            dx = 0.0;
+        } else {
+            dx = F * (xlow - result) * fhigh / (fhigh - flow);
+        }
+
+        xlow = result;
+        flow = fhigh;
+        result = result + dx;
+
+        // The searched quantity is positive: a step to zero or below is
+        // replaced by half the previous iterate.
+        if (result <= 0.0)
+            result = (result - dx) * 0.5;
+
+        // A step that left the range of finite numbers (an infinite or
+        // undefined residual) cannot lead to a root.
+        if (!std::isfinite(result))
+            return 0.0;
+
+        fhigh = func(result, array1, array2, c1, c2);
+
+        if (result == 0.0)
+            return 0.0;
+        if (std::fabs(dx) > 1e300)
+            return 0.0;
+        const double relatif = dx / result;
+        if (std::fabs(relatif) < accuracy)
+            return result;
+        if (fhigh == 0.0)
+            return result;
+    }
     return 0.0;
 }

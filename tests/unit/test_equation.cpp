@@ -1,0 +1,434 @@
+#include "Globals/EQUATION.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- Cubic_eq
+
+struct Roots {
+    double re1, re2, re3, im1, im2, im3;
+};
+
+Roots SolveCubic(double p, double q, double r)
+{
+    Roots s{};
+    Cubic_eq(p, q, r, &s.re1, &s.re2, &s.re3, &s.im1, &s.im2, &s.im3);
+    return s;
+}
+
+struct CubicCase {
+    const char* name;
+    double p, q, r;
+    Roots expected;   // from the roots the cubic was built from
+    double tol;
+};
+
+// Each cubic is the product of its known roots' factors; the expected slots
+// follow the solver's order: three real roots as middle, smallest, largest;
+// otherwise the real root first and the pair in slots 2 and 3.
+const CubicCase cubicCases[] = {
+    {"roots 1 2 4", -7.0, 14.0, -8.0, {2.0, 1.0, 4.0, 0.0, 0.0, 0.0}, 1e-14},
+    {"roots 30 150 2000", -2180.0, 364500.0, -9.0e6,
+     {150.0, 30.0, 2000.0, 0.0, 0.0, 0.0}, 1e-9},
+    {"roots -3 0.5 7", -4.5, -19.0, 10.5, {0.5, -3.0, 7.0, 0.0, 0.0, 0.0}, 1e-13},
+    // depressed linear coefficient negative, argument above 1
+    {"root 2 and +-i", -2.0, 1.0, -2.0, {2.0, 0.0, 0.0, 0.0, -1.0, 1.0}, 1e-14},
+    // depressed linear coefficient negative, argument below -1
+    {"root -2 and +-i", 2.0, 1.0, 2.0, {-2.0, 0.0, 0.0, 0.0, 1.0, -1.0}, 1e-14},
+    // depressed linear coefficient positive
+    {"root 1 and +-2i", -1.0, 4.0, -4.0, {1.0, 0.0, 0.0, 0.0, -2.0, 2.0}, 1e-14},
+    {"root 5 and 1+-3i", -7.0, 20.0, -50.0, {5.0, 1.0, 1.0, 0.0, -3.0, 3.0}, 1e-13},
+};
+
+TEST(CubicEq, RootsOfCubicsBuiltFromKnownRoots)
+{
+    for (const CubicCase& c : cubicCases) {
+        SCOPED_TRACE(c.name);
+        const Roots s = SolveCubic(c.p, c.q, c.r);
+        EXPECT_NEAR(s.re1, c.expected.re1, c.tol);
+        EXPECT_NEAR(s.re2, c.expected.re2, c.tol);
+        EXPECT_NEAR(s.re3, c.expected.re3, c.tol);
+        // A real root must come with an imaginary part of exactly 0, or
+        // RealChoice3 would skip it.
+        EXPECT_EQ(s.im1, 0.0);
+        if (c.expected.im2 == 0.0) {
+            EXPECT_EQ(s.im2, 0.0);
+            EXPECT_EQ(s.im3, 0.0);
+        } else {
+            EXPECT_NEAR(s.im2, c.expected.im2, c.tol);
+            EXPECT_NEAR(s.im3, c.expected.im3, c.tol);
+        }
+    }
+}
+
+TEST(CubicEq, ChoiceOfSmallestAndLargestRealRoot)
+{
+    Roots s = SolveCubic(-7.0, 14.0, -8.0);
+    EXPECT_NEAR(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 1.0, 1e-14);
+    EXPECT_NEAR(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 4.0, 1e-14);
+
+    // one real root: both choices give it
+    s = SolveCubic(-2.0, 1.0, -2.0);
+    EXPECT_NEAR(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 2.0, 1e-14);
+    EXPECT_NEAR(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 2.0, 1e-14);
+}
+
+// A depressed cubic whose linear or constant coefficient is exactly 0 (a
+// cubic with roots symmetric about their mean, or a pure cube root) yields
+// no root: every root is marked complex and the choice gives 0.0.
+TEST(CubicEq, DegenerateDepressedCubicGivesNoRoot)
+{
+    const double cases[][3] = {
+        {-6.0, 11.0, -6.0},   // roots 1 2 3: constant term of depressed cubic 0
+        {0.0, -1.0, 0.0},     // z^3 - z: constant term 0
+        {0.0, 0.0, -1.0},     // z^3 - 1: linear term 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[1]);
+        const Roots s = SolveCubic(c[0], c[1], c[2]);
+        EXPECT_NE(s.im1, 0.0);
+        EXPECT_NE(s.im2, 0.0);
+        EXPECT_NE(s.im3, 0.0);
+        EXPECT_EQ(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 0.0);
+        EXPECT_EQ(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 0.0);
+    }
+}
+
+// z^3 + eps z - 1 has the real root 1 - eps/3 and the pair -1/2 +- i sqrt(3)/2
+// for tiny eps; the hyperbolic form must not lose the root to cancellation or
+// overflow when the linear coefficient is tiny against the constant term.
+TEST(CubicEq, TinyLinearCoefficientKeepsTheRealRoot)
+{
+    for (double eps : {1e-12, 1e-30, 1e-110}) {
+        SCOPED_TRACE(eps);
+        const Roots s = SolveCubic(0.0, eps, -1.0);
+        EXPECT_NEAR(s.re1, 1.0, 1e-11);
+        EXPECT_EQ(s.im1, 0.0);
+        EXPECT_NEAR(s.re2, -0.5, 1e-11);
+        EXPECT_NEAR(std::fabs(s.im2), std::sqrt(3.0) / 2.0, 1e-11);
+        EXPECT_NEAR(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 1.0, 1e-11);
+    }
+}
+
+TEST(CubicEq, OutputsAreAlwaysFinite)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double cases[][3] = {{nan, 1.0, 1.0}, {1e300, 0.0, 1.0}, {0.0, -1e-320, 1e300}};
+    for (const auto& c : cases) {
+        const Roots s = SolveCubic(c[0], c[1], c[2]);
+        for (double v : {s.re1, s.re2, s.re3, s.im1, s.im2, s.im3})
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_TRUE(std::isfinite(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3)));
+    }
+}
+
+// ------------------------------------------------------------- RealChoice3
+
+TEST(RealChoice3, SmallestAndLargest)
+{
+    EXPECT_EQ(RealChoice3(0, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0), 1.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0), 5.0);
+    EXPECT_EQ(RealChoice3(0, 3.0, 1.0, 5.0, 0.0, 0.0, 0.0), 1.0);
+    EXPECT_EQ(RealChoice3(2, 3.0, 1.0, 5.0, 0.0, 0.0, 0.0), 5.0);
+}
+
+TEST(RealChoice3, OnlyComplexRootsOrOtherChoiceGiveZero)
+{
+    EXPECT_EQ(RealChoice3(0, 5.0, 3.0, 1.0, 1.0, -2.0, 2.0), 0.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 3.0, 1.0, 1.0, -2.0, 2.0), 0.0);
+    EXPECT_EQ(RealChoice3(1, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0), 0.0);
+    EXPECT_EQ(RealChoice3(3, 5.0, 3.0, 1.0, 0.0, 0.0, 0.0), 0.0);
+}
+
+TEST(RealChoice3, SkipsComplexRoots)
+{
+    // only the last root real
+    EXPECT_EQ(RealChoice3(0, 5.0, 3.0, 7.0, 1.0, 1.0, 0.0), 7.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 3.0, 7.0, 1.0, 1.0, 0.0), 7.0);
+    // only the first root real, although it is neither extreme
+    EXPECT_EQ(RealChoice3(0, 5.0, 3.0, 7.0, 0.0, 1.0, -1.0), 5.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 3.0, 7.0, 0.0, 1.0, -1.0), 5.0);
+}
+
+// Against a plain reference over every order of three distinct values and
+// every pattern of real and complex roots: the smallest or largest of the
+// roots whose imaginary part is exactly 0, else 0.0.
+TEST(RealChoice3, ExtremeRealRootForEveryOrderAndPattern)
+{
+    double values[3] = {-4.0, 2.5, 9.0};
+    std::sort(values, values + 3);
+    do {
+        for (int pattern = 0; pattern < 8; ++pattern) {
+            double im[3];
+            std::vector<double> real;
+            for (int k = 0; k < 3; ++k) {
+                im[k] = (pattern >> k) & 1 ? 0.7 : 0.0;
+                if (im[k] == 0.0)
+                    real.push_back(values[k]);
+            }
+            const double smallest = real.empty() ? 0.0 : *std::min_element(real.begin(), real.end());
+            const double largest = real.empty() ? 0.0 : *std::max_element(real.begin(), real.end());
+            SCOPED_TRACE(testing::Message() << values[0] << " " << values[1] << " "
+                                            << values[2] << " pattern " << pattern);
+            EXPECT_EQ(RealChoice3(0, values[0], values[1], values[2], im[0], im[1], im[2]), smallest);
+            EXPECT_EQ(RealChoice3(2, values[0], values[1], values[2], im[0], im[1], im[2]), largest);
+        }
+    } while (std::next_permutation(values, values + 3));
+}
+
+TEST(RealChoice3, TiesGiveTheTiedValue)
+{
+    EXPECT_EQ(RealChoice3(0, 2.0, 2.0, 5.0, 0.0, 0.0, 0.0), 2.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 1.0, 5.0, 0.0, 0.0, 0.0), 5.0);
+    EXPECT_EQ(RealChoice3(0, 3.0, 3.0, 3.0, 0.0, 0.0, 0.0), 3.0);
+    EXPECT_EQ(RealChoice3(2, 3.0, 3.0, 3.0, 0.0, 0.0, 0.0), 3.0);
+    // a tie with a complex root of the same real part
+    EXPECT_EQ(RealChoice3(0, 2.0, 2.0, 5.0, 0.0, 1.0, 0.0), 2.0);
+    EXPECT_EQ(RealChoice3(2, 5.0, 1.0, 5.0, 1.0, 0.0, 0.0), 5.0);
+}
+
+// ------------------------------------------------------------ Quadratic_eq
+
+TEST(QuadraticEq, RootsInSolverOrder)
+{
+    struct Case {
+        double a, b, c, re1, re2, im1, im2;
+    };
+    const Case cases[] = {
+        {1.0, -3.0, 2.0, 1.0, 2.0, 0.0, 0.0},       // roots 1 and 2
+        {-1.0, 3.0, -2.0, 2.0, 1.0, 0.0, 0.0},      // the same, leading coefficient negative
+        {1.0, 0.0, 4.0, 0.0, 0.0, -2.0, 2.0},       // +-2i
+        {2.0, 4.0, 10.0, -1.0, -1.0, -2.0, 2.0},    // -1 +- 2i
+        {1.0, -4.0, 4.0, 2.0, 2.0, 0.0, 0.0},       // double root 2
+        {0.0, 2.0, -4.0, 2.0, 0.0, 0.0, 0.0},       // linear
+        {0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0},        // no equation left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        double re1 = -99.0, re2 = -99.0, im1 = -99.0, im2 = -99.0;
+        Quadratic_eq(c.a, c.b, c.c, &re1, &re2, &im1, &im2);
+        EXPECT_DOUBLE_EQ(re1, c.re1);
+        EXPECT_DOUBLE_EQ(re2, c.re2);
+        EXPECT_DOUBLE_EQ(im1, c.im1);
+        EXPECT_DOUBLE_EQ(im2, c.im2);
+    }
+}
+
+// ------------------------------------------------------------- RootSectant
+
+// Every trial value the search evaluates, in order.
+std::vector<double> trials;
+
+double SquareMinusTwo(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return x * x - 2.0;
+}
+
+// x - c1, recording the arrays and conditions it is handed.
+std::vector<double*> seenArrays;
+std::vector<double> seenConditions;
+double LinearToC1(double x, double* a1, double* a2, double c1, double c2)
+{
+    trials.push_back(x);
+    seenArrays.push_back(a1);
+    seenArrays.push_back(a2);
+    seenConditions.push_back(c1);
+    seenConditions.push_back(c2);
+    return x - c1;
+}
+
+double Constant(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return 1.0;
+}
+
+double Zero(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return 0.0;
+}
+
+// Roots 1 and 3.
+double TwoRoots(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return (x - 1.0) * (x - 3.0);
+}
+
+// Root -10 only.
+double RootAtMinusTen(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return x + 10.0;
+}
+
+// Like the model residuals: 0 outside its range (x not positive), and
+// undefined (log of a negative number) below x = 1.
+double LogResidual(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    if (!(x > 0.0))
+        return 0.0;
+    return std::log(x - 1.0) - 1.0;
+}
+
+double Nan(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double none[10] = {0.0};
+
+class Secant : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        trials.clear();
+        seenArrays.clear();
+        seenConditions.clear();
+    }
+    static double Search(ResidualFunction f, double x1, double x2, double accuracy, int maxit)
+    {
+        return RootSectant(f, x1, x2, none, none, 0.0, 0.0, accuracy, maxit);
+    }
+};
+
+TEST_F(Secant, UndampedSearchReturnsSquareRootOfTwo)
+{
+    const double root = Search(SquareMinusTwo, 1.0, 2.0, 1e-12, 100);
+    EXPECT_NEAR(root, std::sqrt(2.0), 4e-16);
+    EXPECT_LE(trials.size(), 12u);
+}
+
+// With the quarter step of long searches convergence is linear, and the
+// stop test sees only the quarter step: the result lies a little short of
+// the root, still well within 1e-10.
+TEST_F(Secant, QuarterStepConvergesSlowlyAndStopsShort)
+{
+    const double root = Search(SquareMinusTwo, 1.0, 2.0, 1e-12, 3000);
+    EXPECT_NEAR(root, std::sqrt(2.0), 1e-10);
+    EXPECT_LT(root, std::sqrt(2.0));
+    EXPECT_GT(trials.size(), 50u);
+}
+
+// The first secant step on a straight line is the whole distance to the
+// root, times the damping factor that the iteration limit selects.
+TEST_F(Secant, DampingFactorChosenByIterationLimit)
+{
+    const struct {
+        int maxit;
+        double firstTrial;
+    } cases[] = {{100, 3.0}, {1000, 3.0}, {1001, 2.5}, {2000, 2.5}, {2001, 2.25}, {10000, 2.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxit);
+        trials.clear();
+        const double root = RootSectant(LinearToC1, 1.0, 2.0, none, none, 3.0, 0.0, 1e-12, c.maxit);
+        ASSERT_GE(trials.size(), 3u);
+        EXPECT_EQ(trials[2], c.firstTrial);
+        EXPECT_NEAR(root, 3.0, 1e-11);
+    }
+}
+
+TEST_F(Secant, ArraysAndConditionsPassedThroughUnchanged)
+{
+    double composition[10] = {0.5, 0.5};
+    double parameter[10] = {0.3};
+    const double root = RootSectant(LinearToC1, 10.0, 20.0, composition, parameter, 7.0, 42.0, 1e-12, 100);
+    EXPECT_DOUBLE_EQ(root, 7.0);
+    for (std::size_t k = 0; k < seenArrays.size(); k += 2) {
+        EXPECT_EQ(seenArrays[k], composition);
+        EXPECT_EQ(seenArrays[k + 1], parameter);
+        EXPECT_EQ(seenConditions[k], 7.0);
+        EXPECT_EQ(seenConditions[k + 1], 42.0);
+    }
+    EXPECT_EQ(composition[0], 0.5);
+    EXPECT_EQ(parameter[0], 0.3);
+}
+
+TEST_F(Secant, StartsFromTheSmallerResidual)
+{
+    // |f(5)| = 15 > |f(4)| = 14: the search goes on from 4, and a secant
+    // step to -10 is replaced by half of 4.
+    EXPECT_EQ(Search(RootAtMinusTen, 5.0, 4.0, 1e-12, 1), 0.0);
+    ASSERT_EQ(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 2.0);
+}
+
+TEST_F(Secant, StartValueThatIsARootIsReturned)
+{
+    EXPECT_EQ(Search(TwoRoots, 3.0, 5.0, 1e-12, 100), 3.0);
+    EXPECT_EQ(Search(TwoRoots, 5.0, 3.0, 1e-12, 100), 3.0);
+}
+
+// Both start residuals exactly 0: no secant quotient can be formed, and both
+// start values are roots.  The search returns the second one.
+TEST_F(Secant, BothStartResidualsZeroGiveAStartValue)
+{
+    EXPECT_EQ(Search(Zero, 2.0, 6.0, 1e-12, 100), 6.0);
+    EXPECT_EQ(Search(TwoRoots, 1.0, 3.0, 1e-12, 100), 3.0);
+    EXPECT_EQ(Search(TwoRoots, 3.0, 1.0, 1e-12, 100), 1.0);
+}
+
+// Equal non-zero residuals make the secant flat: the first step is half the
+// start distance away from the first start value, and the search goes on to
+// a root.
+TEST_F(Secant, EqualStartResidualsStepAwayAndConverge)
+{
+    // f(0.5) = f(3.5) = 1.25
+    const double root = Search(TwoRoots, 0.5, 3.5, 1e-12, 100);
+    ASSERT_GE(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 5.0);
+    EXPECT_NEAR(root, 3.0, 1e-12);
+}
+
+TEST_F(Secant, EqualStartValuesReturnThatValue)
+{
+    EXPECT_EQ(Search(SquareMinusTwo, 2.0, 2.0, 1e-12, 100), 2.0);
+}
+
+TEST_F(Secant, IterateExactlyZeroIsFailure)
+{
+    // Flat residual: the first step is -0.5 from the tiniest positive
+    // number; halving the previous iterate then gives exactly 0.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(Search(Constant, 1.0, tiny, 1e-12, 100), 0.0);
+    ASSERT_EQ(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 0.0);
+}
+
+TEST_F(Secant, StepBeyond1e300IsFailure)
+{
+    // flat residual: first step (4e300 - 1e300)/2 = 1.5e300
+    EXPECT_EQ(Search(Constant, 1e300, 4e300, 1e-12, 100), 0.0);
+    EXPECT_EQ(trials.size(), 3u);
+}
+
+TEST_F(Secant, IterationLimitExhaustedIsFailure)
+{
+    EXPECT_EQ(Search(SquareMinusTwo, 1.0, 2.0, 1e-12, 3), 0.0);
+    EXPECT_EQ(trials.size(), 5u);
+    trials.clear();
+    EXPECT_EQ(Search(SquareMinusTwo, 1.0, 2.0, 1e-12, 0), 0.0);
+    EXPECT_EQ(trials.size(), 2u);
+}
+
+// A residual undefined at a start value must end in failure, not in a
+// result that is no number.
+TEST_F(Secant, UndefinedResidualIsFailure)
+{
+    const double a = Search(LogResidual, 0.5, 2.0, 1e-12, 100);
+    EXPECT_EQ(a, 0.0);
+    const double b = Search(Nan, 1.0, 2.0, 1e-12, 100);
+    EXPECT_EQ(b, 0.0);
+}
+
+} // namespace
