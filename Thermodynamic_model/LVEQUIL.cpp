@@ -1,0 +1,579 @@
+// Liquid-vapour equilibrium engine.
+//
+// One iteration scheme serves both entry points. The bulk composition z is split
+// into a liquid x (slot phaseX) and a vapour y (slot phaseY) with one K-factor per
+// component, x = z / ((K - 1) F + 1), y = K x, where F is the vapour's amount
+// fraction. The zero function is sum(x) - sum(y); it is driven to 0 by half
+// secant steps in the pressure (or the temperature), and after each step the
+// K-factors are renewed from the fugacity coefficients of both phases, evaluated
+// by the program's fugacity function. BubbleDew_Point holds F at 0 (bubble point)
+// or 1 (dew point); LiqVap_Equilibrium takes F at every step from the lever rule
+// on the two phases' molar volumes and the fixed bulk molar volume.
+
+#include "Thermodynamic_model/LVEQUIL.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/REID.h"
+#include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/SATURATI.h"
+
+namespace {
+
+constexpr int kGases = 10;
+constexpr int kSalts = 5;
+
+// K-factors (vapour over liquid fraction) by gas code and by salt code. They keep
+// their values from one engine call to the next; the salt factors change only
+// when the fugacity coefficients renew them.
+double Kgas[kGases] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+double Ksalt[kSalts] = {1.0, 1.0, 1.0, 1.0, 1.0};
+
+bool ethaneTwoTabs = false;
+
+Gas* const gasRecord[kGases] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+Salt* const saltRecord[kSalts] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2};
+
+double (*const saturationCurve[kGases])(double) = {
+    H2O_Psat, CO2_Psat, CH4_Psat, N2_Psat, C2H6_Psat,
+    H2S_Psat, NH3_Psat, H2_Psat,  O2_Psat, CO_Psat};
+
+const char* const gasLabel[kGases] = {
+    "x(H2O)\t\t", "x(CO2)\t\t", "x(CH4)\t\t", "x(N2)\t\t", "x(C2H6)\t",
+    "x(H2S)\t\t", "x(NH3)\t\t", "x(H2)\t\t",  "x(O2)\t\t", "x(CO)\t\t"};
+const char* const saltLabel[kSalts] = {
+    "x(NaCl)\t", "x(KCl)\t\t", "x(CaCl2)\t", "x(MgCl2)\t", "x(FeCl2)\t"};
+
+const char* const gasPrompt[kGases] = {
+    "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
+    "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ",  "\tx(O2) = ", "\tx(CO) = "};
+const char* const saltPrompt[kSalts] = {
+    "\tx(NaCl) = ", "\tx(KCl) = ", "\tx(CaCl2) = ", "\tx(MgCl2) = ", "\tx(FeCl2) = "};
+
+const char* const kRule =
+    "***************************************************************************";
+
+// Start K-factors from Raoult's law: K_i = Psat_i / P, with P the Raoult bubble
+// pressure (Fgas 0, w is the liquid) or dew pressure (otherwise, w is the vapour).
+// Returns P in MPa, 0 when there is none (all K then stay 1).
+double K_Raoult(int Fgas, double TK, const double* w)
+{
+    double P = 0.0;
+    double Ps[kGases] = {0.0};
+    for (int i = 0; i < kGases; ++i) Kgas[i] = 1.0;
+    if (!(TK > 0.0)) return 0.0;
+    for (int i = 0; i < kGases; ++i) Ps[i] = saturationCurve[i](TK);
+    if (Fgas == 0) {
+        for (int i = 0; i < kGases; ++i) P += w[i] * Ps[i];
+    } else {
+        double s = 0.0;
+        for (int i = 0; i < kGases; ++i)
+            if (Ps[i] > 0.0) s += w[i] / Ps[i];
+        P = s > 0.0 ? 1.0 / s : 0.0;
+    }
+    if (P > 0.0) {
+        for (int i = 0; i < kGases; ++i) {
+            Kgas[i] = Ps[i] / P;
+            if (!(Kgas[i] > 0.0)) Kgas[i] = 1.0;  // below the triple point
+        }
+    }
+    return P;
+}
+
+// Start K-factors from Wilson's correlation on the critical constants.
+void K_Wilson(double TK, double PMPa)
+{
+    for (int i = 0; i < kGases; ++i) Kgas[i] = 1.0;
+    if (!(TK > 0.0 && PMPa > 0.0)) return;
+    Reid_Constants();
+    for (int i = 0; i < kGases; ++i) {
+        const Gas& g = *gasRecord[i];
+        Kgas[i] = std::exp(std::log(g.Pcrit / PMPa) + 5.373 * (1.0 + g.Acentric) * (1.0 - g.Tcrit / TK));
+        // An exponential that underflowed, or overflowed at a vanishing pressure,
+        // gives no usable start value.
+        if (!(Kgas[i] > 0.0) || std::isinf(Kgas[i])) Kgas[i] = 1.0;
+    }
+}
+
+// K = phi(liquid) / phi(vapour) from the coefficients the fugacity function stored;
+// equal to y / x where the fugacities of the two phases agree.
+void New_Kfactors(int phaseX, int phaseY)
+{
+    for (int i = 0; i < kGases; ++i) {
+        const Gas& g = *gasRecord[i];
+        Kgas[i] = g.Coefficient[phaseY] == 0.0 ? 1.0 : g.Coefficient[phaseX] / g.Coefficient[phaseY];
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        const Salt& s = *saltRecord[j];
+        Ksalt[j] = s.Coefficient[phaseY] == 0.0 ? 1.0 : s.Coefficient[phaseX] / s.Coefficient[phaseY];
+    }
+}
+
+// Mass density (g/cm3) of a phase of the given fractions and molar volume.
+double Phase_Density(const double* comp1, const double* comp2, double Vcm)
+{
+    if (!(Vcm > 0.0)) return 0.0;
+    double mass = 0.0;
+    for (int i = 0; i < kGases; ++i) mass += comp1[i] * gasRecord[i]->Mole_Weight;
+    for (int j = 0; j < kSalts; ++j) mass += comp2[j] * saltRecord[j]->Mole_Weight;
+    return mass / Vcm;
+}
+
+bool ValidSlot(int ph) { return ph >= 0 && ph < 10; }
+
+// What sets the two engines apart.
+enum class Kind {
+    BubbleDew,  // vapour fraction fixed at 0 or 1; pressure or temperature iterated
+    FixedVolume // vapour fraction from the volume balance; pressure iterated
+};
+
+// The working state of one engine call and the pieces both engines share.
+class Engine {
+public:
+    Engine(Kind kind, Fugacity_Function func, int EoS, int phaseX, int phaseY,
+           const double* bulk_gas, const double* bulk_salt)
+        : kind_(kind), func_(func), EoS_(EoS), phaseX_(phaseX), phaseY_(phaseY),
+          bulkGas_(bulk_gas), bulkSalt_(bulk_salt) {}
+
+    // Common state, set up by the entry points.
+    bool temperatureIterated = false;
+    double Th = 0.0;       // K, temperature of the phase evaluations
+    double Ph = 0.0;       // MPa, pressure of the phase evaluations
+    double Fgas = 0.0;     // vapour fraction of a bubble (0) or dew (1) point
+    double Vbulk = 0.0;    // cm3/mol, fixed bulk molar volume
+    double frac = 0.0;     // vapour amount fraction of the start and of each restart
+    double Fvol = 0.0;     // vapour's share of the bulk volume
+    double result = 0.0;   // current iterate
+
+    // Phase split with vapour fraction F; with positiveOnly, components absent from
+    // the bulk keep the fractions of the last split that covered them.
+    void Split(double F, bool positiveOnly)
+    {
+        xsum_ = 0.0;
+        ysum_ = 0.0;
+        for (int i = 0; i < kGases; ++i) {
+            if (positiveOnly && !(bulkGas_[i] > 0.0)) continue;
+            SplitOne(Kgas[i], bulkGas_[i], F, &xgas_[i], &ygas_[i]);
+            xsum_ += xgas_[i];
+            ysum_ += ygas_[i];
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            if (positiveOnly && !(bulkSalt_[j] > 0.0)) continue;
+            SplitOne(Ksalt[j], bulkSalt_[j], F, &xsalt_[j], &ysalt_[j]);
+            xsum_ += xsalt_[j];
+            ysum_ += ysalt_[j];
+        }
+    }
+
+    // Normalises the start split once; the raw sums give the start zero function.
+    void NormaliseStart()
+    {
+        if (xsum_ <= 0.0) xsum_ = 1.0;
+        if (ysum_ <= 0.0) ysum_ = 1.0;
+        if (xsum_ > 1.000001 || xsum_ < 0.999999) {
+            for (double& v : xgas_) v /= xsum_;
+            for (double& v : xsalt_) v /= xsum_;
+        }
+        if (ysum_ > 1.000001 || ysum_ < 0.999999) {
+            for (double& v : ygas_) v /= ysum_;
+            for (double& v : ysalt_) v /= ysum_;
+        }
+    }
+
+    // Secant start between the fixed point x1 (taken to have the zero function -1)
+    // and the start estimate x2 of the start split.
+    void SecantStart(double x1, double x2)
+    {
+        flow_ = -1.0;
+        fhigh_ = xsum_ - ysum_;
+        if (1.0 < std::fabs(fhigh_)) {
+            result = x1;
+            xlow_ = x2;
+            double f = flow_;
+            flow_ = fhigh_;
+            fhigh_ = f;
+        } else {
+            result = x2;
+            xlow_ = x1;
+        }
+        dx_ = (result - xlow_) * 0.5;
+        amount_ = 0;
+        Console::Item(2) << "Iteration number:";
+    }
+
+    // The step loop with its reports and restarts, then the write-back.
+    void Iterate()
+    {
+        for (int j = 1; j <= maxit_; ++j) {
+            Console::Item(0) << ' ' << ++amount_;
+            SecantStep();
+            Evaluate();
+            if (kind_ == Kind::FixedVolume)
+                Split(VolumeBalance(), true);
+            else
+                Split(Fgas, false);
+            fhigh_ = xsum_ - ysum_;
+            if (!Stopped()) continue;
+            Table();
+            Checks();
+            char yn = Console::AskYesNo(2, "Do you want to change the numerical approximation? (y/n) ",
+                                        1, "Please answer with 'y' or 'n'");
+            if (yn == 'n') break;
+            j = 0;  // a fresh budget of steps
+            Restart();
+        }
+        WriteBack();
+    }
+
+private:
+    static void SplitOne(double K, double z, double F, double* x, double* y)
+    {
+        double q = (K - 1.0) * F + 1.0;
+        *x = q > 0.0 ? z / q : z;
+        *y = K * *x;
+    }
+
+    // Half a secant step; an iterate that would not be positive becomes half the last.
+    void SecantStep()
+    {
+        if (fhigh_ == flow_ && fhigh_ != 0.0) {
+            dx_ = xlow_ == result ? 2.0 * dx_ : (result - xlow_) * 0.5;
+        } else if (fhigh_ == flow_) {
+            // A zero function that stays exactly 0: the split at fixed volume steps
+            // by half the pressure, the bubble and dew point doubles its step.
+            dx_ = kind_ == Kind::FixedVolume ? 0.5 * result : 2.0 * dx_;
+        } else {
+            dx_ = 0.5 * fhigh_ * (xlow_ - result) / (fhigh_ - flow_);
+        }
+        xlow_ = result;
+        flow_ = fhigh_;
+        result += dx_;
+        if (result <= 0.0) result = (result - dx_) * 0.5;
+        SetIterate();
+    }
+
+    void SetIterate()
+    {
+        if (temperatureIterated)
+            Th = result;
+        else
+            Ph = result;
+    }
+
+    // Both phases at (Th, Ph), then the K-factors from their fugacity coefficients.
+    void Evaluate()
+    {
+        Molar_Volume[phaseX_] = func_(EoS_, phaseX_, xgas_, xsalt_, Th, Ph);
+        Molar_Volume[phaseY_] = func_(EoS_, phaseY_, ygas_, ysalt_, Th, Ph);
+        New_Kfactors(phaseX_, phaseY_);
+    }
+
+    // The vapour amount fraction of this step from the lever rule on molar volumes:
+    // Vbulk = (1 - F) VX + F VY. Fvol = F VY / Vbulk is the vapour's volume share.
+    double VolumeBalance()
+    {
+        const double VX = Molar_Volume[phaseX_];
+        const double VY = Molar_Volume[phaseY_];
+        double fracNew = 0.5;
+        noPhaseVolume_ = false;
+        if (Vbulk > 0.0 && VX - VY != 0.0) {
+            bool balanced = false;
+            if (VX != 0.0 && VY != 0.0) {
+                // A phase volume of 0 is a failed evaluation: it would give F from 0/0.
+                double vol = (VX - Vbulk) * VY / ((VX - VY) * Vbulk);
+                double amountFrac = vol * VX / ((VX - VY) * vol + VY);
+                if (std::isfinite(vol) && std::isfinite(amountFrac)) {
+                    Fvol = vol;
+                    fracNew = amountFrac;
+                    balanced = true;
+                }
+            }
+            noPhaseVolume_ = !balanced;
+        }
+        if (fracNew >= 2.0) fracNew = (1.0 + frac) / 2.0;
+        if (fracNew <= -1.0) fracNew = frac / 2.0;
+        return fracNew;
+    }
+
+    bool Stopped() const
+    {
+        if (std::fabs(dx_) > 1e300) return true;  // diverged
+        // An iterate of exactly 0 has no relative step and cannot pass the test.
+        if (result != 0.0 && std::fabs(dx_ / result) < precision_) return true;
+        return fhigh_ == 0.0;
+    }
+
+    void PhaseLines(const double* gas, const double* salt, int ph) const
+    {
+        for (int i = 0; i < kGases; ++i) {
+            if (!(bulkGas_[i] > 0.0)) continue;
+            const char* label = (i == 4 && ethaneTwoTabs) ? "x(C2H6)\t\t" : gasLabel[i];
+            Console::Item(1) << label << gas[i] << " (f = " << gasRecord[i]->Fugacity[ph] << " MPa)";
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            if (!(bulkSalt_[j] > 0.0)) continue;
+            Console::Item(1) << saltLabel[j] << salt[j] << " (f = " << saltRecord[j]->Fugacity[ph] << " MPa)";
+        }
+    }
+
+    void Table() const
+    {
+        std::ostream& out = Console::Item(1);
+        out.precision(6);
+        out << kRule;
+        Console::Item(1) << "Result of Liquid-Vapour Equilibria Calculations";
+        Console::Item(2) << "Temperature = " << Th << " K, " << Th - 273.15
+                         << (kind_ == Kind::FixedVolume ? "\xB0" "C" : " \xB0" "C");
+        Console::Item(1) << "Pressure = " << Ph << " MPa, " << 10.0 * Ph << " bar";
+        if (kind_ == Kind::FixedVolume) Console::Item(1) << "Volume fraction vapour = " << Fvol;
+        Console::Item(1) << "Zero function = " << fhigh_;
+        Console::Item(1) << "Number of iterations : " << amount_;
+        Console::Item(2) << "Phase 1\t\t" << Molar_Volume[phaseX_] << " cc/mol";
+        PhaseLines(xgas_, xsalt_, phaseX_);
+        Console::Item(2) << "Phase 2\t\t" << Molar_Volume[phaseY_] << " cc/mol";
+        PhaseLines(ygas_, ysalt_, phaseY_);
+        Console::Item(1);
+    }
+
+    void Checks() const
+    {
+        if (!(result > 0.0)) {
+            Console::Item(1) << (temperatureIterated ? "No solution: temperature is not positive"
+                                                     : "No solution: pressure is not positive");
+        }
+        if (kind_ == Kind::FixedVolume) {
+            if (noPhaseVolume_)
+                Console::Item(1) << "Warning: a phase has no molar volume, volume fraction vapour not renewed";
+            if (Fvol <= 0.0 || Fvol >= 1.0)
+                Console::Item(1) << "No solution: volume fraction is not a value between 0 and 1";
+            else if (Molar_Volume[phaseX_] > Vbulk)
+                Console::Item(1) << "Warning: reversed solution, volume fraction vapour = " << 1.0 - Fvol;
+        }
+        if (std::fabs(xsum_ - 1.0) > 1e-6 || std::fabs(ysum_ - 1.0) > 1e-6) {
+            Console::Item(1) << (kind_ == Kind::FixedVolume
+                                     ? "No solution: summation of a.s. fractions is not equal to 1"
+                                     : "No solution: summation of a.s.fractions is not equal to 1");
+        }
+        bool differ = false;
+        for (int k = 0; k < kGases && !differ; ++k)
+            if (bulkGas_[k] > 0.0 && std::fabs(xgas_[k] - ygas_[k]) > 1e-5) differ = true;
+        if (!differ)
+            Console::Item(1) << "Warning: phases have nearly equal compositions, possible trivial solution";
+        if (std::fabs(Molar_Volume[phaseX_] - Molar_Volume[phaseY_]) < 0.1)
+            Console::Item(1) << "Warning: phases have nearly equal densities, possible trivial solution";
+    }
+
+    // Typed composition of the phase that does not carry the bulk composition; only
+    // components present in the bulk are asked, and their sum must be 1.
+    void Reenter(bool liquid)
+    {
+        Console::Item(1) << (liquid ? "\tInitial liquid composition (amount-of-substance fractions):"
+                                    : "\tInitial vapour composition (amount-of-substance fractions):");
+        Console::Item(2);
+        double* gas = liquid ? xgas_ : ygas_;
+        double* salt = liquid ? xsalt_ : ysalt_;
+        for (;;) {
+            double newsum = 0.0;
+            bool asked = false;
+            for (int k = 0; k < kGases; ++k) {
+                if (!(bulkGas_[k] > 0.0)) continue;
+                gas[k] = Console::AskNumber(0, gasPrompt[k]);
+                newsum += gas[k];
+                asked = true;
+            }
+            for (int k = 0; k < kSalts; ++k) {
+                if (!(bulkSalt_[k] > 0.0)) continue;
+                salt[k] = Console::AskNumber(0, saltPrompt[k]);
+                newsum += salt[k];
+                asked = true;
+            }
+            // Without any component there is nothing to type, and asking again could
+            // never change the sum.
+            if (!asked || (newsum <= 1.000001 && newsum >= 0.999999)) return;
+            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            Console::Item(1);
+        }
+    }
+
+    // Vapour composition from the mass balance z = (1 - F) x + F y at the typed F.
+    void VapourFromMassBalance()
+    {
+        double gas[kGases];
+        double salt[kSalts];
+        bool finite = frac != 0.0;
+        for (int i = 0; i < kGases && finite; ++i) {
+            gas[i] = (bulkGas_[i] - (1.0 - frac) * xgas_[i]) / frac;
+            finite = std::isfinite(gas[i]);
+        }
+        for (int j = 0; j < kSalts && finite; ++j) {
+            salt[j] = (bulkSalt_[j] - (1.0 - frac) * xsalt_[j]) / frac;
+            finite = std::isfinite(salt[j]);
+        }
+        if (!finite) {
+            // Without vapour the balance says nothing about its composition.
+            Console::Item(1) << "Warning: no vapour in the mass balance, vapour composition of the last step kept";
+            return;
+        }
+        for (int i = 0; i < kGases; ++i) ygas_[i] = gas[i];
+        for (int j = 0; j < kSalts; ++j) ysalt_[j] = salt[j];
+    }
+
+    // New start from typed values: evaluate both phases there, renew the K-factors
+    // and split again; the zero function is summed component by component while
+    // the sums of the last step stay as they were.
+    void Restart()
+    {
+        double F = Fgas;
+        if (kind_ == Kind::FixedVolume) {
+            Reenter(true);
+            frac = Console::AskNumber(1, "\tNew mass fraction of vapour (number between 0 and 1) = ");
+            VapourFromMassBalance();
+            result = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+            F = frac;
+        } else {
+            Reenter(Fgas == 1.0);
+            if (temperatureIterated)
+                result = Console::AskNumber(1, "\tNew Temperature Approach (in \xB0" "C) = ") + 273.15;
+            else
+                result = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+        }
+        SetIterate();
+        Evaluate();
+        fhigh_ = 0.0;
+        for (int i = 0; i < kGases; ++i) {
+            SplitOne(Kgas[i], bulkGas_[i], F, &xgas_[i], &ygas_[i]);
+            fhigh_ += xgas_[i];
+            fhigh_ -= ygas_[i];
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            SplitOne(Ksalt[j], bulkSalt_[j], F, &xsalt_[j], &ysalt_[j]);
+            fhigh_ += xsalt_[j];
+            fhigh_ -= ysalt_[j];
+        }
+        precision_ = Console::AskNumber(1, "\tNew Precision (default is 1e-12) = ");
+        Console::Item(1) << "Iteration number: ";
+    }
+
+    void WriteBack() const
+    {
+        Density[phaseX_] = Phase_Density(xgas_, xsalt_, Molar_Volume[phaseX_]);
+        Density[phaseY_] = Phase_Density(ygas_, ysalt_, Molar_Volume[phaseY_]);
+        for (int i = 0; i < kGases; ++i) {
+            Gas_Molefractions(i, phaseX_, xgas_[i]);
+            Gas_Molefractions(i, phaseY_, ygas_[i]);
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            Salt_Molefractions(j, phaseX_, xsalt_[j]);
+            Salt_Molefractions(j, phaseY_, ysalt_[j]);
+        }
+    }
+
+    const Kind kind_;
+    const Fugacity_Function func_;
+    const int EoS_;
+    const int phaseX_;
+    const int phaseY_;
+    const double* const bulkGas_;
+    const double* const bulkSalt_;
+
+    double xgas_[kGases] = {0.0};
+    double xsalt_[kSalts] = {0.0};
+    double ygas_[kGases] = {0.0};
+    double ysalt_[kSalts] = {0.0};
+    double xsum_ = 0.0;
+    double ysum_ = 0.0;
+    double xlow_ = 0.0;
+    double fhigh_ = 0.0;
+    double flow_ = 0.0;
+    double dx_ = 0.0;
+    double precision_ = 1e-12;
+    const int maxit_ = 10000;
+    int amount_ = 0;
+    bool noPhaseVolume_ = false;  // the last volume balance met a phase volume of 0
+};
+
+}  // namespace
+
+void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                     double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo,
+                     int mode)
+{
+    if (func == nullptr || (methode != 0 && methode != 1) || !ValidSlot(phaseX) || !ValidSlot(phaseY))
+        return;
+    Engine e(Kind::BubbleDew, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+    e.Th = *Thomo;
+    e.Ph = *Phomo;
+    e.Fgas = mode == 1 ? 1.0 : 0.0;
+    const int raoultMode = mode == 1 ? 1 : 0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+    if (methode == 1) {
+        double Pfirst = K_Raoult(raoultMode, e.Th, bulk_gas);
+        if (Pfirst > 2.0) K_Wilson(e.Th, Pfirst);
+        x1 = 0.1;
+        x2 = Pfirst;
+    } else {
+        e.temperatureIterated = true;
+        double Tfirst = e.Th;
+        if (!(Tfirst > 0.0)) {
+            Tfirst = 273.15;
+            e.Th = 273.15;
+        }
+        if (e.Ph > 2.0)
+            K_Wilson(Tfirst, e.Ph);
+        else
+            K_Raoult(raoultMode, Tfirst, bulk_gas);
+        x1 = 10.0;
+        x2 = Tfirst;
+    }
+    e.Split(e.Fgas, false);
+    e.NormaliseStart();
+
+    Console::Item(1) << kRule;
+    Console::Item(1) << "Homogenisation conditions are numerically analysed. Conversion depends on";
+    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur,";
+    Console::Item(1) << "especially if the temperature exceeds the immiscibility field.";
+    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
+
+    e.SecantStart(x1, x2);
+    e.Iterate();
+    if (methode == 1)
+        *Phomo = e.result;
+    else
+        *Thomo = e.result;
+}
+
+void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
+                        double* bulk_gas, double* bulk_salt, double Vbulk, double Tlv,
+                        double* Plv, double* Fvap)
+{
+    if (func == nullptr || !ValidSlot(phaseX) || !ValidSlot(phaseY)) return;
+    Engine e(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+    const double Pfirst = *Plv;
+    e.Vbulk = Vbulk;
+    e.Th = Tlv;
+    e.Ph = Pfirst;
+    K_Wilson(Tlv, Pfirst);
+    e.Fvol = *Fvap;
+    e.frac = e.Fvol;
+    e.Split(e.frac, false);
+    e.NormaliseStart();
+
+    Console::Item(1) << kRule;
+    Console::Item(1) << "Liquid-Vapour equilibrium is numerically analysed. Conversion depends on";
+    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur.";
+    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
+
+    e.SecantStart(0.1, Pfirst);
+    e.Iterate();
+    *Fvap = e.Fvol;
+    *Plv = e.result;
+}
+
+namespace Lvequil {
+
+void Set_Ethane_Label_Two_Tabs(bool two) { ethaneTwoTabs = two; }
+
+}  // namespace Lvequil

@@ -1,0 +1,89 @@
+// Timings of the liquid-vapour engine on a ten-gas fluid whose fugacity function
+// is Raoult's law (liquid coefficient Psat/P, vapour coefficient 1): one bubble
+// point searched in pressure, and one split at fixed bulk volume. The console
+// output goes to a discarded buffer and the restart question is answered "n".
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Console/CONSOLE.h"
+#include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace {
+
+// Saturation pressures at 300 K (MPa) of the ten stand-in components.
+const double kPsat300[10] = {0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0, 10.0, 12.0};
+constexpr double kB = 1500.0;
+
+double RaoultFugacity(int, int phase, double* x, double*, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    for (int i = 0; i < 10; ++i) {
+        double psat = kPsat300[i] * std::exp(kB / 300.0 - kB / TK);
+        double phi = phase == 2 ? psat / PMPa : 1.0;
+        Gas_Coefficients(i, phase, phi);
+        Gas_Fugacities(i, phase, phi * x[i] * PMPa);
+    }
+    return phase == 2 ? 40.0 : 2000.0;
+}
+
+// Discards the transcript and feeds one "n" per run.
+class Quiet {
+public:
+    Quiet() : oldIn_(std::cin.rdbuf(in_.rdbuf())), oldOut_(std::cout.rdbuf(out_.rdbuf()))
+    {
+        Console::SetEcho(false);
+    }
+    ~Quiet()
+    {
+        std::cin.rdbuf(oldIn_);
+        std::cout.rdbuf(oldOut_);
+        std::cin.clear();
+        Console::Reset();
+    }
+    void Next()
+    {
+        in_.clear();
+        in_.str("n\n");
+        out_.str(std::string());
+        Console::Reset();
+    }
+
+private:
+    std::istringstream in_;
+    std::ostringstream out_;
+    std::streambuf* oldIn_;
+    std::streambuf* oldOut_;
+};
+
+double bulk[10] = {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+
+void BM_BubblePointTenGases(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = 300.0, P = 1.0;
+        BubbleDew_Point(RaoultFugacity, 1, 39, 2, 1, bulk, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+    }
+}
+BENCHMARK(BM_BubblePointTenGases)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitTenGases(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double P = 3.0, Fvap = 0.5;
+        LiqVap_Equilibrium(RaoultFugacity, 12, 2, 1, bulk, empty, 500.0, 300.0, &P, &Fvap);
+        benchmark::DoNotOptimize(P);
+    }
+}
+BENCHMARK(BM_SplitTenGases)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
