@@ -1,0 +1,398 @@
+// Term families of reduced Helmholtz-energy equations of state and the
+// properties formed from them.
+//
+// Every family is evaluated in one pass that yields phi and all five
+// derivatives. For the analytic families each term is a product of a
+// delta-factor f(delta) and a tau-factor g(tau); with its value v the pass
+// accumulates v and the logarithmic derivatives
+//     delta f'/f,  delta^2 f''/f,  tau g'/g,  tau^2 g''/g,
+// so that a term costs one value and a few multiplications; the sums are
+// divided by delta and tau once at the end. Integer exponents are taken by
+// repeated multiplication.
+
+#include "Equation_of_state/HELMHOLTZ.h"
+
+#include <cmath>
+
+#include "Globals/NUMDEF.h"
+
+namespace Helmholtz {
+
+namespace {
+
+double IntegerPower(double x, int k)
+{
+    const bool inverse = k < 0;
+    unsigned int m = static_cast<unsigned int>(inverse ? -k : k);
+    double result = 1.0;
+    double factor = x;
+    while (m != 0) {
+        if (m & 1u)
+            result *= factor;
+        m >>= 1;
+        if (m != 0)
+            factor *= factor;
+    }
+    return inverse ? 1.0 / result : result;
+}
+
+// x^e for x > 0: integer exponents by multiplication, others by pow.
+double Power(double x, double e)
+{
+    if (e >= -64.0 && e <= 64.0) {
+        const int k = static_cast<int>(e);
+        if (static_cast<double>(k) == e)
+            return IntegerPower(x, k);
+    }
+    return std::pow(x, e);
+}
+
+double Finite(double x)
+{
+    return std::isfinite(x) ? x : 0.0;
+}
+
+// Sums of v, delta f'/f v, delta^2 f''/f v, ... over the terms of a family.
+struct ReducedSums {
+    double s0 = 0.0, sd = 0.0, sdd = 0.0, st = 0.0, stt = 0.0, sdt = 0.0;
+
+    // One term of value v with delta-factor log-derivatives D1, D2 and
+    // tau-factor log-derivatives T1, T2.
+    void Add(double v, double D1, double D2, double T1, double T2)
+    {
+        s0 += v;
+        sd += v * D1;
+        sdd += v * D2;
+        st += v * T1;
+        stt += v * T2;
+        sdt += v * D1 * T1;
+    }
+
+    void AddTo(Derivatives& f, double tau, double delta) const
+    {
+        f.phi += s0;
+        f.d += sd / delta;
+        f.dd += sdd / (delta * delta);
+        f.t += st / tau;
+        f.tt += stt / (tau * tau);
+        f.dt += sdt / (delta * tau);
+    }
+};
+
+// Reduced variables of a state, false when they cannot be formed.
+bool Reduce(const Fluid& fluid, double TK, double Vcm, double& tau, double& delta)
+{
+    if (!(TK > 0.0 && Vcm > 0.0))
+        return false;
+    tau = fluid.Tc / TK;
+    delta = fluid.Vc / Vcm;
+    return tau > 0.0 && delta > 0.0 && std::isfinite(tau) && std::isfinite(delta);
+}
+
+}  // namespace
+
+double Select(const Derivatives& f, int what)
+{
+    switch (what) {
+    case 0: return Finite(f.phi);
+    case 1: return Finite(f.t);
+    case 2: return f.ttInfinite ? 0.0 : Finite(f.tt);
+    case 3: return Finite(f.d);
+    case 4: return Finite(f.dd);
+    case 5: return Finite(f.dt);
+    default: return 0.0;
+    }
+}
+
+double SelectIdeal(const Derivatives& f, int what)
+{
+    return (what >= 0 && what <= 2) ? Select(f, what) : 0.0;
+}
+
+// ------------------------------------------------------------ residual families
+
+void AddTerms(Derivatives& f, const PowerTerm* terms, std::size_t count, double tau, double delta)
+{
+    ReducedSums s;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PowerTerm& p = terms[i];
+        const double v = p.n * Power(delta, p.d) * Power(tau, p.t);
+        s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
+    }
+    s.AddTo(f, tau, delta);
+}
+
+void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, double tau, double delta)
+{
+    ReducedSums s;
+    // Consecutive terms share their exponent c: exp(-delta^c) is formed once per run.
+    double lastC = 0.0, deltaC = 1.0, expC = 0.0;
+    bool haveC = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ExponentialTerm& p = terms[i];
+        if (!haveC || p.c != lastC) {
+            lastC = p.c;
+            deltaC = Power(delta, p.c);
+            expC = std::exp(-deltaC);
+            haveC = true;
+        }
+        const double v = p.n * Power(delta, p.d) * Power(tau, p.t) * expC;
+        const double D1 = p.d - p.c * deltaC;
+        const double D2 = D1 * D1 - p.d - p.c * (p.c - 1.0) * deltaC;
+        s.Add(v, D1, D2, p.t, p.t * (p.t - 1.0));
+    }
+    s.AddTo(f, tau, delta);
+}
+
+void AddTerms(Derivatives& f, const GaussianTerm* terms, std::size_t count, double tau, double delta)
+{
+    ReducedSums s;
+    for (std::size_t i = 0; i < count; ++i) {
+        const GaussianTerm& p = terms[i];
+        const double x = delta - p.epsilon;
+        const double y = tau - p.gamma;
+        const double psi = std::exp(-p.alpha * x * x - p.beta * y * y);
+        const double v = p.n * Power(delta, p.d) * Power(tau, p.t) * psi;
+        const double D1 = p.d - 2.0 * p.alpha * delta * x;
+        const double D2 = D1 * D1 - p.d - 2.0 * p.alpha * delta * delta;
+        const double T1 = p.t - 2.0 * p.beta * tau * y;
+        const double T2 = T1 * T1 - p.t - 2.0 * p.beta * tau * tau;
+        s.Add(v, D1, D2, T1, T2);
+    }
+    s.AddTo(f, tau, delta);
+}
+
+void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, double tau, double delta)
+{
+    const double dm1 = delta - 1.0;
+    const double tm1 = tau - 1.0;
+    const double e = std::fabs(dm1);
+    const double sign = dm1 >= 0.0 ? 1.0 : -1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const NonAnalyticTerm& p = terms[i];
+
+        const double theta = -tm1 + p.A * std::pow(e, 1.0 / p.beta);
+        const double theta_d = (p.A / p.beta) * sign * std::pow(e, 1.0 / p.beta - 1.0);
+        const double theta_dd = (p.A / p.beta) * (1.0 / p.beta - 1.0) * std::pow(e, 1.0 / p.beta - 2.0);
+
+        const double Delta = theta * theta + p.B * std::pow(e, 2.0 * p.a);
+        if (Delta == 0.0) {
+            // Only at delta = 1 and tau = 1: Delta^b and its derivatives in
+            // delta, in tau and the mixed one all tend to 0 there, the
+            // second tau-derivative grows like |1 - tau|^(2b - 2).
+            f.ttInfinite = true;
+            continue;
+        }
+        const double Delta_d = 2.0 * theta * theta_d + 2.0 * p.a * p.B * sign * std::pow(e, 2.0 * p.a - 1.0);
+        const double Delta_dd = 2.0 * theta_d * theta_d + 2.0 * theta * theta_dd
+                                + 2.0 * p.a * (2.0 * p.a - 1.0) * p.B * std::pow(e, 2.0 * p.a - 2.0);
+        const double Delta_t = -2.0 * theta;
+        const double Delta_tt = 2.0;
+        const double Delta_dt = -2.0 * theta_d;
+
+        // Delta^b and its derivatives by the chain rule.
+        const double Db = std::pow(Delta, p.b);
+        const double Db1 = p.b * Db / Delta;
+        const double Db2 = (p.b - 1.0) * Db1 / Delta;
+        const double Db_d = Db1 * Delta_d;
+        const double Db_t = Db1 * Delta_t;
+        const double Db_dd = Db2 * Delta_d * Delta_d + Db1 * Delta_dd;
+        const double Db_tt = Db2 * Delta_t * Delta_t + Db1 * Delta_tt;
+        const double Db_dt = Db2 * Delta_d * Delta_t + Db1 * Delta_dt;
+
+        // delta psi and its derivatives.
+        const double psi = std::exp(-p.C * dm1 * dm1 - p.D * tm1 * tm1);
+        const double psi_d = -2.0 * p.C * dm1 * psi;
+        const double psi_dd = (4.0 * p.C * p.C * dm1 * dm1 - 2.0 * p.C) * psi;
+        const double psi_t = -2.0 * p.D * tm1 * psi;
+        const double psi_tt = (4.0 * p.D * p.D * tm1 * tm1 - 2.0 * p.D) * psi;
+        const double psi_dt = 4.0 * p.C * p.D * dm1 * tm1 * psi;
+        const double P = delta * psi;
+        const double P_d = psi + delta * psi_d;
+        const double P_dd = 2.0 * psi_d + delta * psi_dd;
+        const double P_t = delta * psi_t;
+        const double P_tt = delta * psi_tt;
+        const double P_dt = psi_t + delta * psi_dt;
+
+        f.phi += p.n * Db * P;
+        f.d += p.n * (Db_d * P + Db * P_d);
+        f.dd += p.n * (Db_dd * P + 2.0 * Db_d * P_d + Db * P_dd);
+        f.t += p.n * (Db_t * P + Db * P_t);
+        f.tt += p.n * (Db_tt * P + 2.0 * Db_t * P_t + Db * P_tt);
+        f.dt += p.n * (Db_dt * P + Db_d * P_t + Db_t * P_d + Db * P_dt);
+    }
+}
+
+// ------------------------------------------------------------ ideal-gas part
+
+Derivatives IdealDensityPart(double delta)
+{
+    Derivatives f;
+    f.phi = std::log(delta);
+    f.d = 1.0 / delta;
+    f.dd = -1.0 / (delta * delta);
+    return f;
+}
+
+void AddTerms(Derivatives& f, const PlanckEinsteinTerm* terms, std::size_t count, double tau)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const PlanckEinsteinTerm& p = terms[i];
+        const double x = p.theta * tau;
+        const double oneMinusE = -std::expm1(-x);   // 1 - exp(-theta tau)
+        f.phi += p.a * std::log(oneMinusE);
+        f.t += p.a * p.theta / std::expm1(x);       // theta E / (1 - E)
+        f.tt -= p.a * p.theta * p.theta * std::exp(-x) / (oneMinusE * oneMinusE);
+    }
+}
+
+// ------------------------------------------------------------ properties
+
+double Pressure(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * TK / Vcm * (1.0 + delta * r.d));
+}
+
+double HelmholtzEnergy(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * TK * (i.phi + r.phi));
+}
+
+double Entropy(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * (tau * (i.t + r.t) - i.phi - r.phi));
+}
+
+double Energy(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * TK * tau * (i.t + r.t));
+}
+
+double Enthalpy(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * TK * (1.0 + tau * (i.t + r.t) + delta * r.d));
+}
+
+double Gibbs(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    return Finite(fluid.R * TK * (1.0 + i.phi + r.phi + delta * r.d));
+}
+
+double Cv(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    if (r.ttInfinite)
+        return 0.0;
+    return Finite(-fluid.R * tau * tau * (i.tt + r.tt));
+}
+
+double Cp(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    if (r.ttInfinite)
+        return 0.0;
+    // Y = (dP/drho)_T / (R T), X = (dP/dT)_rho / (R rho)
+    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
+    if (Y == 0.0)
+        return 0.0;
+    const double cv = -fluid.R * tau * tau * (i.tt + r.tt);
+    return Finite(cv + fluid.R * X * X / Y);
+}
+
+double Sound(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta) || !(fluid.M > 0.0))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
+    double bracket = Y;
+    if (!r.ttInfinite) {
+        // With an unbounded heat capacity the second part tends to 0.
+        const double c = tau * tau * (i.tt + r.tt);
+        if (c == 0.0)
+            return 0.0;
+        bracket -= X * X / c;
+    }
+    const double W = 1000.0 * fluid.R * TK / fluid.M * bracket;
+    if (!(W > 0.0) || !std::isfinite(W))
+        return 0.0;
+    return std::sqrt(W);
+}
+
+double JouleThomson(const Fluid& fluid, double TK, double Vcm)
+{
+    double tau, delta;
+    if (!Reduce(fluid, TK, Vcm, tau, delta))
+        return 0.0;
+    const Derivatives i = fluid.ideal(tau, delta);
+    const Derivatives r = fluid.residual(tau, delta);
+    // With an unbounded heat capacity the coefficient tends to 0.
+    if (r.ttInfinite)
+        return 0.0;
+    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
+    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
+    const double denominator = (X * X - tau * tau * (i.tt + r.tt) * Y) * fluid.R / Vcm;
+    if (denominator == 0.0)
+        return 0.0;
+    return Finite(-(delta * r.d + delta * delta * r.dd + delta * tau * r.dt) / denominator);
+}
+
+void StoreFugacity(const Fluid& fluid, int gasCode, int phase, double TK, double PMPa, double Vcm)
+{
+    double lnPhi = 0.0;
+    double tau, delta;
+    if (Reduce(fluid, TK, Vcm, tau, delta)) {
+        const Derivatives r = fluid.residual(tau, delta);
+        const double z1 = delta * r.d;   // Z - 1
+        if (z1 > -1.0)
+            lnPhi = r.phi + z1 - std::log(1.0 + z1);
+    }
+    if (std::fabs(lnPhi) < 227.0) {
+        const double coefficient = std::exp(lnPhi);
+        Gas_Coefficients(gasCode, phase, coefficient);
+        Gas_Fugacities(gasCode, phase, coefficient * PMPa);
+    }
+}
+
+}  // namespace Helmholtz
