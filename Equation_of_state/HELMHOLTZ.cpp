@@ -36,15 +36,61 @@ double IntegerPower(double x, int k)
     return inverse ? 1.0 / result : result;
 }
 
-// x^e for x > 0: integer exponents by multiplication, others by pow.
-double Power(double x, double e)
-{
-    if (e >= -64.0 && e <= 64.0) {
-        const int k = static_cast<int>(e);
-        if (static_cast<double>(k) == e)
-            return IntegerPower(x, k);
+// Powers x^e of one base x > 0. The exponents of the reference equations
+// are multiples of 1/4: those are formed from integer powers and the square
+// and fourth roots of x (each root taken once per base), others by pow.
+class Powers {
+public:
+    explicit Powers(double x) : x_(x) {}
+
+    double operator()(double e)
+    {
+        if (e >= -64.0 && e <= 64.0) {
+            const double whole = std::floor(e);
+            const double quarters = 4.0 * (e - whole);
+            if (quarters == std::floor(quarters)) {
+                const int q = static_cast<int>(quarters);   // 0 to 3
+                double r = IntegerPower(x_, static_cast<int>(whole));
+                if (q & 2)
+                    r *= SquareRoot();
+                if (q & 1)
+                    r *= FourthRoot();
+                return r;
+            }
+        }
+        return std::pow(x_, e);
     }
-    return std::pow(x, e);
+
+private:
+    double SquareRoot()
+    {
+        if (root2_ < 0.0)
+            root2_ = std::sqrt(x_);
+        return root2_;
+    }
+    double FourthRoot()
+    {
+        if (root4_ < 0.0)
+            root4_ = std::sqrt(SquareRoot());
+        return root4_;
+    }
+
+    double x_;
+    double root2_ = -1.0;
+    double root4_ = -1.0;
+};
+
+// e^p and its two lower powers e^(p - 1), e^(p - 2) for e >= 0, p > 2.
+struct PowerAndLower {
+    double p0, p1, p2;
+};
+PowerAndLower PowersOf(double e, double p)
+{
+    if (e > 0.0) {
+        const double p0 = std::pow(e, p);
+        return {p0, p0 / e, p0 / (e * e)};
+    }
+    return {0.0, 0.0, 0.0};
 }
 
 double Finite(double x)
@@ -114,9 +160,10 @@ double SelectIdeal(const Derivatives& f, int what)
 void AddTerms(Derivatives& f, const PowerTerm* terms, std::size_t count, double tau, double delta)
 {
     ReducedSums s;
+    Powers deltaPower(delta), tauPower(tau);
     for (std::size_t i = 0; i < count; ++i) {
         const PowerTerm& p = terms[i];
-        const double v = p.n * Power(delta, p.d) * Power(tau, p.t);
+        const double v = p.n * deltaPower(p.d) * tauPower(p.t);
         s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
     }
     s.AddTo(f, tau, delta);
@@ -125,6 +172,7 @@ void AddTerms(Derivatives& f, const PowerTerm* terms, std::size_t count, double 
 void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, double tau, double delta)
 {
     ReducedSums s;
+    Powers deltaPower(delta), tauPower(tau);
     // Consecutive terms share their exponent c: exp(-delta^c) is formed once per run.
     double lastC = 0.0, deltaC = 1.0, expC = 0.0;
     bool haveC = false;
@@ -132,11 +180,11 @@ void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, d
         const ExponentialTerm& p = terms[i];
         if (!haveC || p.c != lastC) {
             lastC = p.c;
-            deltaC = Power(delta, p.c);
+            deltaC = deltaPower(p.c);
             expC = std::exp(-deltaC);
             haveC = true;
         }
-        const double v = p.n * Power(delta, p.d) * Power(tau, p.t) * expC;
+        const double v = p.n * deltaPower(p.d) * tauPower(p.t) * expC;
         const double D1 = p.d - p.c * deltaC;
         const double D2 = D1 * D1 - p.d - p.c * (p.c - 1.0) * deltaC;
         s.Add(v, D1, D2, p.t, p.t * (p.t - 1.0));
@@ -147,12 +195,13 @@ void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, d
 void AddTerms(Derivatives& f, const GaussianTerm* terms, std::size_t count, double tau, double delta)
 {
     ReducedSums s;
+    Powers deltaPower(delta), tauPower(tau);
     for (std::size_t i = 0; i < count; ++i) {
         const GaussianTerm& p = terms[i];
         const double x = delta - p.epsilon;
         const double y = tau - p.gamma;
         const double psi = std::exp(-p.alpha * x * x - p.beta * y * y);
-        const double v = p.n * Power(delta, p.d) * Power(tau, p.t) * psi;
+        const double v = p.n * deltaPower(p.d) * tauPower(p.t) * psi;
         const double D1 = p.d - 2.0 * p.alpha * delta * x;
         const double D2 = D1 * D1 - p.d - 2.0 * p.alpha * delta * delta;
         const double T1 = p.t - 2.0 * p.beta * tau * y;
@@ -171,11 +220,15 @@ void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, d
     for (std::size_t i = 0; i < count; ++i) {
         const NonAnalyticTerm& p = terms[i];
 
-        const double theta = -tm1 + p.A * std::pow(e, 1.0 / p.beta);
-        const double theta_d = (p.A / p.beta) * sign * std::pow(e, 1.0 / p.beta - 1.0);
-        const double theta_dd = (p.A / p.beta) * (1.0 / p.beta - 1.0) * std::pow(e, 1.0 / p.beta - 2.0);
+        // |delta - 1|^(1/beta) and |delta - 1|^(2a) with their two lower powers.
+        const PowerAndLower eb = PowersOf(e, 1.0 / p.beta);
+        const PowerAndLower ea = PowersOf(e, 2.0 * p.a);
 
-        const double Delta = theta * theta + p.B * std::pow(e, 2.0 * p.a);
+        const double theta = -tm1 + p.A * eb.p0;
+        const double theta_d = (p.A / p.beta) * sign * eb.p1;
+        const double theta_dd = (p.A / p.beta) * (1.0 / p.beta - 1.0) * eb.p2;
+
+        const double Delta = theta * theta + p.B * ea.p0;
         if (Delta == 0.0) {
             // Only at delta = 1 and tau = 1: Delta^b and its derivatives in
             // delta, in tau and the mixed one all tend to 0 there, the
@@ -183,9 +236,9 @@ void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, d
             f.ttInfinite = true;
             continue;
         }
-        const double Delta_d = 2.0 * theta * theta_d + 2.0 * p.a * p.B * sign * std::pow(e, 2.0 * p.a - 1.0);
+        const double Delta_d = 2.0 * theta * theta_d + 2.0 * p.a * p.B * sign * ea.p1;
         const double Delta_dd = 2.0 * theta_d * theta_d + 2.0 * theta * theta_dd
-                                + 2.0 * p.a * (2.0 * p.a - 1.0) * p.B * std::pow(e, 2.0 * p.a - 2.0);
+                                + 2.0 * p.a * (2.0 * p.a - 1.0) * p.B * ea.p2;
         const double Delta_t = -2.0 * theta;
         const double Delta_tt = 2.0;
         const double Delta_dt = -2.0 * theta_d;

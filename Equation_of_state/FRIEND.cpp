@@ -1,0 +1,231 @@
+// Friend-Ingham-Ely equation of state for ethane and its viscosity
+// correlation: constants, coefficient tables and the searches; the term
+// families and the properties are those of the shared Helmholtz module.
+
+#include "Equation_of_state/FRIEND.h"
+
+#include <cmath>
+
+#include "Equation_of_state/HELMHOLTZ.h"
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+using Helmholtz::Derivatives;
+
+constexpr double Tc = 305.33;                          // K
+constexpr double Vc = 145.5604075691412;               // cm3/mol: 1000 / (6.87 mol/dm3)
+constexpr double R = 8.31451;                          // J/(mol K)
+constexpr int kGasCode = 4;                            // C2H6
+
+// Lowest molar volume (cm3/mol) at which the volume search evaluates the
+// pressure; the temperature search evaluates it at every positive volume.
+constexpr double kVolumeFloor = 5.0;
+
+// Ideal-gas part:
+// q1 + ln delta + q2 ln tau + q3 tau^(-1/3) + q4 tau^(-2/3) + q5 / tau + q6 ln(1 - exp(q7 tau)).
+constexpr double q1 = -23.446765;
+constexpr double q2 = 3.8159476;
+constexpr double q3 = 8.6021299;
+constexpr double q4 = -3.3075735;
+constexpr double q5 = -0.55956678;
+constexpr double q6 = 5.0722267;
+constexpr double q7 = -5.5074874;
+constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {{q6, -q7}};
+
+// Residual part, terms 1 to 13: n delta^r tau^s.
+constexpr Helmholtz::PowerTerm polynomial[] = {
+    {0.4621543056, 1, 0.0},
+    {-1.9236936387, 1, 1.5},
+    {0.39878604003, 1, 2.5},
+    {0.016054532372, 2, -0.5},
+    {0.12895242219, 2, 1.5},
+    {0.035458320491, 2, 2.0},
+    {0.034927844540, 3, 0.0},
+    {-0.011306183380, 3, 1.0},
+    {-0.039809032779, 3, 2.5},
+    {0.00083031936834, 6, 0.0},
+    {0.00045921575183, 7, 2.0},
+    {1.7530287917e-7, 7, 5.0},
+    {-0.000070919516126, 8, 2.0},
+};
+
+// Terms 14 to 24 with exp(-delta^2) and 25 to 32 with exp(-delta^4).
+constexpr Helmholtz::ExponentialTerm exponential[] = {
+    {-0.23436162249, 1, 5.0, 2},
+    {0.084574697645, 1, 6.0, 2},
+    {0.1486105201, 2, 3.5, 2},
+    {-0.10016857867, 2, 5.5, 2},
+    {-0.059264824388, 3, 3.0, 2},
+    {-0.041263514217, 3, 7.0, 2},
+    {0.021855161869, 5, 6.0, 2},
+    {-0.000074552720958, 6, 8.5, 2},
+    {-0.0098859085572, 7, 4.0, 2},
+    {0.0010208416499, 8, 6.5, 2},
+    {-0.00052189655847, 10, 5.5, 2},
+    {0.000098592162030, 2, 22.0, 4},
+    {0.046865140856, 3, 11.0, 4},
+    {-0.019558011646, 3, 18.0, 4},
+    {-0.046557161651, 4, 11.0, 4},
+    {0.0032877905376, 4, 23.0, 4},
+    {0.13572090185, 5, 17.0, 4},
+    {-0.10846471455, 5, 18.0, 4},
+    {-0.0067502836903, 5, 23.0, 4},
+};
+
+// Viscosity: collision-integral coefficients C[1..9] of T*^((i - 1)/3 - 1).
+constexpr double C[] = {
+    -3.032813828, 16.918880086, -37.189364917, 41.288861858, -24.61592114,
+    8.9488430959, -1.8739245042, 0.2096610139, -0.0096570437074,
+};
+// Excess viscosity: g delta^r tau^s, terms 1 to 9 in the numerator, 10 and
+// 11 in the denominator.
+struct ViscosityTerm {
+    double g, r, s;
+};
+constexpr ViscosityTerm numerator[] = {
+    {0.47177003, 1, 0.0},
+    {-0.23950311, 1, 1.0},
+    {0.39808301, 2, 0.0},
+    {-0.27343335, 2, 1.0},
+    {0.3519226, 2, 1.5},
+    {-0.21101308, 3, 0.0},
+    {-0.00478579, 3, 2.0},
+    {0.07378129, 4, 0.0},
+    {-0.030425255, 4, 1.0},
+};
+constexpr ViscosityTerm denominator[] = {
+    {-0.30435286, 1, 0.0},
+    {0.001215675, 1, 1.0},
+};
+constexpr double kInverseViscosityTemperature = 1.0 / 245.0;  // 1/K
+constexpr double kDiluteGasFactor = 12.0085;                   // micropascal seconds
+constexpr double kExcessFactor = 15.977;                       // micropascal seconds
+
+constexpr double kOneThird = 1.0 / 3.0;
+constexpr double kTwoThirds = 2.0 / 3.0;
+constexpr double kFourNinths = 4.0 / 9.0;
+constexpr double kTenNinths = 10.0 / 9.0;
+
+Derivatives Ideal(double tau, double delta)
+{
+    Derivatives f = Helmholtz::IdealDensityPart(delta);
+    f.phi += q1 + q2 * std::log(tau) + q3 * std::pow(tau, -kOneThird)
+             + q4 * std::pow(tau, -kTwoThirds) + q5 / tau;
+    f.t += q2 / tau - kOneThird * q3 * std::pow(tau, -4.0 / 3.0)
+           - kTwoThirds * q4 * std::pow(tau, -5.0 / 3.0) - q5 / (tau * tau);
+    f.tt += -q2 / (tau * tau) + kFourNinths * q3 * std::pow(tau, -7.0 / 3.0)
+            + kTenNinths * q4 * std::pow(tau, -8.0 / 3.0) + 2.0 * q5 / (tau * tau * tau);
+    Helmholtz::AddTerms(f, planckEinstein, tau);
+    return f;
+}
+
+Derivatives Residual(double tau, double delta)
+{
+    Derivatives f;
+    Helmholtz::AddTerms(f, polynomial, tau, delta);
+    Helmholtz::AddTerms(f, exponential, tau, delta);
+    return f;
+}
+
+Helmholtz::Fluid Ethane()
+{
+    return {Tc, Vc, R, C2H6.Mole_Weight, &Ideal, &Residual};
+}
+
+// Residual of the volume search, MPa.
+double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+{
+    if (TK > 0.0 && Vcm > kVolumeFloor)
+        return Pressure_Friend(TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+// Residual of the temperature search, MPa.
+double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+{
+    if (TK > 0.0 && Vcm > 0.0)
+        return Pressure_Friend(TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+}  // namespace
+
+double AIdeal_Friend(int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0))
+        return 0.0;
+    return Helmholtz::SelectIdeal(Ideal(tau, delta), what);
+}
+
+double AResidual_Friend(int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
+        return 0.0;
+    return Helmholtz::Select(Residual(tau, delta), what);
+}
+
+double Helmholtz_Friend(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(Ethane(), TK, Vcm); }
+double Entropy_Friend(double TK, double Vcm) { return Helmholtz::Entropy(Ethane(), TK, Vcm); }
+double Energy_Friend(double TK, double Vcm) { return Helmholtz::Energy(Ethane(), TK, Vcm); }
+double Enthalpy_Friend(double TK, double Vcm) { return Helmholtz::Enthalpy(Ethane(), TK, Vcm); }
+double Gibbs_Friend(double TK, double Vcm) { return Helmholtz::Gibbs(Ethane(), TK, Vcm); }
+double Cv_Friend(double TK, double Vcm) { return Helmholtz::Cv(Ethane(), TK, Vcm); }
+double Cp_Friend(double TK, double Vcm) { return Helmholtz::Cp(Ethane(), TK, Vcm); }
+double Sound_Friend(double TK, double Vcm) { return Helmholtz::Sound(Ethane(), TK, Vcm); }
+double Joule_Thomson_Friend(double TK, double Vcm) { return Helmholtz::JouleThomson(Ethane(), TK, Vcm); }
+double Pressure_Friend(double TK, double Vcm) { return Helmholtz::Pressure(Ethane(), TK, Vcm); }
+
+double Volume_Friend(double first, double TK, double PMPa)
+{
+    if (TK <= 0.0)
+        return 0.0;
+    // With both start volumes at or below the floor every residual is 0:
+    // there is no slope to search along.
+    if (1.05 * first <= kVolumeFloor)
+        return 0.0;
+    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
+}
+
+double Temperature_Friend(double first, double PMPa, double Vcm)
+{
+    if (Vcm <= 0.0)
+        return 0.0;
+    // From a start that is not above 0 every residual is 0: no temperature can be found.
+    if (1.05 * first <= 0.0)
+        return 0.0;
+    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 5000);
+}
+
+void Fugacity_Friend(int phase, double TK, double PMPa, double Vcm)
+{
+    Helmholtz::StoreFugacity(Ethane(), kGasCode, phase, TK, PMPa, Vcm);
+}
+
+double Viscosity_Friend(double TK, double Vcm)
+{
+    if (!(TK > 0.0 && Vcm > 0.0))
+        return 0.0;
+    const double Tstar = TK * kInverseViscosityTemperature;
+    const double delta = Vc / Vcm;
+    const double tau = Tc / TK;
+
+    // Dilute gas: 12.0085 sqrt(T*) / Omega with 1/Omega = S.
+    double S = 0.0;
+    for (int i = 1; i <= 9; ++i)
+        S += C[i - 1] * std::pow(Tstar, (i - 1) / 3.0 - 1.0);
+    const double eta0 = kDiluteGasFactor * std::sqrt(Tstar) * S;
+
+    // Density-dependent excess.
+    double X0 = 0.0;
+    for (const ViscosityTerm& v : numerator)
+        X0 += v.g * std::pow(delta, v.r) * std::pow(tau, v.s);
+    double X1 = 1.0;
+    for (const ViscosityTerm& v : denominator)
+        X1 += v.g * std::pow(delta, v.r) * std::pow(tau, v.s);
+    const double excess = X1 != 0.0 ? kExcessFactor * X0 / X1 : 0.0;
+
+    const double eta = eta0 + excess;
+    return std::isfinite(eta) ? eta : 0.0;
+}

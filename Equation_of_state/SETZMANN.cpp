@@ -1,0 +1,182 @@
+// Setzmann-Wagner equation of state for methane: constants, coefficient
+// tables and the searches; the term families and the properties are those of
+// the shared Helmholtz module.
+
+#include "Equation_of_state/SETZMANN.h"
+
+#include <cmath>
+
+#include "Equation_of_state/HELMHOLTZ.h"
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+using Helmholtz::Derivatives;
+
+constexpr double Tc = 190.564;                         // K
+constexpr double VcPerMolarMass = 1.0 / 162.66;        // m3/kg: 1 / critical density
+constexpr double R = 8.31451;                          // J/(mol K)
+constexpr int kGasCode = 2;                            // CH4
+
+// Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
+constexpr double kVolumeFloor = 0.0;
+
+// Ideal-gas part: ln delta + a1 + a2 tau + a3 ln tau + sum a_i ln(1 - exp(-theta_i tau)).
+constexpr double a1 = 9.91243972;
+constexpr double a2 = -6.33270087;
+constexpr double a3 = 3.0016;
+constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {
+    {0.008449, 3.4004323},    // i = 4
+    {4.6942, 10.26951575},    // i = 5
+    {3.4865, 20.43932747},    // i = 6
+    {1.6572, 29.93744884},    // i = 7
+    {1.4115, 79.13351945},    // i = 8
+};
+
+// Residual part, terms 1 to 13: n delta^d tau^t.
+constexpr Helmholtz::PowerTerm polynomial[] = {
+    {0.04367901028, 1, -0.5},
+    {0.6709236199, 1, 0.5},
+    {-1.765577859, 1, 1.0},
+    {0.8582330241, 2, 0.5},
+    {-1.206513052, 2, 1.0},
+    {0.512046722, 2, 1.5},
+    {-0.0004000010791, 2, 4.5},
+    {-0.01247842423, 3, 0.0},
+    {0.03100269701, 4, 1.0},
+    {0.001754748522, 4, 3.0},
+    {-3.171921605e-6, 8, 1.0},
+    {-2.24034684e-6, 9, 3.0},
+    {2.947056156e-7, 10, 3.0},
+};
+
+// Terms 14 to 36: n delta^d tau^t exp(-delta^c).
+constexpr Helmholtz::ExponentialTerm exponential[] = {
+    {0.1830487909, 1, 0.0, 1},
+    {0.1511883679, 1, 1.0, 1},
+    {-0.4289363877, 1, 2.0, 1},
+    {0.06894002446, 2, 0.0, 1},
+    {-0.01408313996, 4, 0.0, 1},
+    {-0.0306305483, 5, 2.0, 1},
+    {-0.02969906708, 6, 2.0, 1},
+    {-0.01932040831, 1, 5.0, 2},
+    {-0.1105739959, 2, 5.0, 2},
+    {0.09952548995, 3, 5.0, 2},
+    {0.008548437825, 4, 2.0, 2},
+    {-0.06150555662, 4, 4.0, 2},
+    {-0.04291792423, 3, 12.0, 3},
+    {-0.0181320729, 5, 8.0, 3},
+    {0.0344590476, 5, 10.0, 3},
+    {-0.00238591945, 8, 10.0, 3},
+    {-0.01159094939, 2, 10.0, 4},
+    {0.06641693602, 3, 14.0, 4},
+    {-0.0237154959, 4, 12.0, 4},
+    {-0.03961624905, 4, 18.0, 4},
+    {-0.01387292044, 4, 22.0, 4},
+    {0.03389489599, 5, 18.0, 4},
+    {-0.002927378753, 6, 14.0, 4},
+};
+
+// Terms 37 to 40: n delta^d tau^t exp(-alpha (delta - epsilon)^2 - beta (tau - gamma)^2).
+constexpr Helmholtz::GaussianTerm gaussian[] = {
+    // n, d, t, alpha, beta, gamma, epsilon
+    {9.324799946e-05, 2, 2, 20, 200, 1.07, 1},
+    {-6.287171518, 0, 0, 40, 250, 1.11, 1},
+    {12.71069467, 0, 1, 40, 250, 1.11, 1},
+    {-6.423953466, 0, 2, 40, 250, 1.11, 1},
+};
+
+Derivatives Ideal(double tau, double delta)
+{
+    Derivatives f = Helmholtz::IdealDensityPart(delta);
+    f.phi += a1 + a2 * tau + a3 * std::log(tau);
+    f.t += a2 + a3 / tau;
+    f.tt -= a3 / (tau * tau);
+    Helmholtz::AddTerms(f, planckEinstein, tau);
+    return f;
+}
+
+Derivatives Residual(double tau, double delta)
+{
+    Derivatives f;
+    Helmholtz::AddTerms(f, polynomial, tau, delta);
+    Helmholtz::AddTerms(f, exponential, tau, delta);
+    Helmholtz::AddTerms(f, gaussian, tau, delta);
+    return f;
+}
+
+Helmholtz::Fluid Methane()
+{
+    const double M = CH4.Mole_Weight;
+    return {Tc, 1000.0 * M * VcPerMolarMass, R, M, &Ideal, &Residual};
+}
+
+// Residual of the volume search, MPa.
+double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+{
+    if (TK > 0.0 && Vcm > kVolumeFloor)
+        return Pressure_Setzmann(TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+// Residual of the temperature search, MPa.
+double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+{
+    if (TK > 0.0 && Vcm > kVolumeFloor)
+        return Pressure_Setzmann(TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+}  // namespace
+
+double AIdeal_Setzmann(int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0))
+        return 0.0;
+    return Helmholtz::SelectIdeal(Ideal(tau, delta), what);
+}
+
+double AResidual_Setzmann(int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
+        return 0.0;
+    return Helmholtz::Select(Residual(tau, delta), what);
+}
+
+double Helmholtz_Setzmann(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(Methane(), TK, Vcm); }
+double Entropy_Setzmann(double TK, double Vcm) { return Helmholtz::Entropy(Methane(), TK, Vcm); }
+double Energy_Setzmann(double TK, double Vcm) { return Helmholtz::Energy(Methane(), TK, Vcm); }
+double Enthalpy_Setzmann(double TK, double Vcm) { return Helmholtz::Enthalpy(Methane(), TK, Vcm); }
+double Gibbs_Setzmann(double TK, double Vcm) { return Helmholtz::Gibbs(Methane(), TK, Vcm); }
+double Cv_Setzmann(double TK, double Vcm) { return Helmholtz::Cv(Methane(), TK, Vcm); }
+double Cp_Setzmann(double TK, double Vcm) { return Helmholtz::Cp(Methane(), TK, Vcm); }
+double Sound_Setzmann(double TK, double Vcm) { return Helmholtz::Sound(Methane(), TK, Vcm); }
+double Joule_Thomson_Setzmann(double TK, double Vcm) { return Helmholtz::JouleThomson(Methane(), TK, Vcm); }
+double Pressure_Setzmann(double TK, double Vcm) { return Helmholtz::Pressure(Methane(), TK, Vcm); }
+
+double Volume_Setzmann(double first, double TK, double PMPa)
+{
+    if (TK <= 0.0)
+        return 0.0;
+    // With both start volumes at or below the floor every residual is 0:
+    // there is no slope to search along.
+    if (1.05 * first <= kVolumeFloor)
+        return 0.0;
+    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
+}
+
+double Temperature_Setzmann(double first, double PMPa, double Vcm)
+{
+    if (Vcm <= 0.0)
+        return 0.0;
+    // From a start that is not above 0 every residual is 0: no temperature can be found.
+    if (Vcm <= kVolumeFloor || 1.05 * first <= 0.0)
+        return 0.0;
+    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 5000);
+}
+
+void Fugacity_Setzmann(int phase, double TK, double PMPa, double Vcm)
+{
+    Helmholtz::StoreFugacity(Methane(), kGasCode, phase, TK, PMPa, Vcm);
+}
