@@ -1,0 +1,344 @@
+#include "Equation_of_state/LEE.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "Equation_of_state/REDLICH.h"
+#include "Equation_of_state/REID.h"
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+const double R = 8.31451;      // MPa cm3/(mol K)
+const double wRef = 0.3978;    // acentric factor of the reference fluid n-octane
+
+// Constants of the simple fluid (row 0) and of the reference fluid (row 1),
+// Lee and Kesler (1975), with the minus signs of the correlation stored in the
+// values: B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3,
+// D = d0 + d1/Tr.
+const double b[2][4] = {{0.1181193, -0.265728, -0.154790, -0.030323},
+                        {0.2026579, -0.331511, -0.027655, -0.203488}};
+const double c[2][3] = {{0.0236744, -0.0186984, 0.0},
+                        {0.0313385, -0.0503618, 0.016901}};
+const double d[2][2] = {{0.0000155488, 0.0000623689},
+                        {0.000048736, 7.40336e-6}};
+const double c4[2] = {0.042724, 0.041577};
+const double beta[2] = {0.65392, 1.226};
+const double gamma[2] = {0.060167, 0.03754};
+
+// Gas records by gas code.
+Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+
+// Critical constants by gas code, as the mixing rules last loaded them.
+double Tc[10], Pc[10], Ac[10], Zc[10], Vc[10];
+// Pair critical volumes of the mixing rules (cm3/mol).
+double Vcij[10][10];
+// Pseudo-critical constants and acentric factor of the mixture.
+double TcMix, VcMix, ZcMix, wMix;
+// Logarithms of the fugacity coefficients by fluid (0 simple, 1 reference)
+// and gas code.
+double lnphi[2][10];
+
+// Normalised copy of a composition (undivided when the fractions sum to 0).
+void Normalise(const double* xgas, double* ygas) {
+    double sum = 0.0;
+    for (int i = 0; i < 10; i++) {
+        ygas[i] = xgas[i];
+        sum += xgas[i];
+    }
+    if (sum != 0.0)
+        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
+}
+
+// Lee-Kesler mixing rules for the fractions as given. The parameters depend on
+// the composition alone, so each public function forms them once and the
+// searches below read them.
+void Mixture(const double* xgas) {
+    Reid_Constants();
+    for (int i = 0; i < 10; i++) {
+        Tc[i] = record[i]->Tcrit;
+        Pc[i] = record[i]->Pcrit;
+        Ac[i] = record[i]->Acentric;
+        Zc[i] = 0.2905 - 0.085 * Ac[i];
+        Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
+    }
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++) {
+            if (i == j) {
+                Vcij[i][j] = Vc[i];
+            } else {
+                const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
+                Vcij[i][j] = m * m * m;
+            }
+        }
+    wMix = 0.0;
+    VcMix = 0.0;
+    TcMix = 0.0;
+    for (int i = 0; i < 10; i++) {
+        wMix += xgas[i] * Ac[i];
+        for (int j = 0; j < 10; j++) {
+            VcMix += xgas[i] * xgas[j] * Vcij[i][j];
+            TcMix += xgas[i] * xgas[j] * Vcij[i][j] * std::sqrt(Tc[i] * Tc[j]);
+        }
+    }
+    // A composition without any gas has no critical point: its pseudo-critical
+    // temperature stays 0, which every user below treats as the ideal gas.
+    TcMix = VcMix > 0.0 ? TcMix / VcMix : 0.0;
+    ZcMix = 0.2905 - 0.085 * wMix;
+}
+
+// Compressibility factor of fluid y (0 simple, 1 reference) at TK and Vcm for
+// the mixture formed last. 1.0 (the ideal gas) when the reduced temperature or
+// volume is not positive or the exponent gamma/Vr^2 reaches 227. When `scale`
+// is given it receives the sum of the magnitudes of the terms of Z, the size
+// that sets the rounding error of Z.
+double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
+    if (scale) *scale = 1.0;
+    if (y != 0 && y != 1) return 1.0;
+    if (!(VcMix > 0.0)) return 1.0;
+    const double Tr = TK / TcMix;
+    const double Vr = Vcm * ZcMix / VcMix;  // V Pc/(R Tc) of the mixture
+    const double Vr2 = Vr * Vr;
+    const double quot = -gamma[y] / Vr2;
+    if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return 1.0;
+
+    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
+    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
+    const double D = d[y][0] + d[y][1] / Tr;
+    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
+    const double tB = B / Vr, tC = C / Vr2, tD = D / (Vr2 * Vr2 * Vr), tE = E / (Tr * Tr * Tr * Vr2);
+    if (scale) *scale = 1.0 + std::fabs(tB) + std::fabs(tC) + std::fabs(tD) + std::fabs(tE);
+    return 1.0 + tB + tC + tD + tE;
+}
+
+// Residual of the volume search of fluid y: Z(T, V) - P V/(R T). Within the
+// rounding error of its terms the residual is returned as exactly 0, so that
+// the search stops there: the volume is then as exact as the equation allows,
+// and a search whose iterates circle among neighbouring doubles (with
+// residuals of a few units in the last place) cannot run out of steps.
+double VolumeResidual(int y, double Vcm, double TK, double PMPa) {
+    double scale;
+    const double Z = Compressibility(y, TK, Vcm, &scale);
+    const double ideal = PMPa * Vcm / (R * TK);
+    const double residual = Z - ideal;
+    if (std::fabs(residual) <= 4.0 * DBL_EPSILON * (scale + std::fabs(ideal))) return 0.0;
+    return residual;
+}
+
+// Residuals of the volume searches of the simple (FS0) and the reference
+// (FS1) fluid at TK and PMPa.
+double FS0(double Vcm, double* /*xgas*/, double* /*nix*/, double TK, double PMPa) {
+    return VolumeResidual(0, Vcm, TK, PMPa);
+}
+
+double FS1(double Vcm, double* /*xgas*/, double* /*nix*/, double TK, double PMPa) {
+    return VolumeResidual(1, Vcm, TK, PMPa);
+}
+
+// Molar volume of fluid y alone at TK and PMPa, for the mixture formed last.
+// Ten tries with brackets that move away from `first`: upwards on the vapour
+// side (first > 150 cm3/mol), downwards on the liquid side. 0.0 when no try
+// converges to a positive volume.
+double Seperate_Volume(int y, double first, double* xgas, double TK, double PMPa) {
+    double result = 0.0;
+    double x1 = first;
+    for (int k = 1; k <= 10; k++) {
+        if (first > 150.0)
+            x1 = x1 + 0.1 * first;
+        else
+            x1 = x1 - 0.1 * first;
+        const double x2 = 1.1 * x1;
+        if (y == 0)
+            result = RootSectant(FS0, x1, x2, xgas, empty, TK, PMPa, 1e-16, 3000);
+        else if (y == 1)
+            result = RootSectant(FS1, x1, x2, xgas, empty, TK, PMPa, 1e-16, 3000);
+        if (result > 0.0) break;
+    }
+    return result;
+}
+
+// Mixture volume at TK and PMPa for the mixture formed last: the simple- and
+// reference-fluid volumes at the same state, interpolated by the acentric
+// factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)).
+double MixtureVolume(double first, double* ygas, double TK, double PMPa) {
+    if (!(TK > 0.0)) return 0.0;
+    const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
+    const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
+    if (!(Vref > 1.0 && Vsimple > 1.0)) return 0.0;
+    return Vsimple + wMix * (Vref - Vsimple) / wRef;
+}
+
+// Residuals of the pressure and the temperature search: the mixture volume
+// searched from the target volume itself, minus the target volume.
+double FP(double PMPa, double* xgas, double* /*nix*/, double TK, double Vcm) {
+    return MixtureVolume(Vcm, xgas, TK, PMPa) - Vcm;
+}
+
+double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm) {
+    return MixtureVolume(Vcm, xgas, TK, PMPa) - Vcm;
+}
+
+// Logarithms of the fugacity coefficients of the ten gases in fluid y at TK
+// and PMPa, where Vy is that fluid's own volume, for the mixture formed last
+// from the fractions xgas. Derived from the residual Helmholtz energy with the
+// exact composition derivatives of the mixing rules (of Tc and of
+// Qm = R Tc/Pc = Vc/Zc). All zero when the state is not valid.
+void Coefficients(int y, const double* xgas, double TK, double PMPa, double Vy) {
+    double Z = 0.0;
+    if (TK > 0.0) Z = PMPa * Vy / (R * TK);
+    const bool valid = (y == 0 || y == 1) && VcMix > 0.0 && TcMix > 0.0 &&
+                       Vy > 1.0 && std::isfinite(Vy) && TK > 0.0 && Z > 0.0;
+    if (!valid) {
+        if (y == 0 || y == 1)
+            for (int i = 0; i < 10; i++) lnphi[y][i] = 0.0;
+        return;
+    }
+
+    const double T = TK, V = Vy;
+    const double Tcm = TcMix, Vcx = VcMix, Zcm = ZcMix;  // pseudo-critical constants
+    const double b0 = b[y][0], b1 = b[y][1], b2 = b[y][2], b3 = b[y][3];
+    const double c0 = c[y][0], c1 = c[y][1], c2 = c[y][2];
+    const double d0 = d[y][0], d1 = d[y][1];
+    const double T2 = T * T, T3 = T2 * T;
+    const double Tc2 = Tcm * Tcm, Tc3 = Tc2 * Tcm;
+
+    const double Qm = Vcx / Zcm;
+    const double Qm2 = Qm * Qm, Qm4 = Qm2 * Qm2, Qm5 = Qm4 * Qm;
+    const double B = b0 + b1 * Tcm / T + b2 * Tc2 / T2 + b3 * Tc3 / T3;
+    const double C = c0 + c1 * Tcm / T + c2 * Tc3 / T3;
+    const double D = d0 + d1 * Tcm / T;
+    const double g = -gamma[y] * Qm2;
+    const double quot = g / (V * V);  // -gamma/Vr^2
+
+    for (int i = 0; i < 10; i++) {
+        lnphi[y][i] = 0.0;
+
+        double dVcdn = 0.0, dT0dn = 0.0;
+        for (int j = 0; j < 10; j++) {
+            dVcdn += 2.0 * xgas[j] * Vcij[i][j];
+            dT0dn += 2.0 * xgas[j] * Vcij[i][j] * std::sqrt(Tc[i] * Tc[j]);
+        }
+        const double dTcdn = (dT0dn - Tcm * dVcdn) / Vcx;
+        const double dQmdn = dVcdn / Zcm - Vcx * Zc[i] / (Zcm * Zcm);
+
+        const double dBdn = (b1 / T + 2.0 * b2 * Tcm / T2 + 3.0 * b3 * Tc2 / T3) * dTcdn;
+        const double dCdn = (c1 / T + 3.0 * c2 * Tc2 / T3) * dTcdn;
+        const double dDdn = d1 * dTcdn / T;
+
+        const double dQBdn = Qm * dBdn + B * dQmdn;
+        const double dQCdn = Qm2 * dCdn + 2.0 * C * Qm * dQmdn;
+        const double dQDdn = Qm5 * dDdn + 5.0 * D * Qm4 * dQmdn;
+
+        const double a1 = (c4[y] * beta[y] / T3) * (2.0 * Tc3 * Qm * dQmdn + 3.0 * Qm2 * Tc2 * dTcdn) +
+                          c4[y] * beta[y] * Qm2 * Tc3 / T3;
+        const double a2 = (c4[y] * gamma[y] * Qm2 / T3) *
+                              (2.0 * (2.0 - beta[y]) * Tc3 * Qm * dQmdn + 3.0 * Qm2 * Tc2 * dTcdn) +
+                          c4[y] * gamma[y] * Qm4 * Tc3 / T3;
+        const double a3 = (c4[y] * gamma[y] * Qm2 / T3) * (-2.0 * gamma[y] * Qm2 * Qm * Tc3 * dQmdn);
+
+        if (!(std::fabs(quot) < 227.0)) continue;
+
+        const double e = std::exp(quot);
+        const double V2 = V * V, V5 = V2 * V2 * V;
+        const double IntB = (B * Qm + dQBdn) / V;
+        const double IntC = (C * Qm2 + dQCdn) / (2.0 * V2);
+        const double IntD = (D * Qm5 + dQDdn) / (5.0 * V5);
+        const double IntE = -(1.0 - e) * a1 / (2.0 * g) + (1.0 - e * (1.0 - quot)) * a2 / (2.0 * g * g) -
+                            (1.0 - e * (1.0 - quot + quot * quot / 2.0)) * a3 / (g * g * g);
+        lnphi[y][i] = IntB + IntC + IntD + IntE - std::log(Z);
+    }
+}
+
+// Interpolated fugacity coefficients for the mixture formed last, written to
+// slot `phase`. The simple fluid's share is weighted 1 - w/wRef, the reference
+// fluid's w/wRef.
+void StoreCoefficients(int phase, const double* ygas, double PMPa) {
+    const double weight = wMix / wRef;
+    for (int i = 0; i < 10; i++) {
+        const double ln = weight * lnphi[1][i] + (1.0 - weight) * lnphi[0][i];
+        double coef = std::exp(ln);
+        // A logarithm beyond the range of doubles (only from a volume far off
+        // the mixture's) would store an infinite coefficient: keep the ideal gas.
+        if (!std::isfinite(coef)) coef = 1.0;
+        Gas_Coefficients(i, phase, coef);
+        Gas_Fugacities(i, phase, coef * ygas[i] * PMPa);
+    }
+}
+
+}  // namespace
+
+double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
+    double ygas[10];
+    Normalise(xgas, ygas);
+    if (!(TK > 0.0)) return 0.0;
+    Mixture(ygas);
+    return MixtureVolume(first, ygas, TK, PMPa);
+}
+
+double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
+    if (!(first > 0.0)) return 0.0;
+    double ygas[10];
+    Normalise(xgas, ygas);
+    Mixture(ygas);
+    double result = 0.0;
+    double x1 = first;
+    for (int k = 1; k <= 10; k++) {
+        x1 = x1 - 0.1 * first;
+        const double x2 = 1.1 * x1;
+        result = RootSectant(FP, x1, x2, ygas, empty, TK, Vcm, 1e-12, 3000);
+        if (result > 0.0) break;
+    }
+    return result;
+}
+
+double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
+    if (!(Vcm > 1.0)) return 0.0;
+    double ygas[10];
+    Normalise(xgas, ygas);
+    Mixture(ygas);
+    double result = 0.0;
+    double x1 = first;
+    for (int k = 1; k <= 10; k++) {
+        x1 = x1 - 0.1 * first;
+        const double x2 = x1 + 100.0;
+        result = RootSectant(FT, x1, x2, ygas, empty, PMPa, Vcm, 1e-12, 3000);
+        if (result > 0.0) break;
+    }
+    return result;
+}
+
+void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
+    double ygas[10];
+    Normalise(xgas, ygas);
+    if (!(TK > 0.0 && PMPa > 0.0 && Vcm > 1.0)) {
+        for (int i = 0; i < 10; i++) {
+            Gas_Coefficients(i, phase, 1.0);
+            Gas_Fugacities(i, phase, 0.0);
+        }
+        return;
+    }
+
+    // Start of the simple fluid's volume search: a Redlich-Kwong root on the
+    // side of the phase.
+    const int what = phase == 1 ? 2 : 0;
+    double V0 = Volume_Redlich(what, ygas, TK, PMPa);
+    if (V0 < 1.0) V0 = phase == 1 ? 1000.0 : 20.0;
+
+    Mixture(ygas);
+    const double Vsimple = Seperate_Volume(0, V0, ygas, TK, PMPa);
+    Coefficients(0, ygas, TK, PMPa, Vsimple);
+
+    if (wMix == 0.0) {
+        // The reference fluid's weight vanishes and its volume, which the
+        // interpolation would derive by dividing by w, is not defined: the
+        // simple fluid alone gives the coefficients, the limit w -> 0.
+        for (int i = 0; i < 10; i++) lnphi[1][i] = 0.0;
+    } else {
+        // The reference-fluid volume that the interpolation turns into Vcm.
+        const double Vref = Vsimple + (wRef / wMix) * (Vcm - Vsimple);
+        Coefficients(1, ygas, TK, PMPa, Vref);
+    }
+    StoreCoefficients(phase, ygas, PMPa);
+}

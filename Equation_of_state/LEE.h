@@ -1,0 +1,49 @@
+// Lee-Kesler (1975) corresponding-states equation of state for mixtures of the
+// ten gases of gas codes 0 to 9. The compressibility factor of the mixture is
+// interpolated by its acentric factor between a simple fluid (w = 0) and the
+// reference fluid n-octane (w = 0.3978), each a generalised equation in the
+// reduced temperature and volume; the mixture's pseudo-critical constants
+// come from the Lee-Kesler mixing rules over the critical constants of
+// Reid_Constants, with critical volumes from Zc = 0.2905 - 0.085 w.
+//
+// Units: temperature in K, pressure in MPa, molar volume in cm3/mol.
+// Compositions are ten amount-of-substance fractions by gas code; every public
+// function works on a copy divided by the sum of the fractions (unless that
+// sum is exactly 0) and never writes the caller's array. Every call reloads
+// the critical constants of all gas records through Reid_Constants. The
+// inverse problems are secant searches; a search that fails gives 0.0.
+// The functions share module tables and are not reentrant.
+#ifndef ROZIZI_EQUATION_OF_STATE_LEE_H
+#define ROZIZI_EQUATION_OF_STATE_LEE_H
+
+// Molar volume at TK and PMPa. The simple-fluid and reference-fluid volumes
+// are each searched from the start volume `first`: above 150 cm3/mol the
+// search starts on the vapour side (upwards from 1.1 first), otherwise on the
+// liquid side (downwards from 0.9 first). 0.0 unless TK > 0 and both fluid
+// volumes exceed 1 cm3/mol.
+double Volume_Lee(double first, double* xgas, double TK, double PMPa);
+
+// Pressure at TK and Vcm, searched from the start pressure `first` with
+// brackets that move down by a tenth of `first` at each of ten tries. 0.0
+// unless TK > 0, Vcm > 1 and a try converges to a positive pressure; a start
+// pressure that is not positive cannot bracket a positive pressure and gives
+// 0.0 without a search.
+double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
+
+// Temperature at which the mixture has volume Vcm at PMPa, searched from
+// brackets (first - 100 k, first - 100 k + 100) for k = 1 to 10 when first is
+// 1000 K (generally first (1 - 0.1 k) and 100 K above). 0.0 unless Vcm > 1,
+// PMPa > 0 and a try converges to a positive temperature.
+double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm);
+
+// Fugacity coefficient and fugacity (MPa) of each gas of codes 0 to 9 at the
+// state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records. Vcm must
+// be the mixture volume at TK and PMPa (from Volume_Lee). The simple fluid's
+// volume is searched from a Redlich-Kwong start (the largest root for slot 1,
+// the smallest otherwise); the reference fluid's volume follows from Vcm by
+// the interpolation. Gases absent from the mixture get their coefficient and
+// fugacity 0. An invalid state (TK or PMPa not positive, Vcm not above
+// 1 cm3/mol) stores coefficient 1 and fugacity 0 for all ten gases.
+void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm);
+
+#endif

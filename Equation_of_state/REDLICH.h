@@ -1,0 +1,25 @@
+// Redlich-Kwong (1949) equation of state for mixtures of the ten gases of gas
+// codes 0 to 9, with the critical constants of Reid_Constants and mixing
+// rules without binary interaction coefficients. The Lee-Kesler model takes
+// its start values from it.
+//
+// Units: temperature in K, pressure in MPa, molar volume in cm3/mol.
+// Compositions are ten amount-of-substance fractions by gas code; the public
+// functions divide a private copy by the sum of the fractions (unless that sum
+// is exactly 0) and never write the caller's array. Every call reloads the
+// critical constants of all gas records through Reid_Constants before it
+// forms the mixture parameters.
+#ifndef ROZIZI_EQUATION_OF_STATE_REDLICH_H
+#define ROZIZI_EQUATION_OF_STATE_REDLICH_H
+
+// Pressure at TK and Vcm: R T/(V - b) - a/(sqrt(T) V (V + b)). 0.0 unless
+// Vcm exceeds the mixture co-volume and TK > 0; may be negative inside the
+// two-phase region.
+double Pressure_Redlich(double* xgas, double TK, double Vcm);
+
+// One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
+// smallest, 2 the largest, unchecked against the co-volume. 0.0 when TK or
+// PMPa is not positive or when the chosen root is complex.
+double Volume_Redlich(int what, double* xgas, double TK, double PMPa);
+
+#endif
