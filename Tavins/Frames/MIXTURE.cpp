@@ -5,6 +5,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
 namespace {
@@ -24,6 +25,10 @@ const double celsiusZero = 273.15;
 // A model result that is not a finite number is no usable value: the
 // dialogue treats it like the models' own 0.0.
 double Usable(double value) { return std::isfinite(value) ? value : 0.0; }
+
+// A stored result as it is printed: a value that is not a finite number
+// (an overflowing coefficient) is shown as the 0 of a missing value.
+double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
 
 // Density (g/cc) of a molar volume; 0 when the volume is not positive.
 double DensityOf(double x0, double Vcm)
@@ -46,6 +51,23 @@ struct Pass {
     double x0 = 0.0;               // molar mass of the fluid (g/mol)
     double pure[10] = {};          // one pure component at a time
     double Vpure[10] = {};         // pure-component volumes (cm3/mol)
+
+    // Fugacity and activity.
+    int pair = 0;                  // 1 temperature and pressure, 2 temperature and volume
+    int phase = 2;                 // slot of the reported state: 1 vapour side, 2 liquid side
+    int standard = 0;              // standard state of the activities
+    double Pref = 0.0;             // reference pressure (MPa)
+
+    // Homogenisation and liquid-vapour split. Th and Ph start at 0 so that
+    // the homogenisation block never reports a value that was not set.
+    int TP = -1;                   // 0 temperature given, 1 pressure given
+    int mode = 1;                  // slot of the homogenising phase: 2 liquid, 1 vapour
+    double Th = 0.0;               // K
+    double Ph = 0.0;               // MPa
+    double Vbulk = 0.0;            // cm3/mol
+    double Tlv = 0.0;              // K
+    double Plv = 0.0;              // MPa
+    double Frac = 0.0;             // vapour fraction
 
     explicit Pass(const Program& p)
         : program(p), components(p.components < 0 ? 0 : (p.components > 10 ? 10 : p.components)) {}
@@ -70,6 +92,13 @@ struct Pass {
     void ExcessVolume(double V, int what);
     void Pressure();
     void Temperature();
+    void MolarMass();
+    void FixedPair();
+    void Fugacities();
+    void Activities();
+    void Homogenisation();
+    void LiquidVapour();
+    void EngineSettings() const;
 };
 
 void Pass::Banner()
@@ -130,11 +159,11 @@ void Pass::MolarVolume()
     double Vexp = 0.0;
     if (Comparing()) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
 
+    if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
     Vcm1 = Usable(program.volume(2, bulk, TK, PMPa));
     Vcm2 = Usable(program.volume(0, bulk, TK, PMPa));
 
-    x0 = 0.0;
-    for (int i = 0; i < components; ++i) x0 += bulk[i] * gases[i]->Mole_Weight;
+    MolarMass();
     double Dens1 = DensityOf(x0, Vcm1);
     double Dens2 = DensityOf(x0, Vcm2);
 
@@ -150,9 +179,17 @@ void Pass::MolarVolume()
             Console::Item(1) << program.secondSolution << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
         else
             Console::Item(0) << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
-        if (Comparing()) Deviation(Vcm2, Vexp);
+        if (Comparing()) Deviation(Vcm2, Vexp, program.breakAfterSecondDeviation);
         ExcessVolume(Vcm2, 0);
     }
+    if (program.hooks.afterVolume) program.hooks.afterVolume(bulk, TK, PMPa);
+}
+
+// Molar mass of the fluid from the fractions as typed.
+void Pass::MolarMass()
+{
+    x0 = 0.0;
+    for (int i = 0; i < components; ++i) x0 += bulk[i] * gases[i]->Mole_Weight;
 }
 
 // Excess molar volume of the root V against the ideal mixture of the pure
@@ -164,6 +201,7 @@ void Pass::ExcessVolume(double V, int what)
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
+        if (program.hooks.pureState) program.hooks.pureState(pure, TK, PMPa);
         Vpure[i] = Usable(program.volume(what, pure, TK, PMPa));
         if (!(Vpure[i] > 0.0)) Vstop = true;
         Videal += bulk[i] * Vpure[i];
@@ -188,6 +226,7 @@ void Pass::Pressure()
     if (!std::isfinite(10.0 * PMPa)) PMPa = 0.0;   // beyond what can be shown in bar
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     if (Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
+    if (program.hooks.afterResult) program.hooks.afterResult();
 }
 
 // Procedure (3): the temperature at the typed pressure and molar volume.
@@ -204,6 +243,186 @@ void Pass::Temperature()
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) Console::Item(0) << " (" << TK - celsiusZero << program.celsiusClose;
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
+    if (program.hooks.afterResult) program.hooks.afterResult();
+}
+
+// The state of the fluid for the fugacity and activity procedures: the user
+// fixes temperature and pressure (and picks one of two molar volumes where
+// the equation of state has two), or temperature and molar volume. The
+// model's fugacities of both roots, or of the typed state, are stored in the
+// Gas records; `phase` names the slot whose values are reported.
+void Pass::FixedPair()
+{
+    Console::Item(1) << program.pairHeading << '\n';
+    pair = 0;
+    while (pair < 1 || pair > 2) {
+        Console::Item(1) << "\t(1) Temperature and Pressure";
+        Console::Item(1) << "\t(2) Temperature and Molar Volume";
+        pair = Console::AskInteger(2, program.pairPrompt);
+        if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
+    }
+    TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+
+    if (pair == 2) {
+        Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        PMPa = Usable(program.pressure(bulk, TK, Vcm1));
+        phase = 1;
+        program.fugacity(1, bulk, TK, PMPa, Vcm1);
+        Console::Item(1) << "Pressure = " << PMPa << " MPa";
+        return;
+    }
+
+    PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+    if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
+    Vcm1 = Usable(program.volume(2, bulk, TK, PMPa));
+    Vcm2 = Usable(program.volume(0, bulk, TK, PMPa));
+    program.fugacity(1, bulk, TK, PMPa, Vcm1);
+    program.fugacity(2, bulk, TK, PMPa, Vcm2);
+    phase = 2;
+
+    MolarMass();
+    double Dens1 = DensityOf(x0, Vcm1);
+    double Dens2 = DensityOf(x0, Vcm2);
+    double dev = Vcm1 - Vcm2;
+    bool secondUsable = Vcm2 > 0.0 || program.offerNonPositiveSecondRoot;
+    if (Vcm1 > 0.0 && secondUsable && std::fabs(dev) > 1e-6) {
+        Console::Item(1) << program.twoSolutionsHeading;
+        Console::Item(1) << "\t1. " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
+        Console::Item(1) << "\t2. " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+        // 1 keeps the vapour side; every other number takes the liquid side.
+        phase = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 1 : 2;
+    } else if (Vcm1 > 0.0) {
+        phase = 1;
+        Console::Item(1) << "Calculated Molar Volume: " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
+    } else if (Vcm2 > 0.0) {
+        phase = 2;
+        Console::Item(1) << "Calculated Molar Volume: " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+    }
+}
+
+// Procedure (4): fugacity and fugacity coefficient of every component present.
+void Pass::Fugacities()
+{
+    static const char* const labels[10] = {
+        "f(H2O) = ", "f(CO2) = ", "f(CH4) = ", "f(N2) = ", "f(C2H6) = ",
+        "f(H2S) = ", "f(NH3) = ", "f(H2) = ", "f(O2) = ", "f(CO) = "};
+    Console::Item(2) << "Result of calculations:" << '\n';
+    for (int i = 0; i < components; ++i) {
+        if (!(bulk[i] > 0.0)) continue;
+        Console::Item(1) << labels[i] << Shown(gases[i]->Fugacity[phase]) << " MPa  (coef = "
+                         << Shown(gases[i]->Coefficient[phase]) << ")";
+    }
+    if (program.hooks.afterResult) program.hooks.afterResult();
+}
+
+// Procedure (5): activity of every component present, its fugacity in the
+// fluid over its fugacity in the chosen standard state (kept at slot 0), and
+// the activity coefficient, activity over the typed fraction.
+void Pass::Activities()
+{
+    static const char* const labels[10] = {
+        "a(H2O) = ", "a(CO2) = ", "a(CH4) = ", "a(N2) = ", "a(C2H6) = ",
+        "a(H2S) = ", "a(NH3) = ", "a(H2) = ", "a(O2) = ", "a(CO) = "};
+    Console::Item(2) << "Standard State Conditions:";
+    Console::Item(2) << "\t(1) pure gas at selected T and P";
+    Console::Item(1) << "\t(2) pure gas at selected T and Pref";
+    Console::Item(1) << "\t(3) pure ideal gas at selected T and Pref";
+    standard = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
+    if (standard == 2 || standard == 3) Pref = Console::AskNumber(1, "Reference Pressure (MPa) = ");
+
+    // Each component's standard state overwrites slot 0 of every component,
+    // so its activity is taken before the next one is evaluated.
+    for (int i = 0; i < components; ++i) {
+        if (!(bulk[i] > 0.0)) continue;
+        pure[i] = 1.0;
+        if (standard == 1) {
+            // The pure gas at the fluid's T and P, on the side of the reported root.
+            Vpure[i] = Usable(program.volume(phase == 1 ? 2 : 0, pure, TK, PMPa));
+            program.fugacity(0, pure, TK, PMPa, Vpure[i]);
+        } else if (standard == 2) {
+            Vpure[i] = Usable(program.volume(2, pure, TK, Pref));
+            program.fugacity(0, pure, TK, Pref, Vpure[i]);
+        } else if (standard == 3) {
+            Gas_Fugacities(i, 0, Pref);
+            Gas_Coefficients(i, 0, 1.0);
+        }
+        pure[i] = 0.0;
+        Gas& gas = *gases[i];
+        if (gas.Fugacity[0] > 0.0) gas.Activity[phase] = gas.Fugacity[phase] / gas.Fugacity[0];
+    }
+
+    Console::Item(2) << "Result of calculations:" << '\n';
+    for (int i = 0; i < components; ++i) {
+        if (!(bulk[i] > 0.0)) continue;
+        double activity = Shown(gases[i]->Activity[phase]);
+        Console::Item(1) << labels[i] << activity << "  (coef = " << Shown(activity / bulk[i]) << ")";
+    }
+}
+
+// What the liquid-vapour engine takes from the program's row.
+void Pass::EngineSettings() const
+{
+    Lvequil::Set_Ethane_Label_Two_Tabs(program.ethaneTwoTabs);
+}
+
+// Procedure (6): the homogenisation pressure at a typed temperature, or the
+// temperature at a typed pressure, with the volume and density of the phase
+// into which the fluid homogenises: the liquid (a bubble point) or the vapour
+// (a dew point; also chosen for a critical homogenisation).
+void Pass::Homogenisation()
+{
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "homogenisation temperature and pressure of the system. Be sure that";
+    Console::Item(1) << "temperatures and pressures lie within the limits of the immiscibility field.";
+    Console::Item(2) << "Select homogenisation:";
+    Console::Item(2) << "\t(0) Temperature";
+    Console::Item(1) << "\t(1) Pressure";
+    TP = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ");
+    if (TP == 0) {
+        Th = Console::AskNumber(1, "\tHomogenisation temperature (\xB0" "Celsius) = ") + celsiusZero;
+    } else if (TP == 1) {
+        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        Th = Console::AskNumber(1, "\tFirst Temperature approach (\xB0" "C) = ") + celsiusZero;
+    }
+    Console::Item(1) << "What is the mode of homogenisation:" << '\n';
+    Console::Item(1) << "\t(0) vapour";
+    Console::Item(1) << "\t(1) liquid";
+    Console::Item(1) << "\t(2) critical";
+    mode = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 2 : 1;
+
+    if (TP == 0 || TP == 1) {
+        EngineSettings();
+        BubbleDew_Point(program.volumeFugacity, TP == 0 ? 1 : 0, program.EoS, 2, 1, bulk, empty,
+                        &Th, &Ph, mode);
+    }
+    double Vh = Shown(Molar_Volume[mode]);
+    double Dh = Shown(Density[mode]);
+    Th = Shown(Th);
+    Ph = Shown(Ph);
+
+    Console::Item(1) << "Homogenisation conditions:" << '\n';
+    Console::Item(1) << "\tTh = " << Th << " K (" << Th - celsiusZero << " \xB0" "C)";
+    Console::Item(1) << "\tPh = " << Ph << " MPa (" << Shown(10.0 * Ph) << " bar)";
+    Console::Item(1) << "\tVh = " << Vh << " cc/mol";
+    Console::Item(1) << "\tDh = " << Dh << " g/cc";
+    if (program.hooks.afterHomogenisation) program.hooks.afterHomogenisation(bulk, Th, Ph, Vh, mode);
+}
+
+// Procedure (7): the split of the fluid at a typed bulk molar volume and
+// temperature; the engine reports everything.
+void Pass::LiquidVapour()
+{
+    Vbulk = 0.0;
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
+    Console::Item(1) << program.liquidVapourWarning;
+    const int breaks = program.liquidVapourBreaks;
+    Vbulk = Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
+    Tlv = Console::AskNumber(breaks, "Temperature (\xB0" "C) = ") + celsiusZero;
+    Plv = Console::AskNumber(breaks, "First pressure estimation (MPa) = ");
+    Frac = Console::AskNumber(breaks, "First volume fraction estimation of vapour (default=0.5) = ");
+    EngineSettings();
+    LiqVap_Equilibrium(program.volumeFugacity, program.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
 }
 
 }  // namespace
@@ -222,6 +441,10 @@ void Dialogue(const Program& program)
     case 1: run.MolarVolume(); break;
     case 2: run.Pressure(); break;
     case 3: run.Temperature(); break;
+    case 4: run.FixedPair(); run.Fugacities(); break;
+    case 5: run.FixedPair(); run.Activities(); break;
+    case 6: run.Homogenisation(); break;
+    case 7: run.LiquidVapour(); break;
     default: break;   // a number that names no calculation: straight to the end
     }
     Closing();

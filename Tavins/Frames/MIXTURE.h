@@ -1,11 +1,18 @@
 // The dialogue shared by the corresponding-states mixture programs: banner,
 // composition of the fluid, the "Calculation procedure:" menu, the question
 // whether a result is to be compared with an experimental value, the chosen
-// calculation and the closing lines. One run performs at most one calculation.
+// calculation and the closing lines. One run performs at most one calculation:
+//   (1) molar volume, density and excess molar volume at T and P,
+//   (2) pressure at T and V, (3) temperature at P and V,
+//   (4) fugacities and (5) activities of the components at a fixed pair of
+//       state variables, (6) homogenisation conditions (bubble or dew point)
+//       and (7) the liquid-vapour split at a fixed bulk molar volume, the last
+//       two through the liquid-vapour engine.
 //
 // The dialogue is one function over a table row per program: the texts in
-// which the programs differ, the model functions behind the calculations and
-// the model's constants. A program's driver is its row and a main() of the form
+// which the programs differ, the model functions behind the calculations, the
+// model's constants and, where a program does something of its own, a small
+// hook. A program's driver is its row and a main() of the form
 //
 //     int main() { return Console::Run("Didad4", body, Mixture::Closing); }
 //
@@ -15,6 +22,8 @@
 
 #include <string>
 #include <vector>
+
+#include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
 
@@ -29,6 +38,30 @@ using PressureFunction = double (*)(double* xgas, double TK, double Vcm);
 // Temperature (K) at PMPa and Vcm, searched from the start value `first` (K);
 // 0.0 when the search fails.
 using TemperatureFunction = double (*)(double first, double* xgas, double PMPa, double Vcm);
+
+// Stores the fugacity coefficient and the fugacity (MPa) of every component
+// of the model at slot `phase` of the Gas records, for the state (TK, PMPa,
+// Vcm) of the fluid `xgas`; coefficient 1 and fugacity 0 for a state the
+// model rejects.
+using FugacityFunction = void (*)(int phase, double* xgas, double TK, double PMPa, double Vcm);
+
+// Steps of a program's own that the shared dialogue runs at fixed points.
+// Every hook may be left empty.
+struct Hooks {
+    // Before the fluid's two volumes at typed T and P are computed (molar
+    // volume, and fugacity or activity at fixed T and P).
+    void (*fluidState)(double* xgas, double TK, double PMPa) = nullptr;
+    // Before the volume of one pure component of the excess molar volume.
+    void (*pureState)(double* xgas, double TK, double PMPa) = nullptr;
+    // Lines after the molar-volume results, for the typed fluid, T and P.
+    void (*afterVolume)(double* xgas, double TK, double PMPa) = nullptr;
+    // Lines after the pressure, temperature and fugacity results.
+    void (*afterResult)() = nullptr;
+    // Lines after the homogenisation block: the bulk fluid, the homogenisation
+    // temperature (K) and pressure (MPa), the volume of the homogenising phase
+    // and its phase slot (2 liquid, 1 vapour).
+    void (*afterHomogenisation)(double* xgas, double Th, double Ph, double Vh, int slot) = nullptr;
+};
 
 // What one mixture program brings to the shared dialogue.
 struct Program {
@@ -45,21 +78,46 @@ struct Program {
     // Composition: the header over the fractions and the number of
     // components asked, gas codes 0 to components - 1 (at most 10).
     std::string fractionsHeader;
-    int components;
+    int components = 10;
 
     // Menu entry (6), which the programs word differently.
     std::string homogenisationEntry;
 
-    // Molar volume: the words before a second root of the equation of state.
+    // Molar volume: the words before a second root of the equation of state,
+    // and whether the deviation of the second root ends with a line break.
     std::string secondSolution;               // "A second mathematical solution = "
+    bool breakAfterSecondDeviation = false;
 
     // Temperature: the unit closing the Celsius part of a calculated temperature.
     std::string celsiusClose;                 // " \xB0" "C)"
 
+    // Fugacity and activity: the heading and the prompt of the fixed-pair
+    // menu, the heading over two molar volumes to choose from, and whether
+    // that choice is offered for a second root that is not positive.
+    std::string pairHeading;                  // "Select a pair of fixed parameter:"
+    std::string pairPrompt;                   // six or seven tabs, "choose number: "
+    std::string twoSolutionsHeading;          // "At least two mathematical solutions for molar volume:"
+    bool offerNonPositiveSecondRoot = false;
+
+    // Liquid-vapour split: the last line of the warning, and the line breaks
+    // before the prompts of temperature, first pressure and vapour fraction.
+    std::string liquidVapourWarning;          // "and pressures lie within the limits of the immiscibility field"
+    int liquidVapourBreaks = 1;
+
     // The model.
-    VolumeFunction volume;
-    PressureFunction pressure;
-    TemperatureFunction temperature;
+    VolumeFunction volume = nullptr;
+    PressureFunction pressure = nullptr;
+    TemperatureFunction temperature = nullptr;
+    FugacityFunction fugacity = nullptr;
+
+    // The liquid-vapour engine: the program's fugacity function, the number of
+    // its equation of state (handed through unread), and whether the engine's
+    // tables label ethane with two tabs.
+    Fugacity_Function volumeFugacity = nullptr;
+    int EoS = 0;
+    bool ethaneTwoTabs = false;
+
+    Hooks hooks;
 };
 
 // The whole dialogue of one run, from the banner to the closing lines.

@@ -1,0 +1,17 @@
+// Vivor3's fugacity function for the liquid-vapour engine, on the
+// Soave equation of state.
+#ifndef ROZIZI_TAVINS_VIVOR3_FUGACITY_H
+#define ROZIZI_TAVINS_VIVOR3_FUGACITY_H
+
+namespace Vivor3 {
+
+// Molar volume (cm3/mol) of the phase at slot `phase` of the fluid `xgas` at
+// TK (K) and PMPa (MPa): the largest root of the cubic for the vapour (slot
+// 1), the smallest for every other slot (the liquid). Stores each gas's
+// fugacity coefficient and fugacity at that slot. 0.0, storing nothing, when
+// TK or PMPa is not positive. `EoS` and the salt fractions `nix` are not read.
+double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa);
+
+}  // namespace Vivor3
+
+#endif
