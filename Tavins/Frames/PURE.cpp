@@ -1,0 +1,652 @@
+// Dialogue frame of the pure-fluid programs: the rows of the nine programs, the
+// main dialogue, the stable-root search, the root choice and the fugacity function
+// that the liquid-vapour engines call back.
+
+#include "Tavins/Frames/PURE.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE_CALORIC.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace Pure {
+namespace {
+
+const char* const kRule =
+    "_______________________________________________________________________________";
+const char* const kMenuPrompt = "\t\t\t\t\t\t\tchoose number: ";   // seven tabs
+const char* const kChoicePrompt = "\t\t\t\t\t\tchoose number: ";   // six tabs
+
+// Items 7, 9, 10 and 11 ask for a standard state.
+constexpr unsigned kEnergyItems = (1u << 7) | (1u << 9) | (1u << 10) | (1u << 11);
+
+const char* const kCelsiusStandardState = "Standard state conditions:\tT0 (\xB0" "Celsius) = ";
+const char* const kLastWarning = "and pressures lie within the limits of the immiscibility field";
+const char* const kFractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
+const char* const kRetry = "Please answer wih 'y' or 'n'";
+
+const std::vector<const char*> kHelmholtzItems = {
+    "\t(7)  Helmholtz energy",
+    "\t(8)  Entropy",
+    "\t(9)  Internal Energy",
+    "\t(10) Enthalpy",
+    "\t(11) Gibbs Energy",
+    "\t(12) Heat Capacity (at constant volume)",
+    "\t(13) Heat Capacity (at constant pressure)",
+    "\t(14) Speed of Sound",
+    "\t(15) Joule-Thomson coefficient"};
+
+const std::vector<const char*> kAngusItems = {
+    "\t(7)  Entropy",
+    "\t(8)  Internal Energy",
+    "\t(9)  Enthalpy",
+    "\t(10) Heat Capacity (at constant volume)",
+    "\t(11) Heat Capacity (at constant pressure)",
+    "\t(12) Speed of Sound"};
+
+const char* const kFugacityItem = "\t(4)  Fugacity and coefficients";
+const char* const kFugacityItemPT = "\t(4)  Fugacity (+ coefficients) at selected P-T conditions";
+
+// Root-search constants: limit, starts, restarts, first unstable root, attempts.
+constexpr RootSearch kCO2Span = {0.00213857998289136, true, {2.0, 0.0}, {0.5, 0.0}, 6.0, 1.0,
+                                 false, false, 30, 0.0};
+constexpr RootSearch kWide(double limit, bool perMass)
+{
+    return {limit, perMass, {10.0, 0.0}, {0.5, 0.0}, 10.0, 1.0, false, false, 31, 0.0};
+}
+constexpr RootSearch kNarrow(double limit, bool additive, bool midAtLimit, int attempts,
+                             double floor)
+{
+    return {limit, false, {2.0, 0.0}, {0.5, 0.0}, 6.0, 1.0, additive, midAtLimit, attempts, floor};
+}
+
+std::vector<Row> BuildRows()
+{
+    std::vector<Row> rows(9);
+
+    Row& r18 = rows[Didad18];
+    r18.name = "Didad18";
+    r18.gasCode = 1;
+    r18.EoS = 56;
+    r18.programLine = "Program DIDAD18, version 06/02";
+    r18.blankAfterProgramLine = false;
+    r18.reference = "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.";
+    r18.range = {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"};
+    r18.fluid = "Calculation of properties of pure CO2";
+    r18.menuNote = nullptr;
+    r18.item4 = kFugacityItem;
+    r18.propertyItems = kHelmholtzItems;
+    r18.propertyItems[3] = "\t(10  Enthalpy";
+    r18.exitItem = "\t(16) Exit";
+    r18.firstProperty = 7;
+    r18.lastProperty = 15;
+    r18.firstT = 1000.0;
+    r18.retry = kRetry;
+    r18.polarCoordinates = false;
+    r18.pointLines[0] = r18.pointLines[1] = nullptr;
+    r18.lastWarning = kLastWarning;
+    r18.fractionPrompt = kFractionPrompt;
+    r18.homogenisation = HomogenisationMode::BubbleOnLiquid;
+    r18.standardStateItems = kEnergyItems;
+    r18.standardStatePrompt = kCelsiusStandardState;
+    r18.ruleBeforeHeading = true;
+    r18.fugacityLabel = "f(CO2) = ";
+    r18.search = kCO2Span;
+    r18.properties = Caloric_Properties;
+    r18.caloric = &Caloric_Didad18;
+
+    Row& r19 = rows[Didad19] = r18;
+    r19.name = "Didad19";
+    r19.gasCode = 2;
+    r19.EoS = 53;
+    r19.programLine = "Program DIDAD19, version 06/02";
+    r19.blankAfterProgramLine = true;
+    r19.reference = "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.";
+    r19.range = {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
+    r19.fluid = "Calculation of properties of pure CH4";
+    r19.propertyItems = kHelmholtzItems;
+    r19.retry = "Please answer with 'y' or 'n'";
+    r19.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) : ";
+    r19.fugacityLabel = "f(CH4) = ";
+    r19.search = kWide(1.0 / 162.66, true);
+    r19.caloric = &Caloric_Didad19;
+
+    Row& r20 = rows[Didad20] = r19;
+    r20.name = "Didad20";
+    r20.gasCode = 4;
+    r20.EoS = 22;
+    r20.programLine = "Program DIDAD20, version 06/02";
+    r20.reference = "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.";
+    r20.range = {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"};
+    r20.fluid = "Calculation of properties of pure C2H6";
+    r20.propertyItems.push_back("\t(16) Viscosity");
+    r20.exitItem = "\t(17) Exit";
+    r20.lastProperty = 16;
+    r20.retry = kRetry;
+    r20.fractionPrompt = kFractionPrompt;
+    r20.fugacityLabel = "f(C2H6) = ";
+    r20.search = kWide(145.5604075691412, false);
+    r20.caloric = &Caloric_Didad20;
+
+    Row& r22 = rows[Didad22] = r19;
+    r22.name = "Didad22";
+    r22.gasCode = 3;
+    r22.EoS = 33;
+    r22.programLine = "Program DIDAD22, version 06/02";
+    r22.reference = "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735";
+    r22.range = {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
+    r22.fluid = "Calculation of properties of pure N2";
+    r22.item4 = kFugacityItemPT;
+    r22.retry = kRetry;
+    r22.lastWarning = "and pressures lie within the limits of the immiscibility field.";
+    r22.fractionPrompt = kFractionPrompt;
+    r22.standardStateItems = kEnergyItems | (1u << 8);
+    r22.standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "C) = ";
+    r22.fugacityLabel = "f(N2) = ";
+    r22.search = kWide(89.46944618412812, false);
+    r22.caloric = &Caloric_Didad22;
+
+    // The Angus-equation programs: fixed standard states, no standard-state prompts.
+    Row& r21 = rows[Didad21] = r18;
+    r21.name = "Didad21";
+    r21.gasCode = 2;
+    r21.EoS = 3;
+    r21.programLine = "Program DIDAD21, version 06/02";
+    r21.blankAfterProgramLine = true;
+    r21.reference = "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4";
+    r21.range = {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
+    r21.fluid = "Calculation of properties of pure CH4";
+    r21.propertyItems = kAngusItems;
+    r21.exitItem = "\t(13) Exit";
+    r21.lastProperty = 12;
+    r21.homogenisation = HomogenisationMode::AsTyped;
+    r21.standardStateItems = 0;
+    r21.fugacityLabel = "f(CH4) = ";
+    r21.search = kNarrow(98.91686037885157, false, true, 30, 0.0);
+    r21.properties = nullptr;
+    r21.caloric = nullptr;
+
+    Row& r25 = rows[Didad25] = r21;
+    r25.name = "Didad25";
+    r25.gasCode = 3;
+    r25.EoS = 4;
+    r25.programLine = "Program DIDAD25, version 05/02";
+    r25.reference = "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2";
+    r25.range = {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
+    r25.fluid = "Program 25 calculates properties of pure N2";
+    r25.item4 = kFugacityItemPT;
+    r25.fugacityLabel = "f(N2) = ";
+    r25.search = kNarrow(89.20606601248885, true, false, 20, 0.0);
+
+    Row& r17 = rows[Didad17] = r21;
+    r17.name = "Didad17";
+    r17.gasCode = 1;
+    r17.EoS = 2;
+    r17.programLine = "Program DIDAD17, version 06/02";
+    r17.blankAfterProgramLine = false;
+    r17.reference = "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2";
+    r17.range = {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
+                 "\t  The equation of Schofield (1969) is used for the critical region"};
+    r17.fluid = "Calculation of properties of pure CO2";
+    r17.menuNote = "(numbers 7 to 12 do not included a near critical correction)";
+    r17.polarCoordinates = true;
+    r17.homogenisation = HomogenisationMode::BubbleOnLiquid;
+    r17.ruleBeforeHeading = false;
+    r17.fugacityLabel = "f(CO2) = ";
+    r17.search = kNarrow(94.42870633, false, false, 30, 0.0);
+
+    Row& r14 = rows[Dazaz14] = r18;
+    r14.name = "Dazaz14";
+    r14.gasCode = 0;
+    r14.EoS = 26;
+    r14.programLine = "Program DAZAZ14, version 06/02";
+    r14.reference = "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.";
+    r14.range = {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
+                 "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"};
+    r14.fluid = "Calculations of properties of pure H2O";
+    r14.propertyItems = {
+        "\t(7)  Coefficient of thermal expansion",
+        "\t(8)  Helmholtz energy",
+        "\t(9)  Entropy",
+        "\t(10) Internal Energy",
+        "\t(11) Enthalpy",
+        "\t(12) Gibbs Energy",
+        "\t(13) VdP at selected temperature",
+        "\t(14) Heat Capacity (at constant volume)",
+        "\t(15) Heat Capacity (at constant pressure)",
+        "\t(16) Speed of Sound",
+        "\t(17) Joule-Thomson coefficient",
+        "\t(18) Viscosity",
+        "\t(19) Static relative Dielectric constant",
+        "\t(20) Surface Tension"};
+    r14.exitItem = "\t(21) Exit";
+    r14.firstProperty = 8;
+    r14.lastProperty = 19;
+    r14.standardStateItems = 0;
+    r14.ruleBeforeHeading = false;
+    r14.fugacityLabel = "f(H2O) = ";
+    r14.search = {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0};
+    r14.properties = nullptr;
+    r14.caloric = nullptr;
+
+    Row& r29 = rows[Didad29] = r18;
+    r29.name = "Didad29";
+    r29.gasCode = 6;
+    r29.EoS = 25;
+    r29.programLine = "Program DIDAD29, version 11/02";
+    r29.reference = "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.";
+    r29.range = {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"};
+    r29.fluid = "Calculation of properties of pure NH3";
+    r29.propertyItems.resize(7);
+    r29.exitItem = "\t(14) Exit";
+    r29.lastProperty = 13;
+    r29.firstT = 500.0;
+    r29.pointLines[0] = "\tCritical point NH3 = 132.45 \xB0" "C, 11.28 MPa.";
+    r29.pointLines[1] = "\tTriple point NH3 = -77.75 \xB0" "C, 0.00612 MPa.";
+    r29.fugacityLabel = "f(NH3) = ";
+    r29.search = kNarrow(72.5, false, false, 30, 15.0);
+    r29.properties = nullptr;
+    r29.caloric = nullptr;
+
+    return rows;
+}
+
+// The program the frame serves.
+Program active{nullptr, Model{}};
+
+Gas& RecordOf(int gasCode)
+{
+    switch (gasCode) {
+    case 0: return H2O;
+    case 2: return CH4;
+    case 3: return N2;
+    case 4: return C2H6;
+    case 6: return NH3;
+    default: return CO2;
+    }
+}
+
+// Model calls that answer 0.0 where the program has no such function.
+double ModelVolume(double first, double TK, double PMPa)
+{
+    return active.model.Volume ? active.model.Volume(first, TK, PMPa) : 0.0;
+}
+double ModelPressure(double TK, double Vcm)
+{
+    return active.model.Pressure ? active.model.Pressure(TK, Vcm) : 0.0;
+}
+double ModelTemperature(double first, double PMPa, double Vcm)
+{
+    return active.model.Temperature ? active.model.Temperature(first, PMPa, Vcm) : 0.0;
+}
+void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
+{
+    if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
+}
+
+double DensityOf(double Vcm) { return Vcm > 0.0 ? Fluid().Mole_Weight / Vcm : 0.0; }
+
+double AskCelsius(int breaks, const char* prompt)
+{
+    return Console::AskNumber(breaks, prompt) + 273.15;
+}
+
+void Closing()
+{
+    Console::Item(2) << kRule;
+    Console::Item(1) << "End of program";
+}
+
+void Banner(const Row& row)
+{
+    Console::Item(0) << kRule;
+    Console::Item(1) << row.programLine;
+    Console::Item(row.blankAfterProgramLine ? 2 : 1)
+        << "ROZIZI: package of computer programs for fluid inclusion studies";
+    Console::Item(2) << "Program for individual equation of state:";
+    Console::Item(2) << row.reference;
+    for (std::size_t i = 0; i < row.range.size(); ++i) Console::Item(i == 0 ? 2 : 1) << row.range[i];
+    Console::Item(2) << row.fluid;
+    Console::Item(2) << kRule;
+    Console::Item(1) << "Calculation procedure:";
+    if (row.menuNote) Console::Item(2) << row.menuNote;
+    Console::Item(2) << "\t(1)  Molar volume (density) at selected P-T conditions";
+    Console::Item(1) << "\t(2)  Pressure at selected V-T conditions";
+    Console::Item(1) << "\t(3)  Temperature at selected P-V conditions";
+    Console::Item(1) << row.item4;
+    Console::Item(1) << "\t(5)  Homogenisation conditions";
+    Console::Item(1) << "\t(6)  Liquid-Vapour equilibrium";
+    for (const char* item : row.propertyItems) Console::Item(1) << item;
+    Console::Item(1) << row.exitItem;
+}
+
+void Deviation(double calculated, double experimental, bool breakAfter)
+{
+    Console::Item(2) << "Deviation = " << (calculated - experimental) * 100.0 / calculated << " %";
+    if (breakAfter) Console::Item(1);
+}
+
+// Polar coordinates of the state (TK, Vcm) relative to the critical point.
+void Polar(int breaksBefore, double TK, double Vcm, bool breakAfter)
+{
+    const Model& m = active.model;
+    const double radius = m.Radius ? m.Radius(TK, Vcm) : 0.0;
+    const double angle = m.Angle ? m.Angle(radius, TK, Vcm) : 0.0;
+    Console::Item(breaksBefore) << "Polar coordination, relative to critical point:\tradius = "
+                                << radius;
+    Console::Item(1) << "\t\t\t\t\t\t\t\t\t\t\t\tangle = " << angle;
+    if (breakAfter) Console::Item(1);
+}
+
+void MolarVolumeProcedure(bool compare)
+{
+    const Row& row = *active.row;
+    const double TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+    double Exp = 0.0;
+    if (compare) Exp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+
+    const double Vcm1 = Volume_Search(1, TK, PMPa);
+    const double Vcm2 = Volume_Search(2, TK, PMPa);
+    const double Dens1 = DensityOf(Vcm1);
+    const double Dens2 = DensityOf(Vcm2);
+    const double dev = Vcm1 - Vcm2;
+
+    Console::Item(1) << "Calculated Molar Volume = ";
+    if (Vcm1 > 0.0) {
+        Console::Item(0) << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
+        if (compare) Deviation(Vcm1, Exp, true);
+        if (row.polarCoordinates) Polar(2, TK, Vcm1, true);
+    }
+    if (Vcm2 > 0.0 && std::fabs(dev) > 1e-6) {
+        if (Vcm1 > 0.0)
+            Console::Item(1) << "A second mathematical solution = ";
+        Console::Item(0) << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+        if (compare) Deviation(Vcm2, Exp, row.polarCoordinates);
+        if (row.polarCoordinates) Polar(2, TK, Vcm2, false);
+    }
+}
+
+void PressureProcedure(bool compare)
+{
+    const Row& row = *active.row;
+    const double TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    double Exp = 0.0;
+    if (compare) Exp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
+
+    const double PMPa = ModelPressure(TK, Vcm1);
+    Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    if (compare && PMPa > 0.0) Deviation(PMPa, Exp, row.polarCoordinates);
+    if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
+}
+
+void TemperatureProcedure(bool compare)
+{
+    const Row& row = *active.row;
+    const double PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
+    const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    double Exp = 0.0;
+    if (compare) Exp = AskCelsius(1, "Experimental Temperature (\xB0" "Celsius) = ");
+
+    const double TK = ModelTemperature(row.firstT, PMPa, Vcm1);
+    Console::Item(1) << "Calculated Temperature = " << TK << " K";
+    if (TK > 0.0) Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
+    if (compare && TK > 0.0) Deviation(TK, Exp, row.polarCoordinates);
+    if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
+}
+
+void PointLines(const Row& row)
+{
+    if (!row.pointLines[0]) return;
+    Console::Item(2) << row.pointLines[0];
+    Console::Item(1) << row.pointLines[1];
+}
+
+void HomogenisationProcedure(double* bulk)
+{
+    const Row& row = *active.row;
+    // Values that no branch below sets are printed as 0.
+    double Th = 0.0, Ph = 0.0, Vh = 0.0, Dh = 0.0;
+
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "homogenisation temperature and pressure of the system. Be sure that";
+    Console::Item(1) << "temperatures and pressures lie within the limits of the immiscibility field.";
+    PointLines(row);
+    Console::Item(2) << "Select homogenisation:";
+    Console::Item(2) << "\t(0) Temperature";
+    Console::Item(1) << "\t(1) Pressure";
+    const int TP = Console::AskInteger(2, kChoicePrompt);
+    if (TP == 0) {
+        Th = AskCelsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
+    } else if (TP == 1) {
+        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        Th = AskCelsius(1, "\tFirst Temperature approach (\xB0" "C) = ");
+    }
+    Console::Item(1) << "What is the mode of homogenisation:";
+    Console::Item(2) << "\t(0) vapour";
+    Console::Item(1) << "\t(1) liquid";
+    Console::Item(1) << "\t(2) critical";
+    const int typed = Console::AskInteger(2, kChoicePrompt);
+
+    int mode;
+    if (row.homogenisation == HomogenisationMode::BubbleOnLiquid)
+        mode = typed == 1 ? 2 : 1;   // liquid: bubble point; vapour or critical: dew point
+    else
+        mode = typed == 2 ? 0 : typed;
+
+    if (TP == 0 || TP == 1)
+        BubbleDew_Point(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, &Th, &Ph,
+                        mode);
+
+    if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
+        Vh = Molar_Volume[mode];
+        Dh = Density[mode];
+    } else {
+        // The phase named in the menu: (0) vapour, slot 1; (1) liquid, slot 2. A
+        // mode other than these two leaves 0.
+        if (mode == 0) Vh = Molar_Volume[1];
+        if (mode == 1) Vh = Molar_Volume[2];
+        Dh = DensityOf(Vh);
+    }
+
+    Console::Item(1) << "Homogenisation conditions:";
+    Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " \xB0" "C)";
+    Console::Item(1) << "\tPh = " << Ph << " MPa (" << 10.0 * Ph << " bar)";
+    Console::Item(1) << "\tVh = " << Vh << " cc/mol";
+    Console::Item(1) << "\tDh = " << Dh << " g/cc";
+}
+
+void LiquidVapourProcedure(double* bulk)
+{
+    const Row& row = *active.row;
+    double Vbulk = 0.0;
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
+    Console::Item(1) << row.lastWarning;
+    PointLines(row);
+    Vbulk = Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
+    const double Tlv = AskCelsius(1, "Temperature (\xB0" "C) = ");
+    double Plv = Console::AskNumber(1, "First pressure estimation (MPa) = ");
+    double Frac = Console::AskNumber(1, row.fractionPrompt);
+    LiqVap_Equilibrium(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
+}
+
+bool AsksStandardState(const Row& row, int methode)
+{
+    return methode >= 0 && methode < 32 && ((row.standardStateItems >> methode) & 1u) != 0;
+}
+
+void PropertyBranch(int methode)
+{
+    const Row& row = *active.row;
+    State s;
+
+    Console::Item(1) << "Select a pair of fixed parameters: ";
+    Console::Item(1);
+    int pair = 0;
+    while (pair < 1 || pair > 2) {
+        Console::Item(1) << "\t(1) Temperature and Pressure";
+        Console::Item(1) << "\t(2) Temperature and Molar Volume";
+        pair = Console::AskInteger(2, kChoicePrompt);
+        if (pair < 1 || pair > 2) {
+            Console::Item(1) << "ERROR: choose a number between 1 and 2";
+            Console::Item(1);
+        }
+    }
+    s.TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    if (pair == 1) {
+        s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+        s.Vcm1 = Volume_Choice(s.TK, s.PMPa);
+    } else {
+        s.Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        s.PMPa = ModelPressure(s.TK, s.Vcm1);
+        Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa
+                         << " bar)";
+    }
+    if (AsksStandardState(row, methode)) {
+        s.T0 = AskCelsius(2, row.standardStatePrompt);
+        s.P0 = Console::AskNumber(0, "\t\t\t\t\t\t\tP0 (MPa) = ");
+        s.V0 = Volume_Choice(s.T0, s.P0);
+    }
+
+    if (row.ruleBeforeHeading) {
+        Console::Item(2) << kRule;
+        Console::Item(1) << "Result of calculations:";
+    } else {
+        Console::Item(2) << "Result of calculations:";
+    }
+    Console::Item(1);
+
+    if (methode == 4) {
+        ModelFugacity(0, s.TK, s.PMPa, s.Vcm1);
+        const Gas& fluid = Fluid();
+        Console::Item(1) << row.fugacityLabel << fluid.Fugacity[0] << " MPa  (coef = "
+                         << fluid.Coefficient[0] << ")";
+    } else if (row.properties) {
+        row.properties(methode, s, active);
+    }
+}
+
+void Dialogue()
+{
+    const Row& row = *active.row;
+    double bulk[10] = {0.0};
+    if (row.gasCode >= 0 && row.gasCode < 10) bulk[row.gasCode] = 1.0;
+
+    Banner(row);
+    const int methode = Console::AskInteger(2, kMenuPrompt);
+    char answer = 0;
+    if (methode > 0 && methode < 4)
+        answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ", 1, row.retry);
+    const bool compare = answer == 'y';
+    Console::Item(2) << kRule;
+
+    switch (methode) {
+    case 1: MolarVolumeProcedure(compare); break;
+    case 2: PressureProcedure(compare); break;
+    case 3: TemperatureProcedure(compare); break;
+    case 5: HomogenisationProcedure(bulk); break;
+    case 6: LiquidVapourProcedure(bulk); break;
+    default: break;
+    }
+    if (active.model.Before_Branch) active.model.Before_Branch(methode, active);
+    if (methode == 4 || (methode >= row.firstProperty && methode <= row.lastProperty))
+        PropertyBranch(methode);
+    if (active.model.After_Branch) active.model.After_Branch(methode, active);
+    Closing();
+}
+
+}  // namespace
+
+const Row& Row_Of(Id id)
+{
+    static const std::vector<Row> rows = BuildRows();
+    const int index = static_cast<int>(id);
+    return rows[index >= 0 && index < static_cast<int>(rows.size()) ? index : 0];
+}
+
+void Select(const Program& program) { active = program; }
+
+Gas& Fluid() { return RecordOf(active.row ? active.row->gasCode : 1); }
+
+int Run(const Program& program)
+{
+    Select(program);
+    return Console::Run(program.row->name, Dialogue, Closing);
+}
+
+double Volume_Search(int phase, double TK, double PMPa)
+{
+    if (!(TK > 0.0) || !active.row) return 0.0;
+    const RootSearch& c = active.row->search;
+    const bool gas = phase != 2;
+    const double limit =
+        c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
+    const double gasStart = c.gasStart[0] * limit + c.gasStart[1];
+    const double liquidStart = c.liquidStart[0] * limit + c.liquidStart[1];
+
+    double first = gas ? gasStart : liquidStart;
+    double mid = c.midAtLimit ? limit : 0.0;
+    for (int k = 1;; ++k) {
+        if (c.firstFloor > 0.0 && first <= c.firstFloor) first = c.firstFloor;
+        const double result = ModelVolume(first, TK, PMPa);
+        bool accepted = false;
+        if (!(result > 1.0) || result > 1e10) {
+            // Out of range: start again from the side's start, moved by the attempt.
+            first = gas ? gasStart - c.gasOutStep * k : liquidStart + c.liquidOutStep * k;
+        } else {
+            // The slope of the isotherm decides mechanical stability: the pressure
+            // must fall as the volume grows.
+            const double dev = (ModelPressure(TK, result + 1e-5) - PMPa) * 1e5;
+            if (!(dev < 0.0)) {
+                mid = result;
+                if (c.additiveUnstable)
+                    first = gas ? mid + 10.0 * k : mid - k;
+                else
+                    first = gas ? 2.0 * mid * (1.0 + 0.5 * k) : 0.5 * mid * (1.0 - 0.05 * k);
+            } else if (gas && mid > 0.0 && result <= mid) {
+                first = mid + 10.0 * k;   // a liquid-like root beyond the unstable one
+            } else if (!gas && mid > 0.0 && result >= mid) {
+                first = mid - k;          // a gas-like root beyond the unstable one
+            } else {
+                accepted = true;
+            }
+        }
+        if (k >= c.attempts || first <= 0.0) return 0.0;
+        if (accepted) return result;
+    }
+}
+
+double Volume_Choice(double TK, double PMPa)
+{
+    const double G = Volume_Search(1, TK, PMPa);
+    const double L = Volume_Search(2, TK, PMPa);
+    if (G > 0.0 && L > 0.0 && std::fabs(G - L) > 1e-6) {
+        Console::Item(1) << "A least two mathematical solution for molar volume:";
+        Console::Item(2) << "\t1. " << G << " cc/mol (" << DensityOf(G) << " g/cc)";
+        Console::Item(1) << "\t2. " << L << " cc/mol (" << DensityOf(L) << " g/cc)";
+        const int fase = Console::AskInteger(2, kChoicePrompt);
+        return fase == 1 ? G : L;
+    }
+    const double V = G > 0.0 ? G : L;
+    if (V > 0.0)
+        Console::Item(1) << "Calculated Molar Volume: " << V << " cc/mol (" << DensityOf(V)
+                         << " g/cc)";
+    return V > 0.0 ? V : 0.0;
+}
+
+double Volume_Fugacity(int /*EoS*/, int phase, double* /*nix1*/, double* /*nix2*/, double TK,
+                       double PMPa)
+{
+    // Only the phase slots of the records can take a result.
+    if (!(TK > 0.0) || !(PMPa > 0.0) || phase < 0 || phase > 9) return 0.0;
+    const double V = Volume_Search(phase, TK, PMPa);
+    ModelFugacity(phase, TK, PMPa, V);
+    return V;
+}
+
+}  // namespace Pure

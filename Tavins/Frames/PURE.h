@@ -1,0 +1,171 @@
+// Dialogue frame of the pure-fluid programs.
+//
+// Nine programs describe one pure fluid each by a reference equation of state and
+// share one dialogue: banner, calculation menu, comparison question, molar volume,
+// pressure, temperature, fugacity, homogenisation, liquid-vapour equilibrium and a
+// property branch (fixed pair of state variables, standard state, result heading)
+// that hands over to the program's property procedures.
+//
+// A program is a Row (texts, menu, entry test, root-search constants and flags,
+// all data; every row lives in PURE.cpp) plus a Model (the functions of its
+// equation of state, set by its driver). The driver's main() is
+//     Pure::Model model;  model.Volume = Volume_Span;  ...
+//     return Pure::Run(Pure::Program{&Pure::Row_Of(Pure::Didad18), model});
+//
+// Units: temperature K (typed in degrees Celsius), pressure MPa, molar volume
+// cm3/mol, density g/cm3, energies J/mol, entropies J/(mol K).
+#ifndef ROZIZI_TAVINS_FRAMES_PURE_H
+#define ROZIZI_TAVINS_FRAMES_PURE_H
+
+#include <vector>
+
+struct Gas;
+
+namespace Pure {
+
+// The nine programs of the family, in the order of their rows.
+enum Id { Didad18, Didad19, Didad20, Didad22, Didad21, Didad25, Didad17, Dazaz14, Didad29 };
+
+// State of a calculation as the property branch leaves it: the state (TK, PMPa,
+// Vcm1) and, for the items with a standard state, T0, P0 and V0. Values that the
+// branch did not set are 0.
+struct State {
+    double TK = 0.0;
+    double PMPa = 0.0;
+    double Vcm1 = 0.0;
+    double T0 = 0.0;
+    double P0 = 0.0;
+    double V0 = 0.0;
+};
+
+struct Program;
+
+// A property procedure: prints the result lines of item `methode` for the state.
+using PropertyProcedure = void (*)(int methode, const State& state, const Program& program);
+// A procedure of a program's own that runs outside the property branch (it tests
+// `methode` itself and does nothing for numbers that are not its own).
+using ExtraProcedure = void (*)(int methode, const Program& program);
+
+// Stable-root search constants. `limit` is the fluid's critical molar volume:
+// limitValue, or 1000 M limitValue when limitScalesWithMass (M the molar mass).
+struct RootSearch {
+    double limitValue;
+    bool limitScalesWithMass;
+    double gasStart[2];         // gas-side start volume: gasStart[0] limit + gasStart[1]
+    double liquidStart[2];      // liquid-side start volume, likewise
+    double gasOutStep;          // after an out-of-range root: gas start - gasOutStep k
+    double liquidOutStep;       //                            liquid start + liquidOutStep k
+    bool additiveUnstable;      // after an unstable root Vm: Vm + 10 k / Vm - k, else
+                                // 2 Vm (1 + 0.5 k) / 0.5 Vm (1 - 0.05 k)
+    bool midAtLimit;            // the last unstable root starts at limit (else 0)
+    int attempts;
+    double firstFloor;          // start volumes below it are raised to it (0: none)
+};
+
+struct CaloricTexts;   // result labels of the caloric items (PURE_CALORIC.h)
+
+enum class HomogenisationMode {
+    BubbleOnLiquid,   // 1 (liquid) gives a bubble point (2), any other a dew point (1)
+    AsTyped           // the number as typed, 2 turned into 0; Vh from the slot of that phase
+};
+
+// Texts, menu, constants and flags of one program.
+struct Row {
+    const char* name;                  // program name for messages ("Didad18")
+    int gasCode;                       // the fluid's Gas record
+    int EoS;                           // handed through the equilibrium engines
+    // Banner
+    const char* programLine;
+    bool blankAfterProgramLine;
+    const char* reference;
+    std::vector<const char*> range;
+    const char* fluid;
+    const char* menuNote;              // between "Calculation procedure:" and the menu, or null
+    // Menu
+    const char* item4;
+    std::vector<const char*> propertyItems;
+    const char* exitItem;
+    int firstProperty, lastProperty;   // the property branch admits 4 and these
+    // Volumetric procedures
+    double firstT;                     // start of the temperature search, K
+    const char* retry;                 // repeat message of the comparison question
+    bool polarCoordinates;             // polar coordinates after procedures (1) to (3)
+    // Homogenisation and liquid-vapour equilibrium
+    const char* pointLines[2];         // fixed critical and triple point lines, or null
+    const char* lastWarning;           // third warning line of procedure (6)
+    const char* fractionPrompt;
+    HomogenisationMode homogenisation;
+    // Property branch
+    unsigned standardStateItems;       // bit n set: item n asks the standard state
+    const char* standardStatePrompt;
+    bool ruleBeforeHeading;
+    const char* fugacityLabel;
+    RootSearch search;
+    PropertyProcedure properties;      // result lines of items other than 4, or null
+    const CaloricTexts* caloric;       // for Caloric_Properties, or null
+};
+
+// The row of a program.
+const Row& Row_Of(Id id);
+
+// Functions of the program's equation of state (null where the program has none).
+// Each takes temperatures in K, pressures in MPa, molar volumes in cm3/mol and
+// returns 0.0 where it cannot produce a value.
+struct Model {
+    double (*Volume)(double first, double TK, double PMPa) = nullptr;
+    double (*Pressure)(double TK, double Vcm) = nullptr;
+    double (*Temperature)(double first, double PMPa, double Vcm) = nullptr;
+    void (*Fugacity)(int phase, double TK, double PMPa, double Vcm) = nullptr;
+    // Caloric and transport properties at (TK, Vcm)
+    double (*Helmholtz)(double TK, double Vcm) = nullptr;
+    double (*Entropy)(double TK, double Vcm) = nullptr;
+    double (*Energy)(double TK, double Vcm) = nullptr;
+    double (*Enthalpy)(double TK, double Vcm) = nullptr;
+    double (*Gibbs)(double TK, double Vcm) = nullptr;
+    double (*Cv)(double TK, double Vcm) = nullptr;
+    double (*Cp)(double TK, double Vcm) = nullptr;
+    double (*Sound)(double TK, double Vcm) = nullptr;
+    double (*Joule_Thomson)(double TK, double Vcm) = nullptr;
+    double (*Viscosity)(double TK, double Vcm) = nullptr;
+    // Polar coordinates of a state relative to the critical point
+    double (*Radius)(double TK, double Vcm) = nullptr;
+    double (*Angle)(double radius, double TK, double Vcm) = nullptr;
+    // Procedures of the program's own: one after procedure (6) and before the
+    // property branch, one after the property branch
+    ExtraProcedure Before_Branch = nullptr;
+    ExtraProcedure After_Branch = nullptr;
+};
+
+struct Program {
+    const Row* row;
+    Model model;
+};
+
+// Runs the program's dialogue; the value for main() to return (0, or 1 when
+// input ended before the dialogue was complete).
+int Run(const Program& program);
+
+// Makes `program` the one that the functions below serve (Run does so itself).
+void Select(const Program& program);
+
+// The fluid's Gas record of the selected program.
+Gas& Fluid();
+
+// Mechanically stable molar volume at TK and PMPa, searched from the gas side
+// (phase 1) or the liquid side (phase 2); 0.0 when TK is not positive or no
+// acceptable root is found. Prints nothing.
+double Volume_Search(int phase, double TK, double PMPa);
+
+// Both roots by Volume_Search; prints the root, or lets the user choose between
+// two; returns the chosen volume, 0.0 when there is none.
+double Volume_Choice(double TK, double PMPa);
+
+// Fugacity function for the equilibrium engines: the molar volume of the phase at
+// slot `phase` (2 liquid, searched from the liquid side; 1 vapour, from the gas
+// side), leaving the fluid's fugacity coefficient and fugacity at that slot.
+// 0.0, storing nothing, when TK or PMPa is not positive.
+double Volume_Fugacity(int EoS, int phase, double* nix1, double* nix2, double TK, double PMPa);
+
+}  // namespace Pure
+
+#endif

@@ -1,0 +1,41 @@
+// Caloric-property items of the pure-fluid programs on reduced-Helmholtz-energy
+// equations (CO2, CH4, C2H6, N2): Helmholtz energy, entropy, internal energy,
+// enthalpy, Gibbs energy, both heat capacities, speed of sound, Joule-Thomson
+// coefficient and, where the model has one, the viscosity.
+#ifndef ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
+#define ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
+
+#include "Tavins/Frames/PURE.h"
+
+namespace Pure {
+
+// Result labels of one program.
+struct CaloricTexts {
+    // Items 7, 9, 10, 11 (Helmholtz energy, internal energy, enthalpy, Gibbs
+    // energy): labels of the function value, the standard-state value and the
+    // value relative to the standard state, and the unit after the function value.
+    const char* energy[4][3];
+    const char* energyUnit[4];
+    // Entropy (item 8). With a typed standard state its entropy follows the
+    // function value (label and unit below). Otherwise the fixed line of the
+    // standard entropy follows, then the absolute entropy: the function value
+    // plus absoluteOffset (0 where the equation's entropy is absolute already).
+    bool entropyFromTypedState;
+    const char* fixedEntropyLine;
+    double absoluteOffset;
+    const char* typedEntropyLabel;
+    const char* typedEntropyUnit;
+};
+
+extern const CaloricTexts Caloric_Didad18;
+extern const CaloricTexts Caloric_Didad19;
+extern const CaloricTexts Caloric_Didad20;
+extern const CaloricTexts Caloric_Didad22;
+
+// Prints the result lines of item `methode` (7 to 16) at the state, with the
+// standard state for the items that have one. Reads no input.
+void Caloric_Properties(int methode, const State& state, const Program& program);
+
+}  // namespace Pure
+
+#endif
