@@ -57,17 +57,6 @@ double B[10];
 // 2^(1/3) - 1, the root of the critical conditions of the Redlich-Kwong cubic.
 double CubeRootTwoLessOne() { return std::pow(2.0, third) - 1.0; }
 
-// Normalised copy of a composition (undivided when the fractions sum to 0).
-void Normalise(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
-}
-
 // Molar mass (g/mol) of the gas of code i, 0.0 for a code outside 0 to 9.
 double MW(int i) {
     if (i < 0 || i > 9) return 0.0;
@@ -155,7 +144,7 @@ double Pressure_Chueh(double* xgas, double TK, double Vcm) {
         return 0.0;
     }
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double b = Bmix(ygas, TK);
     if (Vcm > b) {
         const double a = Amix(ygas, TK);
@@ -167,7 +156,7 @@ double Pressure_Chueh(double* xgas, double TK, double Vcm) {
 double Volume_Chueh(int what, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double a = Amix(ygas, TK);
     const double b = Bmix(ygas, TK);
     const double sqrtT = std::sqrt(TK);
@@ -181,29 +170,12 @@ double Volume_Chueh(int what, double* xgas, double TK, double PMPa) {
 }
 
 double Temperature_Chueh(double first, double* xgas, double PMPa, double Vcm) {
-    double result = 0.0;
-    double deviation = 100.0;
-    double x1 = first;
-    // A deviation that is not a number counts as not reproduced; a start value
-    // so large (or not finite) that the 50 K steps no longer move it ends the
-    // search like the 50 K limit does.
-    while (!(std::fabs(deviation) <= 1.0)) {
-        const double previous = x1;
-        x1 = x1 - 50.0;
-        const double x2 = x1 + 100.0;
-        result = RootSectant(F0, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
-        deviation = PMPa - Pressure_Chueh(xgas, result, Vcm);
-        if ((x1 <= 50.0 || !(x1 < previous)) && !(std::fabs(deviation) <= 1.0)) {
-            deviation = 0.0;
-            result = 0.0;
-        }
-    }
-    return result;
+    return Stepped_Temperature_Search(F0, Pressure_Chueh, first, xgas, PMPa, Vcm);
 }
 
 void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     bool valid = false;
     double b = 0.0;
     if (TK > 0.0) {

@@ -33,17 +33,6 @@ Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO
 double A[10][10];
 double B[10];
 
-// Normalised copy of a composition (undivided when the fractions sum to 0).
-void Normalise(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
-}
-
 // Mixture co-volume b (cm3/mol) after reloading the critical constants;
 // fills B with the co-volumes of the gases.
 double Bmix(const double* xgas) {
@@ -89,7 +78,7 @@ double F0(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm) {
 
 double Pressure_Peng(double* xgas, double TK, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double b = Bmix(ygas);
     if (Vcm > b && TK > 0.0) {
         const double a = Amix(ygas, TK);
@@ -101,7 +90,7 @@ double Pressure_Peng(double* xgas, double TK, double Vcm) {
 double Volume_Peng(int what, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double a = Amix(ygas, TK);
     const double b = Bmix(ygas);
     const double c3 = PMPa;
@@ -114,29 +103,12 @@ double Volume_Peng(int what, double* xgas, double TK, double PMPa) {
 }
 
 double Temperature_Peng(double first, double* xgas, double PMPa, double Vcm) {
-    double result = 0.0;
-    double deviation = 100.0;
-    double x1 = first;
-    // A deviation that is not a number counts as not reproduced; a start value
-    // so large (or not finite) that the 50 K steps no longer move it ends the
-    // search like the 50 K limit does.
-    while (!(std::fabs(deviation) <= 1.0)) {
-        const double previous = x1;
-        x1 = x1 - 50.0;
-        const double x2 = x1 + 100.0;
-        result = RootSectant(F0, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
-        deviation = PMPa - Pressure_Peng(xgas, result, Vcm);
-        if ((x1 <= 50.0 || !(x1 < previous)) && !(std::fabs(deviation) <= 1.0)) {
-            deviation = 0.0;
-            result = 0.0;
-        }
-    }
-    return result;
+    return Stepped_Temperature_Search(F0, Pressure_Peng, first, xgas, PMPa, Vcm);
 }
 
 void Fugacity_Peng(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double b = Bmix(ygas);
     if (b > 0.0 && Vcm > b && PMPa > 0.0 && TK > 0.0) {
         const double a = Amix(ygas, TK);

@@ -36,17 +36,6 @@ double B[10];
 // 2^(1/3) - 1, the root of the critical conditions of the Soave cubic.
 double CubeRootTwoLessOne() { return std::pow(2.0, 1.0 / 3.0) - 1.0; }
 
-// Normalised copy of a composition (undivided when the fractions sum to 0).
-void Normalise(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
-}
-
 // Residual of the temperature search: pressure at (TK, Vcm) minus PMPa.
 double F0(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm) {
     return Pressure_Soave(xgas, TK, Vcm) - PMPa;
@@ -92,7 +81,7 @@ double Amix(const double* xgas, double TK) {
 
 double Pressure_Soave(double* xgas, double TK, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double b = Soave::Bmix(ygas);
     if (Vcm > b && TK > 0.0) {
         const double a = Soave::Amix(ygas, TK);
@@ -104,7 +93,7 @@ double Pressure_Soave(double* xgas, double TK, double Vcm) {
 double Volume_Soave(int what, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double a = Soave::Amix(ygas, TK);
     const double b = Soave::Bmix(ygas);
     const double c3 = PMPa;
@@ -117,29 +106,12 @@ double Volume_Soave(int what, double* xgas, double TK, double PMPa) {
 }
 
 double Temperature_Soave(double first, double* xgas, double PMPa, double Vcm) {
-    double result = 0.0;
-    double deviation = 100.0;
-    double x1 = first;
-    // A deviation that is not a number counts as not reproduced; a start value
-    // so large (or not finite) that the 50 K steps no longer move it ends the
-    // search like the 50 K limit does.
-    while (!(std::fabs(deviation) <= 1.0)) {
-        const double previous = x1;
-        x1 = x1 - 50.0;
-        const double x2 = x1 + 100.0;
-        result = RootSectant(F0, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
-        deviation = PMPa - Pressure_Soave(xgas, result, Vcm);
-        if ((x1 <= 50.0 || !(x1 < previous)) && !(std::fabs(deviation) <= 1.0)) {
-            deviation = 0.0;
-            result = 0.0;
-        }
-    }
-    return result;
+    return Stepped_Temperature_Search(F0, Pressure_Soave, first, xgas, PMPa, Vcm);
 }
 
 void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double b = Soave::Bmix(ygas);
     if (b > 0.0 && Vcm > b && PMPa > 0.0 && TK > 0.0) {
         const double a = Soave::Amix(ygas, TK);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Globals/NUMDEF.h"
+
 namespace {
 
 const double Pi = 3.14159265358979323846;
@@ -252,4 +254,27 @@ double RootSectant(ResidualFunction func, double x1, double x2,
             return result;
     }
     return 0.0;
+}
+
+double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
+                                  double first, double* xgas, double PMPa, double Vcm)
+{
+    double result = 0.0;
+    double deviation = 100.0;
+    double x1 = first;
+    // A deviation that is not a number counts as not reproduced; a start value
+    // so large (or not finite) that the 50 K steps no longer move it ends the
+    // search like the 50 K limit does.
+    while (!(std::fabs(deviation) <= 1.0)) {
+        const double previous = x1;
+        x1 = x1 - 50.0;
+        const double x2 = x1 + 100.0;
+        result = RootSectant(func, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
+        deviation = PMPa - pressure(xgas, result, Vcm);
+        if ((x1 <= 50.0 || !(x1 < previous)) && !(std::fabs(deviation) <= 1.0)) {
+            deviation = 0.0;
+            result = 0.0;
+        }
+    }
+    return result;
 }

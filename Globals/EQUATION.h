@@ -45,5 +45,13 @@ void Quadratic_eq(double a, double b, double c,
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);
+// Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
+// searches of the model's residual `func` (temperature first, then the
+// composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),
+// k = 1, 2, ..., until `pressure` at the result lies within 1 MPa of PMPa.
+// 0.0 when the lower start has fallen to 50 K, or when `first` is so large or
+// not finite that the 50 K steps no longer move it.
+double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
+                                  double first, double* xgas, double PMPa, double Vcm);
 
 #endif

@@ -326,3 +326,14 @@ void Salt_Molefractions(int what, int ph, double number)
     if (what >= 0 && what < 29 && Valid_Slot(ph))
         kSalts[what]->Molefraction[ph] = number;
 }
+
+void Normalise_Fractions(const double* xgas, double* ygas)
+{
+    double sum = 0.0;
+    for (int i = 0; i < 10; i++) {
+        ygas[i] = xgas[i];
+        sum += xgas[i];
+    }
+    if (sum != 0.0)
+        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
+}

@@ -120,4 +120,10 @@ void Gas_Coefficients(int what, int ph, double number);
 void Gas_Fugacities(int what, int ph, double number);
 void Salt_Molefractions(int what, int ph, double number);
 
+// ---------------------------------------------------------------- compositions
+// Copies the ten fractions `xgas` into `ygas` divided by their sum, so that the
+// models take any positive amounts as fractions; an all-zero composition is
+// copied undivided.
+void Normalise_Fractions(const double* xgas, double* ygas);
+
 #endif
