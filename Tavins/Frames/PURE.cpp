@@ -23,233 +23,197 @@ const char* const kChoicePrompt = "\t\t\t\t\t\tchoose number: ";   // six tabs
 // Items 7, 9, 10 and 11 ask for a standard state.
 constexpr unsigned kEnergyItems = (1u << 7) | (1u << 9) | (1u << 10) | (1u << 11);
 
-const char* const kCelsiusStandardState = "Standard state conditions:\tT0 (\xB0" "Celsius) = ";
-const char* const kLastWarning = "and pressures lie within the limits of the immiscibility field";
-const char* const kFractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
-const char* const kRetry = "Please answer wih 'y' or 'n'";
-
-const std::vector<const char*> kHelmholtzItems = {
-    "\t(7)  Helmholtz energy",
-    "\t(8)  Entropy",
-    "\t(9)  Internal Energy",
-    "\t(10) Enthalpy",
-    "\t(11) Gibbs Energy",
-    "\t(12) Heat Capacity (at constant volume)",
-    "\t(13) Heat Capacity (at constant pressure)",
-    "\t(14) Speed of Sound",
-    "\t(15) Joule-Thomson coefficient"};
-
-const std::vector<const char*> kAngusItems = {
-    "\t(7)  Entropy",
-    "\t(8)  Internal Energy",
-    "\t(9)  Enthalpy",
-    "\t(10) Heat Capacity (at constant volume)",
-    "\t(11) Heat Capacity (at constant pressure)",
-    "\t(12) Speed of Sound"};
-
-const char* const kFugacityItem = "\t(4)  Fugacity and coefficients";
-const char* const kFugacityItemPT = "\t(4)  Fugacity (+ coefficients) at selected P-T conditions";
-
-// Root-search constants: limit, starts, restarts, first unstable root, attempts.
-constexpr RootSearch kCO2Span = {0.00213857998289136, true, {2.0, 0.0}, {0.5, 0.0}, 6.0, 1.0,
-                                 false, false, 30, 0.0};
-constexpr RootSearch kWide(double limit, bool perMass)
+// Root-search constants of a program whose starts scale with the critical volume:
+// limit (per unit molar mass when perMass), gas start gasFactor limit and liquid
+// start 0.5 limit, restarts after an out-of-range root gasStep k lower and k
+// higher, the kind of restart after an unstable root, mid at limit, attempts,
+// lowest start volume.
+constexpr RootSearch Search(double limit, bool perMass, double gasFactor, double gasStep,
+                            bool additive, bool midAtLimit, int attempts, double floor)
 {
-    return {limit, perMass, {10.0, 0.0}, {0.5, 0.0}, 10.0, 1.0, false, false, 31, 0.0};
+    return {limit, perMass, {gasFactor, 0.0}, {0.5, 0.0}, gasStep, 1.0, additive, midAtLimit,
+            attempts, floor};
 }
-constexpr RootSearch kNarrow(double limit, bool additive, bool midAtLimit, int attempts,
-                             double floor)
-{
-    return {limit, false, {2.0, 0.0}, {0.5, 0.0}, 6.0, 1.0, additive, midAtLimit, attempts, floor};
-}
+
+// What sets one program apart in banner, records and root search.
+struct Identity {
+    const char* name;
+    int gasCode;
+    int EoS;
+    const char* programLine;
+    bool blankAfterProgramLine;
+    const char* reference;
+    std::vector<const char*> range;
+    const char* fluid;
+    const char* fugacityLabel;
+    RootSearch search;
+};
+
+// The calculation menu beyond the common items (1) to (3), (5) and (6), and the
+// numbers that the property branch admits besides 4.
+struct Menu {
+    const char* item4;
+    std::vector<const char*> propertyItems;
+    const char* exitItem;
+    int firstProperty, lastProperty;
+};
 
 std::vector<Row> BuildRows()
 {
-    std::vector<Row> rows(9);
+    const std::vector<Identity> identities = {
+        {"Didad18", 1, 56, "Program DIDAD18, version 06/02", false,
+         "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.",
+         {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"},
+         "Calculation of properties of pure CO2", "f(CO2) = ",
+         Search(0.00213857998289136, true, 2.0, 6.0, false, false, 30, 0.0)},
+        {"Didad19", 2, 53, "Program DIDAD19, version 06/02", true,
+         "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.",
+         {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+         "Calculation of properties of pure CH4", "f(CH4) = ",
+         Search(1.0 / 162.66, true, 10.0, 10.0, false, false, 31, 0.0)},
+        {"Didad20", 4, 22, "Program DIDAD20, version 06/02", true,
+         "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.",
+         {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"},
+         "Calculation of properties of pure C2H6", "f(C2H6) = ",
+         Search(145.5604075691412, false, 10.0, 10.0, false, false, 31, 0.0)},
+        {"Didad22", 3, 33, "Program DIDAD22, version 06/02", true,
+         "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735",
+         {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+         "Calculation of properties of pure N2", "f(N2) = ",
+         Search(89.46944618412812, false, 10.0, 10.0, false, false, 31, 0.0)},
+        {"Didad21", 2, 3, "Program DIDAD21, version 06/02", true,
+         "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4",
+         {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+         "Calculation of properties of pure CH4", "f(CH4) = ",
+         Search(98.91686037885157, false, 2.0, 6.0, false, true, 30, 0.0)},
+        {"Didad25", 3, 4, "Program DIDAD25, version 05/02", true,
+         "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2",
+         {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+         "Program 25 calculates properties of pure N2", "f(N2) = ",
+         Search(89.20606601248885, false, 2.0, 6.0, true, false, 20, 0.0)},
+        {"Didad17", 1, 2, "Program DIDAD17, version 06/02", false,
+         "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2",
+         {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
+          "\t  The equation of Schofield (1969) is used for the critical region"},
+         "Calculation of properties of pure CO2", "f(CO2) = ",
+         Search(94.42870633, false, 2.0, 6.0, false, false, 30, 0.0)},
+        {"Dazaz14", 0, 26, "Program DAZAZ14, version 06/02", false,
+         "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.",
+         {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
+          "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"},
+         "Calculations of properties of pure H2O", "f(H2O) = ",
+         {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0}},
+        {"Didad29", 6, 25, "Program DIDAD29, version 11/02", false,
+         "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.",
+         {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"},
+         "Calculation of properties of pure NH3", "f(NH3) = ",
+         Search(72.5, false, 2.0, 6.0, false, false, 30, 15.0)},
+    };
 
-    Row& r18 = rows[Didad18];
-    r18.name = "Didad18";
-    r18.gasCode = 1;
-    r18.EoS = 56;
-    r18.programLine = "Program DIDAD18, version 06/02";
-    r18.blankAfterProgramLine = false;
-    r18.reference = "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.";
-    r18.range = {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"};
-    r18.fluid = "Calculation of properties of pure CO2";
-    r18.menuNote = nullptr;
-    r18.item4 = kFugacityItem;
-    r18.propertyItems = kHelmholtzItems;
-    r18.propertyItems[3] = "\t(10  Enthalpy";
-    r18.exitItem = "\t(16) Exit";
-    r18.firstProperty = 7;
-    r18.lastProperty = 15;
-    r18.firstT = 1000.0;
-    r18.retry = kRetry;
-    r18.polarCoordinates = false;
-    r18.pointLines[0] = r18.pointLines[1] = nullptr;
-    r18.lastWarning = kLastWarning;
-    r18.fractionPrompt = kFractionPrompt;
-    r18.homogenisation = HomogenisationMode::BubbleOnLiquid;
-    r18.standardStateItems = kEnergyItems;
-    r18.standardStatePrompt = kCelsiusStandardState;
-    r18.ruleBeforeHeading = true;
-    r18.fugacityLabel = "f(CO2) = ";
-    r18.search = kCO2Span;
-    r18.properties = Caloric_Properties;
-    r18.caloric = &Caloric_Didad18;
+    // Property items of the Helmholtz programs; Didad18 and Didad29 print item 10
+    // without its closing parenthesis.
+    const std::vector<const char*> helmholtz = {
+        "\t(7)  Helmholtz energy", "\t(8)  Entropy", "\t(9)  Internal Energy",
+        "\t(10) Enthalpy", "\t(11) Gibbs Energy", "\t(12) Heat Capacity (at constant volume)",
+        "\t(13) Heat Capacity (at constant pressure)", "\t(14) Speed of Sound",
+        "\t(15) Joule-Thomson coefficient"};
+    std::vector<const char*> helmholtzOpen = helmholtz;
+    helmholtzOpen[3] = "\t(10  Enthalpy";
+    std::vector<const char*> ethane = helmholtz;
+    ethane.push_back("\t(16) Viscosity");
+    const std::vector<const char*> ammonia(helmholtzOpen.begin(), helmholtzOpen.begin() + 7);
+    const std::vector<const char*> angus = {
+        "\t(7)  Entropy", "\t(8)  Internal Energy", "\t(9)  Enthalpy",
+        "\t(10) Heat Capacity (at constant volume)", "\t(11) Heat Capacity (at constant pressure)",
+        "\t(12) Speed of Sound"};
+    const std::vector<const char*> water = {
+        "\t(7)  Coefficient of thermal expansion", "\t(8)  Helmholtz energy", "\t(9)  Entropy",
+        "\t(10) Internal Energy", "\t(11) Enthalpy", "\t(12) Gibbs Energy",
+        "\t(13) VdP at selected temperature", "\t(14) Heat Capacity (at constant volume)",
+        "\t(15) Heat Capacity (at constant pressure)", "\t(16) Speed of Sound",
+        "\t(17) Joule-Thomson coefficient", "\t(18) Viscosity",
+        "\t(19) Static relative Dielectric constant", "\t(20) Surface Tension"};
+    const char* const fugacity = "\t(4)  Fugacity and coefficients";
+    const char* const fugacityPT = "\t(4)  Fugacity (+ coefficients) at selected P-T conditions";
 
-    Row& r19 = rows[Didad19] = r18;
-    r19.name = "Didad19";
-    r19.gasCode = 2;
-    r19.EoS = 53;
-    r19.programLine = "Program DIDAD19, version 06/02";
-    r19.blankAfterProgramLine = true;
-    r19.reference = "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.";
-    r19.range = {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
-    r19.fluid = "Calculation of properties of pure CH4";
-    r19.propertyItems = kHelmholtzItems;
+    const std::vector<Menu> menus = {
+        {fugacity, helmholtzOpen, "\t(16) Exit", 7, 15},   // Didad18
+        {fugacity, helmholtz, "\t(16) Exit", 7, 15},       // Didad19
+        {fugacity, ethane, "\t(17) Exit", 7, 16},          // Didad20
+        {fugacityPT, helmholtz, "\t(16) Exit", 7, 15},     // Didad22
+        {fugacity, angus, "\t(13) Exit", 7, 12},           // Didad21
+        {fugacityPT, angus, "\t(13) Exit", 7, 12},         // Didad25
+        {fugacity, angus, "\t(13) Exit", 7, 12},           // Didad17
+        {fugacity, water, "\t(21) Exit", 8, 19},           // Dazaz14
+        {fugacity, ammonia, "\t(14) Exit", 7, 13},         // Didad29
+    };
+
+    // Property procedures and their texts, where the frame has them.
+    const CaloricTexts* const caloric[9] = {&Caloric_Didad18, &Caloric_Didad19, &Caloric_Didad20,
+                                            &Caloric_Didad22, nullptr, nullptr, nullptr, nullptr,
+                                            nullptr};
+
+    std::vector<Row> rows(identities.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Identity& id = identities[i];
+        const Menu& menu = menus[i];
+        Row& r = rows[i];
+        r.name = id.name;
+        r.gasCode = id.gasCode;
+        r.EoS = id.EoS;
+        r.programLine = id.programLine;
+        r.blankAfterProgramLine = id.blankAfterProgramLine;
+        r.reference = id.reference;
+        r.range = id.range;
+        r.fluid = id.fluid;
+        r.menuNote = nullptr;
+        r.item4 = menu.item4;
+        r.propertyItems = menu.propertyItems;
+        r.exitItem = menu.exitItem;
+        r.firstProperty = menu.firstProperty;
+        r.lastProperty = menu.lastProperty;
+        // What most programs share; the differences follow below.
+        r.firstT = 1000.0;
+        r.retry = "Please answer wih 'y' or 'n'";
+        r.polarCoordinates = false;
+        r.pointLines[0] = r.pointLines[1] = nullptr;
+        r.lastWarning = "and pressures lie within the limits of the immiscibility field";
+        r.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
+        r.homogenisation = HomogenisationMode::BubbleOnLiquid;
+        r.standardStateItems = kEnergyItems;
+        r.standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "Celsius) = ";
+        r.ruleBeforeHeading = true;
+        r.fugacityLabel = id.fugacityLabel;
+        r.search = id.search;
+        r.caloric = caloric[i];
+        r.properties = caloric[i] ? Caloric_Properties : nullptr;
+    }
+
+    Row& r19 = rows[Didad19];
     r19.retry = "Please answer with 'y' or 'n'";
     r19.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) : ";
-    r19.fugacityLabel = "f(CH4) = ";
-    r19.search = kWide(1.0 / 162.66, true);
-    r19.caloric = &Caloric_Didad19;
 
-    Row& r20 = rows[Didad20] = r19;
-    r20.name = "Didad20";
-    r20.gasCode = 4;
-    r20.EoS = 22;
-    r20.programLine = "Program DIDAD20, version 06/02";
-    r20.reference = "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.";
-    r20.range = {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"};
-    r20.fluid = "Calculation of properties of pure C2H6";
-    r20.propertyItems.push_back("\t(16) Viscosity");
-    r20.exitItem = "\t(17) Exit";
-    r20.lastProperty = 16;
-    r20.retry = kRetry;
-    r20.fractionPrompt = kFractionPrompt;
-    r20.fugacityLabel = "f(C2H6) = ";
-    r20.search = kWide(145.5604075691412, false);
-    r20.caloric = &Caloric_Didad20;
-
-    Row& r22 = rows[Didad22] = r19;
-    r22.name = "Didad22";
-    r22.gasCode = 3;
-    r22.EoS = 33;
-    r22.programLine = "Program DIDAD22, version 06/02";
-    r22.reference = "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735";
-    r22.range = {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
-    r22.fluid = "Calculation of properties of pure N2";
-    r22.item4 = kFugacityItemPT;
-    r22.retry = kRetry;
+    Row& r22 = rows[Didad22];
     r22.lastWarning = "and pressures lie within the limits of the immiscibility field.";
-    r22.fractionPrompt = kFractionPrompt;
     r22.standardStateItems = kEnergyItems | (1u << 8);
     r22.standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "C) = ";
-    r22.fugacityLabel = "f(N2) = ";
-    r22.search = kWide(89.46944618412812, false);
-    r22.caloric = &Caloric_Didad22;
 
-    // The Angus-equation programs: fixed standard states, no standard-state prompts.
-    Row& r21 = rows[Didad21] = r18;
-    r21.name = "Didad21";
-    r21.gasCode = 2;
-    r21.EoS = 3;
-    r21.programLine = "Program DIDAD21, version 06/02";
-    r21.blankAfterProgramLine = true;
-    r21.reference = "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4";
-    r21.range = {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
-    r21.fluid = "Calculation of properties of pure CH4";
-    r21.propertyItems = kAngusItems;
-    r21.exitItem = "\t(13) Exit";
-    r21.lastProperty = 12;
-    r21.homogenisation = HomogenisationMode::AsTyped;
-    r21.standardStateItems = 0;
-    r21.fugacityLabel = "f(CH4) = ";
-    r21.search = kNarrow(98.91686037885157, false, true, 30, 0.0);
-    r21.properties = nullptr;
-    r21.caloric = nullptr;
+    // The Angus programs and the water program ask for no standard state.
+    for (Id id : {Didad21, Didad25, Didad17, Dazaz14}) rows[id].standardStateItems = 0;
+    rows[Didad21].homogenisation = HomogenisationMode::AsTyped;
+    rows[Didad25].homogenisation = HomogenisationMode::AsTyped;
 
-    Row& r25 = rows[Didad25] = r21;
-    r25.name = "Didad25";
-    r25.gasCode = 3;
-    r25.EoS = 4;
-    r25.programLine = "Program DIDAD25, version 05/02";
-    r25.reference = "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2";
-    r25.range = {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"};
-    r25.fluid = "Program 25 calculates properties of pure N2";
-    r25.item4 = kFugacityItemPT;
-    r25.fugacityLabel = "f(N2) = ";
-    r25.search = kNarrow(89.20606601248885, true, false, 20, 0.0);
-
-    Row& r17 = rows[Didad17] = r21;
-    r17.name = "Didad17";
-    r17.gasCode = 1;
-    r17.EoS = 2;
-    r17.programLine = "Program DIDAD17, version 06/02";
-    r17.blankAfterProgramLine = false;
-    r17.reference = "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2";
-    r17.range = {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
-                 "\t  The equation of Schofield (1969) is used for the critical region"};
-    r17.fluid = "Calculation of properties of pure CO2";
+    Row& r17 = rows[Didad17];
     r17.menuNote = "(numbers 7 to 12 do not included a near critical correction)";
     r17.polarCoordinates = true;
-    r17.homogenisation = HomogenisationMode::BubbleOnLiquid;
     r17.ruleBeforeHeading = false;
-    r17.fugacityLabel = "f(CO2) = ";
-    r17.search = kNarrow(94.42870633, false, false, 30, 0.0);
 
-    Row& r14 = rows[Dazaz14] = r18;
-    r14.name = "Dazaz14";
-    r14.gasCode = 0;
-    r14.EoS = 26;
-    r14.programLine = "Program DAZAZ14, version 06/02";
-    r14.reference = "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.";
-    r14.range = {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
-                 "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"};
-    r14.fluid = "Calculations of properties of pure H2O";
-    r14.propertyItems = {
-        "\t(7)  Coefficient of thermal expansion",
-        "\t(8)  Helmholtz energy",
-        "\t(9)  Entropy",
-        "\t(10) Internal Energy",
-        "\t(11) Enthalpy",
-        "\t(12) Gibbs Energy",
-        "\t(13) VdP at selected temperature",
-        "\t(14) Heat Capacity (at constant volume)",
-        "\t(15) Heat Capacity (at constant pressure)",
-        "\t(16) Speed of Sound",
-        "\t(17) Joule-Thomson coefficient",
-        "\t(18) Viscosity",
-        "\t(19) Static relative Dielectric constant",
-        "\t(20) Surface Tension"};
-    r14.exitItem = "\t(21) Exit";
-    r14.firstProperty = 8;
-    r14.lastProperty = 19;
-    r14.standardStateItems = 0;
-    r14.ruleBeforeHeading = false;
-    r14.fugacityLabel = "f(H2O) = ";
-    r14.search = {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0};
-    r14.properties = nullptr;
-    r14.caloric = nullptr;
+    rows[Dazaz14].ruleBeforeHeading = false;
 
-    Row& r29 = rows[Didad29] = r18;
-    r29.name = "Didad29";
-    r29.gasCode = 6;
-    r29.EoS = 25;
-    r29.programLine = "Program DIDAD29, version 11/02";
-    r29.reference = "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.";
-    r29.range = {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"};
-    r29.fluid = "Calculation of properties of pure NH3";
-    r29.propertyItems.resize(7);
-    r29.exitItem = "\t(14) Exit";
-    r29.lastProperty = 13;
+    Row& r29 = rows[Didad29];
     r29.firstT = 500.0;
     r29.pointLines[0] = "\tCritical point NH3 = 132.45 \xB0" "C, 11.28 MPa.";
     r29.pointLines[1] = "\tTriple point NH3 = -77.75 \xB0" "C, 0.00612 MPa.";
-    r29.fugacityLabel = "f(NH3) = ";
-    r29.search = kNarrow(72.5, false, false, 30, 15.0);
-    r29.properties = nullptr;
-    r29.caloric = nullptr;
 
     return rows;
 }
@@ -438,19 +402,21 @@ void HomogenisationProcedure(double* bulk)
     else
         mode = typed == 2 ? 0 : typed;
 
-    if (TP == 0 || TP == 1)
+    // Only a homogenisation choice of 0 or 1 runs the engine; otherwise every value
+    // printed below stays 0.
+    if (TP == 0 || TP == 1) {
         BubbleDew_Point(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, &Th, &Ph,
                         mode);
-
-    if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
-        Vh = Molar_Volume[mode];
-        Dh = Density[mode];
-    } else {
-        // The phase named in the menu: (0) vapour, slot 1; (1) liquid, slot 2. A
-        // mode other than these two leaves 0.
-        if (mode == 0) Vh = Molar_Volume[1];
-        if (mode == 1) Vh = Molar_Volume[2];
-        Dh = DensityOf(Vh);
+        if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
+            Vh = Molar_Volume[mode];
+            Dh = Density[mode];
+        } else {
+            // The phase named in the menu: (0) vapour, slot 1; (1) liquid, slot 2. A
+            // mode other than these two leaves 0.
+            if (mode == 0) Vh = Molar_Volume[1];
+            if (mode == 1) Vh = Molar_Volume[2];
+            Dh = DensityOf(Vh);
+        }
     }
 
     Console::Item(1) << "Homogenisation conditions:";

@@ -9,13 +9,13 @@
 
 namespace Pure {
 
-// Result labels of one program.
+// What the result lines of one program have of their own.
 struct CaloricTexts {
     // Items 7, 9, 10, 11 (Helmholtz energy, internal energy, enthalpy, Gibbs
-    // energy): labels of the function value, the standard-state value and the
-    // value relative to the standard state, and the unit after the function value.
-    const char* energy[4][3];
-    const char* energyUnit[4];
+    // energy): the label of the value relative to the standard state, and the
+    // label of the standard-state Gibbs energy. The other labels are common.
+    const char* const* relative;       // four labels, in item order
+    const char* gibbsStandard;
     // Entropy (item 8). With a typed standard state its entropy follows the
     // function value (label and unit below). Otherwise the fixed line of the
     // standard entropy follows, then the absolute entropy: the function value
