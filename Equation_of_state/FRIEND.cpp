@@ -16,12 +16,6 @@ using Helmholtz::Derivatives;
 
 constexpr double Tc = 305.33;                          // K
 constexpr double Vc = 145.5604075691412;               // cm3/mol: 1000 / (6.87 mol/dm3)
-constexpr double R = 8.31451;                          // J/(mol K)
-constexpr int kGasCode = 4;                            // C2H6
-
-// Lowest molar volume (cm3/mol) at which the volume search evaluates the
-// pressure; the temperature search evaluates it at every positive volume.
-constexpr double kVolumeFloor = 5.0;
 
 // Ideal-gas part:
 // q1 + ln delta + q2 ln tau + q3 tau^(-1/3) + q4 tau^(-2/3) + q5 / tau + q6 ln(1 - exp(q7 tau)).
@@ -32,7 +26,9 @@ constexpr double q4 = -3.3075735;
 constexpr double q5 = -0.55956678;
 constexpr double q6 = 5.0722267;
 constexpr double q7 = -5.5074874;
+constexpr Helmholtz::TauPowerTerm lead[] = {{q1, 0.0}, {q3, -1.0 / 3.0}, {q4, -2.0 / 3.0}, {q5, -1.0}};
 constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {{q6, -q7}};
+constexpr Helmholtz::IdealGasPart idealGas = {lead, q2, planckEinstein};
 
 // Residual part, terms 1 to 13: n delta^r tau^s.
 constexpr Helmholtz::PowerTerm polynomial[] = {
@@ -103,105 +99,47 @@ constexpr double kInverseViscosityTemperature = 1.0 / 245.0;  // 1/K
 constexpr double kDiluteGasFactor = 12.0085;                   // micropascal seconds
 constexpr double kExcessFactor = 15.977;                       // micropascal seconds
 
-constexpr double kOneThird = 1.0 / 3.0;
-constexpr double kTwoThirds = 2.0 / 3.0;
-constexpr double kFourNinths = 4.0 / 9.0;
-constexpr double kTenNinths = 10.0 / 9.0;
+constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, {}, {}};
 
-Derivatives Ideal(double tau, double delta)
-{
-    Derivatives f = Helmholtz::IdealDensityPart(delta);
-    f.phi += q1 + q2 * std::log(tau) + q3 * std::pow(tau, -kOneThird)
-             + q4 * std::pow(tau, -kTwoThirds) + q5 / tau;
-    f.t += q2 / tau - kOneThird * q3 * std::pow(tau, -4.0 / 3.0)
-           - kTwoThirds * q4 * std::pow(tau, -5.0 / 3.0) - q5 / (tau * tau);
-    f.tt += -q2 / (tau * tau) + kFourNinths * q3 * std::pow(tau, -7.0 / 3.0)
-            + kTenNinths * q4 * std::pow(tau, -8.0 / 3.0) + 2.0 * q5 / (tau * tau * tau);
-    Helmholtz::AddTerms(f, planckEinstein, tau);
-    return f;
-}
+Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
 
-Derivatives Residual(double tau, double delta)
-{
-    Derivatives f;
-    Helmholtz::AddTerms(f, polynomial, tau, delta);
-    Helmholtz::AddTerms(f, exponential, tau, delta);
-    return f;
-}
+constexpr Helmholtz::Equation kEthane = {
+    Tc, Vc, 0.0, 8.31451,   // K, cm3/mol, -, J/(mol K)
+    &C2H6, 4,
+    &Ideal, &Residual,
+    5.0, 0.0, 5000,         // the volume search evaluates the pressure above 5 cm3/mol only
+};
 
-Helmholtz::Fluid Ethane()
-{
-    return {Tc, Vc, R, C2H6.Mole_Weight, &Ideal, &Residual};
-}
-
-// Residual of the volume search, MPa.
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
 {
-    if (TK > 0.0 && Vcm > kVolumeFloor)
-        return Pressure_Friend(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::VolumeResidual(kEthane, Vcm, nix1, nix2, TK, PMPa);
 }
 
-// Residual of the temperature search, MPa.
 double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
 {
-    if (TK > 0.0 && Vcm > 0.0)
-        return Pressure_Friend(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::TemperatureResidual(kEthane, TK, nix1, nix2, PMPa, Vcm);
 }
 
 }  // namespace
 
-double AIdeal_Friend(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0))
-        return 0.0;
-    return Helmholtz::SelectIdeal(Ideal(tau, delta), what);
-}
+double AIdeal_Friend(int what, double tau, double delta) { return Helmholtz::Ideal(kEthane, what, tau, delta); }
+double AResidual_Friend(int what, double tau, double delta) { return Helmholtz::Residual(kEthane, what, tau, delta); }
 
-double AResidual_Friend(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
-        return 0.0;
-    return Helmholtz::Select(Residual(tau, delta), what);
-}
+double Helmholtz_Friend(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kEthane, TK, Vcm); }
+double Entropy_Friend(double TK, double Vcm) { return Helmholtz::Entropy(kEthane, TK, Vcm); }
+double Energy_Friend(double TK, double Vcm) { return Helmholtz::Energy(kEthane, TK, Vcm); }
+double Enthalpy_Friend(double TK, double Vcm) { return Helmholtz::Enthalpy(kEthane, TK, Vcm); }
+double Gibbs_Friend(double TK, double Vcm) { return Helmholtz::Gibbs(kEthane, TK, Vcm); }
+double Cv_Friend(double TK, double Vcm) { return Helmholtz::Cv(kEthane, TK, Vcm); }
+double Cp_Friend(double TK, double Vcm) { return Helmholtz::Cp(kEthane, TK, Vcm); }
+double Sound_Friend(double TK, double Vcm) { return Helmholtz::Sound(kEthane, TK, Vcm); }
+double Joule_Thomson_Friend(double TK, double Vcm) { return Helmholtz::JouleThomson(kEthane, TK, Vcm); }
+double Pressure_Friend(double TK, double Vcm) { return Helmholtz::Pressure(kEthane, TK, Vcm); }
 
-double Helmholtz_Friend(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(Ethane(), TK, Vcm); }
-double Entropy_Friend(double TK, double Vcm) { return Helmholtz::Entropy(Ethane(), TK, Vcm); }
-double Energy_Friend(double TK, double Vcm) { return Helmholtz::Energy(Ethane(), TK, Vcm); }
-double Enthalpy_Friend(double TK, double Vcm) { return Helmholtz::Enthalpy(Ethane(), TK, Vcm); }
-double Gibbs_Friend(double TK, double Vcm) { return Helmholtz::Gibbs(Ethane(), TK, Vcm); }
-double Cv_Friend(double TK, double Vcm) { return Helmholtz::Cv(Ethane(), TK, Vcm); }
-double Cp_Friend(double TK, double Vcm) { return Helmholtz::Cp(Ethane(), TK, Vcm); }
-double Sound_Friend(double TK, double Vcm) { return Helmholtz::Sound(Ethane(), TK, Vcm); }
-double Joule_Thomson_Friend(double TK, double Vcm) { return Helmholtz::JouleThomson(Ethane(), TK, Vcm); }
-double Pressure_Friend(double TK, double Vcm) { return Helmholtz::Pressure(Ethane(), TK, Vcm); }
-
-double Volume_Friend(double first, double TK, double PMPa)
-{
-    if (TK <= 0.0)
-        return 0.0;
-    // With both start volumes at or below the floor every residual is 0:
-    // there is no slope to search along.
-    if (1.05 * first <= kVolumeFloor)
-        return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
-}
-
-double Temperature_Friend(double first, double PMPa, double Vcm)
-{
-    if (Vcm <= 0.0)
-        return 0.0;
-    // From a start that is not above 0 every residual is 0: no temperature can be found.
-    if (1.05 * first <= 0.0)
-        return 0.0;
-    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 5000);
-}
-
-void Fugacity_Friend(int phase, double TK, double PMPa, double Vcm)
-{
-    Helmholtz::StoreFugacity(Ethane(), kGasCode, phase, TK, PMPa, Vcm);
-}
+double Volume_Friend(double first, double TK, double PMPa) { return Helmholtz::Volume(kEthane, FV, first, TK, PMPa); }
+double Temperature_Friend(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kEthane, FT, first, PMPa, Vcm); }
+void Fugacity_Friend(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kEthane, phase, TK, PMPa, Vcm); }
 
 double Viscosity_Friend(double TK, double Vcm)
 {

@@ -125,14 +125,49 @@ struct ReducedSums {
     }
 };
 
-// Reduced variables of a state, false when they cannot be formed.
-bool Reduce(const Fluid& fluid, double TK, double Vcm, double& tau, double& delta)
+// A state of an equation: the reduced variables and the sums of its parts.
+struct State {
+    double TK, Vcm, tau, delta, R;
+    Derivatives i, r;
+
+    // Y = (dP/drho)_T / (R T)
+    double Y() const { return 1.0 + 2.0 * delta * r.d + delta * delta * r.dd; }
+    // X = (dP/dT)_rho / (R rho)
+    double X() const { return 1.0 + delta * r.d - delta * tau * r.dt; }
+    // tau^2 (phi0_tautau + phir_tautau) = -Cv / R
+    double TauSquaredPhiTT() const { return tau * tau * (i.tt + r.tt); }
+};
+
+// Which parts a property needs.
+enum Parts { kResidualOnly, kBothParts };
+
+// Forms the state of `eq` at (TK, Vcm); false when it cannot be formed.
+bool Reduce(const Equation& eq, double TK, double Vcm, Parts parts, State& s)
 {
     if (!(TK > 0.0 && Vcm > 0.0))
         return false;
-    tau = fluid.Tc / TK;
-    delta = fluid.Vc / Vcm;
-    return tau > 0.0 && delta > 0.0 && std::isfinite(tau) && std::isfinite(delta);
+    s.TK = TK;
+    s.Vcm = Vcm;
+    s.R = eq.R;
+    s.tau = eq.Tc / TK;
+    s.delta = eq.CriticalVolume() / Vcm;
+    if (!(s.tau > 0.0 && s.delta > 0.0 && std::isfinite(s.tau) && std::isfinite(s.delta)))
+        return false;
+    if (parts == kBothParts)
+        s.i = eq.ideal(s.tau, s.delta);
+    s.r = eq.residual(s.tau, s.delta);
+    return true;
+}
+
+// The value of `formula` at the state, 0.0 where the state cannot be formed
+// or the value is not finite.
+template <class Formula>
+double Property(const Equation& eq, double TK, double Vcm, Parts parts, Formula formula)
+{
+    State s;
+    if (!Reduce(eq, TK, Vcm, parts, s))
+        return 0.0;
+    return Finite(formula(s));
 }
 
 }  // namespace
@@ -157,27 +192,27 @@ double SelectIdeal(const Derivatives& f, int what)
 
 // ------------------------------------------------------------ residual families
 
-void AddTerms(Derivatives& f, const PowerTerm* terms, std::size_t count, double tau, double delta)
+void AddTerms(Derivatives& f, Terms<PowerTerm> terms, double tau, double delta)
 {
     ReducedSums s;
     Powers deltaPower(delta), tauPower(tau);
-    for (std::size_t i = 0; i < count; ++i) {
-        const PowerTerm& p = terms[i];
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const PowerTerm& p = terms.data[i];
         const double v = p.n * deltaPower(p.d) * tauPower(p.t);
         s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
     }
     s.AddTo(f, tau, delta);
 }
 
-void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, double tau, double delta)
+void AddTerms(Derivatives& f, Terms<ExponentialTerm> terms, double tau, double delta)
 {
     ReducedSums s;
     Powers deltaPower(delta), tauPower(tau);
     // Consecutive terms share their exponent c: exp(-delta^c) is formed once per run.
     double lastC = 0.0, deltaC = 1.0, expC = 0.0;
     bool haveC = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const ExponentialTerm& p = terms[i];
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const ExponentialTerm& p = terms.data[i];
         if (!haveC || p.c != lastC) {
             lastC = p.c;
             deltaC = deltaPower(p.c);
@@ -192,12 +227,12 @@ void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, d
     s.AddTo(f, tau, delta);
 }
 
-void AddTerms(Derivatives& f, const GaussianTerm* terms, std::size_t count, double tau, double delta)
+void AddTerms(Derivatives& f, Terms<GaussianTerm> terms, double tau, double delta)
 {
     ReducedSums s;
     Powers deltaPower(delta), tauPower(tau);
-    for (std::size_t i = 0; i < count; ++i) {
-        const GaussianTerm& p = terms[i];
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const GaussianTerm& p = terms.data[i];
         const double x = delta - p.epsilon;
         const double y = tau - p.gamma;
         const double psi = std::exp(-p.alpha * x * x - p.beta * y * y);
@@ -211,14 +246,14 @@ void AddTerms(Derivatives& f, const GaussianTerm* terms, std::size_t count, doub
     s.AddTo(f, tau, delta);
 }
 
-void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, double tau, double delta)
+void AddTerms(Derivatives& f, Terms<NonAnalyticTerm> terms, double tau, double delta)
 {
     const double dm1 = delta - 1.0;
     const double tm1 = tau - 1.0;
     const double e = std::fabs(dm1);
     const double sign = dm1 >= 0.0 ? 1.0 : -1.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const NonAnalyticTerm& p = terms[i];
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const NonAnalyticTerm& p = terms.data[i];
 
         // |delta - 1|^(1/beta) and |delta - 1|^(2a) with their two lower powers.
         const PowerAndLower eb = PowersOf(e, 1.0 / p.beta);
@@ -276,6 +311,16 @@ void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, d
     }
 }
 
+Derivatives Evaluate(const ResidualPart& part, double tau, double delta)
+{
+    Derivatives f;
+    AddTerms(f, part.polynomial, tau, delta);
+    AddTerms(f, part.exponential, tau, delta);
+    AddTerms(f, part.gaussian, tau, delta);
+    AddTerms(f, part.nonAnalytic, tau, delta);
+    return f;
+}
+
 // ------------------------------------------------------------ ideal-gas part
 
 Derivatives IdealDensityPart(double delta)
@@ -287,10 +332,10 @@ Derivatives IdealDensityPart(double delta)
     return f;
 }
 
-void AddTerms(Derivatives& f, const PlanckEinsteinTerm* terms, std::size_t count, double tau)
+void AddTerms(Derivatives& f, Terms<PlanckEinsteinTerm> terms, double tau)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const PlanckEinsteinTerm& p = terms[i];
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const PlanckEinsteinTerm& p = terms.data[i];
         const double x = p.theta * tau;
         const double oneMinusE = -std::expm1(-x);   // 1 - exp(-theta tau)
         f.phi += p.a * std::log(oneMinusE);
@@ -299,152 +344,215 @@ void AddTerms(Derivatives& f, const PlanckEinsteinTerm* terms, std::size_t count
     }
 }
 
+void AddTerms(Derivatives& f, Terms<TauPowerTerm> terms, double tau)
+{
+    Powers tauPower(tau);
+    for (std::size_t i = 0; i < terms.count; ++i) {
+        const TauPowerTerm& p = terms.data[i];
+        const double v = p.c * tauPower(p.e);
+        f.phi += v;
+        f.t += v * p.e / tau;
+        f.tt += v * p.e * (p.e - 1.0) / (tau * tau);
+    }
+}
+
+void AddLogTau(Derivatives& f, double a, double tau)
+{
+    f.phi += a * std::log(tau);
+    f.t += a / tau;
+    f.tt -= a / (tau * tau);
+}
+
+Derivatives Evaluate(const IdealGasPart& part, double tau, double delta)
+{
+    Derivatives f = IdealDensityPart(delta);
+    AddTerms(f, part.powers, tau);
+    AddLogTau(f, part.logTau, tau);
+    AddTerms(f, part.planckEinstein, tau);
+    return f;
+}
+
+// ------------------------------------------------------------ equations
+
+double Equation::M() const
+{
+    return record != nullptr ? record->Mole_Weight : 0.0;
+}
+
+double Equation::CriticalVolume() const
+{
+    return VcPerMass != 0.0 ? 1000.0 * M() * VcPerMass : Vc;
+}
+
+double Ideal(const Equation& eq, int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 2)
+        return 0.0;
+    return SelectIdeal(eq.ideal(tau, delta), what);
+}
+
+double Residual(const Equation& eq, int what, double tau, double delta)
+{
+    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
+        return 0.0;
+    return Select(eq.residual(tau, delta), what);
+}
+
 // ------------------------------------------------------------ properties
 
-double Pressure(const Fluid& fluid, double TK, double Vcm)
+double Pressure(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * TK / Vcm * (1.0 + delta * r.d));
+    return Property(eq, TK, Vcm, kResidualOnly, [](const State& s) {
+        return s.R * s.TK / s.Vcm * (1.0 + s.delta * s.r.d);
+    });
 }
 
-double HelmholtzEnergy(const Fluid& fluid, double TK, double Vcm)
+double HelmholtzEnergy(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * TK * (i.phi + r.phi));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.R * s.TK * (s.i.phi + s.r.phi);
+    });
 }
 
-double Entropy(const Fluid& fluid, double TK, double Vcm)
+double Entropy(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * (tau * (i.t + r.t) - i.phi - r.phi));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.R * (s.tau * (s.i.t + s.r.t) - s.i.phi - s.r.phi);
+    });
 }
 
-double Energy(const Fluid& fluid, double TK, double Vcm)
+double Energy(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * TK * tau * (i.t + r.t));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.R * s.TK * s.tau * (s.i.t + s.r.t);
+    });
 }
 
-double Enthalpy(const Fluid& fluid, double TK, double Vcm)
+double Enthalpy(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * TK * (1.0 + tau * (i.t + r.t) + delta * r.d));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.R * s.TK * (1.0 + s.tau * (s.i.t + s.r.t) + s.delta * s.r.d);
+    });
 }
 
-double Gibbs(const Fluid& fluid, double TK, double Vcm)
+double Gibbs(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    return Finite(fluid.R * TK * (1.0 + i.phi + r.phi + delta * r.d));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.R * s.TK * (1.0 + s.i.phi + s.r.phi + s.delta * s.r.d);
+    });
 }
 
-double Cv(const Fluid& fluid, double TK, double Vcm)
+// At the critical point itself (ttInfinite) the heat capacities are
+// unbounded and cannot be given: 0.0.
+double Cv(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    if (r.ttInfinite)
-        return 0.0;
-    return Finite(-fluid.R * tau * tau * (i.tt + r.tt));
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        return s.r.ttInfinite ? 0.0 : -s.R * s.TauSquaredPhiTT();
+    });
 }
 
-double Cp(const Fluid& fluid, double TK, double Vcm)
+double Cp(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    if (r.ttInfinite)
-        return 0.0;
-    // Y = (dP/drho)_T / (R T), X = (dP/dT)_rho / (R rho)
-    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
-    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
-    if (Y == 0.0)
-        return 0.0;
-    const double cv = -fluid.R * tau * tau * (i.tt + r.tt);
-    return Finite(cv + fluid.R * X * X / Y);
-}
-
-double Sound(const Fluid& fluid, double TK, double Vcm)
-{
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta) || !(fluid.M > 0.0))
-        return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
-    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
-    double bracket = Y;
-    if (!r.ttInfinite) {
-        // With an unbounded heat capacity the second part tends to 0.
-        const double c = tau * tau * (i.tt + r.tt);
-        if (c == 0.0)
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        const double Y = s.Y();
+        // Y = 0 at the limit of mechanical stability, where Cp is unbounded.
+        if (s.r.ttInfinite || Y == 0.0)
             return 0.0;
-        bracket -= X * X / c;
-    }
-    const double W = 1000.0 * fluid.R * TK / fluid.M * bracket;
-    if (!(W > 0.0) || !std::isfinite(W))
-        return 0.0;
-    return std::sqrt(W);
+        const double X = s.X();
+        return -s.R * s.TauSquaredPhiTT() + s.R * X * X / Y;
+    });
 }
 
-double JouleThomson(const Fluid& fluid, double TK, double Vcm)
+double Sound(const Equation& eq, double TK, double Vcm)
 {
-    double tau, delta;
-    if (!Reduce(fluid, TK, Vcm, tau, delta))
+    const double M = eq.M();
+    if (!(M > 0.0))
         return 0.0;
-    const Derivatives i = fluid.ideal(tau, delta);
-    const Derivatives r = fluid.residual(tau, delta);
-    // With an unbounded heat capacity the coefficient tends to 0.
-    if (r.ttInfinite)
-        return 0.0;
-    const double Y = 1.0 + 2.0 * delta * r.d + delta * delta * r.dd;
-    const double X = 1.0 + delta * r.d - delta * tau * r.dt;
-    const double denominator = (X * X - tau * tau * (i.tt + r.tt) * Y) * fluid.R / Vcm;
-    if (denominator == 0.0)
-        return 0.0;
-    return Finite(-(delta * r.d + delta * delta * r.dd + delta * tau * r.dt) / denominator);
+    return Property(eq, TK, Vcm, kBothParts, [M](const State& s) {
+        double bracket = s.Y();
+        if (!s.r.ttInfinite) {
+            // With an unbounded heat capacity the second part tends to 0.
+            const double c = s.TauSquaredPhiTT();
+            if (c == 0.0)
+                return 0.0;
+            const double X = s.X();
+            bracket -= X * X / c;
+        }
+        const double W = 1000.0 * s.R * s.TK / M * bracket;
+        return W > 0.0 ? std::sqrt(W) : 0.0;
+    });
 }
 
-void StoreFugacity(const Fluid& fluid, int gasCode, int phase, double TK, double PMPa, double Vcm)
+double JouleThomson(const Equation& eq, double TK, double Vcm)
+{
+    return Property(eq, TK, Vcm, kBothParts, [](const State& s) {
+        // With an unbounded heat capacity the coefficient tends to 0.
+        if (s.r.ttInfinite)
+            return 0.0;
+        const double X = s.X();
+        const double denominator = (X * X - s.TauSquaredPhiTT() * s.Y()) * s.R / s.Vcm;
+        // 0 where Cp is unbounded: at the limit of mechanical stability.
+        if (denominator == 0.0)
+            return 0.0;
+        const double delta = s.delta;
+        return -(delta * s.r.d + delta * delta * s.r.dd + delta * s.tau * s.r.dt) / denominator;
+    });
+}
+
+// ------------------------------------------------------------ searches
+
+double VolumeResidual(const Equation& eq, double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+{
+    if (TK > 0.0 && Vcm > eq.volumeFloor)
+        return Pressure(eq, TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+double TemperatureResidual(const Equation& eq, double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+{
+    if (TK > 0.0 && Vcm > eq.temperatureFloor)
+        return Pressure(eq, TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, double PMPa)
+{
+    if (TK <= 0.0)
+        return 0.0;
+    // With both start volumes at or below the floor every residual is 0:
+    // there is no slope to search along.
+    if (1.05 * first <= eq.volumeFloor)
+        return 0.0;
+    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, kVolumeAccuracy, 5000);
+}
+
+double Temperature(const Equation& eq, ResidualFunction FT, double first, double PMPa, double Vcm)
+{
+    if (Vcm <= 0.0)
+        return 0.0;
+    // At or below the floor, and from a start that is not above 0, every
+    // residual is 0: no temperature can be found.
+    if (Vcm <= eq.temperatureFloor || 1.05 * first <= 0.0)
+        return 0.0;
+    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12,
+                       eq.temperatureIterations);
+}
+
+// ------------------------------------------------------------ fugacity
+
+void StoreFugacity(const Equation& eq, int phase, double TK, double PMPa, double Vcm)
 {
     double lnPhi = 0.0;
-    double tau, delta;
-    if (Reduce(fluid, TK, Vcm, tau, delta)) {
-        const Derivatives r = fluid.residual(tau, delta);
-        const double z1 = delta * r.d;   // Z - 1
+    State s;
+    if (Reduce(eq, TK, Vcm, kResidualOnly, s)) {
+        const double z1 = s.delta * s.r.d;   // Z - 1
         if (z1 > -1.0)
-            lnPhi = r.phi + z1 - std::log(1.0 + z1);
+            lnPhi = s.r.phi + z1 - std::log(1.0 + z1);
     }
     if (std::fabs(lnPhi) < 227.0) {
         const double coefficient = std::exp(lnPhi);
-        Gas_Coefficients(gasCode, phase, coefficient);
-        Gas_Fugacities(gasCode, phase, coefficient * PMPa);
+        Gas_Coefficients(eq.gasCode, phase, coefficient);
+        Gas_Fugacities(eq.gasCode, phase, coefficient * PMPa);
     }
 }
 

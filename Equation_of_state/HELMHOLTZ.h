@@ -6,17 +6,23 @@
 // delta = Vc / V (reduced density), tau = Tc / T (inverse reduced
 // temperature), phi0 the ideal-gas part and phir the residual part.
 //
-// This module holds what the CO2, CH4, C2H6 and N2 equations share: the term
-// families of the residual part and of the ideal part, each evaluated with
-// all its first and second derivatives in one pass, and the thermodynamic
-// properties formed from those derivatives. Each equation supplies its
-// constants, its coefficient tables and the two functions that sum its parts.
+// This module holds everything the CO2, CH4, C2H6 and N2 equations share:
+// the term families of the ideal and the residual part, each evaluated with
+// all its first and second derivatives in one pass; the thermodynamic
+// properties formed from those derivatives; the residual functions and the
+// searches for volume and temperature; the fugacity rule. An equation is an
+// `Equation` record: its constants, its coefficient tables (through the two
+// functions that sum its parts) and its search settings.
 //
 // Units: temperature K, molar volume cm3/mol, pressure MPa (1 J = 1 MPa cm3,
 // so R T / V is in MPa), energies J/mol, entropies and heat capacities
 // J/(mol K), speed of sound m/s, Joule-Thomson coefficient K/MPa.
 
 #include <cstddef>
+
+#include "Globals/EQUATION.h"
+
+struct Gas;
 
 namespace Helmholtz {
 
@@ -45,6 +51,17 @@ double Select(const Derivatives& f, int what);
 // The ideal part offers codes 0 to 2 only.
 double SelectIdeal(const Derivatives& f, int what);
 
+// A coefficient table: a constant array and its length.
+template <class Term>
+struct Terms {
+    const Term* data = nullptr;
+    std::size_t count = 0;
+
+    constexpr Terms() = default;
+    template <std::size_t N>
+    constexpr Terms(const Term (&terms)[N]) : data(terms), count(N) {}
+};
+
 // ------------------------------------------------------------ residual families
 // n delta^d tau^t
 struct PowerTerm {
@@ -67,50 +84,71 @@ struct NonAnalyticTerm {
 };
 
 // Each adds its terms and their derivatives to `f`; tau > 0 and delta > 0.
-void AddTerms(Derivatives& f, const PowerTerm* terms, std::size_t count, double tau, double delta);
-void AddTerms(Derivatives& f, const ExponentialTerm* terms, std::size_t count, double tau, double delta);
-void AddTerms(Derivatives& f, const GaussianTerm* terms, std::size_t count, double tau, double delta);
-void AddTerms(Derivatives& f, const NonAnalyticTerm* terms, std::size_t count, double tau, double delta);
+void AddTerms(Derivatives& f, Terms<PowerTerm> terms, double tau, double delta);
+void AddTerms(Derivatives& f, Terms<ExponentialTerm> terms, double tau, double delta);
+void AddTerms(Derivatives& f, Terms<GaussianTerm> terms, double tau, double delta);
+void AddTerms(Derivatives& f, Terms<NonAnalyticTerm> terms, double tau, double delta);
 
-template <class Term, std::size_t N>
-void AddTerms(Derivatives& f, const Term (&terms)[N], double tau, double delta)
-{
-    AddTerms(f, terms, N, tau, delta);
-}
+// The residual part of an equation: its tables, summed in this order.
+struct ResidualPart {
+    Terms<PowerTerm> polynomial;
+    Terms<ExponentialTerm> exponential;
+    Terms<GaussianTerm> gaussian;
+    Terms<NonAnalyticTerm> nonAnalytic;
+};
+Derivatives Evaluate(const ResidualPart& part, double tau, double delta);
 
 // ------------------------------------------------------------ ideal-gas part
-// ln delta with its delta-derivatives: the ideal-gas density dependence.
-Derivatives IdealDensityPart(double delta);
+// c tau^e
+struct TauPowerTerm {
+    double c, e;
+};
 // a ln(1 - exp(-theta tau)): a Planck-Einstein vibration term.
 struct PlanckEinsteinTerm {
     double a, theta;
 };
-void AddTerms(Derivatives& f, const PlanckEinsteinTerm* terms, std::size_t count, double tau);
 
-template <std::size_t N>
-void AddTerms(Derivatives& f, const PlanckEinsteinTerm (&terms)[N], double tau)
-{
-    AddTerms(f, terms, N, tau);
-}
+// ln delta with its delta-derivatives: the ideal-gas density dependence.
+Derivatives IdealDensityPart(double delta);
+void AddTerms(Derivatives& f, Terms<TauPowerTerm> terms, double tau);
+// a ln tau
+void AddLogTau(Derivatives& f, double a, double tau);
+void AddTerms(Derivatives& f, Terms<PlanckEinsteinTerm> terms, double tau);
 
-// ------------------------------------------------------------ searches
-// Relative step at which the volume searches stop. Volumes are resolved to
-// about 2e-16 in a double, and near the root the pressure carries rounding
-// noise of a few units in its last place: a finer criterion leaves the
-// secant cycling between neighbouring doubles until its iteration limit.
-constexpr double kVolumeAccuracy = 1e-14;
+// The ideal-gas part in the form
+//   ln delta + sum c tau^e + logTau ln tau + sum a ln(1 - exp(-theta tau)).
+struct IdealGasPart {
+    Terms<TauPowerTerm> powers;
+    double logTau;
+    Terms<PlanckEinsteinTerm> planckEinstein;
+};
+Derivatives Evaluate(const IdealGasPart& part, double tau, double delta);
 
-// ------------------------------------------------------------ properties
-// One equation of state at the moment of a call. `ideal` and `residual` are
-// called with tau > 0 and delta > 0 only.
-struct Fluid {
-    double Tc;  // critical temperature, K
-    double Vc;  // critical molar volume, cm3/mol
-    double R;   // molar gas constant of the equation, J/(mol K)
-    double M;   // molar mass, g/mol (speed of sound only)
+// ------------------------------------------------------------ equations
+struct Equation {
+    double Tc;          // critical temperature, K
+    double Vc;          // critical molar volume, cm3/mol (when VcPerMass is 0)
+    double VcPerMass;   // if not 0: Vc = 1000 M VcPerMass, m3/kg (1 / critical density)
+    double R;           // molar gas constant of the equation, J/(mol K)
+    Gas* record;        // the fluid's record: molar mass, fugacity slots
+    int gasCode;        // its gas code
+    // The two parts; called with tau > 0 and delta > 0 only.
     Derivatives (*ideal)(double tau, double delta);
     Derivatives (*residual)(double tau, double delta);
+    // Searches: the residual functions evaluate the pressure only above these
+    // molar volumes (cm3/mol); iteration limit of the temperature search.
+    double volumeFloor;
+    double temperatureFloor;
+    int temperatureIterations;
+
+    double M() const;             // molar mass, g/mol (0 without a record)
+    double CriticalVolume() const;
 };
+
+// Basic functions: the quantity `what` (selector codes above) of the ideal
+// or residual part; 0.0 unless tau > 0 and delta > 0.
+double Ideal(const Equation& eq, int what, double tau, double delta);
+double Residual(const Equation& eq, int what, double tau, double delta);
 
 // Properties at temperature TK (K) and molar volume Vcm (cm3/mol). Each
 // returns 0.0 unless TK > 0 and Vcm > 0, and 0.0 wherever it cannot form a
@@ -118,25 +156,46 @@ struct Fluid {
 // Joule-Thomson coefficient), a squared speed of sound that is not positive,
 // a heat capacity at the critical point itself, or an overflow far outside
 // the range of the equation.
-double Pressure(const Fluid& fluid, double TK, double Vcm);         // MPa
-double HelmholtzEnergy(const Fluid& fluid, double TK, double Vcm);  // J/mol
-double Entropy(const Fluid& fluid, double TK, double Vcm);          // J/(mol K)
-double Energy(const Fluid& fluid, double TK, double Vcm);           // J/mol
-double Enthalpy(const Fluid& fluid, double TK, double Vcm);         // J/mol
-double Gibbs(const Fluid& fluid, double TK, double Vcm);            // J/mol
-double Cv(const Fluid& fluid, double TK, double Vcm);               // J/(mol K)
-double Cp(const Fluid& fluid, double TK, double Vcm);               // J/(mol K)
-double Sound(const Fluid& fluid, double TK, double Vcm);            // m/s
-double JouleThomson(const Fluid& fluid, double TK, double Vcm);     // K/MPa
+double Pressure(const Equation& eq, double TK, double Vcm);         // MPa
+double HelmholtzEnergy(const Equation& eq, double TK, double Vcm);  // J/mol
+double Entropy(const Equation& eq, double TK, double Vcm);          // J/(mol K)
+double Energy(const Equation& eq, double TK, double Vcm);           // J/mol
+double Enthalpy(const Equation& eq, double TK, double Vcm);         // J/mol
+double Gibbs(const Equation& eq, double TK, double Vcm);            // J/mol
+double Cv(const Equation& eq, double TK, double Vcm);               // J/(mol K)
+double Cp(const Equation& eq, double TK, double Vcm);               // J/(mol K)
+double Sound(const Equation& eq, double TK, double Vcm);            // m/s
+double JouleThomson(const Equation& eq, double TK, double Vcm);     // K/MPa
+
+// Residual functions of the searches (RootSectant's form), MPa: the pressure
+// at (TK, Vcm) minus PMPa while TK > 0 and Vcm lies above the equation's
+// floor, otherwise nix1[0] + nix2[0] (0.0 with the `empty` arrays).
+double VolumeResidual(const Equation& eq, double Vcm, double* nix1, double* nix2, double TK, double PMPa);
+double TemperatureResidual(const Equation& eq, double TK, double* nix1, double* nix2, double PMPa, double Vcm);
+
+// Relative step at which the volume searches stop. Volumes are resolved to
+// about 2e-16 in a double, and near the root the pressure carries rounding
+// noise of a few units in its last place: a finer criterion leaves the
+// secant cycling between neighbouring doubles until its iteration limit.
+constexpr double kVolumeAccuracy = 1e-14;
+
+// Molar volume at (TK, PMPa) by the secant search on FV (the equation's own
+// residual function, which calls VolumeResidual) from 0.95 and 1.05 `first`;
+// 0.0 when TK is not positive, when both start volumes lie at or below the
+// floor (no residual there has a slope) or when the search fails.
+double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, double PMPa);
+// Temperature at (PMPa, Vcm) by the secant search on FT from 0.95 and
+// 1.05 `first`; 0.0 when Vcm is not positive or at or below the floor, when
+// `first` is not positive, or when the search fails.
+double Temperature(const Equation& eq, ResidualFunction FT, double first, double PMPa, double Vcm);
 
 // Fugacity coefficient of the fluid at (TK, PMPa) in the phase of molar
 // volume Vcm: ln phi = phir + delta phir_delta - ln(1 + delta phir_delta),
 // taken as 0 when TK or Vcm is not positive or 1 + delta phir_delta <= 0.
-// Stores the coefficient and the fugacity (MPa) at slot `phase` of the gas
-// record with code `gasCode` when |ln phi| < 227 (so that exp cannot
-// overflow); otherwise both slots keep their values.
-void StoreFugacity(const Fluid& fluid, int gasCode, int phase,
-                   double TK, double PMPa, double Vcm);
+// Stores the coefficient and the fugacity (MPa) at slot `phase` of the
+// fluid's record when |ln phi| < 227 (so that exp cannot overflow);
+// otherwise both slots keep their values.
+void StoreFugacity(const Equation& eq, int phase, double TK, double PMPa, double Vcm);
 
 }  // namespace Helmholtz
 

@@ -18,7 +18,6 @@ using Helmholtz::Derivatives;
 constexpr double Rjac = 8.31434;                       // J/(mol K)
 constexpr double Tc = 126.193;                         // K
 constexpr double Vc = 89.46944618412812;               // cm3/mol: 1000 / (11.177 mol/dm3)
-constexpr int kGasCode = 3;                            // N2
 
 // Reference state of the ideal-gas part: enthalpy H0 at T0, entropy S0 at T0 and P0.
 constexpr double T0 = 298.15;                          // K
@@ -121,85 +120,44 @@ Derivatives Ideal(double tau, double delta)
     return f;
 }
 
-Derivatives Residual(double tau, double delta)
-{
-    Derivatives f;
-    Helmholtz::AddTerms(f, power, tau, delta);
-    Helmholtz::AddTerms(f, exponential, tau, delta);
-    return f;
-}
+constexpr Helmholtz::ResidualPart residual = {power, exponential, {}, {}};
+
+Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
 
 // ::N2 is the gas record, N2 above the heat-capacity coefficient.
-Helmholtz::Fluid NitrogenEquation()
-{
-    return {Tc, Vc, Rjac, ::N2.Mole_Weight, &Ideal, &Residual};
-}
+constexpr Helmholtz::Equation kNitrogen = {
+    Tc, Vc, 0.0, Rjac,   // K, cm3/mol, -, J/(mol K)
+    &::N2, 3,
+    &Ideal, &Residual,
+    0.0, 0.0, 5000,      // the searches evaluate the pressure at every positive volume
+};
 
-// Residual of the volume search, MPa.
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
 {
-    if (TK > 0.0 && Vcm > 0.0)
-        return Pressure_Jacobsen(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::VolumeResidual(kNitrogen, Vcm, nix1, nix2, TK, PMPa);
 }
 
-// Residual of the temperature search, MPa.
 double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
 {
-    if (TK > 0.0 && Vcm > 0.0)
-        return Pressure_Jacobsen(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::TemperatureResidual(kNitrogen, TK, nix1, nix2, PMPa, Vcm);
 }
 
 }  // namespace
 
-double Ideal_Jacobsen(int der, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0))
-        return 0.0;
-    return Helmholtz::SelectIdeal(Ideal(tau, delta), der);
-}
+double Ideal_Jacobsen(int der, double tau, double delta) { return Helmholtz::Ideal(kNitrogen, der, tau, delta); }
+double Real_Jacobsen(int der, double tau, double delta) { return Helmholtz::Residual(kNitrogen, der, tau, delta); }
 
-double Real_Jacobsen(int der, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0) || der < 0 || der > 5)
-        return 0.0;
-    return Helmholtz::Select(Residual(tau, delta), der);
-}
+double Helmholtz_Jacobsen(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kNitrogen, TK, Vcm); }
+double Entropy_Jacobsen(double TK, double Vcm) { return Helmholtz::Entropy(kNitrogen, TK, Vcm); }
+double Energy_Jacobsen(double TK, double Vcm) { return Helmholtz::Energy(kNitrogen, TK, Vcm); }
+double Enthalpy_Jacobsen(double TK, double Vcm) { return Helmholtz::Enthalpy(kNitrogen, TK, Vcm); }
+double Gibbs_Jacobsen(double TK, double Vcm) { return Helmholtz::Gibbs(kNitrogen, TK, Vcm); }
+double Cv_Jacobsen(double TK, double Vcm) { return Helmholtz::Cv(kNitrogen, TK, Vcm); }
+double Cp_Jacobsen(double TK, double Vcm) { return Helmholtz::Cp(kNitrogen, TK, Vcm); }
+double Sound_Jacobsen(double TK, double Vcm) { return Helmholtz::Sound(kNitrogen, TK, Vcm); }
+double Joule_Thomson_Jacobsen(double TK, double Vcm) { return Helmholtz::JouleThomson(kNitrogen, TK, Vcm); }
+double Pressure_Jacobsen(double TK, double Vcm) { return Helmholtz::Pressure(kNitrogen, TK, Vcm); }
 
-double Helmholtz_Jacobsen(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(NitrogenEquation(), TK, Vcm); }
-double Entropy_Jacobsen(double TK, double Vcm) { return Helmholtz::Entropy(NitrogenEquation(), TK, Vcm); }
-double Energy_Jacobsen(double TK, double Vcm) { return Helmholtz::Energy(NitrogenEquation(), TK, Vcm); }
-double Enthalpy_Jacobsen(double TK, double Vcm) { return Helmholtz::Enthalpy(NitrogenEquation(), TK, Vcm); }
-double Gibbs_Jacobsen(double TK, double Vcm) { return Helmholtz::Gibbs(NitrogenEquation(), TK, Vcm); }
-double Cv_Jacobsen(double TK, double Vcm) { return Helmholtz::Cv(NitrogenEquation(), TK, Vcm); }
-double Cp_Jacobsen(double TK, double Vcm) { return Helmholtz::Cp(NitrogenEquation(), TK, Vcm); }
-double Sound_Jacobsen(double TK, double Vcm) { return Helmholtz::Sound(NitrogenEquation(), TK, Vcm); }
-double Joule_Thomson_Jacobsen(double TK, double Vcm) { return Helmholtz::JouleThomson(NitrogenEquation(), TK, Vcm); }
-double Pressure_Jacobsen(double TK, double Vcm) { return Helmholtz::Pressure(NitrogenEquation(), TK, Vcm); }
-
-double Volume_Jacobsen(double first, double TK, double PMPa)
-{
-    if (TK <= 0.0)
-        return 0.0;
-    // With both start volumes not above 0 every residual is 0: there is no
-    // slope to search along.
-    if (1.05 * first <= 0.0)
-        return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
-}
-
-double Temperature_Jacobsen(double first, double PMPa, double Vcm)
-{
-    if (Vcm <= 0.0)
-        return 0.0;
-    // From a start that is not above 0 every residual is 0: no temperature can be found.
-    if (1.05 * first <= 0.0)
-        return 0.0;
-    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 5000);
-}
-
-void Fugacity_Jacobsen(int phase, double TK, double PMPa, double Vcm)
-{
-    Helmholtz::StoreFugacity(NitrogenEquation(), kGasCode, phase, TK, PMPa, Vcm);
-}
+double Volume_Jacobsen(double first, double TK, double PMPa) { return Helmholtz::Volume(kNitrogen, FV, first, TK, PMPa); }
+double Temperature_Jacobsen(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kNitrogen, FT, first, PMPa, Vcm); }
+void Fugacity_Jacobsen(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kNitrogen, phase, TK, PMPa, Vcm); }

@@ -14,17 +14,11 @@ namespace {
 
 using Helmholtz::Derivatives;
 
-constexpr double Tc = 190.564;                         // K
-constexpr double VcPerMolarMass = 1.0 / 162.66;        // m3/kg: 1 / critical density
-constexpr double R = 8.31451;                          // J/(mol K)
-constexpr int kGasCode = 2;                            // CH4
-
-// Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
-constexpr double kVolumeFloor = 0.0;
-
 // Ideal-gas part: ln delta + a1 + a2 tau + a3 ln tau + sum a_i ln(1 - exp(-theta_i tau)).
-constexpr double a1 = 9.91243972;
-constexpr double a2 = -6.33270087;
+constexpr Helmholtz::TauPowerTerm lead[] = {
+    {9.91243972, 0.0},     // a1
+    {-6.33270087, 1.0},    // a2 tau
+};
 constexpr double a3 = 3.0016;
 constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {
     {0.008449, 3.4004323},    // i = 4
@@ -33,6 +27,7 @@ constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {
     {1.6572, 29.93744884},    // i = 7
     {1.4115, 79.13351945},    // i = 8
 };
+constexpr Helmholtz::IdealGasPart idealGas = {lead, a3, planckEinstein};
 
 // Residual part, terms 1 to 13: n delta^d tau^t.
 constexpr Helmholtz::PowerTerm polynomial[] = {
@@ -87,96 +82,47 @@ constexpr Helmholtz::GaussianTerm gaussian[] = {
     {-6.423953466, 0, 2, 40, 250, 1.11, 1},
 };
 
-Derivatives Ideal(double tau, double delta)
-{
-    Derivatives f = Helmholtz::IdealDensityPart(delta);
-    f.phi += a1 + a2 * tau + a3 * std::log(tau);
-    f.t += a2 + a3 / tau;
-    f.tt -= a3 / (tau * tau);
-    Helmholtz::AddTerms(f, planckEinstein, tau);
-    return f;
-}
+constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, {}};
 
-Derivatives Residual(double tau, double delta)
-{
-    Derivatives f;
-    Helmholtz::AddTerms(f, polynomial, tau, delta);
-    Helmholtz::AddTerms(f, exponential, tau, delta);
-    Helmholtz::AddTerms(f, gaussian, tau, delta);
-    return f;
-}
+Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
 
-Helmholtz::Fluid Methane()
-{
-    const double M = CH4.Mole_Weight;
-    return {Tc, 1000.0 * M * VcPerMolarMass, R, M, &Ideal, &Residual};
-}
+constexpr Helmholtz::Equation kMethane = {
+    190.564,          // Tc, K
+    0.0,
+    1.0 / 162.66,     // Vc / (1000 M), m3/kg: 1 / critical density
+    8.31451,          // R, J/(mol K)
+    &CH4, 2,
+    &Ideal, &Residual,
+    0.0, 0.0, 5000,   // the searches evaluate the pressure at every positive volume
+};
 
-// Residual of the volume search, MPa.
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
 {
-    if (TK > 0.0 && Vcm > kVolumeFloor)
-        return Pressure_Setzmann(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::VolumeResidual(kMethane, Vcm, nix1, nix2, TK, PMPa);
 }
 
-// Residual of the temperature search, MPa.
 double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
 {
-    if (TK > 0.0 && Vcm > kVolumeFloor)
-        return Pressure_Setzmann(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::TemperatureResidual(kMethane, TK, nix1, nix2, PMPa, Vcm);
 }
 
 }  // namespace
 
-double AIdeal_Setzmann(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0))
-        return 0.0;
-    return Helmholtz::SelectIdeal(Ideal(tau, delta), what);
-}
+double AIdeal_Setzmann(int what, double tau, double delta) { return Helmholtz::Ideal(kMethane, what, tau, delta); }
+double AResidual_Setzmann(int what, double tau, double delta) { return Helmholtz::Residual(kMethane, what, tau, delta); }
 
-double AResidual_Setzmann(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
-        return 0.0;
-    return Helmholtz::Select(Residual(tau, delta), what);
-}
+double Helmholtz_Setzmann(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kMethane, TK, Vcm); }
+double Entropy_Setzmann(double TK, double Vcm) { return Helmholtz::Entropy(kMethane, TK, Vcm); }
+double Energy_Setzmann(double TK, double Vcm) { return Helmholtz::Energy(kMethane, TK, Vcm); }
+double Enthalpy_Setzmann(double TK, double Vcm) { return Helmholtz::Enthalpy(kMethane, TK, Vcm); }
+double Gibbs_Setzmann(double TK, double Vcm) { return Helmholtz::Gibbs(kMethane, TK, Vcm); }
+double Cv_Setzmann(double TK, double Vcm) { return Helmholtz::Cv(kMethane, TK, Vcm); }
+double Cp_Setzmann(double TK, double Vcm) { return Helmholtz::Cp(kMethane, TK, Vcm); }
+double Sound_Setzmann(double TK, double Vcm) { return Helmholtz::Sound(kMethane, TK, Vcm); }
+double Joule_Thomson_Setzmann(double TK, double Vcm) { return Helmholtz::JouleThomson(kMethane, TK, Vcm); }
+double Pressure_Setzmann(double TK, double Vcm) { return Helmholtz::Pressure(kMethane, TK, Vcm); }
 
-double Helmholtz_Setzmann(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(Methane(), TK, Vcm); }
-double Entropy_Setzmann(double TK, double Vcm) { return Helmholtz::Entropy(Methane(), TK, Vcm); }
-double Energy_Setzmann(double TK, double Vcm) { return Helmholtz::Energy(Methane(), TK, Vcm); }
-double Enthalpy_Setzmann(double TK, double Vcm) { return Helmholtz::Enthalpy(Methane(), TK, Vcm); }
-double Gibbs_Setzmann(double TK, double Vcm) { return Helmholtz::Gibbs(Methane(), TK, Vcm); }
-double Cv_Setzmann(double TK, double Vcm) { return Helmholtz::Cv(Methane(), TK, Vcm); }
-double Cp_Setzmann(double TK, double Vcm) { return Helmholtz::Cp(Methane(), TK, Vcm); }
-double Sound_Setzmann(double TK, double Vcm) { return Helmholtz::Sound(Methane(), TK, Vcm); }
-double Joule_Thomson_Setzmann(double TK, double Vcm) { return Helmholtz::JouleThomson(Methane(), TK, Vcm); }
-double Pressure_Setzmann(double TK, double Vcm) { return Helmholtz::Pressure(Methane(), TK, Vcm); }
-
-double Volume_Setzmann(double first, double TK, double PMPa)
-{
-    if (TK <= 0.0)
-        return 0.0;
-    // With both start volumes at or below the floor every residual is 0:
-    // there is no slope to search along.
-    if (1.05 * first <= kVolumeFloor)
-        return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
-}
-
-double Temperature_Setzmann(double first, double PMPa, double Vcm)
-{
-    if (Vcm <= 0.0)
-        return 0.0;
-    // From a start that is not above 0 every residual is 0: no temperature can be found.
-    if (Vcm <= kVolumeFloor || 1.05 * first <= 0.0)
-        return 0.0;
-    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 5000);
-}
-
-void Fugacity_Setzmann(int phase, double TK, double PMPa, double Vcm)
-{
-    Helmholtz::StoreFugacity(Methane(), kGasCode, phase, TK, PMPa, Vcm);
-}
+double Volume_Setzmann(double first, double TK, double PMPa) { return Helmholtz::Volume(kMethane, FV, first, TK, PMPa); }
+double Temperature_Setzmann(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kMethane, FT, first, PMPa, Vcm); }
+void Fugacity_Setzmann(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kMethane, phase, TK, PMPa, Vcm); }

@@ -14,17 +14,11 @@ namespace {
 
 using Helmholtz::Derivatives;
 
-constexpr double Tc = 304.1282;                        // K
-constexpr double VcPerMolarMass = 0.00213857998289136;  // m3/kg: 1 / (critical density 467.6 kg/m3)
-constexpr double R = 8.31451;                          // J/(mol K)
-constexpr int kGasCode = 1;                            // CO2
-
-// Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
-constexpr double kVolumeFloor = 10.0;
-
 // Ideal-gas part: ln delta + a1 + a2 tau + a3 ln tau + sum a_i ln(1 - exp(-theta_i tau)).
-constexpr double a1 = 8.37304456;
-constexpr double a2 = -3.70454304;
+constexpr Helmholtz::TauPowerTerm lead[] = {
+    {8.37304456, 0.0},     // a1
+    {-3.70454304, 1.0},    // a2 tau
+};
 constexpr double a3 = 2.5;
 constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {
     {1.99427042, 3.15163},    // i = 4
@@ -33,6 +27,7 @@ constexpr Helmholtz::PlanckEinsteinTerm planckEinstein[] = {
     {1.04028922, 11.32384},   // i = 7
     {0.08327678, 27.08792},   // i = 8
 };
+constexpr Helmholtz::IdealGasPart idealGas = {lead, a3, planckEinstein};
 
 // Residual part, terms 1 to 7: n delta^d tau^t.
 constexpr Helmholtz::PowerTerm polynomial[] = {
@@ -94,98 +89,50 @@ constexpr Helmholtz::NonAnalyticTerm nonAnalytic[] = {
     {0.055068668612842, 3.0, 0.875, 0.3, 0.7, 1.0, 12.5, 275},
 };
 
-Derivatives Ideal(double tau, double delta)
-{
-    Derivatives f = Helmholtz::IdealDensityPart(delta);
-    f.phi += a1 + a2 * tau + a3 * std::log(tau);
-    f.t += a2 + a3 / tau;
-    f.tt -= a3 / (tau * tau);
-    Helmholtz::AddTerms(f, planckEinstein, tau);
-    return f;
-}
+constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, nonAnalytic};
 
-Derivatives Residual(double tau, double delta)
-{
-    Derivatives f;
-    Helmholtz::AddTerms(f, polynomial, tau, delta);
-    Helmholtz::AddTerms(f, exponential, tau, delta);
-    Helmholtz::AddTerms(f, gaussian, tau, delta);
-    Helmholtz::AddTerms(f, nonAnalytic, tau, delta);
-    return f;
-}
+Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
 
-Helmholtz::Fluid CarbonDioxide()
-{
-    const double M = CO2.Mole_Weight;
-    return {Tc, 1000.0 * M * VcPerMolarMass, R, M, &Ideal, &Residual};
-}
+// Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
+constexpr double kVolumeFloor = 10.0;
 
-// Residual of the volume search, MPa.
+constexpr Helmholtz::Equation kCarbonDioxide = {
+    304.1282,              // Tc, K
+    0.0,
+    0.00213857998289136,   // Vc / (1000 M), m3/kg: 1 / (critical density 467.6 kg/m3)
+    8.31451,               // R, J/(mol K)
+    &CO2, 1,
+    &Ideal, &Residual,
+    kVolumeFloor, kVolumeFloor, 10000,
+};
+
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
 {
-    if (TK > 0.0 && Vcm > kVolumeFloor)
-        return Pressure_Span(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::VolumeResidual(kCarbonDioxide, Vcm, nix1, nix2, TK, PMPa);
 }
 
-// Residual of the temperature search, MPa.
 double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
 {
-    if (TK > 0.0 && Vcm > kVolumeFloor)
-        return Pressure_Span(TK, Vcm) - PMPa;
-    return nix1[0] + nix2[0];
+    return Helmholtz::TemperatureResidual(kCarbonDioxide, TK, nix1, nix2, PMPa, Vcm);
 }
 
 }  // namespace
 
-double AIdeal_Span(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0))
-        return 0.0;
-    return Helmholtz::SelectIdeal(Ideal(tau, delta), what);
-}
+double AIdeal_Span(int what, double tau, double delta) { return Helmholtz::Ideal(kCarbonDioxide, what, tau, delta); }
+double AResidual_Span(int what, double tau, double delta) { return Helmholtz::Residual(kCarbonDioxide, what, tau, delta); }
 
-double AResidual_Span(int what, double tau, double delta)
-{
-    if (!(tau > 0.0 && delta > 0.0) || what < 0 || what > 5)
-        return 0.0;
-    return Helmholtz::Select(Residual(tau, delta), what);
-}
+double Helmholtz_Span(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kCarbonDioxide, TK, Vcm); }
+double Entropy_Span(double TK, double Vcm) { return Helmholtz::Entropy(kCarbonDioxide, TK, Vcm); }
+double Energy_Span(double TK, double Vcm) { return Helmholtz::Energy(kCarbonDioxide, TK, Vcm); }
+double Enthalpy_Span(double TK, double Vcm) { return Helmholtz::Enthalpy(kCarbonDioxide, TK, Vcm); }
+double Gibbs_Span(double TK, double Vcm) { return Helmholtz::Gibbs(kCarbonDioxide, TK, Vcm); }
+double Cv_Span(double TK, double Vcm) { return Helmholtz::Cv(kCarbonDioxide, TK, Vcm); }
+double Cp_Span(double TK, double Vcm) { return Helmholtz::Cp(kCarbonDioxide, TK, Vcm); }
+double Sound_Span(double TK, double Vcm) { return Helmholtz::Sound(kCarbonDioxide, TK, Vcm); }
+double Joule_Thomson_Span(double TK, double Vcm) { return Helmholtz::JouleThomson(kCarbonDioxide, TK, Vcm); }
+double Pressure_Span(double TK, double Vcm) { return Helmholtz::Pressure(kCarbonDioxide, TK, Vcm); }
 
-double Helmholtz_Span(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(CarbonDioxide(), TK, Vcm); }
-double Entropy_Span(double TK, double Vcm) { return Helmholtz::Entropy(CarbonDioxide(), TK, Vcm); }
-double Energy_Span(double TK, double Vcm) { return Helmholtz::Energy(CarbonDioxide(), TK, Vcm); }
-double Enthalpy_Span(double TK, double Vcm) { return Helmholtz::Enthalpy(CarbonDioxide(), TK, Vcm); }
-double Gibbs_Span(double TK, double Vcm) { return Helmholtz::Gibbs(CarbonDioxide(), TK, Vcm); }
-double Cv_Span(double TK, double Vcm) { return Helmholtz::Cv(CarbonDioxide(), TK, Vcm); }
-double Cp_Span(double TK, double Vcm) { return Helmholtz::Cp(CarbonDioxide(), TK, Vcm); }
-double Sound_Span(double TK, double Vcm) { return Helmholtz::Sound(CarbonDioxide(), TK, Vcm); }
-double Joule_Thomson_Span(double TK, double Vcm) { return Helmholtz::JouleThomson(CarbonDioxide(), TK, Vcm); }
-double Pressure_Span(double TK, double Vcm) { return Helmholtz::Pressure(CarbonDioxide(), TK, Vcm); }
-
-double Volume_Span(double first, double TK, double PMPa)
-{
-    if (TK <= 0.0)
-        return 0.0;
-    // With both start volumes at or below the floor every residual is 0:
-    // there is no slope to search along.
-    if (1.05 * first <= kVolumeFloor)
-        return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, Helmholtz::kVolumeAccuracy, 5000);
-}
-
-double Temperature_Span(double first, double PMPa, double Vcm)
-{
-    if (Vcm <= 0.0)
-        return 0.0;
-    // At or below the floor, and from a start that is not above 0, every
-    // residual is 0: no temperature can be found.
-    if (Vcm <= kVolumeFloor || 1.05 * first <= 0.0)
-        return 0.0;
-    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12, 10000);
-}
-
-void Fugacity_Span(int phase, double TK, double PMPa, double Vcm)
-{
-    Helmholtz::StoreFugacity(CarbonDioxide(), kGasCode, phase, TK, PMPa, Vcm);
-}
+double Volume_Span(double first, double TK, double PMPa) { return Helmholtz::Volume(kCarbonDioxide, FV, first, TK, PMPa); }
+double Temperature_Span(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kCarbonDioxide, FT, first, PMPa, Vcm); }
+void Fugacity_Span(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kCarbonDioxide, phase, TK, PMPa, Vcm); }

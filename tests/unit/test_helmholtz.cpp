@@ -435,7 +435,10 @@ Helmholtz::Derivatives StabilityLimitResidual(double, double)
 
 TEST(HelmholtzFamilies, ZeroDenominatorsGiveZero)
 {
-    const Helmholtz::Fluid fluid = {100.0, 50.0, 8.3, 20.0, StabilityLimitIdeal, StabilityLimitResidual};
+    static Gas record;
+    record.Mole_Weight = 20.0;
+    const Helmholtz::Equation fluid = {100.0, 50.0, 0.0, 8.3, &record, 0, StabilityLimitIdeal,
+                                       StabilityLimitResidual, 0.0, 0.0, 5000};
     EXPECT_GT(Helmholtz::Cv(fluid, 100.0, 50.0), 0.0);
     EXPECT_EQ(Helmholtz::Cp(fluid, 100.0, 50.0), 0.0);
     EXPECT_EQ(Helmholtz::JouleThomson(fluid, 100.0, 50.0), 0.0);
