@@ -162,7 +162,9 @@ double Seperate_Volume(int y, double first, double* xgas, double TK, double PMPa
 // reference-fluid volumes at the same state, interpolated by the acentric
 // factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)).
 double MixtureVolume(double first, double* ygas, double TK, double PMPa) {
-    if (!(TK > 0.0)) return 0.0;
+    // Both fluids' volumes are searched at PMPa: a pressure that is not
+    // positive has no gas-like state and is not searched.
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
     const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
     if (!(Vref > 1.0 && Vsimple > 1.0)) return 0.0;
@@ -250,6 +252,14 @@ void Coefficients(int y, const double* xgas, double TK, double PMPa, double Vy) 
     }
 }
 
+// How far the reference fluid at Vref is from the pressure PMPa, as the
+// difference of its compressibility factor from P V/(R T); a volume that is no
+// usable state of the reference fluid counts as far off.
+double ReferenceMisfit(double Vref, double TK, double PMPa) {
+    if (!(Vref > 1.0 && std::isfinite(Vref))) return HUGE_VAL;
+    return std::fabs(Compressibility(1, TK, Vref) - PMPa * Vref / (R * TK));
+}
+
 // Interpolated fugacity coefficients for the mixture formed last, written to
 // slot `phase`. The simple fluid's share is weighted 1 - w/wRef, the reference
 // fluid's w/wRef.
@@ -282,9 +292,11 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     double ygas[10];
     Normalise(xgas, ygas);
     Mixture(ygas);
+    // Brackets (0.9, 0.99), (0.8, 0.88), ... times `first`; a tenth would
+    // start at zero pressure and hand no positive pressure to the searches.
     double result = 0.0;
     double x1 = first;
-    for (int k = 1; k <= 10; k++) {
+    for (int k = 1; k <= 9; k++) {
         x1 = x1 - 0.1 * first;
         const double x2 = 1.1 * x1;
         result = RootSectant(FP, x1, x2, ygas, empty, TK, Vcm, 1e-12, 3000);
@@ -294,7 +306,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
 }
 
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
-    if (!(Vcm > 1.0)) return 0.0;
+    if (!(Vcm > 1.0 && PMPa > 0.0)) return 0.0;
     double ygas[10];
     Normalise(xgas, ygas);
     Mixture(ygas);
@@ -327,17 +339,33 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     if (V0 < 1.0) V0 = phase == 1 ? 1000.0 : 20.0;
 
     Mixture(ygas);
-    const double Vsimple = Seperate_Volume(0, V0, ygas, TK, PMPa);
-    Coefficients(0, ygas, TK, PMPa, Vsimple);
+    double Vsimple = Seperate_Volume(0, V0, ygas, TK, PMPa);
 
     if (wMix == 0.0) {
         // The reference fluid's weight vanishes and its volume, which the
         // interpolation would derive by dividing by w, is not defined: the
         // simple fluid alone gives the coefficients, the limit w -> 0.
+        Coefficients(0, ygas, TK, PMPa, Vsimple);
         for (int i = 0; i < 10; i++) lnphi[1][i] = 0.0;
     } else {
         // The reference-fluid volume that the interpolation turns into Vcm.
-        const double Vref = Vsimple + (wRef / wMix) * (Vcm - Vsimple);
+        // It belongs to the state only when the simple fluid's volume lies on
+        // the same branch as the mixture's; a Redlich-Kwong start can lead the
+        // simple fluid to another root (a liquid's start to the unstable middle
+        // root, say), and the derived volume is then no root of the reference
+        // fluid at all. The simple fluid is then searched again from the
+        // mixture's own volume, and the pair that fits better is kept.
+        double Vref = Vsimple + (wRef / wMix) * (Vcm - Vsimple);
+        double misfit = ReferenceMisfit(Vref, TK, PMPa);
+        if (!(misfit <= 1e-6)) {
+            const double Vagain = Seperate_Volume(0, Vcm, ygas, TK, PMPa);
+            const double Vrefagain = Vagain + (wRef / wMix) * (Vcm - Vagain);
+            if (ReferenceMisfit(Vrefagain, TK, PMPa) < misfit) {
+                Vsimple = Vagain;
+                Vref = Vrefagain;
+            }
+        }
+        Coefficients(0, ygas, TK, PMPa, Vsimple);
         Coefficients(1, ygas, TK, PMPa, Vref);
     }
     StoreCoefficients(phase, ygas, PMPa);

@@ -19,31 +19,36 @@
 // Molar volume at TK and PMPa. The simple-fluid and reference-fluid volumes
 // are each searched from the start volume `first`: above 150 cm3/mol the
 // search starts on the vapour side (upwards from 1.1 first), otherwise on the
-// liquid side (downwards from 0.9 first). 0.0 unless TK > 0 and both fluid
-// volumes exceed 1 cm3/mol.
+// liquid side (downwards from 0.9 first). 0.0 unless TK > 0, PMPa > 0 and both
+// fluid volumes exceed 1 cm3/mol.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
-// Pressure at TK and Vcm, searched from the start pressure `first` with
-// brackets that move down by a tenth of `first` at each of ten tries. 0.0
-// unless TK > 0, Vcm > 1 and a try converges to a positive pressure; a start
-// pressure that is not positive cannot bracket a positive pressure and gives
-// 0.0 without a search.
+// Pressure at TK and Vcm, searched from the start pressure `first` (Didad7
+// passes the Redlich-Kwong pressure) with brackets that move down by a tenth
+// of `first` at each of nine tries. 0.0 unless TK > 0, Vcm > 1 and a try
+// converges to a positive pressure; a start pressure that is not positive
+// brackets no positive pressure and gives 0.0 without a search.
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 
-// Temperature at which the mixture has volume Vcm at PMPa, searched from
-// brackets (first - 100 k, first - 100 k + 100) for k = 1 to 10 when first is
-// 1000 K (generally first (1 - 0.1 k) and 100 K above). 0.0 unless Vcm > 1,
-// PMPa > 0 and a try converges to a positive temperature.
+// Temperature at which the mixture has volume Vcm at PMPa, searched from the
+// brackets (first (1 - 0.1 k), 100 K above) for k = 1 to 10: (900, 1000),
+// (800, 900) ... (0, 100) K for first = 1000 K. 0.0 unless Vcm > 1, PMPa > 0
+// and a try converges to a positive temperature.
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm);
 
 // Fugacity coefficient and fugacity (MPa) of each gas of codes 0 to 9 at the
 // state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records. Vcm must
-// be the mixture volume at TK and PMPa (from Volume_Lee). The simple fluid's
-// volume is searched from a Redlich-Kwong start (the largest root for slot 1,
-// the smallest otherwise); the reference fluid's volume follows from Vcm by
-// the interpolation. Gases absent from the mixture get their coefficient and
-// fugacity 0. An invalid state (TK or PMPa not positive, Vcm not above
-// 1 cm3/mol) stores coefficient 1 and fugacity 0 for all ten gases.
+// be the mixture volume at TK and PMPa (from Volume_Lee). The coefficients are
+// those of the simple and the reference fluid at their own volumes at TK and
+// PMPa, interpolated by the mixture's acentric factor; with an acentric
+// factor of exactly 0 the simple fluid's alone. The simple fluid's volume is
+// searched from a Redlich-Kwong start (the largest root for slot 1, the
+// smallest otherwise), and again from Vcm when that root does not belong to
+// the mixture's branch; the reference fluid's volume follows from Vcm by the
+// interpolation. Gases absent from the mixture get their coefficient and a
+// fugacity of 0. An invalid state (TK or PMPa not positive, Vcm not above
+// 1 cm3/mol) stores coefficient 1 and fugacity 0 for all ten gases; a
+// coefficient beyond the range of doubles is stored as 1.
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm);
 
 #endif

@@ -1,0 +1,62 @@
+#include "Tavins/Didad7/FUGACITY.h"
+
+#include "Equation_of_state/LEE.h"
+
+namespace Didad7 {
+
+double Volume_Search(int phase, double* xgas, double TK, double PMPa)
+{
+    // A stable state needs a positive pressure: the slope test below searches
+    // pressures from PMPa, and a search started at or below zero has nothing
+    // to bracket.
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+
+    int k = 0;
+    double first = phase == 1 ? 800.0 : 15.0;
+    double result = 0.0;
+    double dev = 1.0;   // slope of the pressure at the trial root; >= 0 goes on
+    double mid = 0.0;   // the last unstable root met
+
+    while (dev >= 0.0) {
+        k = k + 1;
+        result = Volume_Lee(first, xgas, TK, PMPa);
+        if (result <= 1.0 || result > 1e10) {
+            // No usable root from this start: move the start volume.
+            dev = 0.0;
+            if (phase == 1) first = 800.0 - 15.0 * k;
+            else if (phase == 2) first = 15.0 + 0.2 * k;
+        } else {
+            // Forward difference of the pressure over a volume step of 1e-5 cm3/mol.
+            dev = 1e5 * (Pressure_Lee(PMPa, xgas, TK, result + 1e-5) - PMPa);
+            if (dev >= 0.0) {
+                // Unstable: restart beyond this root, away from its own side.
+                mid = result;
+                if (phase == 1) first = 2.0 * mid * (1.0 + 0.5 * k);
+                else if (phase == 2) first = 0.5 * mid * (1.0 - 0.05 * k);
+            } else if (phase == 1 && mid > 0.0 && mid >= result) {
+                // A stable root at or below an unstable one is the liquid's:
+                // the vapour side lies above it.
+                first = mid + 10.0 * k;
+                dev = 0.0;
+            } else if (phase == 2 && mid > 0.0 && mid <= result) {
+                first = mid - k;
+                dev = 0.0;
+            }
+        }
+        if (k > 50 || first <= 0.0) {
+            dev = -1.0;
+            result = 0.0;
+        }
+    }
+    return result;
+}
+
+double Volume_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    const double result = Volume_Search(phase, xgas, TK, PMPa);
+    Fugacity_Lee(phase, xgas, TK, PMPa, result);
+    return result;
+}
+
+}  // namespace Didad7
