@@ -1,7 +1,10 @@
 // Timings of the liquid-vapour engine on a ten-gas fluid whose fugacity function
 // is Raoult's law (liquid coefficient Psat/P, vapour coefficient 1): one bubble
-// point searched in pressure, and one split at fixed bulk volume. The console
-// output goes to a discarded buffer and the restart question is answered "n".
+// point searched in pressure, and one split at fixed bulk volume; and of one
+// bubble point of a CO2-CH4 fluid on the Peng-Robinson equation, where each step
+// solves the cubic and the fugacity coefficients of both phases. The console
+// output goes to a discarded buffer and the restart question is answered "n";
+// the counter "MPa" reports the pressure found, as a check that the run converged.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "Console/CONSOLE.h"
+#include "Equation_of_state/PENG.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
@@ -70,6 +74,7 @@ void BM_BubblePointTenGases(benchmark::State& state)
         double T = 300.0, P = 1.0;
         BubbleDew_Point(RaoultFugacity, 1, 39, 2, 1, bulk, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
     }
 }
 BENCHMARK(BM_BubblePointTenGases)->Unit(benchmark::kMicrosecond);
@@ -82,8 +87,33 @@ void BM_SplitTenGases(benchmark::State& state)
         double P = 3.0, Fvap = 0.5;
         LiqVap_Equilibrium(RaoultFugacity, 12, 2, 1, bulk, empty, 500.0, 300.0, &P, &Fvap);
         benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
     }
 }
 BENCHMARK(BM_SplitTenGases)->Unit(benchmark::kMicrosecond);
+
+// The callback of the Peng-Robinson program: largest root for the vapour slot 1,
+// smallest for the liquid.
+double PengFugacity(int, int phase, double* x, double*, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    double V = Volume_Peng(phase == 1 ? 2 : 0, x, TK, PMPa);
+    Fugacity_Peng(phase, x, TK, PMPa, V);
+    return V;
+}
+
+void BM_BubblePointPengRobinsonCO2CH4(benchmark::State& state)
+{
+    Quiet quiet;
+    double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        quiet.Next();
+        double T = 253.15, P = 0.0;  // -20 degrees C
+        BubbleDew_Point(PengFugacity, 1, 43, 2, 1, fluid, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_BubblePointPengRobinsonCO2CH4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
