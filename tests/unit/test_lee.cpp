@@ -1,0 +1,394 @@
+#include "Equation_of_state/LEE.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/REDLICH.h"
+#include "Equation_of_state/REID.h"
+#include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/mixture_models.h"
+
+// Didad7's stable-root search and fugacity function are part of its program,
+// not of a library: compiled in here to test them with the model.
+#include "Tavins/Didad7/FUGACITY.cpp"
+
+namespace {
+
+using namespace MixtureTest;
+
+// The published correlation, written out here from the constants of Lee and
+// Kesler (1975, Table 1) independently of the model source: compressibility
+// factor of fluid y (0 simple, 1 reference) at reduced temperature and volume.
+const double wR = 0.3978;
+double ZRef(int y, double Tr, double Vr)
+{
+    const double b1[2] = {0.1181193, 0.2026579}, b2[2] = {0.265728, 0.331511};
+    const double b3[2] = {0.154790, 0.027655}, b4[2] = {0.030323, 0.203488};
+    const double c1[2] = {0.0236744, 0.0313385}, c2[2] = {0.0186984, 0.0503618};
+    const double c3[2] = {0.0, 0.016901}, c4[2] = {0.042724, 0.041577};
+    const double d1[2] = {0.155488e-4, 0.48736e-4}, d2[2] = {0.623689e-4, 0.0740336e-4};
+    const double beta[2] = {0.65392, 1.226}, gamma[2] = {0.060167, 0.03754};
+    const double B = b1[y] - b2[y] / Tr - b3[y] / (Tr * Tr) - b4[y] / (Tr * Tr * Tr);
+    const double C = c1[y] - c2[y] / Tr + c3[y] / (Tr * Tr * Tr);
+    const double D = d1[y] + d2[y] / Tr;
+    const double g = gamma[y] / (Vr * Vr);
+    return 1.0 + B / Vr + C / (Vr * Vr) + D / std::pow(Vr, 5) +
+           c4[y] / (Tr * Tr * Tr * Vr * Vr) * (beta[y] + g) * std::exp(-g);
+}
+
+// Critical constants of Reid_Constants for the gases used below.
+struct Critical { double Tc, Pc, w; };
+const Critical reid[10] = {{647.3, 22.05, 0.344}, {304.2, 7.38, 0.225}, {190.6, 4.6, 0.008},
+                           {126.2, 3.37, 0.04},   {305.4, 4.88, 0.098}, {373.2, 8.94, 0.1},
+                           {405.6, 11.28, 0.25},  {33.2, 1.3, -0.22},   {154.6, 5.05, 0.021},
+                           {132.9, 3.5, 0.049}};
+
+// Pressure (MPa) of fluid y for the mole numbers n at TK and molar volume V,
+// with the Lee-Kesler mixing rules for the pseudo-critical constants.
+double FluidPressure(int y, const double* n, double TK, double V)
+{
+    double total = 0.0;
+    for (int i = 0; i < 10; i++) total += n[i];
+    double x[10], Vc[10], w = 0.0, Vcm = 0.0, T0 = 0.0;
+    for (int i = 0; i < 10; i++) {
+        x[i] = n[i] / total;
+        Vc[i] = R * (0.2905 - 0.085 * reid[i].w) * reid[i].Tc / reid[i].Pc;
+        w += x[i] * reid[i].w;
+    }
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++) {
+            const double vij = std::pow((std::cbrt(Vc[i]) + std::cbrt(Vc[j])) / 2.0, 3);
+            Vcm += x[i] * x[j] * vij;
+            T0 += x[i] * x[j] * vij * std::sqrt(reid[i].Tc * reid[j].Tc);
+        }
+    const double Tcm = T0 / Vcm, Zcm = 0.2905 - 0.085 * w;
+    return ZRef(y, TK / Tcm, V * Zcm / Vcm) * R * TK / V;
+}
+
+double AcentricOf(const Composition& x)
+{
+    double s = 0.0, w = 0.0;
+    for (double xi : x) s += xi;
+    for (int i = 0; i < 10; i++) w += x[i] / s * reid[i].w;
+    return w;
+}
+
+// Volume of fluid y at TK and PMPa by bisection, for states with one root.
+double FluidVolume(int y, Composition x, double TK, double PMPa)
+{
+    double low = 5.0, high = 1e5;
+    for (int it = 0; it < 200; it++) {
+        const double mid = std::sqrt(low * high);
+        if (FluidPressure(y, x.data(), TK, mid) > PMPa) low = mid; else high = mid;
+    }
+    return 0.5 * (low + high);
+}
+
+// Reduced states with the compressibility factors of the vapour-like root of
+// the simple fluid (Z0) and of the reference fluid (Zr), computed from the
+// published constants; at Tr = Pr = 1 the published table value of the simple
+// fluid, 0.2901, on the flat critical isotherm.
+struct Reduced { double Tr, Pr, Z0, Zr, tol; };
+const Reduced reduced[] = {
+    {1.0, 1.0, 0.2901, 0.2605, 3e-3}, {1.5, 1.0, 0.91034, 0.94471, 3e-5},
+    {2.0, 5.0, 0.97717, 1.08933, 3e-5}, {0.9, 0.5, 0.70193, 0.63124, 3e-5},
+    {1.2, 2.0, 0.56050, 0.63967, 3e-5}, {0.7, 0.05, 0.95040, 0.93024, 3e-5}};
+
+// Two pure gases of different acentric factor at the same reduced state give
+// Z = Z0 + (w/wR)(Zr - Z0) each: both fluids' compressibility factors follow.
+TEST(LeeKesler, SimpleAndReferenceFluidAtReducedStates)
+{
+    const int gasA = 2, gasB = 0;   // CH4 (w 0.008) and H2O (w 0.344)
+    for (const Reduced& s : reduced) {
+        double Z[2];
+        int k = 0;
+        for (int g : {gasA, gasB}) {
+            Composition x{};
+            x[g] = 1.0;
+            const double T = s.Tr * reid[g].Tc, P = s.Pr * reid[g].Pc;
+            Z[k++] = P * Volume_Lee(2000.0, x.data(), T, P) / (R * T);
+        }
+        const double wa = reid[gasA].w, wb = reid[gasB].w;
+        const double Z0 = (wb * Z[0] - wa * Z[1]) / (wb - wa);
+        const double Zr = Z0 + wR * (Z[1] - Z[0]) / (wb - wa);
+        EXPECT_NEAR(Z0, s.Z0, s.tol) << "Tr " << s.Tr << " Pr " << s.Pr;
+        EXPECT_NEAR(Zr, s.Zr, s.tol) << "Tr " << s.Tr << " Pr " << s.Pr;
+    }
+}
+
+// Carbon dioxide at 25 C and 10 MPa has 53.8 cc/mol (density 0.818 g/cc);
+// the corresponding-states equation lies within a few per cent, from either
+// side, and an unnormalised composition gives the same volume.
+TEST(LeeKesler, DenseCarbonDioxide)
+{
+    Composition x = Mix({{1, 1.0}});
+    const double V = Volume_Lee(1000.0, x.data(), 298.15, 10.0);
+    EXPECT_NEAR(V, 53.8, 0.03 * 53.8);
+    EXPECT_NEAR(Volume_Lee(20.0, x.data(), 298.15, 10.0), V, 1e-9 * V);
+    Composition twice = Mix({{1, 2.0}});
+    EXPECT_NEAR(Volume_Lee(1000.0, twice.data(), 298.15, 10.0), V, 1e-12 * V);
+}
+
+// Pressure and temperature searches return the state the volume came from.
+TEST(LeeKesler, RoundTrips)
+{
+    for (const Fluid& f : fluids) {
+        for (const State& s : {State{373.15, 5.0}, State{600.0, 50.0}, State{1000.0, 100.0}}) {
+            Composition x = f.x;
+            const double V = Volume_Lee(1000.0, x.data(), s.TK, s.PMPa);
+            ASSERT_GT(V, 1.0) << f.name;
+            const double first = Pressure_Redlich(x.data(), s.TK, V);
+            EXPECT_NEAR(Pressure_Lee(first, x.data(), s.TK, V), s.PMPa, 1e-8 * s.PMPa)
+                << f.name << " at " << s.TK;
+            EXPECT_NEAR(Temperature_Lee(1000.0, x.data(), s.PMPa, V), s.TK, 1e-8 * s.TK)
+                << f.name << " at " << s.PMPa;
+        }
+    }
+}
+
+// The Lee-Kesler mixing rules reduce to a gas's own constants: the mixture
+// volume at the gas's reduced state is the independent correlation's.
+TEST(LeeKesler, MixtureVolumeFromIndependentCorrelation)
+{
+    for (const Fluid& f : fluids) {
+        Composition x = f.x;
+        const double TK = 700.0, PMPa = 40.0;
+        const double V0 = FluidVolume(0, x, TK, PMPa), Vr = FluidVolume(1, x, TK, PMPa);
+        const double expected = V0 + AcentricOf(x) / wR * (Vr - V0);
+        EXPECT_NEAR(Volume_Lee(1000.0, x.data(), TK, PMPa), expected, 1e-9 * expected) << f.name;
+    }
+}
+
+// Fugacity coefficients of each fluid are the composition derivatives of its
+// residual Helmholtz energy (here by numerical differentiation of the
+// independent correlation), interpolated by the mixture's acentric factor.
+TEST(LeeKesler, FugacityCoefficientsFromHelmholtzDerivatives)
+{
+    for (const Fluid& f : fluids) {
+        for (const State& s : {State{600.0, 30.0}, State{1000.0, 100.0}}) {
+            Composition x = f.x;
+            const double V = Volume_Lee(1000.0, x.data(), s.TK, s.PMPa);
+            Fugacity_Lee(1, x.data(), s.TK, s.PMPa, V);
+            const double weight = AcentricOf(x) / wR;
+            double total = 0.0;
+            for (double xi : x) total += xi;
+            for (int i = 0; i < 10; i++) {
+                double ln = 0.0;
+                for (int y = 0; y < 2; y++) {
+                    PressureOf p = [y](double* n, double TK, double Vcm) {
+                        return FluidPressure(y, n, TK, Vcm);
+                    };
+                    const double Vy = FluidVolume(y, x, s.TK, s.PMPa);
+                    ln += (y == 0 ? 1.0 - weight : weight) * LnPhiNumerical(p, x, i, s.TK, Vy);
+                }
+                EXPECT_NEAR(std::log(gases[i]->Coefficient[1]), ln, 2e-6)
+                    << f.name << " " << names[i] << " at " << s.TK;
+                EXPECT_DOUBLE_EQ(gases[i]->Fugacity[1], gases[i]->Coefficient[1] * (x[i] / total) * s.PMPa);
+            }
+        }
+    }
+}
+
+// Sum of x_i ln phi_i of a mixture, and ln phi of a pure gas, against the
+// integral of (Z - 1)/P along the isotherm at the fixed composition.
+TEST(LeeKesler, FugacityAgainstPressureIntegral)
+{
+    for (const Fluid& f : fluids) {
+        Composition x = f.x;
+        const double TK = 700.0, P = 20.0;   // above every critical point: one phase
+        const Gauss& g = gauss;
+        double integral = 0.0;
+        const int panels = 8;
+        for (int p = 0; p < panels; p++) {
+            const double lo = P * p / panels, hi = P * (p + 1) / panels;
+            for (int k = 0; k < 16; k++) {
+                const double Pk = 0.5 * (lo + hi) + 0.5 * (hi - lo) * g.x[k];
+                const double Z = Pk * Volume_Lee(1000.0, x.data(), TK, Pk) / (R * TK);
+                integral += 0.5 * (hi - lo) * g.w[k] * (Z - 1.0) / Pk;
+            }
+        }
+        Fugacity_Lee(2, x.data(), TK, P, Volume_Lee(1000.0, x.data(), TK, P));
+        double sum = 0.0;
+        for (int i = 0; i < 10; i++) sum += x[i] * std::log(gases[i]->Coefficient[2]);
+        EXPECT_NEAR(sum, integral, 2e-6) << f.name;
+    }
+}
+
+// Liquid carbon dioxide at 20 C below and near its vapour pressure. The
+// coefficients are those of the simple and reference fluids on the liquid
+// branch (computed from the published pure-fluid expression of ln(f/P)); a
+// simple-fluid search led astray by the Redlich-Kwong start would give a
+// coefficient of 24 at 5.5 MPa.
+TEST(LeeKesler, LiquidCarbonDioxideFugacity)
+{
+    const struct { double P, phi; } liquid[] = {
+        {5.0, 0.7819888}, {5.5, 0.7193301}, {5.6, 0.7081206}, {5.7, 0.6973004}};
+    Composition x = Mix({{1, 1.0}});
+    for (const auto& s : liquid) {
+        const double V = Volume_Lee(20.0, x.data(), 293.15, s.P);
+        Fugacity_Lee(2, x.data(), 293.15, s.P, V);
+        EXPECT_NEAR(CO2.Coefficient[2], s.phi, 1e-6) << s.P;
+    }
+}
+
+// A gas absent from the mixture still gets its coefficient, and fugacity 0;
+// fractions that do not sum to 1 act as the normalised fractions.
+TEST(LeeKesler, AbsentGasesAndUnnormalisedFractions)
+{
+    Composition x = Mix({{1, 0.6}, {2, 0.4}});
+    Composition twice = Mix({{1, 1.2}, {2, 0.8}});
+    const double V = Volume_Lee(1000.0, x.data(), 350.0, 10.0);
+    Fugacity_Lee(1, x.data(), 350.0, 10.0, V);
+    double phi[10], f[10];
+    for (int i = 0; i < 10; i++) {
+        phi[i] = gases[i]->Coefficient[1];
+        f[i] = gases[i]->Fugacity[1];
+    }
+    Fugacity_Lee(1, twice.data(), 350.0, 10.0, V);
+    for (int i = 0; i < 10; i++) {
+        EXPECT_DOUBLE_EQ(gases[i]->Coefficient[1], phi[i]) << names[i];
+        EXPECT_DOUBLE_EQ(gases[i]->Fugacity[1], f[i]) << names[i];
+        if (x[i] == 0.0) {
+            EXPECT_EQ(f[i], 0.0) << names[i];
+            EXPECT_NE(phi[i], 1.0) << names[i];
+        }
+    }
+    EXPECT_NEAR(f[1], phi[1] * 0.6 * 10.0, 1e-12);
+}
+
+// Invalid states store coefficient 1 and fugacity 0 for all ten gases.
+TEST(LeeKesler, InvalidStatesStoreTheIdealDefaults)
+{
+    Composition x = Mix({{1, 0.6}, {2, 0.4}});
+    for (const State& s : {State{0.0, 10.0}, State{300.0, 0.0}, State{300.0, -2.0}}) {
+        for (int i = 0; i < 10; i++) {
+            Gas_Coefficients(i, 3, 7.0);
+            Gas_Fugacities(i, 3, 7.0);
+        }
+        Fugacity_Lee(3, x.data(), s.TK, s.PMPa, 100.0);
+        for (int i = 0; i < 10; i++) {
+            EXPECT_EQ(gases[i]->Coefficient[3], 1.0);
+            EXPECT_EQ(gases[i]->Fugacity[3], 0.0);
+        }
+    }
+    Fugacity_Lee(3, x.data(), 300.0, 10.0, 1.0);
+    EXPECT_EQ(CO2.Coefficient[3], 1.0);
+}
+
+// A mixture acentric factor of exactly 0 leaves the reference fluid no weight
+// (and no volume the interpolation could derive): the coefficients are the
+// simple fluid's, the limit of mixtures whose acentric factor tends to 0.
+TEST(LeeKesler, ZeroAcentricFactorIsTheSimpleFluidLimit)
+{
+    // H2O (w 0.344) with H2 (w -0.22): a pair of fractions whose acentric
+    // factor, formed as the model forms it, is exactly 0.
+    Reid_Constants();
+    const double wa = H2O.Acentric, wb = H2.Acentric;
+    Composition zero{};
+    bool found = false;
+    double xa = -wb / (wa - wb);
+    for (int k = 0; k < 100000 && !found; k++) {
+        Composition x{};
+        x[0] = xa;
+        x[7] = 1.0 - xa;
+        double sum = 0.0, w = 0.0;
+        for (double xi : x) sum += xi;
+        for (int i = 0; i < 10; i++) w += x[i] / sum * (i == 0 ? wa : (i == 7 ? wb : 0.0));
+        if (w == 0.0) { zero = x; found = true; }
+        xa = std::nextafter(xa, k % 2 ? 1.0 : 0.0);
+    }
+    ASSERT_TRUE(found);
+    const double TK = 400.0, P = 20.0;
+    const double V = Volume_Lee(1000.0, zero.data(), TK, P);
+    Fugacity_Lee(1, zero.data(), TK, P, V);
+    const double phiWater = H2O.Coefficient[1], phiHydrogen = H2.Coefficient[1];
+    ASSERT_TRUE(std::isfinite(phiWater) && std::isfinite(phiHydrogen));
+
+    Composition near = zero;
+    near[0] += 1e-7;
+    Fugacity_Lee(1, near.data(), TK, P, Volume_Lee(1000.0, near.data(), TK, P));
+    EXPECT_NEAR(phiWater, H2O.Coefficient[1], 1e-5);
+    EXPECT_NEAR(phiHydrogen, H2.Coefficient[1], 1e-5);
+}
+
+// No search runs at a pressure that is not positive: the volume and
+// temperature at such a pressure, and a pressure searched from such a start,
+// are 0.0 at once.
+TEST(LeeKesler, NoSearchAtPressuresThatAreNotPositive)
+{
+    Composition x = Mix({{1, 1.0}});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Volume_Lee(20.0, x.data(), 273.15, -1.0), 0.0);
+    EXPECT_EQ(Volume_Lee(1000.0, x.data(), 273.15, 0.0), 0.0);
+    EXPECT_EQ(Temperature_Lee(1000.0, x.data(), -1.0, 60.0), 0.0);
+    EXPECT_EQ(Pressure_Lee(-2.0, x.data(), 273.15, 60.0), 0.0);
+    EXPECT_EQ(Pressure_Lee(0.0, x.data(), 273.15, 60.0), 0.0);
+    EXPECT_EQ(Didad7::Volume_Search(2, x.data(), 273.15, -1.0), 0.0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 0.1);
+    // The limits of the public functions.
+    EXPECT_EQ(Volume_Lee(1000.0, x.data(), 0.0, 10.0), 0.0);
+    EXPECT_EQ(Pressure_Lee(5.0, x.data(), 300.0, 1.0), 0.0);
+    EXPECT_EQ(Temperature_Lee(1000.0, x.data(), 10.0, 1.0), 0.0);
+}
+
+// The stable-root search of Didad7 on both sides of liquid-vapour coexistence
+// of carbon dioxide at 20 C (stable roots of the independent correlation).
+TEST(LeeKeslerSearch, StableRootOnEachSide)
+{
+    Composition x = Mix({{1, 1.0}});
+    EXPECT_NEAR(Didad7::Volume_Search(1, x.data(), 293.15, 5.0), 309.6461, 1e-4);
+    EXPECT_NEAR(Didad7::Volume_Search(2, x.data(), 293.15, 5.0), 58.86763, 1e-5);
+    // Far above the vapour pressure both sides find the liquid.
+    const double Vl = Didad7::Volume_Search(2, x.data(), 293.15, 20.0);
+    EXPECT_NEAR(Didad7::Volume_Search(1, x.data(), 293.15, 20.0), Vl, 1e-9 * Vl);
+    EXPECT_EQ(Didad7::Volume_Search(1, x.data(), 0.0, 5.0), 0.0);
+}
+
+// The fugacity function stores nothing for a pressure that is not positive.
+TEST(LeeKeslerSearch, FugacityFunctionLeavesRecordsForInvalidState)
+{
+    Composition x = Mix({{1, 1.0}});
+    Gas_Coefficients(1, 1, 0.5);
+    Gas_Fugacities(1, 1, 0.25);
+    EXPECT_EQ(Didad7::Volume_Fugacity(39, 1, x.data(), empty, 293.15, 0.0), 0.0);
+    EXPECT_EQ(CO2.Coefficient[1], 0.5);
+    EXPECT_EQ(CO2.Fugacity[1], 0.25);
+    const double V = Didad7::Volume_Fugacity(39, 1, x.data(), empty, 293.15, 5.0);
+    EXPECT_NEAR(V, 309.6461, 1e-4);
+    EXPECT_NEAR(CO2.Fugacity[1], 5.0 * CO2.Coefficient[1], 1e-12);
+}
+
+// Homogenisation of pure carbon dioxide at 20 C into the liquid: the
+// pressure at which liquid and vapour have equal fugacity. The correlation
+// (independently) gives 5.66749 MPa; the measured vapour pressure is
+// 5.729 MPa.
+TEST(LeeKeslerSearch, CarbonDioxideHomogenisesAtItsVapourPressure)
+{
+    std::istringstream in("n\n");
+    std::ostringstream out;
+    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
+    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+    Console::Reset();
+    Console::SetEcho(false);
+    Composition x = Mix({{1, 1.0}});
+    double Th = 293.15, Ph = 0.0;
+    BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, x.data(), empty, &Th, &Ph, 2);
+    std::cin.rdbuf(oldIn);
+    std::cout.rdbuf(oldOut);
+    std::cin.clear();
+    Console::Reset();
+    EXPECT_NEAR(Ph, 5.66749, 2e-5);
+    EXPECT_NEAR(Ph, 5.729, 0.02 * 5.729);
+    EXPECT_NEAR(Molar_Volume[2], 56.0502, 1e-3);
+    EXPECT_NEAR(Molar_Volume[1], 230.857, 1e-2);
+}
+
+}  // namespace
