@@ -1,0 +1,84 @@
+// Timings of Didad7 on the Lee-Kesler equation: the homogenisation (bubble
+// point) of a four-component H2O-CO2-CH4-N2 fluid through the program's
+// fugacity function, one stable-root search from each side, and one set of
+// fugacity coefficients. The engine's console output goes to a discarded
+// buffer and its restart question is answered "n".
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/LEE.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad7/FUGACITY.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace {
+
+class Quiet {
+public:
+    Quiet() : oldIn_(std::cin.rdbuf(in_.rdbuf())), oldOut_(std::cout.rdbuf(out_.rdbuf()))
+    {
+        Console::SetEcho(false);
+    }
+    ~Quiet()
+    {
+        std::cin.rdbuf(oldIn_);
+        std::cout.rdbuf(oldOut_);
+        std::cin.clear();
+        Console::Reset();
+    }
+    void Next()
+    {
+        in_.clear();
+        in_.str("n\n");
+        out_.str(std::string());
+        Console::Reset();
+    }
+
+private:
+    std::istringstream in_;
+    std::ostringstream out_;
+    std::streambuf* oldIn_;
+    std::streambuf* oldOut_;
+};
+
+double fluid[10] = {0.1, 0.6, 0.2, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_HomogenisationFourGases(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = 253.15, P = 0.0;   // -20 degrees C, into the liquid
+        BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, fluid, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_HomogenisationFourGases)->Unit(benchmark::kMillisecond);
+
+void BM_StableRootSearch(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double V = Didad7::Volume_Search(side, fluid, 253.15, 10.0);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+}
+BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_FugacityCoefficients(benchmark::State& state)
+{
+    const double V = Didad7::Volume_Search(2, fluid, 253.15, 10.0);
+    for (auto _ : state) {
+        Fugacity_Lee(2, fluid, 253.15, 10.0, V);
+        benchmark::DoNotOptimize(CO2.Coefficient[2]);
+    }
+}
+BENCHMARK(BM_FugacityCoefficients)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
