@@ -1,5 +1,6 @@
-// Span-Wagner CO2 equation: the test values of the publication, the volume
-// and temperature searches, the fugacity rule.
+// Span-Wagner CO2 equation: the single-phase test values of the publication,
+// the volume and temperature searches, the fugacity rule. (Its saturation
+// table is checked with those of the other equations in test_helmholtz.)
 
 #include <gtest/gtest.h>
 
@@ -10,60 +11,9 @@
 
 namespace {
 
-double MolarVolume(double rho)  // kg/m3 -> cm3/mol
-{
-    return 1000.0 * CO2.Mole_Weight / rho;
-}
-
 double MassDensity(double Vcm)  // cm3/mol -> kg/m3
 {
     return 1000.0 * CO2.Mole_Weight / Vcm;
-}
-
-// Saturation at T: equal fugacity of liquid and vapour, by the fixed point
-// p <- p phi_liquid / phi_vapour. Volumes searched from the given starts.
-struct Saturation {
-    double p, Vliquid, Vvapour;
-};
-Saturation Saturate(double T, double p, double Vliquid, double Vvapour)
-{
-    for (int k = 0; k < 200; ++k) {
-        Vliquid = Volume_Span(Vliquid, T, p);
-        Vvapour = Volume_Span(Vvapour, T, p);
-        Fugacity_Span(2, T, p, Vliquid);
-        Fugacity_Span(1, T, p, Vvapour);
-        const double ratio = CO2.Coefficient[2] / CO2.Coefficient[1];
-        p *= ratio;
-        if (std::fabs(ratio - 1.0) < 1e-13)
-            break;
-    }
-    return {p, Vliquid, Vvapour};
-}
-
-// Vapour pressure, saturated densities and speeds of sound as the
-// publication prints them (Table 34).
-TEST(Span, SaturationTable)
-{
-    struct Row {
-        double T, p, rhoLiquid, rhoVapour, wLiquid, wVapour;
-    };
-    const Row rows[] = {
-        {216.592, 0.51796, 1178.46, 13.761, 975.85, 222.78},
-        {230, 0.89291, 1128.68, 23.271, 879.09, 223.57},
-        {260, 2.4188, 998.89, 64.417, 652.58, 218.19},
-        {290, 5.3177, 804.67, 171.96, 371.95, 199.45},
-        {300, 6.7131, 679.24, 268.58, 245.67, 185.33},
-        {304, 7.3555, 530.30, 406.42, 134.14, 147.62},
-    };
-    for (const Row& r : rows) {
-        const Saturation s = Saturate(r.T, r.p, MolarVolume(r.rhoLiquid), MolarVolume(r.rhoVapour));
-        // Agreement to the last printed digit.
-        EXPECT_NEAR(s.p, r.p, 0.6e-4 * (r.p < 1.0 ? 0.1 : 1.0) + 1e-9) << r.T;
-        EXPECT_NEAR(MassDensity(s.Vliquid), r.rhoLiquid, 0.006) << r.T;
-        EXPECT_NEAR(MassDensity(s.Vvapour), r.rhoVapour, r.rhoVapour < 100.0 ? 0.0006 : 0.006) << r.T;
-        EXPECT_NEAR(Sound_Span(r.T, s.Vliquid), r.wLiquid, 0.006) << r.T;
-        EXPECT_NEAR(Sound_Span(r.T, s.Vvapour), r.wVapour, 0.006) << r.T;
-    }
 }
 
 // Density of the single phase at given temperature and pressure (Table 35).
