@@ -16,6 +16,7 @@
 #include "Equation_of_state/PENG.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -34,35 +35,6 @@ double RaoultFugacity(int, int phase, double* x, double*, double TK, double PMPa
     }
     return phase == 2 ? 40.0 : 2000.0;
 }
-
-// Discards the transcript and feeds one "n" per run.
-class Quiet {
-public:
-    Quiet() : oldIn_(std::cin.rdbuf(in_.rdbuf())), oldOut_(std::cout.rdbuf(out_.rdbuf()))
-    {
-        Console::SetEcho(false);
-    }
-    ~Quiet()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    void Next()
-    {
-        in_.clear();
-        in_.str("n\n");
-        out_.str(std::string());
-        Console::Reset();
-    }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
-};
 
 double bulk[10] = {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
 

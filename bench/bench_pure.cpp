@@ -15,6 +15,7 @@
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -28,35 +29,6 @@ void SelectDidad18()
     m.Cp = Cp_Span;
     Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad18), m});
 }
-
-// Discards the transcript and feeds one "n" per run.
-class Quiet {
-public:
-    Quiet() : oldIn_(std::cin.rdbuf(in_.rdbuf())), oldOut_(std::cout.rdbuf(out_.rdbuf()))
-    {
-        Console::SetEcho(false);
-    }
-    ~Quiet()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    void Next()
-    {
-        in_.clear();
-        in_.str("n\n");
-        out_.str(std::string());
-        Console::Reset();
-    }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
-};
 
 void BM_Didad18_Homogenisation(benchmark::State& state)
 {

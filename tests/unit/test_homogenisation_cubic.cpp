@@ -18,6 +18,7 @@
 #include "Equation_of_state/SOAVE.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -49,33 +50,6 @@ double Callback(int /*EoS*/, int phase, double* xgas, double* /*salts*/, double 
 const Model models[] = {
     {"Peng-Robinson", Volume_Peng, Fugacity_Peng, Callback<Volume_Peng, Fugacity_Peng>},
     {"Soave", Volume_Soave, Fugacity_Soave, Callback<Volume_Soave, Fugacity_Soave>},
-};
-
-// Answers typed from a string, transcript captured in a string.
-class Dialogue {
-public:
-    explicit Dialogue(const std::string& answers) : in_(answers)
-    {
-        std::cin.clear();
-        oldIn_ = std::cin.rdbuf(in_.rdbuf());
-        oldOut_ = std::cout.rdbuf(out_.rdbuf());
-        Console::Reset();
-        Console::SetEcho(true);
-    }
-    ~Dialogue()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    std::string Text() const { return out_.str(); }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
 };
 
 // ln(phi liquid / phi vapour) of the pure gas at (TK, PMPa) from the model's two

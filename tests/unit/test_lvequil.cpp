@@ -13,6 +13,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -20,33 +21,6 @@ constexpr int kLiquid = 2;
 constexpr int kVapour = 1;
 constexpr int kCO2 = 1;
 constexpr int kCH4 = 2;
-
-// Answers typed from a string, transcript captured in a string.
-class Dialogue {
-public:
-    explicit Dialogue(const std::string& answers) : in_(answers)
-    {
-        std::cin.clear();
-        oldIn_ = std::cin.rdbuf(in_.rdbuf());
-        oldOut_ = std::cout.rdbuf(out_.rdbuf());
-        Console::Reset();
-        Console::SetEcho(true);
-    }
-    ~Dialogue()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    std::string Text() const { return out_.str(); }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
-};
 
 // Raoult's-law fluid: liquid fugacity coefficient Psat_i / P, vapour coefficient 1,
 // with Psat_i = a_i exp(-b / T) (one b for all, so bubble and dew temperatures have

@@ -18,6 +18,7 @@
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -47,33 +48,6 @@ void SelectDidad18(const Pure::Model& model = SpanModel())
 {
     Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad18), model});
 }
-
-// Answers typed from a string, transcript captured in a string.
-class Dialogue {
-public:
-    explicit Dialogue(const std::string& answers) : in_(answers)
-    {
-        std::cin.clear();
-        oldIn_ = std::cin.rdbuf(in_.rdbuf());
-        oldOut_ = std::cout.rdbuf(out_.rdbuf());
-        Console::Reset();
-        Console::SetEcho(true);
-    }
-    ~Dialogue()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    std::string Text() const { return out_.str(); }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
-};
 
 std::string Format(double value)
 {
