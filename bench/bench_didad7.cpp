@@ -5,45 +5,14 @@
 // buffer and its restart question is answered "n".
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <sstream>
-#include <string>
-
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/LEE.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad7/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 
 namespace {
-
-class Quiet {
-public:
-    Quiet() : oldIn_(std::cin.rdbuf(in_.rdbuf())), oldOut_(std::cout.rdbuf(out_.rdbuf()))
-    {
-        Console::SetEcho(false);
-    }
-    ~Quiet()
-    {
-        std::cin.rdbuf(oldIn_);
-        std::cout.rdbuf(oldOut_);
-        std::cin.clear();
-        Console::Reset();
-    }
-    void Next()
-    {
-        in_.clear();
-        in_.str("n\n");
-        out_.str(std::string());
-        Console::Reset();
-    }
-
-private:
-    std::istringstream in_;
-    std::ostringstream out_;
-    std::streambuf* oldIn_;
-    std::streambuf* oldOut_;
-};
 
 double fluid[10] = {0.1, 0.6, 0.2, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
