@@ -4,20 +4,15 @@
 
 #include <chrono>
 #include <cmath>
-#include <iostream>
-#include <sstream>
 #include <string>
 
-#include "Console/CONSOLE.h"
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad7/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/mixture_models.h"
-
-// Didad7's stable-root search and fugacity function are part of its program,
-// not of a library: compiled in here to test them with the model.
-#include "Tavins/Didad7/FUGACITY.cpp"
 
 namespace {
 
@@ -372,19 +367,13 @@ TEST(LeeKeslerSearch, FugacityFunctionLeavesRecordsForInvalidState)
 // 5.729 MPa.
 TEST(LeeKeslerSearch, CarbonDioxideHomogenisesAtItsVapourPressure)
 {
-    std::istringstream in("n\n");
-    std::ostringstream out;
-    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
-    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-    Console::Reset();
-    Console::SetEcho(false);
     Composition x = Mix({{1, 1.0}});
     double Th = 293.15, Ph = 0.0;
-    BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, x.data(), empty, &Th, &Ph, 2);
-    std::cin.rdbuf(oldIn);
-    std::cout.rdbuf(oldOut);
-    std::cin.clear();
-    Console::Reset();
+    {
+        Quiet quiet;   // the engine's table is not needed; a restart is declined
+        quiet.Next();
+        BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, x.data(), empty, &Th, &Ph, 2);
+    }
     EXPECT_NEAR(Ph, 5.66749, 2e-5);
     EXPECT_NEAR(Ph, 5.729, 0.02 * 5.729);
     EXPECT_NEAR(Molar_Volume[2], 56.0502, 1e-3);
