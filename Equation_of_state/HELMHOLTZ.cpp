@@ -523,7 +523,10 @@ double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, 
     // there is no slope to search along.
     if (1.05 * first <= eq.volumeFloor)
         return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, kVolumeAccuracy, 5000);
+    const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, kVolumeAccuracy, 5000);
+    // At or below the floor the residual is 0 by definition, not because the
+    // pressure matches: a search that ends there has found no root.
+    return V > eq.volumeFloor ? V : 0.0;
 }
 
 double Temperature(const Equation& eq, ResidualFunction FT, double first, double PMPa, double Vcm)

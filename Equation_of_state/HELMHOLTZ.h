@@ -182,7 +182,8 @@ constexpr double kVolumeAccuracy = 1e-14;
 // Molar volume at (TK, PMPa) by the secant search on FV (the equation's own
 // residual function, which calls VolumeResidual) from 0.95 and 1.05 `first`;
 // 0.0 when TK is not positive, when both start volumes lie at or below the
-// floor (no residual there has a slope) or when the search fails.
+// floor (no residual there has a slope), when the search fails, and when it
+// ends at or below the floor (where the residual is 0 without a root).
 double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, double PMPa);
 // Temperature at (PMPa, Vcm) by the secant search on FT from 0.95 and
 // 1.05 `first`; 0.0 when Vcm is not positive or at or below the floor, when

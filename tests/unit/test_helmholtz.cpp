@@ -516,7 +516,8 @@ TEST_P(EachModel, SearchesReturnTheStateTheyStartedFrom)
 
 // The volume below which each equation's search residuals do not evaluate
 // the pressure: 10 cm3/mol (CO2), 5 (C2H6, volume search only), none for CH4
-// and N2. A start whose lower point lies at or below the floor ends there.
+// and N2. A search that ends at or below the floor (here at once, on its lower
+// start volume, where the residual is 0) has found no root.
 TEST(HelmholtzSearches, VolumeFloors)
 {
     struct Row {
@@ -530,10 +531,8 @@ TEST(HelmholtzSearches, VolumeFloors)
         const double T = 400.0, P = 500.0;
         const double first = 5.2;   // 0.95 first = 4.94, below both floors
         const double V = m.volume(first, T, P);
-        if (r.floor > 0.0 && 1.05 * first > r.floor) {
-            EXPECT_EQ(V, 0.95 * first) << m.name;
-        } else if (r.floor > 0.0) {
-            EXPECT_EQ(V, 0.0) << m.name;   // both start volumes at or below the floor
+        if (r.floor > 0.0) {
+            EXPECT_EQ(V, 0.0) << m.name;
         } else {
             EXPECT_NEAR(m.pressure(T, V), P, 1e-9 * P) << m.name;   // a real search
         }
@@ -544,6 +543,17 @@ TEST(HelmholtzSearches, VolumeFloors)
         else
             EXPECT_NEAR(m.temperature(1000.0, P55, 5.5), T, 1e-6 * T) << m.name;
     }
+}
+
+// Ethane gas at 25 C and 1 atm from the liquid-side start of its program
+// (0.5 Vc): the secant runs to volumes below 5 cm3/mol, where the residual is
+// 0 by definition. That is no root, and no volume is returned.
+TEST(HelmholtzSearches, SearchEndingBelowTheFloorFindsNothing)
+{
+    const double T = 298.15, P = 0.101325;
+    EXPECT_EQ(Volume_Friend(0.5 * 145.5604075691412, T, P), 0.0);
+    const double V = Volume_Friend(10.0 * 145.5604075691412, T, P);
+    EXPECT_NEAR(Pressure_Friend(T, V), P, 1e-12);
 }
 
 // Where the compressibility factor 1 + delta phir_delta is not positive

@@ -45,9 +45,10 @@ TEST(Span, VolumeSearch)
     const double V = Volume_Span(40.0, 250.0, -1.0);
     ASSERT_GT(V, 10.0);
     EXPECT_NEAR(Pressure_Span(250.0, V), -1.0, 1e-9);
-    // Below 10 cm3/mol the search residual is 0: a lower start volume there
-    // ends the search at once; with both start volumes there, nothing is found.
-    EXPECT_DOUBLE_EQ(Volume_Span(10.2, 300.0, 10.0), 0.95 * 10.2);
+    // Below 10 cm3/mol the search residual is 0 without a root: a search that
+    // ends there (here at once, on its lower start volume) finds nothing; with
+    // both start volumes there it does not search.
+    EXPECT_EQ(Volume_Span(10.2, 300.0, 10.0), 0.0);
     EXPECT_EQ(Volume_Span(9.0, 300.0, 10.0), 0.0);
     // Gas and liquid roots at 260 K, 2.4188 MPa (on the saturation curve).
     EXPECT_NEAR(MassDensity(Volume_Span(8.31451 * 260.0 / 2.4188, 260.0, 2.4188)), 64.417, 0.01);
