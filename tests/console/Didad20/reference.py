@@ -388,6 +388,23 @@ def check_engine(block, f, T=None, P=None):
     if T is not None: close(Tk, T, 'temperature')
     return Tk, Pe, Vl, Vv
 
+def liquid_vapour(program, T, P):
+    """Procedure (6) at 100 cc/mol and T (C) from P (MPa) and the fraction 0.5."""
+    p = PROGRAMS[program]
+    t = Transcript(); banner(t, p, 6); t.item(2, RULE)
+    t.item(1, 'The chosen bulk fluid composition puts restrictions on the maximum')
+    t.item(1, 'temperature and pressure of the system. Be sure that temperatures')
+    t.item(1, p['warning'])
+    t.ask(2, 'Bulk molar volume (cc/mol) = ', 100)
+    t.ask(1, 'Temperature (' + DEG + 'C) = ', T)
+    t.ask(1, 'First pressure estimation (MPa) = ', P)
+    t.ask(1, p['fraction'], 0.5)
+    block, _ = engine_block(program, 'liquid_vapour')
+    check_engine(block, p['fluid'], T=T + 273.15)
+    t.raw(block); t.raw('n\n'); t.answers.append('n')
+    closing(t)
+    return t
+
 def cases():
     out = {}
 
@@ -429,18 +446,7 @@ def cases():
     t.item(1, 'Speed of sound = ' + num(props(f, TK, V)['w']) + ' m/s')
     closing(t); out[(19, 'sound_liquid')] = t
     # (6) liquid-vapour split: Didad19's fraction prompt ends " : "
-    t = Transcript(); banner(t, p, 6); t.item(2, RULE)
-    t.item(1, 'The chosen bulk fluid composition puts restrictions on the maximum')
-    t.item(1, 'temperature and pressure of the system. Be sure that temperatures')
-    t.item(1, p['warning'])
-    t.ask(2, 'Bulk molar volume (cc/mol) = ', 100)
-    t.ask(1, 'Temperature (' + DEG + 'C) = ', -100)
-    t.ask(1, 'First pressure estimation (MPa) = ', 2)
-    t.ask(1, p['fraction'], 0.5)
-    block, _ = engine_block(19, 'liquid_vapour')
-    check_engine(block, f, T=173.15)
-    t.raw(block); t.raw('n\n'); t.answers.append('n')
-    closing(t); out[(19, 'liquid_vapour')] = t
+    out[(19, 'liquid_vapour')] = liquid_vapour(19, -100, 2)
     # (16) Exit
     t = Transcript(); banner(t, p, 16); t.item(2, RULE); closing(t); out[(19, 'exit')] = t
 
@@ -535,18 +541,7 @@ def cases():
     t.item(1, '\tDh = ' + num(f.M / Vl) + ' g/cc')
     closing(t); out[(22, 'homogenisation_liquid')] = t
     # (6) liquid-vapour split: the third warning line ends with a full stop
-    t = Transcript(); banner(t, p, 6); t.item(2, RULE)
-    t.item(1, 'The chosen bulk fluid composition puts restrictions on the maximum')
-    t.item(1, 'temperature and pressure of the system. Be sure that temperatures')
-    t.item(1, p['warning'])
-    t.ask(2, 'Bulk molar volume (cc/mol) = ', 100)
-    t.ask(1, 'Temperature (' + DEG + 'C) = ', -160)
-    t.ask(1, 'First pressure estimation (MPa) = ', 1.5)
-    t.ask(1, p['fraction'], 0.5)
-    block, _ = engine_block(22, 'liquid_vapour')
-    check_engine(block, f, T=113.15)
-    t.raw(block); t.raw('n\n'); t.answers.append('n')
-    closing(t); out[(22, 'liquid_vapour')] = t
+    out[(22, 'liquid_vapour')] = liquid_vapour(22, -160, 1.5)
     # (16) Exit
     t = Transcript(); banner(t, p, 16); t.item(2, RULE); closing(t); out[(22, 'exit')] = t
     return out
