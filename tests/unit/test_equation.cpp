@@ -363,6 +363,40 @@ TEST_F(Secant, StartsFromTheSmallerResidual)
     EXPECT_EQ(trials[2], 2.0);
 }
 
+// The undamped secant step lands on the same point from either start value;
+// the quarter step of a long search shows which one the search went on from:
+// the one with the strictly smaller residual magnitude, the second one on a
+// tie.  f = x - 3 from 2 and 4 (|f| 1 and 1): from 4 the quarter step gives
+// 3.75, from 2 it would give 2.25.
+TEST_F(Secant, EqualResidualMagnitudesGoOnFromTheSecondStartValue)
+{
+    RootSectant(LinearToC1, 2.0, 4.0, none, none, 3.0, 0.0, 1e-12, 3000);
+    ASSERT_GE(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 3.75);
+
+    trials.clear();
+    RootSectant(LinearToC1, 4.0, 2.0, none, none, 3.0, 0.0, 1e-12, 3000);
+    ASSERT_GE(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 2.25);
+
+    // |f(2.5)| = 0.5 < |f(4)| = 1: the first start value is the current point.
+    trials.clear();
+    RootSectant(LinearToC1, 2.5, 4.0, none, none, 3.0, 0.0, 1e-12, 3000);
+    ASSERT_GE(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 2.625);
+}
+
+// After a step to zero or below has been replaced by half the previous
+// iterate, the stop test still sees the rejected step: from 4, the step -14
+// to -10 becomes the trial value 2, and |-14 / 2| = 7 is no convergence even
+// for an accuracy of 2, although the distance actually moved is only 2.
+TEST_F(Secant, StopTestAfterAHalvedIterateUsesTheRejectedStep)
+{
+    EXPECT_EQ(Search(RootAtMinusTen, 5.0, 4.0, 2.0, 1), 0.0);
+    ASSERT_EQ(trials.size(), 3u);
+    EXPECT_EQ(trials[2], 2.0);
+}
+
 TEST_F(Secant, StartValueThatIsARootIsReturned)
 {
     EXPECT_EQ(Search(TwoRoots, 3.0, 5.0, 1e-12, 100), 3.0);

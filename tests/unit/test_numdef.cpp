@@ -257,6 +257,143 @@ TEST(SubstanceTables, ElementRecords)
     }
 }
 
+// Every element record: atomic number, the package's atomic weight (six of
+// them differ from the usual table: He, P, Cl, K, Mn and Une) and the three
+// oxidation states, in atomic-number order.
+TEST(SubstanceTables, EveryElementRecord)
+{
+    struct Row {
+        const Element* record;
+        const char* name;
+        int number;
+        double weight;
+        int os1, os2, os3;
+    };
+    const Row rows[] = {
+        {&Hydrogen, "Hydrogen", 1, 1.00794, 1, -1, 0},
+        {&Helium, "Helium", 2, 4.0020602, 0, 0, 0},
+        {&Lithium, "Lithium", 3, 6.941, 1, 0, 0},
+        {&Beryllium, "Beryllium", 4, 9.012182, 2, 0, 0},
+        {&Boron, "Boron", 5, 10.811, 3, 0, 0},
+        {&Carbon, "Carbon", 6, 12.011, 2, 4, -4},
+        {&Nitrogen, "Nitrogen", 7, 14.00674, 1, 2, 3},
+        {&Oxygen, "Oxygen", 8, 15.9994, -2, 0, 0},
+        {&Fluorine, "Fluorine", 9, 18.9984032, -1, 0, 0},
+        {&Neon, "Neon", 10, 20.1797, 0, 0, 0},
+        {&Sodium, "Sodium", 11, 22.989768, 1, 0, 0},
+        {&Magnesium, "Magnesium", 12, 24.305, 2, 0, 0},
+        {&Aluminium, "Aluminium", 13, 26.981539, 3, 0, 0},
+        {&Silicon, "Silicon", 14, 28.0855, -4, 2, 4},
+        {&Phosphorus, "Phosphorus", 15, 30.97362, -3, 3, 5},
+        {&Sulphur, "Sulphur", 16, 32.066, -2, 4, 6},
+        {&Chlorine, "Chlorine", 17, 35.4727, -1, 1, 5},
+        {&Argon, "Argon", 18, 39.948, 0, 0, 0},
+        {&Potasium, "Potasium", 19, 39.09873, 1, 0, 0},
+        {&Calcium, "Calcium", 20, 40.078, 2, 0, 0},
+        {&Scandium, "Scandium", 21, 44.95591, 3, 0, 0},
+        {&Titanium, "Titanium", 22, 47.867, 2, 3, 4},
+        {&Vanadium, "Vanadium", 23, 50.9415, 2, 3, 4},
+        {&Chromium, "Chromium", 24, 51.9961, 2, 3, 6},
+        {&Manganese, "Manganese", 25, 54.93085, 2, 3, 4},
+        {&Iron, "Iron", 26, 55.845, 2, 3, 0},
+        {&Cobalt, "Cobalt", 27, 58.9332, 2, 3, 0},
+        {&Nickel, "Nickel", 28, 58.6934, 2, 3, 0},
+        {&Copper, "Copper", 29, 63.546, 1, 2, 0},
+        {&Zinc, "Zinc", 30, 65.39, 2, 0, 0},
+        {&Gallium, "Gallium", 31, 69.723, 3, 0, 0},
+        {&Germanium, "Germanium", 32, 72.61, 2, 4, 0},
+        {&Arsenic, "Arsenic", 33, 74.92159, -3, 3, 5},
+        {&Selenium, "Selenium", 34, 78.96, -2, 4, 6},
+        {&Bromine, "Bromine", 35, 79.904, -1, 1, 5},
+        {&Krypton, "Krypton", 36, 83.8, 0, 0, 0},
+        {&Rubidium, "Rubidium", 37, 85.4678, 1, 0, 0},
+        {&Strontium, "Strontium", 38, 87.62, 2, 0, 0},
+        {&Yttrium, "Yttrium", 39, 88.90585, 3, 0, 0},
+        {&Zirconium, "Zirconium", 40, 91.224, 4, 0, 0},
+        {&Niobium, "Niobium", 41, 92.90638, 3, 5, 0},
+        {&Molybdenum, "Molybdenum", 42, 95.94, 6, 0, 0},
+        {&Technetium, "Technetium", 43, 98.0, 4, 6, 7},
+        {&Ruthenium, "Ruthenium", 44, 101.07, 3, 0, 0},
+        {&Rhodium, "Rhodium", 45, 102.9055, 3, 0, 0},
+        {&Palladium, "Palladium", 46, 106.42, 2, 4, 0},
+        {&Silver, "Silver", 47, 107.8682, 1, 0, 0},
+        {&Cadmium, "Cadmium", 48, 112.411, 2, 0, 0},
+        {&Indium, "Indium", 49, 114.818, 3, 0, 0},
+        {&Tin, "Tin", 50, 118.71, 2, 4, 0},
+        {&Antimony, "Antimony", 51, 121.76, -3, 3, 5},
+        {&Tellurium, "Tellurium", 52, 127.6, -2, 4, 6},
+        {&Iodine, "Iodine", 53, 126.90447, -1, 1, 5},
+        {&Xenon, "Xenon", 54, 131.29, 0, 0, 0},
+        {&Cesium, "Cesium", 55, 132.90543, 1, 0, 0},
+        {&Barium, "Barium", 56, 137.327, 2, 0, 0},
+        {&Lanthanum, "Lanthanum", 57, 138.9055, 3, 0, 0},
+        {&Cerium, "Cerium", 58, 140.115, 3, 4, 0},
+        {&Praseodymium, "Praseodymium", 59, 140.90765, 3, 0, 0},
+        {&Neodymium, "Neodymium", 60, 144.24, 3, 0, 0},
+        {&Promethium, "Promethium", 61, 145.0, 3, 0, 0},
+        {&Samarium, "Samarium", 62, 150.36, 2, 3, 0},
+        {&Europium, "Europium", 63, 151.965, 2, 3, 0},
+        {&Gadolinium, "Gadolinium", 64, 157.25, 3, 0, 0},
+        {&Terbium, "Terbium", 65, 158.92534, 3, 0, 0},
+        {&Dysprosium, "Dysprosium", 66, 162.5, 3, 0, 0},
+        {&Holmium, "Holmium", 67, 164.93032, 3, 0, 0},
+        {&Erbium, "Erbium", 68, 167.26, 3, 0, 0},
+        {&Thulium, "Thulium", 69, 168.93421, 3, 0, 0},
+        {&Ytterbium, "Ytterbium", 70, 173.04, 2, 3, 0},
+        {&Lutetium, "Lutetium", 71, 174.967, 3, 0, 0},
+        {&Hafnium, "Hafnium", 72, 178.49, 4, 0, 0},
+        {&Tantalum, "Tantalum", 73, 180.9479, 5, 0, 0},
+        {&Tungsten, "Tungsten", 74, 183.84, 6, 0, 0},
+        {&Rhenium, "Rhenium", 75, 186.207, 4, 6, 7},
+        {&Osmium, "Osmium", 76, 190.23, 3, 4, 0},
+        {&Iridium, "Iridium", 77, 192.217, 3, 4, 0},
+        {&Platinum, "Platinum", 78, 195.08, 2, 4, 0},
+        {&Gold, "Gold", 79, 196.96654, 1, 3, 0},
+        {&Mercury, "Mercury", 80, 200.59, 1, 2, 0},
+        {&Thallium, "Thallium", 81, 204.3833, 1, 3, 0},
+        {&Lead, "Lead", 82, 207.2, 2, 4, 0},
+        {&Bismuth, "Bismuth", 83, 208.98037, 3, 5, 0},
+        {&Polonium, "Polonium", 84, 209.0, 2, 4, 0},
+        {&Astatine, "Astatine", 85, 210.0, 0, 0, 0},
+        {&Radon, "Radon", 86, 222.0, 0, 0, 0},
+        {&Francium, "Francium", 87, 223.0, 1, 0, 0},
+        {&Radium, "Radium", 88, 226.025, 2, 0, 0},
+        {&Actinium, "Actinium", 89, 227.028, 3, 0, 0},
+        {&Thorium, "Thorium", 90, 232.0381, 4, 0, 0},
+        {&Protactinium, "Protactinium", 91, 231.03588, 5, 4, 0},
+        {&Uranium, "Uranium", 92, 238.0289, 3, 4, 5},
+        {&Neptunium, "Neptunium", 93, 237.048, 3, 4, 5},
+        {&Plutonium, "Plutonium", 94, 244.0, 3, 4, 5},
+        {&Americium, "Americium", 95, 243.0, 3, 4, 5},
+        {&Curium, "Curium", 96, 247.0, 3, 0, 0},
+        {&Berkelium, "Berkelium", 97, 247.0, 3, 4, 0},
+        {&Californium, "Californium", 98, 251.0, 3, 0, 0},
+        {&Einsteinium, "Einsteinium", 99, 252.0, 3, 0, 0},
+        {&Fermium, "Fermium", 100, 257.0, 3, 0, 0},
+        {&Mendelevium, "Mendelevium", 101, 258.0, 2, 3, 0},
+        {&Nobelium, "Nobelium", 102, 259.0, 2, 3, 0},
+        {&Lawrencium, "Lawrencium", 103, 260.0, 3, 0, 0},
+        {&Unq, "Unq", 104, 261.0, 4, 0, 0},
+        {&Unp, "Unp", 105, 262.0, 0, 0, 0},
+        {&Unh, "Unh", 106, 263.0, 0, 0, 0},
+        {&Uns, "Uns", 107, 262.0, 0, 0, 0},
+        {&Uno, "Uno", 108, 265.0, 0, 0, 0},
+        {&Une, "Une", 109, 366.0, 0, 0, 0},
+        {&Uun, "Uun", 110, 269.0, 0, 0, 0},
+    };
+    int expectedNumber = 1;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.number, expectedNumber++);
+        EXPECT_EQ(r.record->Atomic_Number, r.number);
+        EXPECT_EQ(r.record->Atomic_Weight, r.weight);
+        EXPECT_EQ(r.record->Oxidation_State1, r.os1);
+        EXPECT_EQ(r.record->Oxidation_State2, r.os2);
+        EXPECT_EQ(r.record->Oxidation_State3, r.os3);
+    }
+    EXPECT_EQ(expectedNumber, 111);
+}
+
 TEST(SubstanceTables, IonChargesFollowTheOxidationStates)
 {
     for (const IonCase& c : Ion_Cases())

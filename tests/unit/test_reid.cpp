@@ -13,7 +13,8 @@ struct Row {
     double Tc, Pc, Vc, omega;
 };
 
-// Critical constants from Reid, Prausnitz and Sherwood (1977), appendix A.
+// Critical constants from Reid, Prausnitz and Sherwood (1977), appendix A:
+// every row of the table, in gas-code order.
 const Row kRows[] = {
     {"H2O", &H2O, 647.3, 22.05, 56.0, 0.344},
     {"CO2", &CO2, 304.2, 7.38, 94.0, 0.225},
@@ -28,16 +29,32 @@ const Row kRows[] = {
     {"Ar", &Ar, 150.8, 4.87, 74.9, -0.004},
     {"He", &He, 5.19, 0.227, 57.3, -0.387},
     {"Propane", &Propane, 369.8, 4.24, 203.0, 0.152},
+    {"Butane", &Butane, 425.2, 3.8, 225.0, 0.193},
+    {"Pentane", &Pentane, 469.6, 3.37, 304.0, 0.251},
     {"Hexane", &Hexane, 507.4, 2.97, 370.0, 0.296},
+    {"Heptane", &Heptane, 540.2, 2.74, 432.0, 0.351},
+    {"Octane", &Octane, 568.8, 2.48, 492.0, 0.394},
+    {"Nonane", &Nonane, 594.6, 2.28, 548.0, 0.444},
     {"Decane", &Decane, 617.6, 2.08, 603.0, 0.49},
     {"isoButane", &isoButane, 408.1, 3.65, 263.0, 0.176},
+    {"isoPentane", &isoPentane, 460.4, 3.38, 306.0, 0.227},
     {"neoPentane", &neoPentane, 433.8, 3.2, 303.0, 0.197},
     {"Ethene", &Ethene, 282.4, 5.04, 129.0, 0.085},
+    {"Propene", &Propene, 365.0, 4.62, 181.0, 0.148},
+    {"Butene_1", &Butene_1, 419.6, 4.02, 240.0, 0.187},
+    {"Pentene_1", &Pentene_1, 464.7, 4.0, 300.0, 0.245},
     {"Hexene_1", &Hexene_1, 504.0, 3.13, 350.0, 0.285},
+    {"Heptene_1", &Heptene_1, 537.2, 2.8, 440.0, 0.358},
+    {"Octene_1", &Octene_1, 566.6, 2.59, 464.0, 0.386},
+    {"Nonene_1", &Nonene_1, 592.0, 2.31, 580.0, 0.43},
     {"Decene_1", &Decene_1, 615.0, 2.18, 650.0, 0.491},
     {"Ethyne", &Ethyne, 308.3, 6.14, 113.0, 0.184},
+    {"Propyne", &Propyne, 402.4, 5.55, 164.0, 0.218},
     {"Butyne_1", &Butyne_1, 463.7, 4.65, 220.0, 0.05},
+    {"Pentyne_1", &Pentyne_1, 493.4, 4.0, 278.0, 0.164},
     {"cycloPropane", &cycloPropane, 397.8, 5.49, 170.0, 0.264},
+    {"cycloButane", &cycloButane, 459.9, 4.98, 210.0, 0.209},
+    {"cycloPentane", &cycloPentane, 511.6, 4.45, 260.0, 0.192},
     {"cycloHexane", &cycloHexane, 553.4, 4.07, 308.0, 0.213},
     {"cycloHeptane", &cycloHeptane, 589.0, 3.67, 390.0, 0.336},
     {"Benzene", &Benzene, 562.1, 4.89, 259.0, 0.212},
