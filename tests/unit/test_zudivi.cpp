@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad11/FUGACITY.h"
 #include "tests/support/mixture_models.h"
 
 namespace {
@@ -166,6 +167,50 @@ TEST(Zudivi, InvalidStates)
         EXPECT_EQ(gases[i]->Coefficient[4], i < 4 ? 1.0 : 7.0) << names[i];
         EXPECT_EQ(gases[i]->Fugacity[4], i < 4 ? 0.0 : 7.0) << names[i];
     }
+}
+
+// Didad11's interpolation parameter from the roots of the plain Soave
+// equation, against roots found by bisection in an independent script: three
+// roots of 95 % CO2 at 10 C and 5 MPa (Vv/Vl = 3.52), one root of 60 % CO2 at
+// 50 C and 10 MPa (exactly 1, not exp(-0.5 0.05^2)); no value at a pressure
+// that is not positive, where the caller's value stays.
+TEST(Didad11, InterpolationParameterFromSoaveRoots)
+{
+    Composition threeRoots = Mix({{1, 0.95}, {2, 0.05}}), oneRoot = Mix({{1, 0.6}, {2, 0.4}});
+    double Xi = -1.0;
+    EXPECT_TRUE(Didad11::Interpolation_Parameter(threeRoots.data(), 283.15, 5.0, &Xi));
+    EXPECT_NEAR(Xi, 0.004728785906804503, 1e-9);
+    EXPECT_TRUE(Didad11::Interpolation_Parameter(oneRoot.data(), 323.15, 10.0, &Xi));
+    EXPECT_EQ(Xi, 1.0);
+    Xi = 0.37;
+    EXPECT_FALSE(Didad11::Interpolation_Parameter(oneRoot.data(), 323.15, 0.0, &Xi));
+    EXPECT_EQ(Xi, 0.37);
+}
+
+// Didad11's fugacity function: the largest Zudivi root for the vapour slot,
+// the smallest for the liquid slot, with the fluid's own interpolation
+// parameter; values from an independent script. Nothing is stored at a
+// pressure that is not positive.
+TEST(Didad11, FugacityFunctionTakesTheRootOfItsSlot)
+{
+    Composition x = Mix({{1, 0.95}, {2, 0.05}});
+    struct Case { int slot; double V, phiCO2, phiCH4; };
+    const Case cases[] = {{1, 286.49625331527375, 0.712898759308473, 1.074601302346777},
+                          {2, 66.34067086994878, 0.6834634561619288, 3.1995264746984704}};
+    for (const Case& c : cases) {
+        const double V = Didad11::Volume_Fugacity(63, c.slot, x.data(), empty, 283.15, 5.0);
+        EXPECT_NEAR(V, c.V, 1e-7 * c.V) << "slot " << c.slot;
+        EXPECT_NEAR(CO2.Coefficient[c.slot], c.phiCO2, 1e-7) << "slot " << c.slot;
+        EXPECT_NEAR(CH4.Coefficient[c.slot], c.phiCH4, 1e-7) << "slot " << c.slot;
+        EXPECT_DOUBLE_EQ(CH4.Fugacity[c.slot], CH4.Coefficient[c.slot] * 0.05 * 5.0);
+        EXPECT_EQ(N2.Fugacity[c.slot], 0.0);
+    }
+    Gas_Coefficients(1, 5, 7.0);
+    Gas_Fugacities(1, 5, 7.0);
+    EXPECT_EQ(Didad11::Volume_Fugacity(63, 5, x.data(), empty, 283.15, 0.0), 0.0);
+    EXPECT_EQ(Didad11::Volume_Fugacity(63, 5, x.data(), empty, 0.0, 5.0), 0.0);
+    EXPECT_EQ(CO2.Coefficient[5], 7.0);
+    EXPECT_EQ(CO2.Fugacity[5], 7.0);
 }
 
 }  // namespace
