@@ -148,7 +148,9 @@ double Pressure_Chueh(double* xgas, double TK, double Vcm) {
     const double b = Bmix(ygas, TK);
     if (Vcm > b) {
         const double a = Amix(ygas, TK);
-        return R * TK / (Vcm - b) - a / (std::sqrt(TK) * Vcm * (Vcm + b));
+        const double P = R * TK / (Vcm - b) - a / (std::sqrt(TK) * Vcm * (Vcm + b));
+        // At temperatures far beyond any fluid the parameters overflow: no pressure.
+        return std::isfinite(P) ? P : 0.0;
     }
     return 0.0;
 }

@@ -82,7 +82,9 @@ double Pressure_Peng(double* xgas, double TK, double Vcm) {
     const double b = Bmix(ygas);
     if (Vcm > b && TK > 0.0) {
         const double a = Amix(ygas, TK);
-        return R * TK / (Vcm - b) - a / (Vcm * (Vcm + b) + b * (Vcm - b));
+        const double P = R * TK / (Vcm - b) - a / (Vcm * (Vcm + b) + b * (Vcm - b));
+        // At temperatures far beyond any fluid the parameters overflow: no pressure.
+        return std::isfinite(P) ? P : 0.0;
     }
     return 0.0;
 }

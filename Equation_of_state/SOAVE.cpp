@@ -85,7 +85,9 @@ double Pressure_Soave(double* xgas, double TK, double Vcm) {
     const double b = Soave::Bmix(ygas);
     if (Vcm > b && TK > 0.0) {
         const double a = Soave::Amix(ygas, TK);
-        return R * TK / (Vcm - b) - a / (Vcm * (Vcm + b));
+        const double P = R * TK / (Vcm - b) - a / (Vcm * (Vcm + b));
+        // At temperatures far beyond any fluid the parameters overflow: no pressure.
+        return std::isfinite(P) ? P : 0.0;
     }
     return 0.0;
 }

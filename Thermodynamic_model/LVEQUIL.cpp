@@ -123,6 +123,10 @@ double Phase_Density(const double* comp1, const double* comp2, double Vcm)
 
 bool ValidSlot(int ph) { return ph >= 0 && ph < 10; }
 
+// A number as the result table shows it: a value that is not finite (a pressure
+// typed near the largest double has no value in bar) is shown as 0.
+double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
+
 // What sets the two engines apart.
 enum class Kind {
     BubbleDew,  // vapour fraction fixed at 0 or 1; pressure or temperature iterated
@@ -310,11 +314,11 @@ private:
         for (int i = 0; i < kGases; ++i) {
             if (!(bulkGas_[i] > 0.0)) continue;
             const char* label = (i == 4 && ethaneTwoTabs) ? "x(C2H6)\t\t" : gasLabel[i];
-            Console::Item(1) << label << gas[i] << " (f = " << gasRecord[i]->Fugacity[ph] << " MPa)";
+            Console::Item(1) << label << Shown(gas[i]) << " (f = " << Shown(gasRecord[i]->Fugacity[ph]) << " MPa)";
         }
         for (int j = 0; j < kSalts; ++j) {
             if (!(bulkSalt_[j] > 0.0)) continue;
-            Console::Item(1) << saltLabel[j] << salt[j] << " (f = " << saltRecord[j]->Fugacity[ph] << " MPa)";
+            Console::Item(1) << saltLabel[j] << Shown(salt[j]) << " (f = " << Shown(saltRecord[j]->Fugacity[ph]) << " MPa)";
         }
     }
 
@@ -324,15 +328,15 @@ private:
         out.precision(6);
         out << kRule;
         Console::Item(1) << "Result of Liquid-Vapour Equilibria Calculations";
-        Console::Item(2) << "Temperature = " << Th << " K, " << Th - 273.15
+        Console::Item(2) << "Temperature = " << Shown(Th) << " K, " << Shown(Th - 273.15)
                          << (kind_ == Kind::FixedVolume ? "\xB0" "C" : " \xB0" "C");
-        Console::Item(1) << "Pressure = " << Ph << " MPa, " << 10.0 * Ph << " bar";
-        if (kind_ == Kind::FixedVolume) Console::Item(1) << "Volume fraction vapour = " << Fvol;
-        Console::Item(1) << "Zero function = " << fhigh_;
+        Console::Item(1) << "Pressure = " << Shown(Ph) << " MPa, " << Shown(10.0 * Ph) << " bar";
+        if (kind_ == Kind::FixedVolume) Console::Item(1) << "Volume fraction vapour = " << Shown(Fvol);
+        Console::Item(1) << "Zero function = " << Shown(fhigh_);
         Console::Item(1) << "Number of iterations : " << amount_;
-        Console::Item(2) << "Phase 1\t\t" << Molar_Volume[phaseX_] << " cc/mol";
+        Console::Item(2) << "Phase 1\t\t" << Shown(Molar_Volume[phaseX_]) << " cc/mol";
         PhaseLines(xgas_, xsalt_, phaseX_);
-        Console::Item(2) << "Phase 2\t\t" << Molar_Volume[phaseY_] << " cc/mol";
+        Console::Item(2) << "Phase 2\t\t" << Shown(Molar_Volume[phaseY_]) << " cc/mol";
         PhaseLines(ygas_, ysalt_, phaseY_);
         Console::Item(1);
     }

@@ -149,6 +149,15 @@ TEST_P(CubicModel, InvalidStatesGiveZero) {
     EXPECT_GT(m.Pressure(x.data(), 300.0, 1.001 * b), 0.0);
     EXPECT_EQ(m.Pressure(x.data(), 0.0, 100.0), 0.0);
     EXPECT_EQ(m.Pressure(x.data(), -10.0, 100.0), 0.0);
+    // Far beyond any fluid the terms overflow: a finite pressure or none, never a
+    // non-finite one; at 1e308 K even R T does not exist.
+    Composition all = fluids.back().x;
+    for (double TK : {1e150, 1e200, 1e250}) {
+        EXPECT_TRUE(std::isfinite(m.Pressure(x.data(), TK, 100.0))) << TK;
+        EXPECT_TRUE(std::isfinite(m.Pressure(all.data(), TK, 100.0))) << TK;
+    }
+    EXPECT_EQ(m.Pressure(x.data(), 1e308, 100.0), 0.0);
+    EXPECT_EQ(m.Pressure(all.data(), 1e308, 100.0), 0.0);
     EXPECT_EQ(m.Volume(2, x.data(), 0.0, 10.0), 0.0);
     EXPECT_EQ(m.Volume(0, x.data(), 300.0, 0.0), 0.0);
     EXPECT_EQ(m.Volume(2, x.data(), 300.0, -1.0), 0.0);

@@ -528,6 +528,19 @@ TEST_F(LvequilTest, ExhaustedBudgetEndsSilently)
     EXPECT_EQ(CO2.Molefraction[kLiquid], 0.4);
 }
 
+// A pressure typed near the largest double has no value in bar: the table shows
+// 0 there rather than a non-finite number.
+TEST_F(LvequilTest, PressureBeyondBarsIsShownWithoutInfinity)
+{
+    double T = 300.0, P = 1e308;
+    Dialogue d("n\n");
+    BubbleDew_Point(HalfFugacity, 0, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
+    const std::string text = d.Text();
+    EXPECT_NE(text.find("\nPressure = 1e+308 MPa, 0 bar\n"), std::string::npos) << text;
+    ExpectNoNonFinite(text);
+    EXPECT_EQ(P, 1e308);
+}
+
 TEST_F(LvequilTest, UnknownMethodChangesNothing)
 {
     double T = 300.0, P = 3.0;
