@@ -3,9 +3,9 @@
 // model's own vapour pressure: the pressure at which the smallest (liquid) and the
 // largest (vapour) root of the cubic have equal fugacity. The test finds that
 // pressure by bisection over the model's volume and fugacity functions alone and
-// compares it with the engine's result at 20 degrees C, reached through a fugacity
-// callback of the same shape as the programs' (largest root for the vapour slot,
-// smallest root for every other slot).
+// compares it with the engine's result at 20 degrees C, reached through the
+// programs' own fugacity functions (Didad4 and Vivor3: largest root for the vapour
+// slot, smallest root for every other slot).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,8 @@
 #include "Equation_of_state/PENG.h"
 #include "Equation_of_state/SOAVE.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad4/FUGACITY.h"
+#include "Tavins/Vivor3/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 
@@ -38,18 +40,9 @@ struct Model {
     Fugacity_Function callback;
 };
 
-template <VolumeOf volume, FugacityOf fugacity>
-double Callback(int /*EoS*/, int phase, double* xgas, double* /*salts*/, double TK, double PMPa)
-{
-    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    double V = volume(phase == kVapour ? 2 : 0, xgas, TK, PMPa);
-    fugacity(phase, xgas, TK, PMPa, V);
-    return V;
-}
-
 const Model models[] = {
-    {"Peng-Robinson", Volume_Peng, Fugacity_Peng, Callback<Volume_Peng, Fugacity_Peng>},
-    {"Soave", Volume_Soave, Fugacity_Soave, Callback<Volume_Soave, Fugacity_Soave>},
+    {"Peng-Robinson (Didad4)", Volume_Peng, Fugacity_Peng, Didad4::Volume_Fugacity},
+    {"Soave (Vivor3)", Volume_Soave, Fugacity_Soave, Vivor3::Volume_Fugacity},
 };
 
 // ln(phi liquid / phi vapour) of the pure gas at (TK, PMPa) from the model's two
@@ -151,6 +144,37 @@ TEST(HomogenisationCubic, DewPressureOfPureCO2IsTheSameVapourPressure)
         }
         EXPECT_NEAR(Ph, Psat, 1e-5) << text;
         EXPECT_NEAR(CO2.Fugacity[kLiquid], CO2.Fugacity[kVapour], 1e-6 * CO2.Fugacity[kVapour]);
+    }
+}
+
+// The programs' fugacity function: the vapour slot gets the largest root and its
+// coefficients, every other slot the smallest; a temperature or pressure that is
+// not positive gives 0 and leaves the records alone.
+TEST(HomogenisationCubic, FugacityFunctionPicksTheRootBySlot)
+{
+    const double P = 3.0, T = 273.15;
+    for (const Model& m : models) {
+        SCOPED_TRACE(m.name);
+        double x[10] = {0.0};
+        x[kCO2] = 0.9;
+        x[2] = 0.1;
+        const double VV = m.volume(2, x, T, P), VL = m.volume(0, x, T, P);
+        ASSERT_GT(VV, 2.0 * VL);   // three roots at these conditions
+        for (int slot : {kVapour, kLiquid, 3}) {
+            const double V = slot == kVapour ? VV : VL;
+            EXPECT_EQ(m.callback(43, slot, x, empty, T, P), V) << slot;
+            m.fugacity(0, x, T, P, V);
+            EXPECT_EQ(CO2.Coefficient[slot], CO2.Coefficient[0]) << slot;
+            EXPECT_EQ(CH4.Fugacity[slot], CH4.Fugacity[0]) << slot;
+        }
+        const struct { double TK, PMPa; } bad[] = {{0.0, P}, {T, 0.0}, {-5.0, P}, {T, -1.0}};
+        for (const auto& b : bad) {
+            CO2.Coefficient[kLiquid] = 7.0;
+            CO2.Fugacity[kLiquid] = 7.0;
+            EXPECT_EQ(m.callback(43, kLiquid, x, empty, b.TK, b.PMPa), 0.0);
+            EXPECT_EQ(CO2.Coefficient[kLiquid], 7.0);
+            EXPECT_EQ(CO2.Fugacity[kLiquid], 7.0);
+        }
     }
 }
 
