@@ -170,6 +170,29 @@ double Property(const Equation& eq, double TK, double Vcm, Parts parts, Formula 
     return Finite(formula(s));
 }
 
+// Whether a secant search that stopped at (TK, Vcm) stopped at a root of
+// P(TK, Vcm) = PMPa. The secant also stops where its steps have merely become
+// small: on a loop of an isotherm whose pressure never reaches PMPa, or on the
+// steep rise of an isochore far below the range of the equation, it can settle
+// at a point whose pressure is far from PMPa. A root misses PMPa by no more
+// than a millionth of the pressure scale there: PMPa, R T / V and the change
+// of the pressure with a relative change of the searched variable
+// (V |dP/dV| for a volume, T |dP/dT| for a temperature). The searches stop at
+// relative steps of 1e-14 and 1e-12, so a root found lies many orders of
+// magnitude inside this bound, and a false end many orders outside it.
+enum Searched { kVolume, kTemperature };
+bool EndsAtRoot(const Equation& eq, double TK, double Vcm, double PMPa, Searched searched)
+{
+    State s;
+    if (!Reduce(eq, TK, Vcm, kResidualOnly, s))
+        return false;
+    const double ideal = s.R * TK / Vcm;
+    const double P = ideal * (1.0 + s.delta * s.r.d);
+    const double slope = ideal * std::fabs(searched == kVolume ? s.Y() : s.X());
+    const double scale = std::fabs(PMPa) + ideal + slope;
+    return std::isfinite(P) && std::isfinite(scale) && std::fabs(P - PMPa) <= 1e-6 * scale;
+}
+
 }  // namespace
 
 double Select(const Derivatives& f, int what)
@@ -525,8 +548,9 @@ double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, 
         return 0.0;
     const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, kVolumeAccuracy, 5000);
     // At or below the floor the residual is 0 by definition, not because the
-    // pressure matches: a search that ends there has found no root.
-    return V > eq.volumeFloor ? V : 0.0;
+    // pressure matches: a search that ends there has found no root. Nor has
+    // one that ends where the pressure is not PMPa.
+    return V > eq.volumeFloor && EndsAtRoot(eq, TK, V, PMPa, kVolume) ? V : 0.0;
 }
 
 double Temperature(const Equation& eq, ResidualFunction FT, double first, double PMPa, double Vcm)
@@ -537,8 +561,9 @@ double Temperature(const Equation& eq, ResidualFunction FT, double first, double
     // residual is 0: no temperature can be found.
     if (Vcm <= eq.temperatureFloor || 1.05 * first <= 0.0)
         return 0.0;
-    return RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12,
-                       eq.temperatureIterations);
+    const double T = RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm, 1e-12,
+                                 eq.temperatureIterations);
+    return T > 0.0 && EndsAtRoot(eq, T, Vcm, PMPa, kTemperature) ? T : 0.0;
 }
 
 // ------------------------------------------------------------ fugacity

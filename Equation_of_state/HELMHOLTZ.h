@@ -182,12 +182,15 @@ constexpr double kVolumeAccuracy = 1e-14;
 // Molar volume at (TK, PMPa) by the secant search on FV (the equation's own
 // residual function, which calls VolumeResidual) from 0.95 and 1.05 `first`;
 // 0.0 when TK is not positive, when both start volumes lie at or below the
-// floor (no residual there has a slope), when the search fails, and when it
-// ends at or below the floor (where the residual is 0 without a root).
+// floor (no residual there has a slope), when the search fails, when it
+// ends at or below the floor (where the residual is 0 without a root), and
+// when it ends where the pressure is not PMPa (the secant's steps can become
+// small on a loop of an isotherm that never reaches PMPa).
 double Volume(const Equation& eq, ResidualFunction FV, double first, double TK, double PMPa);
 // Temperature at (PMPa, Vcm) by the secant search on FT from 0.95 and
 // 1.05 `first`; 0.0 when Vcm is not positive or at or below the floor, when
-// `first` is not positive, or when the search fails.
+// `first` is not positive, when the search fails, or when it ends where the
+// pressure is not PMPa.
 double Temperature(const Equation& eq, ResidualFunction FT, double first, double PMPa, double Vcm);
 
 // Fugacity coefficient of the fluid at (TK, PMPa) in the phase of molar

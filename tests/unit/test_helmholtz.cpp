@@ -556,6 +556,51 @@ TEST(HelmholtzSearches, SearchEndingBelowTheFloorFindsNothing)
     EXPECT_NEAR(Pressure_Friend(T, V), P, 1e-12);
 }
 
+// Searches whose secant settles where the pressure is not the one asked for:
+// on the loop of a subcritical isotherm of CH4 or N2 whose vapour branch never
+// reaches PMPa, and at temperatures far below the range of the CO2 and C2H6
+// equations, where an isochore rises steeply. Such an end point is no root:
+// a search returns 0.0 or a state at the pressure asked for, never another.
+TEST(HelmholtzSearches, SearchesEndOnlyAtRoots)
+{
+    struct VolumeCase {
+        int model;
+        double first, TK, PMPa;
+    };
+    const VolumeCase volumes[] = {
+        {1, 746.0, 147.0, 3.62}, {1, 172.0, 115.0, 1.26}, {1, 658.0, 116.0, 1.94},
+        {1, 703.0, 131.0, 1.72}, {3, 515.0, 82.0, 0.93}, {3, 893.0, 86.0, 0.71},
+        {3, 839.0, 81.0, 0.8},   {3, 883.0, 78.0, 0.88},
+    };
+    for (const VolumeCase& c : volumes) {
+        const Model& m = Models()[c.model];
+        const double V = m.volume(c.first, c.TK, c.PMPa);
+        if (V != 0.0) {
+            EXPECT_NEAR(m.pressure(c.TK, V), c.PMPa, 1e-9 * c.PMPa)
+                << m.name << " from " << c.first << " at " << c.TK << " K, " << c.PMPa << " MPa";
+        }
+    }
+
+    struct TemperatureCase {
+        int model;
+        double PMPa, Vcm;
+    };
+    const TemperatureCase temperatures[] = {
+        {0, 0.37824632752487775, 2414.5029745614861},
+        {0, 0.031063610469642223, 13045.949440972201},
+        {0, 0.019234495899638947, 63.088473956915749},
+        {2, 12.7, 38.76},
+    };
+    for (const TemperatureCase& c : temperatures) {
+        const Model& m = Models()[c.model];
+        const double T = m.temperature(1000.0, c.PMPa, c.Vcm);
+        if (T != 0.0) {
+            EXPECT_NEAR(m.pressure(T, c.Vcm), c.PMPa, 1e-9 * c.PMPa)
+                << m.name << " at " << c.PMPa << " MPa, " << c.Vcm << " cm3/mol";
+        }
+    }
+}
+
 // Where the compressibility factor 1 + delta phir_delta is not positive
 // (a stretched liquid) ln phi cannot be formed: coefficient 1, fugacity P.
 TEST_P(EachModel, FugacityWhereTheCompressibilityIsNotPositive)
