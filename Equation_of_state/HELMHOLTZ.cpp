@@ -118,10 +118,20 @@ struct ReducedSums {
     {
         f.phi += s0;
         f.d += sd / delta;
-        f.dd += sdd / (delta * delta);
+        f.dd += Over(sdd, delta, delta);
         f.t += st / tau;
-        f.tt += stt / (tau * tau);
-        f.dt += sdt / (delta * tau);
+        f.tt += Over(stt, tau, tau);
+        f.dt += Over(sdt, delta, tau);
+    }
+
+    // x / (a b). In the ideal-gas limit (delta below about 1e-154, molar
+    // volumes beyond 1e155 cm3/mol) the product underflows to 0 while x,
+    // whose terms carry the same small factors, is 0 already: dividing twice
+    // gives the limit 0 in place of 0/0.
+    static double Over(double x, double a, double b)
+    {
+        const double ab = a * b;
+        return std::isnormal(ab) ? x / ab : x / a / b;
     }
 };
 

@@ -746,6 +746,25 @@ TEST(HelmholtzPublished, IdealGasLimit)
     }
 }
 
+// Far in the ideal-gas limit, up to volumes where the squared reduced density
+// underflows, the heat capacities differ by R and the speed of sound is that of
+// the ideal gas, sqrt(Cp/Cv R T / M); the Joule-Thomson coefficient keeps its
+// zero-pressure limit.
+TEST(HelmholtzPublished, IdealGasLimitAtAnyVolume)
+{
+    for (const Model& m : Models()) {
+        const double T = 300.0;
+        const double Vgas = 1e9;
+        for (const double V : {1e100, 1e200, 1e300}) {
+            const std::string at = m.name + " V 1e" + std::to_string(static_cast<int>(std::log10(V)));
+            const double cv = m.cv(T, V), cp = m.cp(T, V);
+            EXPECT_NEAR(cp - cv, m.R, 1e-9) << at;
+            EXPECT_NEAR(m.sound(T, V), std::sqrt(cp / cv * m.R * T * 1000.0 / m.M()), 1e-9) << at;
+            EXPECT_NEAR(m.jouleThomson(T, V), m.jouleThomson(T, Vgas), 1e-5) << at;
+        }
+    }
+}
+
 // ------------------------------------------------------------ term families
 
 // A single term of each family against finite differences, through the
