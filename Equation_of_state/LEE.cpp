@@ -40,17 +40,6 @@ double TcMix, VcMix, ZcMix, wMix;
 // and gas code.
 double lnphi[2][10];
 
-// Normalised copy of a composition (undivided when the fractions sum to 0).
-void Normalise(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
-}
-
 // Lee-Kesler mixing rules for the fractions as given. The parameters depend on
 // the composition alone, so each public function forms them once and the
 // searches below read them.
@@ -280,7 +269,7 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
 
 double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     if (!(TK > 0.0)) return 0.0;
     Mixture(ygas);
     return MixtureVolume(first, ygas, TK, PMPa);
@@ -290,7 +279,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
     if (!(first > 0.0)) return 0.0;
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     Mixture(ygas);
     // Brackets (0.9, 0.99), (0.8, 0.88), ... times `first`; a tenth would
     // start at zero pressure and hand no positive pressure to the searches.
@@ -308,7 +297,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
     if (!(Vcm > 1.0 && PMPa > 0.0)) return 0.0;
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     Mixture(ygas);
     double result = 0.0;
     double x1 = first;
@@ -323,7 +312,7 @@ double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
 
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     if (!(TK > 0.0 && PMPa > 0.0 && Vcm > 1.0)) {
         for (int i = 0; i < 10; i++) {
             Gas_Coefficients(i, phase, 1.0);

@@ -22,17 +22,6 @@ double B[10];
 // Redlich-Kwong cubic fix both dimensionless constants through it.
 double CubeRootTwoLessOne() { return std::pow(2.0, 1.0 / 3.0) - 1.0; }
 
-// Normalised copy of a composition (undivided when the fractions sum to 0).
-void Normalise(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = ygas[i] / sum;
-}
-
 // Mixture attraction parameter a_m = sum_i sum_j x_i x_j sqrt(a_i a_j) of
 // the fractions as given.
 double Amix(const double* xgas) {
@@ -62,7 +51,7 @@ double Bmix(const double* xgas) {
 
 double Pressure_Redlich(double* xgas, double TK, double Vcm) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     const double Bm = Bmix(ygas);
     if (!(Vcm > Bm)) return 0.0;
     if (!(TK > 0.0)) return 0.0;
@@ -72,7 +61,7 @@ double Pressure_Redlich(double* xgas, double TK, double Vcm) {
 
 double Volume_Redlich(int what, double* xgas, double TK, double PMPa) {
     double ygas[10];
-    Normalise(xgas, ygas);
+    Normalise_Fractions(xgas, ygas);
     if (!(TK > 0.0)) return 0.0;
     if (!(PMPa > 0.0)) return 0.0;
     const double Am = Amix(ygas);
