@@ -1,0 +1,186 @@
+#include "Equation_of_state/DUAN96.h"
+
+#include <cmath>
+
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+const double RDuan = 0.08314467;  // L bar / (mol K)
+
+// Well depth (K) and diameter (Angstrom) by gas code; C2H6 and NH3 have none.
+const double Epsilon[10] = {510.0, 247.0, 154.0, 101.0, 0.0, 289.5, 0.0, 34.6, 123.7, 98.0};
+const double Sigma[10] = {2.88, 3.69, 3.691, 3.63, 0.0, 3.693, 0.0, 2.91, 3.365, 3.66};
+
+// Binary parameters of the mixing rules; 1 for every pair not named.
+double K1(int i, int j) {
+    if (i > j) return K1(j, i);
+    if (i == 0 && j == 1) return 0.84;    // H2O-CO2
+    if (i == 0 && j == 2) return 0.98;    // H2O-CH4
+    if (i == 0 && j == 3) return 0.89;    // H2O-N2
+    if (i == 1 && j == 2) return 0.8563;  // CO2-CH4
+    if (i == 2 && j == 3) return 0.9221;  // CH4-N2
+    return 1.0;
+}
+double K2(int i, int j) { return (i == 0 && j == 1) || (i == 1 && j == 0) ? 1.03 : 1.0; }
+
+// Coefficients a1 to a14 of the CH4 reference equation (row 0 unused); column 0
+// below 273.15 K, column 1 at and above.
+const double a[15][2] = {
+    {0.0, 0.0},
+    {0.0592712688, 0.0375504388},
+    {-9109.15571, -10873.0273},
+    {526110.472, 1109648.61},
+    {-0.00114465522, 0.000541589372},
+    {146.264019, 112.094559},
+    {16081.5415, -5921.91393},
+    {5.1865012e-07, 4.37200027e-06},
+    {0.0342384124, 0.495790731},
+    {-112.378624, -164.902948},
+    {2.60952701e-07, -7.07442825e-08},
+    {-0.000516950314, 0.00965727297},
+    {2.78134012, 0.487945175},
+    {-73281.6798, 16225.7402},
+    {0.15, 0.00899},
+};
+
+// Gases that take part in the mixture sums (all but C2H6 and NH3).
+bool Takes_Part(int i) { return i != 4 && i != 6; }
+
+double EpsMixture(const double* x) {
+    double e = 0.0;
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++)
+            if (Takes_Part(i) && Takes_Part(j))
+                e += std::sqrt(Epsilon[i] * Epsilon[j]) * x[i] * x[j] * K1(i, j);
+    return e;
+}
+
+double SigMixture(const double* x) {
+    double s = 0.0;
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++)
+            if (Takes_Part(i) && Takes_Part(j)) s += x[i] * x[j] * K2(i, j) * (Sigma[i] + Sigma[j]) * 0.5;
+    return s;
+}
+
+int Column(double TK) { return TK < 273.15 ? 0 : 1; }
+
+// Reduced temperature and volume of the reference fluid CH4 (K and L/mol).
+double Reduced_T(double TK, double em) { return 154.0 * TK / em; }
+double Reduced_V(double Vcm, double sm) {
+    const double s = sm / 3.691;
+    return Vcm / (s * (s * 1000.0) * s);
+}
+
+// Compressibility factor of the reference equation at Tr, Vr.
+double Compressibility(int c, double Tr, double Vr) {
+    if (!(Tr > 0.0 && Vr > 0.0)) return 0.0;
+    const double T2 = Tr * Tr, T3 = T2 * Tr;
+    const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
+    const double quot = -a[14][c] / V2;
+    double Z0 = 1.0, Z1 = 0.0;
+    if (std::fabs(quot) < 227.0) {
+        Z0 = 1.0 + (a[1][c] + a[2][c] / T2 + a[3][c] / T3) / Vr +
+             (a[4][c] + a[5][c] / T2 + a[6][c] / T3) / V2 +
+             (a[7][c] + a[8][c] / T2 + a[9][c] / T3) / V4 +
+             (a[10][c] + a[11][c] / T2 + a[12][c] / T3) / V5;
+        Z1 = a[13][c] / (T3 * V2) * (1.0 + a[14][c] / V2) * std::exp(quot);
+    }
+    return Z0 + Z1;
+}
+
+double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
+    (void)nix;
+    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+}
+
+double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
+    (void)nix;
+    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+}
+
+}  // namespace
+
+double Pressure_Duan96(double* xgas, double TK, double Vcm) {
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    const double em = EpsMixture(ygas), sm = SigMixture(ygas);
+    double Pbar = 0.0;
+    if (Vcm > 0.0 && TK > 0.0 && em > 0.0 && sm > 0.0) {
+        const double Tr = Reduced_T(TK, em), Vr = Reduced_V(Vcm, sm);
+        const double Pr = Compressibility(Column(TK), Tr, Vr) * RDuan * Tr / Vr;
+        Pbar = (((Pr * em) * 3.691) * 3.691) * 3.691 / (((154.0 * sm) * sm) * sm);
+    }
+    return 0.1 * Pbar;
+}
+
+double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
+    if (!(TK > 0.0)) return 0.0;
+    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa, 1e-16, 3000);
+}
+
+double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm) {
+    if (!(Vcm > 0.0)) return 0.0;
+    return RootSectant(FT, 0.9 * first, 2.0 * first, xgas, empty, PMPa, Vcm, 1e-12, 300);
+}
+
+void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm) {
+    const int k = Column(TK);
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    const double em = EpsMixture(ygas), sm = SigMixture(ygas);
+    double Tr = 0.0, Vr = 0.0, Zr = 0.0;
+    if (em > 0.0 && sm > 0.0) {
+        Tr = Reduced_T(TK, em);
+        Vr = Reduced_V(Vcm, sm);
+        Zr = Compressibility(k, Tr, Vr);
+    }
+    if (!(Zr > 0.0)) {
+        for (int i = 0; i < 10; i++) {
+            Gas_Coefficients(i, phase, 1.0);
+            Gas_Fugacities(i, phase, 0.0);
+        }
+        return;
+    }
+    const double T3 = Tr * Tr * Tr, T4 = T3 * Tr;
+    const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
+    auto c = [k](int n) { return a[n][k]; };
+    // Integral of the exponential term over the reduced volume: with
+    // u = a14/Vr^2 it is a13 (2 - (2 + u) exp(-u)) / (2 a14 Tr^3).
+    const double u = c(14) / V2;
+    const double x0 = 2.0 - std::exp(-u) * (2.0 + u);
+    // Residual Helmholtz energy of the reference fluid over RT plus Z - 1 - ln Z.
+    const double lnphi_ref = (Zr - 1.0) - std::log(Zr) + (c(1) + c(2) / (Tr * Tr) + c(3) / T3) / Vr +
+                             (c(4) + c(5) / (Tr * Tr) + c(6) / T3) / (2.0 * V2) +
+                             (c(7) + c(8) / (Tr * Tr) + c(9) / T3) / (4.0 * V4) +
+                             (c(10) + c(11) / (Tr * Tr) + c(12) / T3) / (5.0 * V5) +
+                             x0 * c(13) / (2.0 * c(14) * T3);
+    // Minus the derivative of that residual energy by the reduced temperature.
+    const double lnphi0 = (2.0 * c(2) / T3 + 3.0 * c(3) / T4) / Vr +
+                          (2.0 * c(5) / T3 + 3.0 * c(6) / T4) / (2.0 * V2) +
+                          (2.0 * c(8) / T3 + 3.0 * c(9) / T4) / (4.0 * V4) +
+                          (2.0 * c(11) / T3 + 3.0 * c(12) / T4) / (5.0 * V5) +
+                          3.0 * x0 * c(13) / (2.0 * c(14) * T4);
+    for (int i = 0; i < 10; i++) {
+        if (!Takes_Part(i)) {
+            Gas_Coefficients(i, phase, 1.0);
+            Gas_Fugacities(i, phase, PMPa * ygas[i]);
+            continue;
+        }
+        double Sem = 0.0, Ssm = 0.0;
+        for (int j = 0; j < 10; j++) {
+            if (!Takes_Part(j)) continue;
+            Sem += std::sqrt(Epsilon[i] * Epsilon[j]) * ygas[j] * K1(i, j);
+            Ssm += (Sigma[i] + Sigma[j]) * ygas[j] * K2(i, j) * 0.5;
+        }
+        // The change of the mixture's well depth and diameter with the amount of gas i.
+        double lnphi = lnphi_ref;
+        lnphi = lnphi - (2.0 * Tr / em) * lnphi0 * (em - Sem);
+        lnphi = lnphi + (6.0 / sm) * (1.0 - Zr) * (sm - Ssm);
+        const double coef = std::fabs(lnphi) < 227.0 ? std::exp(lnphi) : 1.0;
+        Gas_Coefficients(i, phase, coef);
+        Gas_Fugacities(i, phase, coef * ygas[i] * PMPa);
+    }
+}

@@ -1,0 +1,188 @@
+#include "Equation_of_state/KERRICK.h"
+
+#include <cmath>
+
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+const double Rbar = 83.1451;  // cm3 bar / (mol K)
+const double R = 8.31451;     // J / (mol K): P V / (R T) with P in MPa, V in cm3/mol
+
+// Co-volumes of H2O, CO2 and CH4, cm3/mol.
+const double B[3] = {29.0, 58.0, 60.0};
+
+// Attraction parameters at the temperature of the last mixing: pure values on
+// the diagonal, geometric-mean cross values off it.
+double C[3][3], D[3][3], E[3][3];
+
+// Composition of H2O, CO2 and CH4 divided by its sum (undivided when the sum is 0).
+void Normalise(const double* xgas, double* ygas) {
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++) {
+        ygas[i] = xgas[i];
+        sum += xgas[i];
+    }
+    if (sum != 0.0)
+        for (int i = 0; i < 3; i++) ygas[i] /= sum;
+}
+
+double Bmix(const double* xgas) {
+    double b = 0.0;
+    for (int i = 0; i < 3; i++) b += xgas[i] * B[i];
+    return b;
+}
+
+// Cross value of two pure parameters: the positive root of their product when
+// that product is positive, else 0.
+double Cross(double a, double b) {
+    const double q = a * b;
+    return q > 0.0 ? std::sqrt(q) : 0.0;
+}
+
+// Fills C, D, E at TK (quadratics in T for the pure gases, geometric means for
+// the pairs) and returns the mixture values of the three parameters.
+void CDEmixture(const double* xgas, double TK, double* Cm, double* Dm, double* Em) {
+    // Rows H2O, CO2, CH4; columns the coefficients of 1, T and T^2.
+    const double Ckj[3][3] = {{290780000.0, -302760.0, 147.74},
+                              {28310000.0, 107210.0, -8.81},
+                              {13403000.0, 92800.0, 2.7}};
+    const double Dkj[3][3] = {{-8374000000.0, 19437000.0, -8148.0},
+                              {9380000000.0, -8530000.0, 1189.0},
+                              {5216000000.0, -6800000.0, 3280.0}};
+    const double Ekj[3][3] = {{76600000000.0, -133900000.0, 107100.0},
+                              {-368654000000.0, 715900000.0, 153400.0},
+                              {-233220000000.0, 673800000.0, 317900.0}};
+    const double T = TK;
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) C[i][j] = D[i][j] = E[i][j] = 0.0;
+        C[i][i] = (T * Ckj[i][1] + Ckj[i][0]) + (T * Ckj[i][2]) * T;
+        D[i][i] = (T * Dkj[i][1] + Dkj[i][0]) + (T * Dkj[i][2]) * T;
+        E[i][i] = (T * Ekj[i][1] + Ekj[i][0]) + (T * Ekj[i][2]) * T;
+    }
+    double Cmix = 0.0, Dmix = 0.0, Emix = 0.0;
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            if (i != j) {
+                C[i][j] = Cross(C[i][i], C[j][j]);
+                D[i][j] = Cross(D[i][i], D[j][j]);
+                E[i][j] = Cross(E[i][i], E[j][j]);
+            }
+            Cmix += xgas[i] * xgas[j] * C[i][j];
+            Dmix += xgas[i] * xgas[j] * D[i][j];
+            Emix += xgas[i] * xgas[j] * E[i][j];
+        }
+    *Cm = Cmix;
+    *Dm = Dmix;
+    *Em = Emix;
+}
+
+// Residual of the volume search: model pressure at Vcm minus PMPa.
+double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
+    (void)nix;
+    return Pressure_Kerrick(xgas, TK, Vcm) - PMPa;
+}
+
+// Residual of the temperature search: model pressure at TK minus PMPa.
+double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
+    (void)nix;
+    return Pressure_Kerrick(xgas, TK, Vcm) - PMPa;
+}
+
+}  // namespace
+
+double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
+    double ygas[3];
+    Normalise(xgas, ygas);
+    const double Bm = Bmix(ygas);
+    const double V = Vcm, T = TK;
+    double Pbar = 0.0;
+    if (0.25 * Bm < V && T > 0.0) {
+        double Cm, Dm, Em;
+        CDEmixture(ygas, T, &Cm, &Dm, &Em);
+        const double y = Bm / (4.0 * V);
+        const double Am = Cm + Dm / V + Em / (V * V);
+        const double w = 1.0 - y;
+        Pbar = Rbar * T * (1.0 + y + y * y - y * y * y) / (V * (w * w * w)) -
+               Am / (std::sqrt(T) * V * (V + Bm));
+    }
+    return 0.1 * Pbar;
+}
+
+double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {
+    if (!(TK > 0.0)) return 0.0;
+    return RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-16, 1000);
+}
+
+double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) {
+    double result = 0.0;
+    double dev = 100.0;
+    double x1 = first;
+    while (std::fabs(dev) > 1.0) {
+        x1 = x1 - 50.0;
+        const double x2 = 100.0 + x1;
+        result = RootSectant(FT, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
+        const double P0 = Pressure_Kerrick(xgas, result, Vcm);
+        dev = PMPa - P0;
+        if (x1 <= 50.0 && std::fabs(dev) > 1.0) {
+            dev = 0.0;
+            result = 0.0;
+        }
+    }
+    return result;
+}
+
+void Fugacity_Kerrick(int phase, double* xgas, double TK, double PMPa, double Vcm) {
+    double ygas[3];
+    Normalise(xgas, ygas);
+    const double b = Bmix(ygas);
+    const double V = Vcm, T = TK, P = PMPa;
+    if (!(b > 0.0 && 0.25 * b < V && P > 0.0 && T > 0.0)) {
+        for (int i = 0; i < 3; i++) {
+            Gas_Coefficients(i, phase, 1.0);
+            Gas_Fugacities(i, phase, 0.0);
+        }
+        return;
+    }
+    double Cm, Dm, Em;
+    CDEmixture(ygas, T, &Cm, &Dm, &Em);
+    const double Zm = P * V / (R * T);
+    const double RT = std::sqrt(T) * Rbar * T;
+    const double LN = std::log((V + b) / V);
+    for (int i = 0; i < 3; i++) {
+        const double dBdn = B[i];
+        double dCdn = 0.0, dDdn = 0.0, dEdn = 0.0;
+        for (int j = 0; j < 3; j++) {
+            dCdn += 2.0 * ygas[j] * C[j][i];
+            dDdn += 2.0 * ygas[j] * D[j][i];
+            dEdn += 2.0 * ygas[j] * E[j][i];
+        }
+        const double ym = b / (4.0 * V);
+        // Hard-sphere (Carnahan-Starling) part.
+        const double Repuls = (4.0 * ym - 3.0 * std::pow(ym, 2.0)) / std::pow(1.0 - ym, 2.0) +
+                              (4.0 * ym - 2.0 * std::pow(ym, 2.0)) * dBdn / (std::pow(1.0 - ym, 3.0) * b);
+        // Attraction with the volume-dependent parameter C + D/V + E/V^2.
+        double Attract = 0.0;
+        Attract -= dBdn * Cm / ((V + b) * RT * b);
+        Attract += LN * dBdn * Cm / (RT * b * b);
+        Attract -= LN * dCdn / (RT * b);
+        Attract -= (dDdn + Dm) / (RT * b * V);
+        Attract += dBdn * Dm / ((V + b) * RT * b * V);
+        Attract += 2.0 * dBdn * Dm / ((V + b) * RT * b * b);
+        Attract += (dDdn + Dm) * LN / (RT * b * b);
+        Attract -= 2.0 * LN * dBdn * Dm / (RT * b * b * b);
+        Attract -= (2.0 * Em + dEdn) / (2.0 * RT * b * V * V);
+        Attract += (2.0 * Em + dEdn) / (RT * b * b * V);
+        Attract -= (2.0 * Em + dEdn) * LN / (RT * b * b * b);
+        Attract += dBdn * Em / ((V + b) * 2.0 * RT * b * V * V);
+        Attract -= 3.0 * dBdn * Em / ((V + b) * 2.0 * RT * b * b * V);
+        Attract += 3.0 * LN * dBdn * Em / (RT * b * b * b * b);
+        Attract -= 3.0 * dBdn * Em / ((V + b) * RT * b * b * b);
+        const double Ideal_Gas = -std::log(Zm);
+        const double lnphi = Repuls + Attract + Ideal_Gas;
+        const double coef = std::fabs(lnphi) < 227.0 ? std::exp(lnphi) : 1.0;
+        Gas_Coefficients(i, phase, coef);
+        Gas_Fugacities(i, phase, coef * ygas[i] * P);
+    }
+}

@@ -1,0 +1,33 @@
+// Hard-sphere modified Redlich-Kwong equation of state of Kerrick and Jacobs
+// (1981) for H2O and CO2, with CH4 after Jacobs and Kerrick (1981), for
+// mixtures of these three gases (gas codes 0, 1 and 2).
+//
+// Units: temperature in K, pressure in MPa, molar volume in cm3/mol. The
+// functions read the first three entries of a composition and divide a private
+// copy by their sum (unless it is 0); they never write the caller's array and
+// print nothing. A state the model cannot evaluate gives 0.0.
+#ifndef ROZIZI_EQUATION_OF_STATE_KERRICK_H
+#define ROZIZI_EQUATION_OF_STATE_KERRICK_H
+
+// Pressure at TK and Vcm; 0.0 unless Vcm exceeds a quarter of the mixture
+// co-volume (7.25 cm3/mol for pure H2O) and TK > 0.
+double Pressure_Kerrick(double* xgas, double TK, double Vcm);
+
+// Molar volume at TK and PMPa reached by a secant search started from 0.9 and
+// 2.0 times `first`; which root is found depends on `first`. 0.0 unless
+// TK > 0, and 0.0 when the search fails.
+double Volume_Kerrick(double first, double* xgas, double TK, double PMPa);
+
+// Temperature at which the model gives PMPa at Vcm, searched in 100 K windows
+// moved downwards by 50 K from [first - 50, first + 50]; a root counts when its
+// pressure lies within 1 MPa of PMPa. 0.0 when no window down to 50 K gives one.
+double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm);
+
+// Fugacity coefficients and fugacities (MPa) of H2O, CO2 and CH4 at the state
+// (TK, PMPa, Vcm), stored at slot `phase` of the Gas records. Vcm must be the
+// model's molar volume at TK and PMPa. Outside the model's range (P or T not
+// positive, Vcm not above a quarter of the co-volume) each gas gets
+// coefficient 1 and fugacity 0.
+void Fugacity_Kerrick(int phase, double* xgas, double TK, double PMPa, double Vcm);
+
+#endif
