@@ -14,7 +14,9 @@ using PressureFunction = double (*)(double* xgas, double TK, double Vcm);
 
 // Residual Helmholtz energy over RT per mole at TK and Vcm: 20-point
 // Gauss-Legendre rules on 40 panels of the molar density from 0 to 1/Vcm.
-inline double ResidualA(PressureFunction P, double R, double* x, double TK, double Vcm) {
+// P is any callable P(x, TK, Vcm) giving the pressure in MPa.
+template <typename Pressure>
+double ResidualA(Pressure P, double R, double* x, double TK, double Vcm) {
     static const double node[10] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195,
                                     0.5108670019508271, 0.6360536807265150, 0.7463319064601508,
                                     0.8391169718222188, 0.9122344282513259, 0.9639719272779138,
@@ -39,25 +41,27 @@ inline double ResidualA(PressureFunction P, double R, double* x, double TK, doub
     return sum;
 }
 
-// ln phi of gas `i` in the mixture `x` (ten fractions summing to 1) at TK and
-// Vcm, by a central difference of n a_r(T, V/n, x(n)) in the amount of gas i.
-inline double LnPhi(PressureFunction P, double R, const double* x, int i, double TK, double Vcm) {
+// ln phi of species `i` in the mixture `x` (N fractions summing to 1) at TK
+// and Vcm, by a central difference of n a_r(T, V/n, x(n)) in the amount of
+// species i; P as for ResidualA, reading N fractions.
+template <int N = 10, typename Pressure>
+double LnPhi(Pressure P, double R, const double* x, int i, double TK, double Vcm) {
     const double dn = 1e-5;
     double f[2];
     for (int side = 0; side < 2; side++) {
         const double d = side == 0 ? -dn : dn;
-        double n[10];
+        double n[N];
         double total = 0.0;
-        for (int j = 0; j < 10; j++) {
+        for (int j = 0; j < N; j++) {
             n[j] = x[j] + (j == i ? d : 0.0);
             total += n[j];
         }
-        double y[10];
-        for (int j = 0; j < 10; j++) y[j] = n[j] / total;
+        double y[N];
+        for (int j = 0; j < N; j++) y[j] = n[j] / total;
         f[side] = total * ResidualA(P, R, y, TK, Vcm / total);
     }
-    double y[10];
-    for (int j = 0; j < 10; j++) y[j] = x[j];
+    double y[N];
+    for (int j = 0; j < N; j++) y[j] = x[j];
     const double Z = P(y, TK, Vcm) * Vcm / (R * TK);
     return (f[1] - f[0]) / (2.0 * dn) - std::log(Z);
 }
