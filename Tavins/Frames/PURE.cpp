@@ -229,6 +229,7 @@ Gas& RecordOf(int gasCode)
     case 3: return N2;
     case 4: return C2H6;
     case 6: return NH3;
+    case 9: return CO;
     default: return CO2;
     }
 }
@@ -251,31 +252,9 @@ void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
     if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
 }
 
-double DensityOf(double Vcm) { return Vcm > 0.0 ? Fluid().Mole_Weight / Vcm : 0.0; }
-
-double AskCelsius(int breaks, const char* prompt)
-{
-    return Console::AskNumber(breaks, prompt) + 273.15;
-}
-
-void Closing()
-{
-    Console::Item(2) << kRule;
-    Console::Item(1) << "End of program";
-}
-
 void Banner(const Row& row)
 {
-    Console::Item(0) << kRule;
-    Console::Item(1) << row.programLine;
-    Console::Item(row.blankAfterProgramLine ? 2 : 1)
-        << "ROZIZI: package of computer programs for fluid inclusion studies";
-    Console::Item(2) << "Program for individual equation of state:";
-    Console::Item(2) << row.reference;
-    for (std::size_t i = 0; i < row.range.size(); ++i) Console::Item(i == 0 ? 2 : 1) << row.range[i];
-    Console::Item(2) << row.fluid;
-    Console::Item(2) << kRule;
-    Console::Item(1) << "Calculation procedure:";
+    Banner_Head(row);
     if (row.menuNote) Console::Item(2) << row.menuNote;
     Console::Item(2) << "\t(1)  Molar volume (density) at selected P-T conditions";
     Console::Item(1) << "\t(2)  Pressure at selected V-T conditions";
@@ -285,12 +264,6 @@ void Banner(const Row& row)
     Console::Item(1) << "\t(6)  Liquid-Vapour equilibrium";
     for (const char* item : row.propertyItems) Console::Item(1) << item;
     Console::Item(1) << row.exitItem;
-}
-
-void Deviation(double calculated, double experimental, bool breakAfter)
-{
-    Console::Item(2) << "Deviation = " << (calculated - experimental) * 100.0 / calculated << " %";
-    if (breakAfter) Console::Item(1);
 }
 
 // Polar coordinates of the state (TK, Vcm) relative to the critical point.
@@ -308,15 +281,15 @@ void Polar(int breaksBefore, double TK, double Vcm, bool breakAfter)
 void MolarVolumeProcedure(bool compare)
 {
     const Row& row = *active.row;
-    const double TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    const double TK = Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Exp = 0.0;
     if (compare) Exp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
 
     const double Vcm1 = Volume_Search(1, TK, PMPa);
     const double Vcm2 = Volume_Search(2, TK, PMPa);
-    const double Dens1 = DensityOf(Vcm1);
-    const double Dens2 = DensityOf(Vcm2);
+    const double Dens1 = Density_Of(Vcm1);
+    const double Dens2 = Density_Of(Vcm2);
     const double dev = Vcm1 - Vcm2;
 
     Console::Item(1) << "Calculated Molar Volume = ";
@@ -337,7 +310,7 @@ void MolarVolumeProcedure(bool compare)
 void PressureProcedure(bool compare)
 {
     const Row& row = *active.row;
-    const double TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    const double TK = Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
     double Exp = 0.0;
     if (compare) Exp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
@@ -354,7 +327,7 @@ void TemperatureProcedure(bool compare)
     const double PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
     const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
     double Exp = 0.0;
-    if (compare) Exp = AskCelsius(1, "Experimental Temperature (\xB0" "Celsius) = ");
+    if (compare) Exp = Ask_Celsius(1, "Experimental Temperature (\xB0" "Celsius) = ");
 
     const double TK = ModelTemperature(row.firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
@@ -376,25 +349,14 @@ void HomogenisationProcedure(double* bulk)
     // Values that no branch below sets are printed as 0.
     double Th = 0.0, Ph = 0.0, Vh = 0.0, Dh = 0.0;
 
-    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
-    Console::Item(1) << "homogenisation temperature and pressure of the system. Be sure that";
-    Console::Item(1) << "temperatures and pressures lie within the limits of the immiscibility field.";
-    PointLines(row);
-    Console::Item(2) << "Select homogenisation:";
-    Console::Item(2) << "\t(0) Temperature";
-    Console::Item(1) << "\t(1) Pressure";
-    const int TP = Console::AskInteger(2, kChoicePrompt);
+    const int TP = Ask_Homogenisation_Choice();
     if (TP == 0) {
-        Th = AskCelsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
+        Th = Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {
         Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
-        Th = AskCelsius(1, "\tFirst Temperature approach (\xB0" "C) = ");
+        Th = Ask_Celsius(1, "\tFirst Temperature approach (\xB0" "C) = ");
     }
-    Console::Item(1) << "What is the mode of homogenisation:";
-    Console::Item(2) << "\t(0) vapour";
-    Console::Item(1) << "\t(1) liquid";
-    Console::Item(1) << "\t(2) critical";
-    const int typed = Console::AskInteger(2, kChoicePrompt);
+    const int typed = Ask_Homogenisation_Mode();
 
     int mode;
     if (row.homogenisation == HomogenisationMode::BubbleOnLiquid)
@@ -415,27 +377,18 @@ void HomogenisationProcedure(double* bulk)
             // mode other than these two leaves 0.
             if (mode == 0) Vh = Molar_Volume[1];
             if (mode == 1) Vh = Molar_Volume[2];
-            Dh = DensityOf(Vh);
+            Dh = Density_Of(Vh);
         }
     }
 
-    Console::Item(1) << "Homogenisation conditions:";
-    Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " \xB0" "C)";
-    Console::Item(1) << "\tPh = " << Ph << " MPa (" << 10.0 * Ph << " bar)";
-    Console::Item(1) << "\tVh = " << Vh << " cc/mol";
-    Console::Item(1) << "\tDh = " << Dh << " g/cc";
+    Homogenisation_Lines(Th, Ph, Vh, Dh);
 }
 
 void LiquidVapourProcedure(double* bulk)
 {
     const Row& row = *active.row;
-    double Vbulk = 0.0;
-    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
-    Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
-    Console::Item(1) << row.lastWarning;
-    PointLines(row);
-    Vbulk = Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
-    const double Tlv = AskCelsius(1, "Temperature (\xB0" "C) = ");
+    const double Vbulk = Ask_Bulk_Volume();
+    const double Tlv = Ask_Celsius(1, "Temperature (\xB0" "C) = ");
     double Plv = Console::AskNumber(1, "First pressure estimation (MPa) = ");
     double Frac = Console::AskNumber(1, row.fractionPrompt);
     LiqVap_Equilibrium(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
@@ -463,7 +416,7 @@ void PropertyBranch(int methode)
             Console::Item(1);
         }
     }
-    s.TK = AskCelsius(1, "Temperature (\xB0" "Celsius) = ");
+    s.TK = Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     if (pair == 1) {
         s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
         s.Vcm1 = Volume_Choice(s.TK, s.PMPa);
@@ -474,7 +427,7 @@ void PropertyBranch(int methode)
                          << " bar)";
     }
     if (AsksStandardState(row, methode)) {
-        s.T0 = AskCelsius(2, row.standardStatePrompt);
+        s.T0 = Ask_Celsius(2, row.standardStatePrompt);
         s.P0 = Console::AskNumber(0, "\t\t\t\t\t\t\tP0 (MPa) = ");
         s.V0 = Volume_Choice(s.T0, s.P0);
     }
@@ -505,20 +458,12 @@ void Dialogue()
 
     Banner(row);
     const int methode = Console::AskInteger(2, kMenuPrompt);
-    char answer = 0;
-    if (methode > 0 && methode < 4)
-        answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ", 1, row.retry);
-    const bool compare = answer == 'y';
-    Console::Item(2) << kRule;
+    const bool compare = methode > 0 && methode < 4 && Ask_Comparison();
+    Rule();
 
-    switch (methode) {
-    case 1: MolarVolumeProcedure(compare); break;
-    case 2: PressureProcedure(compare); break;
-    case 3: TemperatureProcedure(compare); break;
-    case 5: HomogenisationProcedure(bulk); break;
-    case 6: LiquidVapourProcedure(bulk); break;
-    default: break;
-    }
+    Volumetric_Procedure(methode, compare);
+    if (methode == 5) HomogenisationProcedure(bulk);
+    if (methode == 6) LiquidVapourProcedure(bulk);
     if (active.model.Before_Branch) active.model.Before_Branch(methode, active);
     if (methode == 4 || (methode >= row.firstProperty && methode <= row.lastProperty))
         PropertyBranch(methode);
@@ -536,6 +481,99 @@ const Row& Row_Of(Id id)
 }
 
 void Select(const Program& program) { active = program; }
+
+void Banner_Head(const Row& row)
+{
+    Console::Item(0) << kRule;
+    Console::Item(1) << row.programLine;
+    Console::Item(row.blankAfterProgramLine ? 2 : 1)
+        << (row.packageLine ? row.packageLine
+                            : "ROZIZI: package of computer programs for fluid inclusion studies");
+    Console::Item(2) << "Program for individual equation of state:";
+    Console::Item(2) << row.reference;
+    for (std::size_t i = 0; i < row.range.size(); ++i)
+        Console::Item(i == 0 && !row.rangeAfterReference ? 2 : 1) << row.range[i];
+    Console::Item(2) << row.fluid;
+    Console::Item(2) << kRule;
+    Console::Item(1) << "Calculation procedure:";
+}
+
+bool Ask_Comparison()
+{
+    const char* retry = active.row ? active.row->retry : "Please answer wih 'y' or 'n'";
+    return Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ", 1, retry) == 'y';
+}
+
+void Rule() { Console::Item(2) << kRule; }
+
+void Closing()
+{
+    Rule();
+    Console::Item(1) << "End of program";
+}
+
+void Volumetric_Procedure(int methode, bool compare)
+{
+    switch (methode) {
+    case 1: MolarVolumeProcedure(compare); break;
+    case 2: PressureProcedure(compare); break;
+    case 3: TemperatureProcedure(compare); break;
+    default: break;
+    }
+}
+
+double Ask_Celsius(int breaks, const char* prompt)
+{
+    return Console::AskNumber(breaks, prompt) + 273.15;
+}
+
+double Density_Of(double Vcm) { return Vcm > 0.0 ? Fluid().Mole_Weight / Vcm : 0.0; }
+
+void Deviation(double calculated, double experimental, bool breakAfter)
+{
+    Console::Item(2) << "Deviation = " << (calculated - experimental) * 100.0 / calculated << " %";
+    if (breakAfter) Console::Item(1);
+}
+
+int Ask_Homogenisation_Choice()
+{
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "homogenisation temperature and pressure of the system. Be sure that";
+    Console::Item(1) << "temperatures and pressures lie within the limits of the immiscibility field.";
+    if (active.row) PointLines(*active.row);
+    Console::Item(2) << "Select homogenisation:";
+    Console::Item(2) << "\t(0) Temperature";
+    Console::Item(1) << "\t(1) Pressure";
+    return Console::AskInteger(2, kChoicePrompt);
+}
+
+int Ask_Homogenisation_Mode()
+{
+    Console::Item(1) << "What is the mode of homogenisation:";
+    Console::Item(2) << "\t(0) vapour";
+    Console::Item(1) << "\t(1) liquid";
+    Console::Item(1) << "\t(2) critical";
+    return Console::AskInteger(2, kChoicePrompt);
+}
+
+void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh)
+{
+    Console::Item(1) << "Homogenisation conditions:";
+    Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " \xB0" "C)";
+    Console::Item(1) << "\tPh = " << Ph << " MPa (" << 10.0 * Ph << " bar)";
+    Console::Item(1) << "\tVh = " << Vh << " cc/mol";
+    Console::Item(1) << "\tDh = " << Dh << " g/cc";
+}
+
+double Ask_Bulk_Volume()
+{
+    Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
+    Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
+    Console::Item(1) << (active.row ? active.row->lastWarning
+                                    : "and pressures lie within the limits of the immiscibility field");
+    if (active.row) PointLines(*active.row);
+    return Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
+}
 
 Gas& Fluid() { return RecordOf(active.row ? active.row->gasCode : 1); }
 
@@ -593,14 +631,14 @@ double Volume_Choice(double TK, double PMPa)
     const double L = Volume_Search(2, TK, PMPa);
     if (G > 0.0 && L > 0.0 && std::fabs(G - L) > 1e-6) {
         Console::Item(1) << "A least two mathematical solution for molar volume:";
-        Console::Item(2) << "\t1. " << G << " cc/mol (" << DensityOf(G) << " g/cc)";
-        Console::Item(1) << "\t2. " << L << " cc/mol (" << DensityOf(L) << " g/cc)";
+        Console::Item(2) << "\t1. " << G << " cc/mol (" << Density_Of(G) << " g/cc)";
+        Console::Item(1) << "\t2. " << L << " cc/mol (" << Density_Of(L) << " g/cc)";
         const int fase = Console::AskInteger(2, kChoicePrompt);
         return fase == 1 ? G : L;
     }
     const double V = G > 0.0 ? G : L;
     if (V > 0.0)
-        Console::Item(1) << "Calculated Molar Volume: " << V << " cc/mol (" << DensityOf(V)
+        Console::Item(1) << "Calculated Molar Volume: " << V << " cc/mol (" << Density_Of(V)
                          << " g/cc)";
     return V > 0.0 ? V : 0.0;
 }

@@ -77,7 +77,9 @@ struct Row {
     // Banner
     const char* programLine;
     bool blankAfterProgramLine;
+    const char* packageLine;           // the package line, or null for the fluid-inclusion one
     const char* reference;
+    bool rangeAfterReference;          // the range lines follow the reference without a blank line
     std::vector<const char*> range;
     const char* fluid;
     const char* menuNote;              // between "Calculation procedure:" and the menu, or null
@@ -150,6 +152,37 @@ void Select(const Program& program);
 
 // The fluid's Gas record of the selected program.
 Gas& Fluid();
+
+// Pieces of the dialogue for the pure-fluid programs whose dialogues are their
+// own; they serve the selected program.
+//
+// The banner up to "Calculation procedure:", first output of the run.
+void Banner_Head(const Row& row);
+// After a blank line the comparison question, asked again with the row's retry
+// text until "y" or "n"; true for "y".
+bool Ask_Comparison();
+// After a blank line the rule.
+void Rule();
+// After a blank line the rule, then "End of program".
+void Closing();
+// Procedures (1) molar volume, (2) pressure and (3) temperature of the frame;
+// nothing for any other number.
+void Volumetric_Procedure(int methode, bool compare);
+// A temperature typed in degrees Celsius, in K.
+double Ask_Celsius(int breaks, const char* prompt);
+// Density (g/cm3) of the fluid at Vcm; 0.0 when Vcm is not positive.
+double Density_Of(double Vcm);
+// "Deviation = " (calculated - experimental) 100 / calculated " %" after a blank line.
+void Deviation(double calculated, double experimental, bool breakAfter);
+// Homogenisation dialogue: the warning and fixed-point lines, the choice of
+// the given quantity (0 temperature, 1 pressure) as read; then the typed
+// mode of homogenisation; then the result lines.
+int Ask_Homogenisation_Choice();
+int Ask_Homogenisation_Mode();
+void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh);
+// Liquid-vapour dialogue: the warning and fixed-point lines and the bulk
+// molar volume (cm3/mol) as read.
+double Ask_Bulk_Volume();
 
 // Mechanically stable molar volume at TK and PMPa, searched from the gas side
 // (phase 1) or the liquid side (phase 2); 0.0 when TK is not positive or no

@@ -1,0 +1,130 @@
+// Didad28: properties of pure CO on Goodwin's equation of state. Volume,
+// pressure and temperature come from the equation through the pure-fluid
+// frame's procedures and stable-root search; the homogenisation conditions and
+// the liquid-vapour split come straight from the model's saturation curves.
+
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/GOODWIN.h"
+#include "Tavins/Frames/PURE.h"
+
+namespace {
+
+const Pure::Row& Didad28()
+{
+    static const Pure::Row row = [] {
+        Pure::Row r{};
+        r.name = "Didad28";
+        r.gasCode = 9;
+        r.programLine = "Program DIDAD28, version 09/02";
+        r.reference = "\tGoodwin RD (1985) J.Phys.Chem.Ref.Data, 14:849-932.";
+        r.range = {"\tTemperature: -205.15 to 726.85 \xB0" "C", "\tMaximum pressure: 100 MPa"};
+        r.fluid = "Calculation of properties of pure CO";
+        r.firstT = 1000.0;
+        r.retry = "Please answer wih 'y' or 'n'";
+        r.pointLines[0] = "\tCritical point CO = -140.3 \xB0" "C, 3.4935 MPa.";
+        r.pointLines[1] = "\tTriple point CO = -205.023 \xB0" "C, 0.01540 MPa.";
+        r.lastWarning = "and pressures lie within the limits of the immiscibility field";
+        // Stable-root search from twice (gas) and half (liquid) the critical
+        // molar volume, 1000/10.85 cm3/mol.
+        r.search.limitValue = 92.16589861751153;
+        r.search.limitScalesWithMass = false;
+        r.search.gasStart[0] = 2.0;
+        r.search.liquidStart[0] = 0.5;
+        r.search.gasOutStep = 6.0;
+        r.search.liquidOutStep = 1.0;
+        r.search.additiveUnstable = false;
+        r.search.midAtLimit = false;
+        r.search.attempts = 30;
+        r.search.firstFloor = 0.0;
+        return r;
+    }();
+    return row;
+}
+
+void Menu()
+{
+    Console::Item(2) << "\t(1) Molar volume (density) at selected P-T conditions";
+    Console::Item(1) << "\t(2) Pressure at selected V-T conditions";
+    Console::Item(1) << "\t(3) Temperature at selected P-V conditions";
+    Console::Item(1) << "\t(4) Homogenisation conditions";
+    Console::Item(1) << "\t(5) Liquid-Vapour equilibrium";
+    Console::Item(1) << "\t(6) Exit";
+}
+
+// Homogenisation on the saturation curves: the typed temperature gives the
+// vapour pressure, the typed pressure the saturation temperature; the volume
+// is that of the saturated liquid for mode 1 and of the saturated vapour
+// otherwise (at the critical point the two meet). A choice other than 0 and 1
+// sets neither temperature nor pressure: every value printed is then 0.
+void Homogenisation()
+{
+    double Th = 0.0, Ph = 0.0, Vh = 0.0;
+    const int TP = Pure::Ask_Homogenisation_Choice();
+    if (TP == 0) {
+        Th = Pure::Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
+        Ph = Psat_Goodwin(Th);
+    } else if (TP == 1) {
+        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        Th = TsatP_Goodwin(Ph);
+    }
+    const int mode = Pure::Ask_Homogenisation_Mode();
+    if (TP == 0 || TP == 1) Vh = mode == 1 ? VsatLiq_Goodwin(Th) : VsatVap_Goodwin(Th);
+    Pure::Homogenisation_Lines(Th, Ph, Vh, Pure::Density_Of(Vh));
+}
+
+// Liquid-vapour split of a fluid of bulk molar volume Vbulk at Tlv: liquid and
+// vapour on the saturation curves, the volume fraction of vapour from the
+// lever rule, Frac = (Vbulk - Vliq) Vvap / ((Vvap - Vliq) Vbulk). The fluid
+// splits only where Vliq <= Vbulk <= Vvap with Vliq < Vvap; elsewhere (beyond
+// either saturated volume, at or above the critical point) no fraction
+// exists, and a line says so instead of a number.
+void LiquidVapour()
+{
+    const double Vbulk = Pure::Ask_Bulk_Volume();
+    const double Tmax = TsatV_Goodwin(Vbulk);
+    Console::Item(1) << "Maximum temperature = " << Tmax << " K (" << Tmax - 273.15 << "\xB0" "C)";
+    const double Tlv = Pure::Ask_Celsius(2, "Temperature (\xB0" "C) = ");
+
+    const double Plv = Psat_Goodwin(Tlv);
+    const double Vliq = VsatLiq_Goodwin(Tlv);
+    const double Vvap = VsatVap_Goodwin(Tlv);
+    const bool splits = Vliq > 0.0 && Vliq < Vvap && Vbulk >= Vliq && Vbulk <= Vvap;
+
+    Console::Item(1) << "\tTemperature = " << Tlv << " K (" << Tlv - 273.15 << "\xB0" "C)";
+    Console::Item(1) << "\tPressure = " << Plv << " MPa (" << 10.0 * Plv << " bar)";
+    if (splits)
+        Console::Item(1) << "\tVolume fraction vapour = "
+                         << (Vbulk - Vliq) * Vvap / ((Vvap - Vliq) * Vbulk);
+    else
+        Console::Item(1) << "\tVolume fraction vapour: none, the bulk molar volume does not split"
+                            " into liquid and vapour at this temperature";
+    Console::Item(1) << "\tMolar volume liquid = " << Vliq << " cc/mol";
+    Console::Item(1) << "\tMolar volume vapour = " << Vvap << " cc/mol";
+}
+
+void Dialogue()
+{
+    Pure::Banner_Head(Didad28());
+    Menu();
+    const int methode = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
+    const bool compare = methode >= 1 && methode <= 3 && Pure::Ask_Comparison();
+    Pure::Rule();
+    Pure::Volumetric_Procedure(methode, compare);
+    if (methode == 4) Homogenisation();
+    if (methode == 5) LiquidVapour();
+    Pure::Closing();
+}
+
+}  // namespace
+
+int main()
+{
+    Pure::Model model;
+    model.Volume = Volume_Goodwin;
+    model.Pressure = Pressure_Goodwin;
+    model.Temperature = Temperature_Goodwin;
+    Pure::Select(Pure::Program{&Didad28(), model});
+    return Console::Run("Didad28", Dialogue, Pure::Closing);
+}
