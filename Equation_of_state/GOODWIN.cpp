@@ -143,7 +143,9 @@ double VsatVap_Goodwin(double TK)
                       + A4 * u * u + A5 * u * u * u;
     const double Zc = Pc * Vc / (R * Tc);
     const double Z = 1.0 + (Psat / Pc) * (Zc - 1.0) * fx / (x * x);
-    return R * Z * TK / Psat;
+    // Extrapolated a few kelvin beyond Tc the compressibility factor falls to 0
+    // and below: no vapour volume there.
+    return Z > 0.0 ? R * Z * TK / Psat : 0.0;
 }
 
 double TsatP_Goodwin(double PMPa)

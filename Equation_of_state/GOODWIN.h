@@ -23,8 +23,9 @@ double Psat_Goodwin(double TK);
 // extrapolated reduced density above Tc is no longer positive.
 double VsatLiq_Goodwin(double TK);
 
-// Molar volume of the saturated vapour; 0.0 for TK <= 0 and where the vapour
-// pressure is 0.
+// Molar volume of the saturated vapour; 0.0 for TK <= 0, where the vapour
+// pressure is 0, and where the curve extrapolated above Tc gives no positive
+// volume (from about 139 K on).
 double VsatVap_Goodwin(double TK);
 
 // Saturation temperature at a pressure: within [Tt, Tc], else 0.0.
