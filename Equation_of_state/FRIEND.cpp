@@ -102,13 +102,14 @@ constexpr double kExcessFactor = 15.977;                       // micropascal se
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, {}, {}};
 
 Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
+using Residual = Helmholtz::ResidualOf<residual>;
 
 constexpr Helmholtz::Equation kEthane = {
     Tc, Vc, 0.0, 8.31451,   // K, cm3/mol, -, J/(mol K)
     &C2H6, 4,
-    &Ideal, &Residual,
+    &Ideal, &Residual::Evaluate,
     5.0, 0.0, 5000,         // the volume search evaluates the pressure above 5 cm3/mol only
+    &Residual::DeltaDerivative,
 };
 
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)

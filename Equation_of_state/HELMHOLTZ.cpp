@@ -2,17 +2,20 @@
 // properties formed from them.
 //
 // Every family is evaluated in one pass that yields phi and all five
-// derivatives. For the analytic families each term is a product of a
+// derivatives, or the delta-derivative alone where only the pressure is
+// wanted. For the analytic families each term is a product of a
 // delta-factor f(delta) and a tau-factor g(tau); with its value v the pass
 // accumulates v and the logarithmic derivatives
 //     delta f'/f,  delta^2 f''/f,  tau g'/g,  tau^2 g''/g,
 // so that a term costs one value and a few multiplications; the sums are
-// divided by delta and tau once at the end. Integer exponents are taken by
-// repeated multiplication.
+// divided by delta and tau once at the end. Exponents are decoded once, when
+// an equation's tables are prepared: integer powers of delta and tau come
+// from one table of powers per call, formed by multiplication.
 
 #include "Equation_of_state/HELMHOLTZ.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Globals/NUMDEF.h"
 
@@ -20,48 +23,73 @@ namespace Helmholtz {
 
 namespace {
 
-double IntegerPower(double x, int k)
+// An exponent e of a power x^e. The exponents of the reference equations are
+// multiples of 1/4: x^e = x^whole times the square root of x (quarters 2 or
+// 3) times its fourth root (quarters 1 or 3). Any other exponent, or one
+// beyond +-64, is taken by pow.
+struct Exponent {
+    double value = 0.0;
+    int whole = 0;
+    int quarters = 0;
+    bool byPow = true;
+};
+
+Exponent Decode(double e)
 {
-    const bool inverse = k < 0;
-    unsigned int m = static_cast<unsigned int>(inverse ? -k : k);
-    double result = 1.0;
-    double factor = x;
-    while (m != 0) {
-        if (m & 1u)
-            result *= factor;
-        m >>= 1;
-        if (m != 0)
-            factor *= factor;
+    Exponent x;
+    x.value = e;
+    if (e >= -64.0 && e <= 64.0) {
+        const double whole = std::floor(e);
+        const double quarters = 4.0 * (e - whole);
+        if (quarters == std::floor(quarters)) {
+            x.whole = static_cast<int>(whole);
+            x.quarters = static_cast<int>(quarters);   // 0 to 3
+            x.byPow = false;
+        }
     }
-    return inverse ? 1.0 / result : result;
+    return x;
 }
 
-// Powers x^e of one base x > 0. The exponents of the reference equations
-// are multiples of 1/4: those are formed from integer powers and the square
-// and fourth roots of x (each root taken once per base), others by pow.
+// Powers x^e of one base x > 0. The integer powers x^k are tabled as they are
+// first asked for, each by one multiplication in the order of binary
+// exponentiation (x^k = x^(k - 2^h) x^(2^h), 2^h the highest power of two in
+// k), so that a power does not depend on which others were formed before it.
+// The square and fourth roots of x are taken once.
 class Powers {
 public:
-    explicit Powers(double x) : x_(x) {}
-
-    double operator()(double e)
+    explicit Powers(double x) : x_(x)
     {
-        if (e >= -64.0 && e <= 64.0) {
-            const double whole = std::floor(e);
-            const double quarters = 4.0 * (e - whole);
-            if (quarters == std::floor(quarters)) {
-                const int q = static_cast<int>(quarters);   // 0 to 3
-                double r = IntegerPower(x_, static_cast<int>(whole));
-                if (q & 2)
-                    r *= SquareRoot();
-                if (q & 1)
-                    r *= FourthRoot();
-                return r;
-            }
-        }
-        return std::pow(x_, e);
+        power_[0] = 1.0;
+        power_[1] = x;
+    }
+
+    double operator()(const Exponent& e)
+    {
+        if (e.byPow)
+            return std::pow(x_, e.value);
+        double r = e.whole >= 0 ? Integer(e.whole) : 1.0 / Integer(-e.whole);
+        if (e.quarters & 2)
+            r *= SquareRoot();
+        if (e.quarters & 1)
+            r *= FourthRoot();
+        return r;
     }
 
 private:
+    // x^k for 0 <= k <= 64.
+    double Integer(int k)
+    {
+        while (built_ < k) {
+            const int next = ++built_;
+            if (next == 2 * high_) {
+                power_[next] = power_[high_] * power_[high_];
+                high_ = next;
+            } else {
+                power_[next] = power_[next - high_] * power_[high_];
+            }
+        }
+        return power_[k];
+    }
     double SquareRoot()
     {
         if (root2_ < 0.0)
@@ -76,6 +104,9 @@ private:
     }
 
     double x_;
+    double power_[65];
+    int built_ = 1;   // power_[0] to power_[built_] are formed
+    int high_ = 1;    // the highest power of two not above built_
     double root2_ = -1.0;
     double root4_ = -1.0;
 };
@@ -98,8 +129,13 @@ double Finite(double x)
     return std::isfinite(x) ? x : 0.0;
 }
 
-// Sums of v, delta f'/f v, delta^2 f''/f v, ... over the terms of a family.
-struct ReducedSums {
+// Sums of v, delta f'/f v, delta^2 f''/f v, ... over the terms of a family:
+// all six with kAll, the delta-derivative's alone without.
+template <bool kAll>
+struct ReducedSums;
+
+template <>
+struct ReducedSums<true> {
     double s0 = 0.0, sd = 0.0, sdd = 0.0, st = 0.0, stt = 0.0, sdt = 0.0;
 
     // One term of value v with delta-factor log-derivatives D1, D2 and
@@ -135,6 +171,14 @@ struct ReducedSums {
     }
 };
 
+template <>
+struct ReducedSums<false> {
+    double sd = 0.0;
+
+    void Add(double v, double D1) { sd += v * D1; }
+    void AddTo(Derivatives& f, double, double delta) const { f.d += sd / delta; }
+};
+
 // A state of an equation: the reduced variables and the sums of its parts.
 struct State {
     double TK, Vcm, tau, delta, R;
@@ -148,8 +192,9 @@ struct State {
     double TauSquaredPhiTT() const { return tau * tau * (i.tt + r.tt); }
 };
 
-// Which parts a property needs.
-enum Parts { kResidualOnly, kBothParts };
+// Which parts a property needs: the residual delta-derivative alone (the
+// pressure), the residual part, or both.
+enum Parts { kResidualDelta, kResidualOnly, kBothParts };
 
 // Forms the state of `eq` at (TK, Vcm); false when it cannot be formed.
 bool Reduce(const Equation& eq, double TK, double Vcm, Parts parts, State& s)
@@ -165,7 +210,10 @@ bool Reduce(const Equation& eq, double TK, double Vcm, Parts parts, State& s)
         return false;
     if (parts == kBothParts)
         s.i = eq.ideal(s.tau, s.delta);
-    s.r = eq.residual(s.tau, s.delta);
+    if (parts == kResidualDelta && eq.residualDelta != nullptr)
+        s.r.d = eq.residualDelta(s.tau, s.delta);
+    else
+        s.r = eq.residual(s.tau, s.delta);
     return true;
 }
 
@@ -225,76 +273,119 @@ double SelectIdeal(const Derivatives& f, int what)
 
 // ------------------------------------------------------------ residual families
 
-void AddTerms(Derivatives& f, Terms<PowerTerm> terms, double tau, double delta)
+namespace {
+
+// The terms of a residual part with their exponents decoded. A `new...` flag
+// marks a term whose shared factor differs from that of the term before it:
+// consecutive terms with equal parameters share the exponential or power
+// formed for the first of them.
+struct PowerEntry {
+    PowerTerm p;
+    Exponent d, t;
+};
+struct ExponentialEntry {
+    ExponentialTerm p;
+    Exponent d, t, c;
+    bool newC;   // exp(-delta^c)
+};
+struct GaussianEntry {
+    GaussianTerm p;
+    Exponent d, t;
+    bool newPsi;   // exp(-alpha (delta - epsilon)^2 - beta (tau - gamma)^2)
+};
+struct NonAnalyticEntry {
+    NonAnalyticTerm p;
+    bool newBeta;   // |delta - 1|^(1/beta)
+    bool newA;      // |delta - 1|^(2a)
+    bool newPsi;    // exp(-C (delta - 1)^2 - D (tau - 1)^2)
+};
+
+template <bool kAll>
+ReducedSums<kAll> Sum(const std::vector<PowerEntry>& terms, Powers& deltaPower, Powers& tauPower)
 {
-    ReducedSums s;
-    Powers deltaPower(delta), tauPower(tau);
-    for (std::size_t i = 0; i < terms.count; ++i) {
-        const PowerTerm& p = terms.data[i];
-        const double v = p.n * deltaPower(p.d) * tauPower(p.t);
-        s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
+    ReducedSums<kAll> s;
+    for (const PowerEntry& e : terms) {
+        const PowerTerm& p = e.p;
+        const double v = p.n * deltaPower(e.d) * tauPower(e.t);
+        if constexpr (kAll)
+            s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
+        else
+            s.Add(v, p.d);
     }
-    s.AddTo(f, tau, delta);
+    return s;
 }
 
-void AddTerms(Derivatives& f, Terms<ExponentialTerm> terms, double tau, double delta)
+template <bool kAll>
+ReducedSums<kAll> Sum(const std::vector<ExponentialEntry>& terms, Powers& deltaPower, Powers& tauPower)
 {
-    ReducedSums s;
-    Powers deltaPower(delta), tauPower(tau);
-    // Consecutive terms share their exponent c: exp(-delta^c) is formed once per run.
-    double lastC = 0.0, deltaC = 1.0, expC = 0.0;
-    bool haveC = false;
-    for (std::size_t i = 0; i < terms.count; ++i) {
-        const ExponentialTerm& p = terms.data[i];
-        if (!haveC || p.c != lastC) {
-            lastC = p.c;
-            deltaC = deltaPower(p.c);
+    ReducedSums<kAll> s;
+    double deltaC = 1.0, expC = 0.0;
+    for (const ExponentialEntry& e : terms) {
+        const ExponentialTerm& p = e.p;
+        if (e.newC) {
+            deltaC = deltaPower(e.c);
             expC = std::exp(-deltaC);
-            haveC = true;
         }
-        const double v = p.n * deltaPower(p.d) * tauPower(p.t) * expC;
+        const double v = p.n * deltaPower(e.d) * tauPower(e.t) * expC;
         const double D1 = p.d - p.c * deltaC;
-        const double D2 = D1 * D1 - p.d - p.c * (p.c - 1.0) * deltaC;
-        s.Add(v, D1, D2, p.t, p.t * (p.t - 1.0));
+        if constexpr (kAll) {
+            const double D2 = D1 * D1 - p.d - p.c * (p.c - 1.0) * deltaC;
+            s.Add(v, D1, D2, p.t, p.t * (p.t - 1.0));
+        } else {
+            s.Add(v, D1);
+        }
     }
-    s.AddTo(f, tau, delta);
+    return s;
 }
 
-void AddTerms(Derivatives& f, Terms<GaussianTerm> terms, double tau, double delta)
+template <bool kAll>
+ReducedSums<kAll> Sum(const std::vector<GaussianEntry>& terms, Powers& deltaPower, Powers& tauPower, double tau,
+                      double delta)
 {
-    ReducedSums s;
-    Powers deltaPower(delta), tauPower(tau);
-    for (std::size_t i = 0; i < terms.count; ++i) {
-        const GaussianTerm& p = terms.data[i];
+    ReducedSums<kAll> s;
+    double psi = 0.0;
+    for (const GaussianEntry& e : terms) {
+        const GaussianTerm& p = e.p;
         const double x = delta - p.epsilon;
         const double y = tau - p.gamma;
-        const double psi = std::exp(-p.alpha * x * x - p.beta * y * y);
-        const double v = p.n * deltaPower(p.d) * tauPower(p.t) * psi;
+        if (e.newPsi)
+            psi = std::exp(-p.alpha * x * x - p.beta * y * y);
+        const double v = p.n * deltaPower(e.d) * tauPower(e.t) * psi;
         const double D1 = p.d - 2.0 * p.alpha * delta * x;
-        const double D2 = D1 * D1 - p.d - 2.0 * p.alpha * delta * delta;
-        const double T1 = p.t - 2.0 * p.beta * tau * y;
-        const double T2 = T1 * T1 - p.t - 2.0 * p.beta * tau * tau;
-        s.Add(v, D1, D2, T1, T2);
+        if constexpr (kAll) {
+            const double D2 = D1 * D1 - p.d - 2.0 * p.alpha * delta * delta;
+            const double T1 = p.t - 2.0 * p.beta * tau * y;
+            const double T2 = T1 * T1 - p.t - 2.0 * p.beta * tau * tau;
+            s.Add(v, D1, D2, T1, T2);
+        } else {
+            s.Add(v, D1);
+        }
     }
-    s.AddTo(f, tau, delta);
+    return s;
 }
 
-void AddTerms(Derivatives& f, Terms<NonAnalyticTerm> terms, double tau, double delta)
+template <bool kAll>
+void Sum(Derivatives& f, const std::vector<NonAnalyticEntry>& terms, double tau, double delta)
 {
     const double dm1 = delta - 1.0;
     const double tm1 = tau - 1.0;
     const double e = std::fabs(dm1);
     const double sign = dm1 >= 0.0 ? 1.0 : -1.0;
-    for (std::size_t i = 0; i < terms.count; ++i) {
-        const NonAnalyticTerm& p = terms.data[i];
+    PowerAndLower eb = {0.0, 0.0, 0.0}, ea = {0.0, 0.0, 0.0};
+    double psi = 0.0;
+    for (const NonAnalyticEntry& entry : terms) {
+        const NonAnalyticTerm& p = entry.p;
 
         // |delta - 1|^(1/beta) and |delta - 1|^(2a) with their two lower powers.
-        const PowerAndLower eb = PowersOf(e, 1.0 / p.beta);
-        const PowerAndLower ea = PowersOf(e, 2.0 * p.a);
+        if (entry.newBeta)
+            eb = PowersOf(e, 1.0 / p.beta);
+        if (entry.newA)
+            ea = PowersOf(e, 2.0 * p.a);
+        if (entry.newPsi)
+            psi = std::exp(-p.C * dm1 * dm1 - p.D * tm1 * tm1);
 
         const double theta = -tm1 + p.A * eb.p0;
         const double theta_d = (p.A / p.beta) * sign * eb.p1;
-        const double theta_dd = (p.A / p.beta) * (1.0 / p.beta - 1.0) * eb.p2;
 
         const double Delta = theta * theta + p.B * ea.p0;
         if (Delta == 0.0) {
@@ -305,53 +396,151 @@ void AddTerms(Derivatives& f, Terms<NonAnalyticTerm> terms, double tau, double d
             continue;
         }
         const double Delta_d = 2.0 * theta * theta_d + 2.0 * p.a * p.B * sign * ea.p1;
-        const double Delta_dd = 2.0 * theta_d * theta_d + 2.0 * theta * theta_dd
-                                + 2.0 * p.a * (2.0 * p.a - 1.0) * p.B * ea.p2;
-        const double Delta_t = -2.0 * theta;
-        const double Delta_tt = 2.0;
-        const double Delta_dt = -2.0 * theta_d;
 
-        // Delta^b and its derivatives by the chain rule.
+        // Delta^b and its derivatives by the chain rule; delta psi and its
+        // derivatives.
         const double Db = std::pow(Delta, p.b);
         const double Db1 = p.b * Db / Delta;
-        const double Db2 = (p.b - 1.0) * Db1 / Delta;
         const double Db_d = Db1 * Delta_d;
-        const double Db_t = Db1 * Delta_t;
-        const double Db_dd = Db2 * Delta_d * Delta_d + Db1 * Delta_dd;
-        const double Db_tt = Db2 * Delta_t * Delta_t + Db1 * Delta_tt;
-        const double Db_dt = Db2 * Delta_d * Delta_t + Db1 * Delta_dt;
-
-        // delta psi and its derivatives.
-        const double psi = std::exp(-p.C * dm1 * dm1 - p.D * tm1 * tm1);
         const double psi_d = -2.0 * p.C * dm1 * psi;
-        const double psi_dd = (4.0 * p.C * p.C * dm1 * dm1 - 2.0 * p.C) * psi;
-        const double psi_t = -2.0 * p.D * tm1 * psi;
-        const double psi_tt = (4.0 * p.D * p.D * tm1 * tm1 - 2.0 * p.D) * psi;
-        const double psi_dt = 4.0 * p.C * p.D * dm1 * tm1 * psi;
         const double P = delta * psi;
         const double P_d = psi + delta * psi_d;
-        const double P_dd = 2.0 * psi_d + delta * psi_dd;
-        const double P_t = delta * psi_t;
-        const double P_tt = delta * psi_tt;
-        const double P_dt = psi_t + delta * psi_dt;
-
-        f.phi += p.n * Db * P;
         f.d += p.n * (Db_d * P + Db * P_d);
-        f.dd += p.n * (Db_dd * P + 2.0 * Db_d * P_d + Db * P_dd);
-        f.t += p.n * (Db_t * P + Db * P_t);
-        f.tt += p.n * (Db_tt * P + 2.0 * Db_t * P_t + Db * P_tt);
-        f.dt += p.n * (Db_dt * P + Db_d * P_t + Db_t * P_d + Db * P_dt);
+        if constexpr (kAll) {
+            const double theta_dd = (p.A / p.beta) * (1.0 / p.beta - 1.0) * eb.p2;
+            const double Delta_dd = 2.0 * theta_d * theta_d + 2.0 * theta * theta_dd
+                                    + 2.0 * p.a * (2.0 * p.a - 1.0) * p.B * ea.p2;
+            const double Delta_t = -2.0 * theta;
+            const double Delta_tt = 2.0;
+            const double Delta_dt = -2.0 * theta_d;
+
+            const double Db2 = (p.b - 1.0) * Db1 / Delta;
+            const double Db_t = Db1 * Delta_t;
+            const double Db_dd = Db2 * Delta_d * Delta_d + Db1 * Delta_dd;
+            const double Db_tt = Db2 * Delta_t * Delta_t + Db1 * Delta_tt;
+            const double Db_dt = Db2 * Delta_d * Delta_t + Db1 * Delta_dt;
+
+            const double psi_dd = (4.0 * p.C * p.C * dm1 * dm1 - 2.0 * p.C) * psi;
+            const double psi_t = -2.0 * p.D * tm1 * psi;
+            const double psi_tt = (4.0 * p.D * p.D * tm1 * tm1 - 2.0 * p.D) * psi;
+            const double psi_dt = 4.0 * p.C * p.D * dm1 * tm1 * psi;
+            const double P_dd = 2.0 * psi_d + delta * psi_dd;
+            const double P_t = delta * psi_t;
+            const double P_tt = delta * psi_tt;
+            const double P_dt = psi_t + delta * psi_dt;
+
+            f.phi += p.n * Db * P;
+            f.dd += p.n * (Db_dd * P + 2.0 * Db_d * P_d + Db * P_dd);
+            f.t += p.n * (Db_t * P + Db * P_t);
+            f.tt += p.n * (Db_tt * P + 2.0 * Db_t * P_t + Db * P_tt);
+            f.dt += p.n * (Db_dt * P + Db_d * P_t + Db_t * P_d + Db * P_dt);
+        }
     }
+}
+
+}  // namespace
+
+struct ResidualTerms::Decoded {
+    std::vector<PowerEntry> polynomial;
+    std::vector<ExponentialEntry> exponential;
+    std::vector<GaussianEntry> gaussian;
+    std::vector<NonAnalyticEntry> nonAnalytic;
+
+    explicit Decoded(const ResidualPart& part)
+    {
+        for (std::size_t i = 0; i < part.polynomial.count; ++i) {
+            const PowerTerm& p = part.polynomial.data[i];
+            polynomial.push_back({p, Decode(p.d), Decode(p.t)});
+        }
+        for (std::size_t i = 0; i < part.exponential.count; ++i) {
+            const ExponentialTerm& p = part.exponential.data[i];
+            const bool newC = i == 0 || p.c != part.exponential.data[i - 1].c;
+            exponential.push_back({p, Decode(p.d), Decode(p.t), Decode(p.c), newC});
+        }
+        for (std::size_t i = 0; i < part.gaussian.count; ++i) {
+            const GaussianTerm& p = part.gaussian.data[i];
+            const GaussianTerm* q = i == 0 ? nullptr : &part.gaussian.data[i - 1];
+            const bool newPsi = !q || p.alpha != q->alpha || p.beta != q->beta || p.gamma != q->gamma
+                                || p.epsilon != q->epsilon;
+            gaussian.push_back({p, Decode(p.d), Decode(p.t), newPsi});
+        }
+        for (std::size_t i = 0; i < part.nonAnalytic.count; ++i) {
+            const NonAnalyticTerm& p = part.nonAnalytic.data[i];
+            const NonAnalyticTerm* q = i == 0 ? nullptr : &part.nonAnalytic.data[i - 1];
+            nonAnalytic.push_back(
+                {p, !q || p.beta != q->beta, !q || p.a != q->a, !q || p.C != q->C || p.D != q->D});
+        }
+    }
+
+    // Adds the families in their order to `f`: all derivatives with kAll,
+    // the delta-derivative alone without.
+    template <bool kAll>
+    void AddTo(Derivatives& f, double tau, double delta) const
+    {
+        Powers deltaPower(delta), tauPower(tau);
+        Sum<kAll>(polynomial, deltaPower, tauPower).AddTo(f, tau, delta);
+        Sum<kAll>(exponential, deltaPower, tauPower).AddTo(f, tau, delta);
+        Sum<kAll>(gaussian, deltaPower, tauPower, tau, delta).AddTo(f, tau, delta);
+        Sum<kAll>(f, nonAnalytic, tau, delta);
+    }
+};
+
+ResidualTerms::ResidualTerms(const ResidualPart& part) : decoded_(new Decoded(part)) {}
+
+ResidualTerms::~ResidualTerms() = default;
+
+Derivatives ResidualTerms::Evaluate(double tau, double delta) const
+{
+    Derivatives f;
+    decoded_->AddTo<true>(f, tau, delta);
+    return f;
+}
+
+double ResidualTerms::DeltaDerivative(double tau, double delta) const
+{
+    Derivatives f;
+    decoded_->AddTo<false>(f, tau, delta);
+    return f.d;
 }
 
 Derivatives Evaluate(const ResidualPart& part, double tau, double delta)
 {
-    Derivatives f;
-    AddTerms(f, part.polynomial, tau, delta);
-    AddTerms(f, part.exponential, tau, delta);
-    AddTerms(f, part.gaussian, tau, delta);
-    AddTerms(f, part.nonAnalytic, tau, delta);
-    return f;
+    return ResidualTerms(part).Evaluate(tau, delta);
+}
+
+// A single family: a residual part of that family alone.
+namespace {
+void AddPart(Derivatives& f, const ResidualPart& part, double tau, double delta)
+{
+    const Derivatives g = Evaluate(part, tau, delta);
+    f.phi += g.phi;
+    f.d += g.d;
+    f.t += g.t;
+    f.dd += g.dd;
+    f.tt += g.tt;
+    f.dt += g.dt;
+    f.ttInfinite = f.ttInfinite || g.ttInfinite;
+}
+}  // namespace
+
+void AddTerms(Derivatives& f, Terms<PowerTerm> terms, double tau, double delta)
+{
+    AddPart(f, {terms, {}, {}, {}}, tau, delta);
+}
+
+void AddTerms(Derivatives& f, Terms<ExponentialTerm> terms, double tau, double delta)
+{
+    AddPart(f, {{}, terms, {}, {}}, tau, delta);
+}
+
+void AddTerms(Derivatives& f, Terms<GaussianTerm> terms, double tau, double delta)
+{
+    AddPart(f, {{}, {}, terms, {}}, tau, delta);
+}
+
+void AddTerms(Derivatives& f, Terms<NonAnalyticTerm> terms, double tau, double delta)
+{
+    AddPart(f, {{}, {}, {}, terms}, tau, delta);
 }
 
 // ------------------------------------------------------------ ideal-gas part
@@ -369,11 +558,11 @@ void AddTerms(Derivatives& f, Terms<PlanckEinsteinTerm> terms, double tau)
 {
     for (std::size_t i = 0; i < terms.count; ++i) {
         const PlanckEinsteinTerm& p = terms.data[i];
-        const double x = p.theta * tau;
-        const double oneMinusE = -std::expm1(-x);   // 1 - exp(-theta tau)
-        f.phi += p.a * std::log(oneMinusE);
-        f.t += p.a * p.theta / std::expm1(x);       // theta E / (1 - E)
-        f.tt -= p.a * p.theta * p.theta * std::exp(-x) / (oneMinusE * oneMinusE);
+        const double E = std::exp(-p.theta * tau);
+        const double oneMinusE = 1.0 - E;
+        f.phi += p.a * std::log1p(-E);
+        f.t += p.a * p.theta * E / oneMinusE;
+        f.tt -= p.a * p.theta * p.theta * E / (oneMinusE * oneMinusE);
     }
 }
 
@@ -382,7 +571,7 @@ void AddTerms(Derivatives& f, Terms<TauPowerTerm> terms, double tau)
     Powers tauPower(tau);
     for (std::size_t i = 0; i < terms.count; ++i) {
         const TauPowerTerm& p = terms.data[i];
-        const double v = p.c * tauPower(p.e);
+        const double v = p.c * tauPower(Decode(p.e));
         f.phi += v;
         f.t += v * p.e / tau;
         f.tt += v * p.e * (p.e - 1.0) / (tau * tau);
@@ -435,7 +624,7 @@ double Residual(const Equation& eq, int what, double tau, double delta)
 
 double Pressure(const Equation& eq, double TK, double Vcm)
 {
-    return Property(eq, TK, Vcm, kResidualOnly, [](const State& s) {
+    return Property(eq, TK, Vcm, kResidualDelta, [](const State& s) {
         return s.R * s.TK / s.Vcm * (1.0 + s.delta * s.r.d);
     });
 }

@@ -19,6 +19,7 @@
 // J/(mol K), speed of sound m/s, Joule-Thomson coefficient K/MPa.
 
 #include <cstddef>
+#include <memory>
 
 #include "Globals/EQUATION.h"
 
@@ -96,7 +97,45 @@ struct ResidualPart {
     Terms<GaussianTerm> gaussian;
     Terms<NonAnalyticTerm> nonAnalytic;
 };
+// Decodes the tables at every call; an equation evaluated often holds its
+// part as ResidualTerms (below), which gives the same values.
 Derivatives Evaluate(const ResidualPart& part, double tau, double delta);
+
+// A residual part prepared once for fast evaluation: every exponent decoded
+// (integer exponents held as integers, so that the powers of delta and tau
+// are formed once per call by multiplication), and the exponentials and
+// powers that consecutive terms share marked to be formed once.
+class ResidualTerms {
+public:
+    explicit ResidualTerms(const ResidualPart& part);
+    ~ResidualTerms();
+    ResidualTerms(const ResidualTerms&) = delete;
+    ResidualTerms& operator=(const ResidualTerms&) = delete;
+
+    // phi and all its derivatives, equal to Evaluate(part, tau, delta).
+    Derivatives Evaluate(double tau, double delta) const;
+    // dphi/ddelta alone, all the pressure needs: equal to the `d` of
+    // Evaluate to the last bit, at a fraction of its cost.
+    double DeltaDerivative(double tau, double delta) const;
+
+private:
+    struct Decoded;
+    std::unique_ptr<const Decoded> decoded_;
+};
+
+// The residual part `part` (a table of static storage) as the two functions
+// of an Equation record, prepared at its first use:
+//     &ResidualOf<residual>::Evaluate, &ResidualOf<residual>::DeltaDerivative.
+template <const ResidualPart& part>
+struct ResidualOf {
+    static const ResidualTerms& Prepared()
+    {
+        static const ResidualTerms terms(part);
+        return terms;
+    }
+    static Derivatives Evaluate(double tau, double delta) { return Prepared().Evaluate(tau, delta); }
+    static double DeltaDerivative(double tau, double delta) { return Prepared().DeltaDerivative(tau, delta); }
+};
 
 // ------------------------------------------------------------ ideal-gas part
 // c tau^e
@@ -140,6 +179,10 @@ struct Equation {
     double volumeFloor;
     double temperatureFloor;
     int temperatureIterations;
+    // dphi/ddelta of the residual part alone (ResidualTerms::DeltaDerivative):
+    // the pressure and the searches use it where it is given, `residual`
+    // otherwise.
+    double (*residualDelta)(double tau, double delta) = nullptr;
 
     double M() const;             // molar mass, g/mol (0 without a record)
     double CriticalVolume() const;

@@ -122,14 +122,15 @@ Derivatives Ideal(double tau, double delta)
 
 constexpr Helmholtz::ResidualPart residual = {power, exponential, {}, {}};
 
-Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
+using Residual = Helmholtz::ResidualOf<residual>;
 
 // ::N2 is the gas record, N2 above the heat-capacity coefficient.
 constexpr Helmholtz::Equation kNitrogen = {
     Tc, Vc, 0.0, Rjac,   // K, cm3/mol, -, J/(mol K)
     &::N2, 3,
-    &Ideal, &Residual,
+    &Ideal, &Residual::Evaluate,
     0.0, 0.0, 5000,      // the searches evaluate the pressure at every positive volume
+    &Residual::DeltaDerivative,
 };
 
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)

@@ -85,7 +85,7 @@ constexpr Helmholtz::GaussianTerm gaussian[] = {
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, {}};
 
 Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
+using Residual = Helmholtz::ResidualOf<residual>;
 
 constexpr Helmholtz::Equation kMethane = {
     190.564,          // Tc, K
@@ -93,8 +93,9 @@ constexpr Helmholtz::Equation kMethane = {
     1.0 / 162.66,     // Vc / (1000 M), m3/kg: 1 / critical density
     8.31451,          // R, J/(mol K)
     &CH4, 2,
-    &Ideal, &Residual,
+    &Ideal, &Residual::Evaluate,
     0.0, 0.0, 5000,   // the searches evaluate the pressure at every positive volume
+    &Residual::DeltaDerivative,
 };
 
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)

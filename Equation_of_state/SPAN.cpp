@@ -92,7 +92,7 @@ constexpr Helmholtz::NonAnalyticTerm nonAnalytic[] = {
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, nonAnalytic};
 
 Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-Derivatives Residual(double tau, double delta) { return Helmholtz::Evaluate(residual, tau, delta); }
+using Residual = Helmholtz::ResidualOf<residual>;
 
 // Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
 constexpr double kVolumeFloor = 10.0;
@@ -103,8 +103,9 @@ constexpr Helmholtz::Equation kCarbonDioxide = {
     0.00213857998289136,   // Vc / (1000 M), m3/kg: 1 / (critical density 467.6 kg/m3)
     8.31451,               // R, J/(mol K)
     &CO2, 1,
-    &Ideal, &Residual,
+    &Ideal, &Residual::Evaluate,
     kVolumeFloor, kVolumeFloor, 10000,
+    &Residual::DeltaDerivative,
 };
 
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)

@@ -669,6 +669,38 @@ TEST_P(EachModel, StabilityLimitGivesFiniteValues)
     EXPECT_GT(std::fabs(m().cp(T, a)), 1e4 * m().cv(T, a)) << m().name;   // unbounded there
 }
 
+// The pressure takes the residual part's delta-derivative from an evaluation
+// of that derivative alone; the selector gives it from the evaluation of all
+// six quantities. Over gas, liquid, two-phase, critical and supercritical
+// states both give the same pressure.
+TEST_P(EachModel, PressureAloneEqualsThePressureOfTheFullEvaluation)
+{
+    const Model& model = m();
+    const double Vc = model.Vc();
+    int states = 0;
+    for (double reducedT = 0.45; reducedT < 4.0; reducedT *= 1.13) {
+        for (double reducedV = 0.28; reducedV < 3e4; reducedV *= 1.21) {
+            const double T = reducedT * model.Tc, V = reducedV * Vc;
+            const double tau = model.Tc / T, delta = Vc / V;
+            const double ideal = model.R * T / V;
+            const double full = ideal * (1.0 + delta * model.residual(3, tau, delta));
+            const double alone = model.pressure(T, V);
+            // The pressure passes through 0 on the liquid side of subcritical
+            // isotherms: relative to R T / V there.
+            EXPECT_NEAR(alone, full, 1e-14 * std::max(std::fabs(full), ideal))
+                << model.name << " T " << T << " V " << V;
+            ++states;
+        }
+    }
+    EXPECT_GT(states, 400);
+    // At the critical point itself and next to it.
+    for (double h : {0.0, 1e-9, -1e-9, 1e-4, -1e-4}) {
+        const double T = model.Tc * (1.0 + h), V = Vc * (1.0 - h);
+        const double full = model.R * T / V * (1.0 + Vc / V * model.residual(3, model.Tc / T, Vc / V));
+        EXPECT_NEAR(model.pressure(T, V), full, 1e-14 * std::fabs(full)) << model.name << " h " << h;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Helmholtz, EachModel, ::testing::Values(0, 1, 2, 3), ModelName);
 
 // ------------------------------------------------------------ published values
@@ -906,6 +938,102 @@ TEST(HelmholtzFamilies, ZeroDenominatorsGiveZero)
     EXPECT_EQ(Helmholtz::JouleThomson(fluid, 100.0, 50.0), 0.0);
     EXPECT_EQ(Helmholtz::Sound(fluid, 100.0, 50.0), 0.0);
     EXPECT_NEAR(Helmholtz::Pressure(fluid, 100.0, 50.0), 0.5 * 8.3 * 100.0 / 50.0, 1e-12);
+}
+
+// A residual part prepared once gives the values of the same part decoded at
+// every call and of its families added one by one, and its delta-derivative
+// alone equals the full evaluation's. The part mixes what the preparation
+// decodes and shares: integer, quarter, negative and irregular exponents
+// (taken by pow), runs of exponential terms with a common c, Gaussian terms
+// with a common exponential, non-analytic terms with common powers of
+// |delta - 1| and a common exponential, and equal parameters that are not
+// consecutive (which share nothing).
+TEST(HelmholtzFamilies, PreparedTermsAndDeltaDerivativeAlone)
+{
+    static const Helmholtz::PowerTerm power[] = {
+        {0.39, 1, 0.0}, {2.9, 1, 0.75}, {-0.8, 2, 2.0}, {0.016, 2, -0.5}, {1.2e-3, 7, 28.0}, {0.3, 3, 1.0 / 3.0},
+    };
+    static const Helmholtz::ExponentialTerm exponential[] = {
+        {2.2, 1, 1.5, 1}, {1.6, 2, 1.5, 1}, {-0.23, 4, 2.5, 1}, {-0.37, 1, 3.0, 2}, {-0.017, 1, 6.0, 2},
+        {0.14, 5, 22.0, 4}, {-0.13, 5, 24.0, 4}, {0.06, 3, 5.0, 1}, {0.02, 2, 4.25, 2.5},
+    };
+    static const Helmholtz::GaussianTerm gaussian[] = {
+        {-213.6, 2, 1, 25, 325, 1.16, 1}, {26641.6, 2, 0, 25, 300, 1.19, 1}, {-24027.2, 2, 1, 25, 300, 1.19, 1},
+        {-6.29, 0, 0, 40, 250, 1.11, 1}, {12.7, 0, 1, 40, 250, 1.11, 1}, {-6.42, 0, 2, 40, 250, 1.11, 1},
+        {3.1, 1, 2, 25, 300, 1.19, 1},
+    };
+    static const Helmholtz::NonAnalyticTerm nonAnalytic[] = {
+        {-0.666, 3.5, 0.875, 0.3, 0.7, 0.3, 10, 275},
+        {0.726, 3.5, 0.925, 0.3, 0.7, 0.3, 10, 275},
+        {0.055, 3.0, 0.875, 0.3, 0.7, 1.0, 12.5, 275},
+        {-0.148, 3.5, 0.85, 0.32, 0.32, 0.2, 28, 700},
+        {0.3, 3.5, 0.95, 0.3, 0.7, 0.3, 10, 275},
+    };
+    static const Helmholtz::ResidualPart part = {power, exponential, gaussian, nonAnalytic};
+    const Helmholtz::ResidualTerms prepared(part);
+    // phi term by term from the defining formulas, with pow and exp throughout.
+    auto phi = [&](double tau, double delta) {
+        double sum = 0.0;
+        for (const auto& p : power)
+            sum += p.n * std::pow(delta, p.d) * std::pow(tau, p.t);
+        for (const auto& p : exponential)
+            sum += p.n * std::pow(delta, p.d) * std::pow(tau, p.t) * std::exp(-std::pow(delta, p.c));
+        for (const auto& p : gaussian)
+            sum += p.n * std::pow(delta, p.d) * std::pow(tau, p.t)
+                   * std::exp(-p.alpha * (delta - p.epsilon) * (delta - p.epsilon)
+                              - p.beta * (tau - p.gamma) * (tau - p.gamma));
+        for (const auto& p : nonAnalytic) {
+            const double s = (delta - 1.0) * (delta - 1.0);
+            const double theta = (1.0 - tau) + p.A * std::pow(s, 1.0 / (2.0 * p.beta));
+            const double Delta = theta * theta + p.B * std::pow(s, p.a);
+            const double psi = std::exp(-p.C * s - p.D * (tau - 1.0) * (tau - 1.0));
+            sum += p.n * std::pow(Delta, p.b) * delta * psi;
+        }
+        return sum;
+    };
+    const double taus[] = {0.3, 0.8, 0.97, 1.0, 1.0 + 1e-6, 1.2, 2.5};
+    const double deltas[] = {1e-3, 0.2, 0.9, 1.0 - 1e-6, 1.0, 1.1, 2.4, 3.5};
+    for (double tau : taus) {
+        for (double delta : deltas) {
+            const std::string at = "tau " + std::to_string(tau) + " delta " + std::to_string(delta);
+            const Helmholtz::Derivatives f = prepared.Evaluate(tau, delta);
+            const Helmholtz::Derivatives g = Helmholtz::Evaluate(part, tau, delta);
+            Helmholtz::Derivatives h;
+            Helmholtz::AddTerms(h, part.polynomial, tau, delta);
+            Helmholtz::AddTerms(h, part.exponential, tau, delta);
+            Helmholtz::AddTerms(h, part.gaussian, tau, delta);
+            Helmholtz::AddTerms(h, part.nonAnalytic, tau, delta);
+            for (int what = 0; what <= 5; ++what) {
+                EXPECT_EQ(Helmholtz::Select(f, what), Helmholtz::Select(g, what)) << at << " what " << what;
+                ExpectClose(Helmholtz::Select(f, what), Helmholtz::Select(h, what), 1e-13,
+                            at + " what " + std::to_string(what));
+            }
+            EXPECT_EQ(f.ttInfinite, tau == 1.0 && delta == 1.0) << at;
+            ExpectClose(phi(tau, delta), f.phi, 1e-13, at + " phi by the defining formulas");
+            const double alone = prepared.DeltaDerivative(tau, delta);
+            EXPECT_NEAR(alone, f.d, 1e-14 * std::max(1.0, std::fabs(f.d))) << at;
+        }
+    }
+}
+
+// The delta-derivative alone against finite differences of phi, for a part
+// of every family: the derivative is not merely equal to a wrong full sum.
+TEST(HelmholtzFamilies, DeltaDerivativeAloneAgainstFiniteDifferences)
+{
+    static const Helmholtz::PowerTerm power[] = {{1.3, 3, -0.5}, {0.4, 1, 0.25}};
+    static const Helmholtz::ExponentialTerm exponential[] = {{-0.7, 2, 4.5, 3}, {0.2, 1, 2.0, 3}};
+    static const Helmholtz::GaussianTerm gaussian[] = {{2.1, 1, 2, 20, 250, 1.1, 1.05}, {-1.1, 1, 3, 20, 250, 1.1, 1.05}};
+    static const Helmholtz::NonAnalyticTerm nonAnalytic[] = {{-0.67, 3.5, 0.875, 0.3, 0.7, 0.3, 10, 275}};
+    static const Helmholtz::ResidualPart part = {power, exponential, gaussian, nonAnalytic};
+    const Helmholtz::ResidualTerms prepared(part);
+    for (double tau : {0.9, 1.05, 1.5}) {
+        for (double delta : {0.3, 0.8, 1.2, 2.0}) {
+            const double numeric =
+                Derivative([&](double x) { return prepared.Evaluate(tau, x).phi; }, delta);
+            ExpectClose(numeric, prepared.DeltaDerivative(tau, delta), 1e-7,
+                        "tau " + std::to_string(tau) + " delta " + std::to_string(delta));
+        }
+    }
 }
 
 }  // namespace
