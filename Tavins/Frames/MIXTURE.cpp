@@ -69,8 +69,18 @@ struct Pass {
     double Plv = 0.0;              // MPa
     double Frac = 0.0;             // vapour fraction
 
+    std::vector<int> codes;        // gas codes asked in the composition
+
     explicit Pass(const Program& p)
-        : program(p), components(p.components < 0 ? 0 : (p.components > 10 ? 10 : p.components)) {}
+        : program(p), components(p.components < 0 ? 0 : (p.components > 10 ? 10 : p.components))
+    {
+        for (int i : p.gasCodes)
+            if (i >= 0 && i < 10) codes.push_back(i);
+        if (p.gasCodes.empty())
+            for (int i = 0; i < components; ++i) codes.push_back(i);
+        else
+            components = 10;   // the loops over the fluid's gases skip fractions of 0
+    }
 
     bool Comparing() const { return answer == 'y'; }
 
@@ -115,6 +125,8 @@ void Pass::Banner()
     Console::Item(2) << p.title;
     for (std::size_t i = 0; i < p.fluidSystem.size(); ++i)
         Console::Item(i == 0 ? 2 : 1) << p.fluidSystem[i];
+    for (std::size_t i = 0; i < p.systemNotes.size(); ++i)
+        Console::Item(i == 0 ? 2 : 1) << p.systemNotes[i];
     Console::Item(2) << rule;
     Console::Item(1) << "Composition of the fluid:";
 }
@@ -125,10 +137,12 @@ void Pass::Composition()
 {
     while (sum > 1.000001 || sum < 0.999999) {
         Console::Item(2) << program.fractionsHeader << '\n';
-        for (int i = 0; i < components; ++i)
-            bulk[i] = Console::AskNumber(i == 0 ? 1 : 0, fractionPrompts[i]);
         sum = 0.0;
-        for (int i = 0; i < components; ++i) sum += bulk[i];
+        for (std::size_t n = 0; n < codes.size(); ++n) {
+            const int i = codes[n];
+            bulk[i] = Console::AskNumber(n == 0 ? 1 : 0, fractionPrompts[i]);
+        }
+        for (int i : codes) sum += bulk[i];
         if (sum > 1.000001 || sum < 0.999999)
             Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
     }
@@ -197,7 +211,7 @@ void Pass::MolarMass()
 void Pass::ExcessVolume(double V, int what)
 {
     double Videal = 0.0;
-    bool Vstop = false;
+    bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk);
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
@@ -340,7 +354,8 @@ void Pass::Activities()
             Vpure[i] = Usable(program.volume(phase == 1 ? 2 : 0, pure, TK, PMPa));
             program.fugacity(0, pure, TK, PMPa, Vpure[i]);
         } else if (standard == 2) {
-            Vpure[i] = Usable(program.volume(2, pure, TK, Pref));
+            const int side = program.referenceOnRootSide && phase == 2 ? 0 : 2;
+            Vpure[i] = Usable(program.volume(side, pure, TK, Pref));
             program.fugacity(0, pure, TK, Pref, Vpure[i]);
         } else if (standard == 3) {
             Gas_Fugacities(i, 0, Pref);
@@ -432,6 +447,7 @@ void Dialogue(const Program& program)
     Pass run(program);
     run.Banner();
     run.Composition();
+    if (program.hooks.afterComposition) program.hooks.afterComposition(run.bulk);
     run.Menu();
     if (run.methode >= 1 && run.methode <= 3)
         run.answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ",

@@ -57,6 +57,12 @@ struct Hooks {
     void (*afterVolume)(double* xgas, double TK, double PMPa) = nullptr;
     // Lines after the pressure, temperature and fugacity results.
     void (*afterResult)() = nullptr;
+    // Questions of the program's own after the composition is accepted (such
+    // as a salinity), for the typed fluid.
+    void (*afterComposition)(double* xgas) = nullptr;
+    // Whether the excess molar volume of the typed fluid cannot be given (as
+    // for a fluid with a dissolved salt that the pure components lack).
+    bool (*noExcessVolume)(double* xgas) = nullptr;
     // Lines after the homogenisation block: the bulk fluid, the homogenisation
     // temperature (K) and pressure (MPa), the volume of the homogenising phase
     // and its phase slot (2 liquid, 1 vapour).
@@ -74,11 +80,14 @@ struct Program {
     std::vector<std::string> notes;           // remarks on the model (may be none)
     std::string title;                        // "Calculations of PVTX properties of fluid mixtures:"
     std::vector<std::string> fluidSystem;     // components covered
+    std::vector<std::string> systemNotes;     // after a blank line, the next on a new line
 
     // Composition: the header over the fractions and the number of
-    // components asked, gas codes 0 to components - 1 (at most 10).
+    // components asked, gas codes 0 to components - 1 (at most 10), or the gas
+    // codes asked, in this order, where `gasCodes` is not empty.
     std::string fractionsHeader;
     int components = 10;
+    std::vector<int> gasCodes;
 
     // Menu entry (6), which the programs word differently.
     std::string homogenisationEntry;
@@ -98,6 +107,11 @@ struct Program {
     std::string pairPrompt;                   // six or seven tabs, "choose number: "
     std::string twoSolutionsHeading;          // "At least two mathematical solutions for molar volume:"
     bool offerNonPositiveSecondRoot = false;
+
+    // Activity: the pure gases of the standard state at the reference
+    // pressure are computed on the side of the reported root (true) or on the
+    // vapour side (false).
+    bool referenceOnRootSide = false;
 
     // Liquid-vapour split: the last line of the warning, and the line breaks
     // before the prompts of temperature, first pressure and vapour fraction.

@@ -1,0 +1,416 @@
+#include "Equation_of_state/DUAN92.h"
+
+#include <cmath>
+
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+const double R = 8.31451;            // J/(mol K); R T / V is in MPa with V in cm3/mol
+const double Rbar = 83.1451;         // cm3 bar/(mol K), for the volume scales
+const double third = 0.3333333333333333;
+
+// The four gases of the equation, in the order in which they take positions.
+const int codes[4] = {0, 1, 2, 5};
+Gas* const record[4] = {&H2O, &CO2, &CH4, &H2S};
+
+// Pure-gas constants (Tc in K, Pc in bar), in the order of `codes`.
+struct Constants {
+    double Tc, Pc;
+    double b0, b1, b2, c0, c1, c2, d0, d1, d2, e0, e1, e2;
+    double alpha, beta, gamma;
+};
+const Constants pureGas[4] = {
+    // H2O
+    {647.25, 221.19, 0.086444922, -0.396918955, -0.0573334886, -0.000293893, -0.00415775512,
+     0.0199496791, 0.000118901426, 0.000155212063, -0.000106855859, -4.93197687e-06,
+     -2.73739155e-06, 2.65571238e-06, 0.00896079018, 4.02, 0.0257},
+    // CO2
+    {304.2, 73.825, 0.0899288497, -0.494783127, 0.0477922245, 0.0103808883, -0.0282516861,
+     0.0949887563, 0.00052060088, -0.000293540971, -0.00177265112, -2.51101973e-05,
+     8.93353441e-05, 7.88998563e-05, -0.0166727022, 1.398, 0.0296},
+    // CH4
+    {190.6, 46.41, 0.0872553928, -0.752599476, 0.375419887, 0.0107291342, 0.0054962636,
+     -0.0184772802, 0.000318993183, 0.000211079375, 2.01682801e-05, -1.65606189e-05,
+     0.000119614546, -0.000108087289, 0.0448262295, 0.75397, 0.077167},
+    // H2S
+    {375.55, 89.0, 0.151743382, -0.706584137, 0.222560492, -0.0297785078, 0.0945572292,
+     0.024977063, 0.00142719562, -0.00311004493, 0.000482481431, -8.177151e-05,
+     0.000271307041, -8.02424647e-05, -0.0420778924, 1.0, 0.02},
+};
+
+// The gases present in the last evaluation, by position: fraction, gas code,
+// constants, volume scale (cm3/mol) and reduced temperature.
+double mole[4];
+int y[4];
+const Constants* constants[4];
+double Vc[4];
+double Tr[4];
+
+// ln phi + ln Z of each gas (by gas code) of the last fugacity evaluation.
+double dmu[6];
+
+// Real cube root; the combining rules average cube roots and cube the mean.
+double Drie(double x)
+{
+    if (x < 0.0) return -std::pow(-x, 0.3333333333333333);
+    if (x == 0.0) return 0.0;
+    return std::pow(x, 0.3333333333333333);
+}
+
+// Loads the positions of the gases with a positive fraction, in the order
+// H2O, CO2, CH4, H2S; *j receives their number.
+void Constanten(int* j, const double* xgas, double TK)
+{
+    int p = 0;
+    for (int g = 0; g < 4; ++g) {
+        if (!(xgas[codes[g]] > 0.0)) continue;
+        mole[p] = xgas[codes[g]];
+        y[p] = codes[g];
+        constants[p] = &pureGas[g];
+        Vc[p] = Rbar * pureGas[g].Tc / pureGas[g].Pc;
+        Tr[p] = TK / pureGas[g].Tc;
+        ++p;
+    }
+    *j = p;
+}
+
+// Binary interaction constant k1 of the pair of gas codes (a, b) at T (K).
+// The fitted constants are used as published, with their jumps between
+// neighbouring temperature ranges; above 643.15 K the H2O-CH4 value falls
+// linearly through 0.
+double K1(int a, int b, double T)
+{
+    if (a > b) { const int s = a; a = b; b = s; }
+    if (a == 0 && b == 1) {
+        if (T < 373.15) return 0.0006 * T + 0.20611;
+        if (T < 495.15)
+            return 1816.78 * std::log(T) + 256477.783 / T - 10084.5042 - 4.27134485 * T
+                   + 0.00166997474 * T * T;
+        if (T < 623.15) return 333.399 / T + 0.00078888 * T - 0.3568;
+        return 1619.7 / T + 0.0042133 * T - 4.53122;
+    }
+    if (a == 0 && b == 2) {
+        if (T < 513.15) return 0.00035 * T - 0.108948;
+        if (T < 643.15) return 71329.6552 / T + 0.293374 * T - 288.48617;
+        return 42.1575 - 0.05 * T;
+    }
+    if (a == 1 && b == 2) {
+        if (T < 304.15) return 0.38;
+        if (T < 498.15) return 1.1;
+        return 1.0;
+    }
+    if (a == 0 && b == 5) {
+        if (T < 360.15)
+            return 2846.856 * std::log(T) + 299444.144 / T + 0.0047 * T * T - 14964.895
+                   - 8.978206 * T;
+        if (T < 384.15) return 0.00791994 * T * T + 3251.516 - 8.79153235 * T - 400394.523 / T;
+        if (T < 519.15)
+            return 1128.8915 * std::log(T) + 164346.4 / T + 0.00097984228 * T * T - 6298.857
+                   - 2.57966 * T;
+        if (T < 593.15) return 0.000241604586 * T * T + 237.6566 - 0.41384368 * T - 45263.47 / T;
+        return 1.0;
+    }
+    return 1.0;
+}
+
+// Ternary interaction constants k2 (on C) and k3 (on G) of a triple of gas
+// codes at T (K). A triple counts for a pair when it holds exactly the two
+// codes of the pair; any other triple has k2 = k3 = 1.
+void K23(int a, int b, int c, double T, double* k2, double* k3)
+{
+    *k2 = 1.0;
+    *k3 = 1.0;
+    int lo = a < b ? a : b;
+    lo = lo < c ? lo : c;
+    int hi = a > b ? a : b;
+    hi = hi > c ? hi : c;
+    if (lo == hi) return;
+    const int middle = a + b + c - lo - hi;
+    if (middle != lo && middle != hi) return;   // three different gases
+    if (lo == 0 && hi == 1) {
+        if (T < 373.15) {
+            *k2 = 184.76824 / T + 0.8023278 - 0.0022206 * T;
+            *k3 = 1.80544 - 0.0032605 * T;
+        } else if (T < 495.15) {
+            *k2 = 9.000263 - 0.00623494 * T - 2307.7125 / T;
+            *k3 = 10130.5246 / T + 0.1800496 * T - 74.1163 - 0.000140904946 * T * T;
+        } else if (T < 623.15) {
+            *k2 = 5707.4229 / T + 0.0192515 * T - 19.97444;
+            *k3 = 12.1308 - 0.0099489 * T - 3042.09583 / T;
+        } else {
+            *k2 = 46082.885 / T + 0.190552 * T - 163.4855 - 7.228514e-05 * T * T;
+            *k3 = 1.7137 - 0.00067136 * T;
+        }
+    } else if (lo == 0 && hi == 2) {
+        if (T < 363.15) {
+            *k2 = 41.0912234 * T + 72992.5023 - 0.020488391 * T * T - 1532639.28 / T
+                  - 13739.4496 * std::log(T);
+            *k3 = 16.6726 - 0.0215979 * T - 2845.934 / T;
+        } else if (T < 513.15) {
+            *k2 = 5515.0249 / T + 0.08256278 * T - 36.3512 - 6.175e-05 * T * T;
+            *k3 = 0.00102381 * T + 0.5038515;
+        } else if (T < 643.15) {
+            *k2 = 2171.139 / T + 0.0135537 * T - 10.7536;
+            *k3 = 0.00163397258 * T - 0.0559;
+        }
+    } else if (lo == 1 && hi == 2) {
+        if (T < 304.15) {
+            *k2 = 1.74094 - 0.0058903 * T;
+            *k3 = 1.59;
+        } else if (T < 498.15) {
+            *k2 = 3.211 - 0.00158 * T - 537.814 / T;
+            *k3 = -0.7;
+        }
+    } else if (lo == 0 && hi == 5) {
+        if (T < 360.15)
+            *k3 = 8.88888889e-05 * T * T + 10.519382 - 0.0572267 * T;
+        else if (T < 384.15)
+            *k3 = 0.1785823 * T - 31.1 - 0.00024478215 * T * T;
+        else if (T < 593.15)
+            *k3 = 4.09873172e-06 * T * T + 3.056323 - 0.0058706224 * T;
+    }
+}
+
+// The mixture sums of the equation and their derivatives with respect to the
+// amount of the gas at each position.
+struct Mixture {
+    double BV = 0.0, CV = 0.0, DV = 0.0, EV = 0.0, FV = 0.0, GV = 0.0, Beta = 0.0;
+    double dB[4] = {}, dC[4] = {}, dD[4] = {}, dE[4] = {}, dF[4] = {}, dG[4] = {}, dBeta[4] = {};
+};
+
+// The parameter stage: pure coefficients at TK, then the sums over ordered
+// pairs, triples, 5- and 6-tuples of positions. Each cross coefficient is the
+// cube of the mean of the pure coefficients' cube roots, so the cube roots are
+// taken once per position.
+void Parameters(int n, double TK, Mixture& m)
+{
+    double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4], beta[4];
+    for (int i = 0; i < n; ++i) {
+        const Constants& c = *constants[i];
+        const double Tr2 = Tr[i] * Tr[i];
+        const double Tr3 = Tr[i] * Tr[i] * Tr[i];
+        rB[i] = Drie(c.b0 + c.b1 / Tr2 + c.b2 / Tr3);
+        rC[i] = Drie(c.c0 + c.c1 / Tr2 + c.c2 / Tr3);
+        rD[i] = Drie(c.d0 + c.d1 / Tr2 + c.d2 / Tr3);
+        rE[i] = Drie(c.e0 + c.e1 / Tr2 + c.e2 / Tr3);
+        rF[i] = Drie(c.alpha / Tr3);
+        rG[i] = Drie(c.gamma);
+        rV[i] = Drie(Vc[i]);
+        beta[i] = c.beta;
+    }
+    const double* x = mole;
+
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const double k1 = K1(y[i], y[j], TK);
+            const double B = std::pow(0.5 * (rB[j] + rB[i]), 3.0) * k1;
+            const double F = std::pow(0.5 * (rF[j] + rF[i]), 3.0);
+            const double V = std::pow(0.5 * (rV[j] + rV[i]), 3.0);
+            m.BV += x[i] * x[j] * B * V;
+            m.FV += x[i] * x[j] * F * (V * V);
+            m.dB[i] += 2.0 * x[j] * B * V;
+            m.dF[i] += 2.0 * x[j] * F * (V * V);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            for (int k = 0; k < n; ++k) {
+                double k2, k3;
+                K23(y[i], y[j], y[k], TK, &k2, &k3);
+                const double C = std::pow(third * (rC[j] + rC[i] + rC[k]), 3.0) * k2;
+                const double G = std::pow(third * (rG[j] + rG[i] + rG[k]), 3.0) * k3;
+                const double V = std::pow(third * (rV[j] + rV[i] + rV[k]), 3.0);
+                const double V2 = V * V;
+                m.CV += x[i] * x[j] * x[k] * C * V2;
+                m.GV += x[i] * x[j] * x[k] * G * V2;
+                m.dC[i] += 3.0 * x[j] * x[k] * C * V2;
+                m.dG[i] += 3.0 * x[j] * x[k] * G * V2;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k)
+                for (int l = 0; l < n; ++l)
+                    for (int q = 0; q < n; ++q) {
+                        const double D = std::pow(0.2 * (rD[i] + rD[j] + rD[k] + rD[l] + rD[q]), 3.0);
+                        const double V = std::pow(0.2 * (rV[i] + rV[j] + rV[k] + rV[l] + rV[q]), 3.0);
+                        const double V4 = (V * V) * (V * V);
+                        const double rest = x[j] * x[k] * x[l] * x[q] * D * V4;
+                        m.DV += x[i] * rest;
+                        m.dD[i] += 5.0 * rest;
+                    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k)
+                for (int l = 0; l < n; ++l)
+                    for (int q = 0; q < n; ++q)
+                        for (int o = 0; o < n; ++o) {
+                            const double E = std::pow(
+                                0.16666666666666666 * (rE[i] + rE[j] + rE[k] + rE[l] + rE[q] + rE[o]), 3.0);
+                            const double V = std::pow(
+                                0.16666666666666666 * (rV[i] + rV[j] + rV[k] + rV[l] + rV[q] + rV[o]), 3.0);
+                            const double V5 = (V * V) * (V * V) * V;
+                            const double rest = x[j] * x[k] * x[l] * x[q] * x[o] * E * V5;
+                            m.EV += x[i] * rest;
+                            m.dE[i] += 6.0 * rest;
+                        }
+    for (int i = 0; i < n; ++i) {
+        m.Beta += x[i] * beta[i];
+        m.dBeta[i] = beta[i];
+    }
+}
+
+// (1 - exp(-q) (1 + q + ... + q^(k-1)/(k-1)!)) / q^k for k = 1, 2, 3: the
+// functions through which the exponential term enters ln phi. For small |q|
+// (a dilute fluid, or a mixture whose sum G is near 0) the difference would
+// cancel to nothing; there the equal series exp(-q) sum_{j>=k} q^(j-k)/j! is
+// summed instead, which also gives the limits 1, 1/2 and 1/6 at q = 0.
+double Phi(int k, double q)
+{
+    if (std::fabs(q) > 0.5) {
+        const double e = std::exp(-q);
+        if (k == 1) return (1.0 - e) / q;
+        if (k == 2) return (1.0 - e * (1.0 + q)) / (q * q);
+        return (1.0 - e * (1.0 + q + 0.5 * q * q)) / (q * q * q);
+    }
+    double factorial = 1.0;
+    for (int j = 2; j <= k; ++j) factorial *= j;
+    double term = 1.0 / factorial;   // q^(j-k)/j! at j = k
+    double sum = term;
+    for (int j = k + 1; j < k + 40; ++j) {
+        term *= q / j;
+        sum += term;
+        if (std::fabs(term) < 1e-18 * std::fabs(sum)) break;
+    }
+    return std::exp(-q) * sum;
+}
+
+// The compressibility factor of the normalised composition `xgas` at TK and
+// Vcm; with `what` 4 also ln phi + ln Z of every gas present, into dmu. Any
+// other `what` than 1 or 4 gives 0.0. 0.0, storing nothing, unless TK > 0 and
+// Vcm > 0.
+double Modified_LK(int what, const double* xgas, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0)) return 0.0;
+    if (what != 1 && what != 4) return 0.0;
+    int n = 0;
+    Constanten(&n, xgas, TK);
+    Mixture m;
+    Parameters(n, TK, m);
+
+    const double V = Vcm;
+    const double V2 = V * V;
+    const double V4 = V2 * V2;
+    const double V5 = V4 * V;
+    const double quot = -m.GV / V2;
+    double Z = 1.0;
+    double Integral[4] = {};
+    // Where the exponent is huge (molar volumes of a few cm3/mol) the fluid is
+    // taken as ideal.
+    if (std::fabs(quot) < 227.0) {
+        const double e = std::exp(quot);
+        Z = 1.0 + m.BV / V + m.CV / V2 + m.DV / V4 + m.EV / V5 + e * (m.GV / V2 + m.Beta) * m.FV / V2;
+        if (what == 4) {
+            // ln phi_i + ln Z = d(n A_res / R T)/dn_i + Z - 1 ... in closed form:
+            // the virial terms, then the exponential term through Phi.
+            const double q = -quot;
+            const double p1 = Phi(1, q) / (2.0 * V2);
+            const double p2 = Phi(2, q) / (2.0 * V4);
+            const double p3 = Phi(3, q) * m.GV / (V4 * V2);
+            for (int i = 0; i < n; ++i) {
+                Integral[i] = m.dB[i] / V + m.dC[i] / (2.0 * V2) + m.dD[i] / (4.0 * V4)
+                              + m.dE[i] / (5.0 * V5)
+                              + (m.FV * m.dBeta[i] + m.Beta * m.dF[i]) * p1
+                              + ((m.GV - m.dG[i]) * m.FV * m.Beta + m.FV * m.dG[i] + m.GV * m.dF[i]) * p2
+                              + (m.GV - m.dG[i]) * m.FV * p3;
+            }
+        }
+    }
+    if (what == 4)
+        for (int i = 0; i < n; ++i) dmu[y[i]] = Integral[i];
+    return Z;
+}
+
+// Residuals of the volume and temperature searches.
+double FV(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa)
+{
+    return Pressure_Duan92(xgas, TK, Vcm) - PMPa;
+}
+double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm)
+{
+    return Pressure_Duan92(xgas, TK, Vcm) - PMPa;
+}
+
+// Whether the model's pressure at (TK, Vcm) is PMPa: a secant search also
+// stops where its steps have merely become small, as on the volumes below
+// 10 cm3/mol where the pressure is 0 whatever PMPa is. A root misses PMPa by
+// far less than a millionth of the pressure scale (PMPa and R T / V).
+bool AtPressure(double* xgas, double TK, double Vcm, double PMPa)
+{
+    const double P = Pressure_Duan92(xgas, TK, Vcm);
+    return Vcm > 10.0 && std::fabs(P - PMPa) <= 1e-6 * (std::fabs(PMPa) + R * TK / Vcm);
+}
+
+}  // namespace
+
+double Pressure_Duan92(double* xgas, double TK, double Vcm)
+{
+    if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
+    double moles[10];
+    Normalise_Fractions(xgas, moles);
+    const double Zm = Modified_LK(1, moles, TK, Vcm);
+    const double P = R * Zm * TK / Vcm;
+    return std::isfinite(P) ? P : 0.0;
+}
+
+double Volume_Duan92(double first, double* xgas, double TK, double PMPa)
+{
+    if (!(TK > 0.0)) return 0.0;
+    const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-12, 3000);
+    return V > 0.0 && AtPressure(xgas, TK, V, PMPa) ? V : 0.0;
+}
+
+double Temperature_Duan92(double first, double* xgas, double PMPa, double Vcm)
+{
+    if (!(Vcm > 10.0)) return 0.0;
+    const double T = RootSectant(FT, 0.9 * first, 2.0 * first, xgas, empty, PMPa, Vcm, 1e-12, 300);
+    return T > 0.0 && AtPressure(xgas, T, Vcm, PMPa) ? T : 0.0;
+}
+
+void Fugacity_Duan92(int phase, double* xgas, double mNaCl, double TK, double PMPa, double Vcm)
+{
+    if (phase < 0 || phase > 9) return;
+    double moles[10];
+    Normalise_Fractions(xgas, moles);
+    const double Zm = Modified_LK(4, moles, TK, Vcm);
+    if (TK > 0.0 && Vcm > 0.0 && Zm > 0.0) {
+        const double lnZ = std::log(Zm);
+        for (int g = 0; g < 4; ++g) {
+            const int code = codes[g];
+            const double coef = std::exp(dmu[code] - lnZ);
+            Gas& gas = *record[g];
+            gas.Coefficient[phase] = coef;
+            gas.Fugacity[phase] = moles[code] != 0.0 ? moles[code] * coef * PMPa : 0.0;
+        }
+        // Salting-out of H2S by NaCl in the aqueous liquid (Pitzer interaction
+        // parameters lambda(T) of H2S with Na+ and zeta with Na+ and Cl-).
+        if (xgas[0] > 0.0 && phase == 2) {
+            const double T = TK;
+            const double mNa = mNaCl;
+            const double mCl = mNaCl;
+            const double lambda = 0.261 - 0.00090988 * T + 1.2513e-06 * T * T;
+            const double zeta = -0.01164;
+            const double ax = 2.0 * lambda * mNa + zeta * mNa * mCl;
+            H2S.Coefficient[2] *= std::exp(ax);
+            H2S.Fugacity[2] *= std::exp(ax);
+        }
+    } else {
+        for (int g = 0; g < 4; ++g) {
+            record[g]->Coefficient[phase] = 1.0;
+            record[g]->Fugacity[phase] = 0.0;
+        }
+    }
+}

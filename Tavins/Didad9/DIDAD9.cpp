@@ -1,0 +1,66 @@
+// Didad9: molar volumes, excess molar volumes, pressures, temperatures,
+// fugacities, activities, homogenisation conditions and liquid-vapour
+// equilibria of H2O-CO2-CH4-H2S fluids on the equation of state of Duan,
+// Moller and Weare (1992, 1996), with the salting-out of H2S by a low NaCl
+// content of the aqueous liquid.
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/DUAN92.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "Tavins/Frames/MIXTURE.h"
+
+namespace {
+
+// The NaCl molality of an H2O-H2S fluid, kept in the NaCl record where the
+// fugacities of the liquid read it.
+void Molality(double* xgas)
+{
+    if (xgas[0] > 0.0 && xgas[5] > 0.0)
+        NaCl.Molality = Console::AskNumber(1, "\tMolality NaCl (mol salt / kg H2O): ");
+}
+
+// The pure gases carry no salt: a fluid with NaCl has no excess molar volume
+// against them.
+bool Salty(double* /*xgas*/) { return NaCl.Molality > 0.0; }
+
+Mixture::Program Row()
+{
+    Mixture::Program p;
+    p.programLine = "Program DIDAD9, version 06/02";
+    p.references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2605-2617.",
+                    "\t2. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2619-2631.",
+                    "\t3. Duan Z, Moller N, Weare JH (1996) Chemical Geology, 130:15-20."};
+    p.title = "Calculations of PVTX properties of fluid mixtures :";
+    p.fluidSystem = {"\tH2O-CO2-CH4-H2S", "\tadditional: low salinity NaCl for H2O-H2S solutions"};
+    p.systemNotes = {"\tNo mixing parameters for CO2-CH4-H2S"};
+    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
+    p.gasCodes = {0, 1, 2, 5};
+    p.homogenisationEntry = "\t(6) Homogenisation conditions";
+    p.secondSolution = "A second mathematical solution = ";
+    p.celsiusClose = " \xB0" "C)";
+    p.pairHeading = "Select a pair of fixed parameter:";
+    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
+    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
+    p.offerNonPositiveSecondRoot = false;
+    p.referenceOnRootSide = false;
+    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
+    p.liquidVapourBreaks = 1;
+    p.volume = Didad9::Volume_Root;
+    p.pressure = Pressure_Duan92;
+    p.temperature = Temperature_Duan92;
+    p.fugacity = Didad9::Fugacity;
+    p.volumeFugacity = Didad9::Volume_Fugacity;
+    p.EoS = 17;
+    p.hooks.afterComposition = Molality;
+    p.hooks.noExcessVolume = Salty;
+    return p;
+}
+
+const Mixture::Program didad9 = Row();
+
+}  // namespace
+
+int main()
+{
+    return Console::Run("Didad9", [] { Mixture::Dialogue(didad9); }, Mixture::Closing);
+}

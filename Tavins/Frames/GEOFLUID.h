@@ -1,0 +1,112 @@
+// The geofluid programs: H2O-bearing fluids of the crust (H2O with CO2, CH4,
+// H2S, N2, salts) on empirical equations of state (Duan et al., Kerrick and
+// Jacobs, Bowers and Helgeson, Anderko and Pitzer, ...).
+//
+// Their console dialogue is the one of the mixture programs
+// (Tavins/Frames/MIXTURE): banner, composition, the eight-item menu, molar
+// volume with excess molar volume, pressure, temperature, fugacities,
+// activities, homogenisation and the liquid-vapour split. What sets them apart
+// is the molar volume: their equations are no cubics in the volume, and the
+// model's secant search finds whichever root lies near its start value. This
+// frame supplies the search that turns such a model into the two roots the
+// dialogue reports, the vapour-side and the liquid-side mechanically stable
+// volume, and the fugacity function that the equilibrium engines call back.
+//
+// A geofluid program is
+//   - its model: Pressure_X(xgas, TK, Vcm), Volume_X(first, xgas, TK, PMPa)
+//     (the model's secant search from a start volume), Temperature_X and
+//     Fugacity_X, in Equation_of_state/;
+//   - a Search row: the start volumes and steps of its stable-root search;
+//   - Tavins/<Program>/FUGACITY.cpp, in the program's namespace:
+//       double Volume_Search(int phase, double* xgas, double TK, double PMPa)
+//           { return Geofluid::Volume_Search(search, Volume_X, Pressure_X, phase, xgas, TK, PMPa); }
+//       double Volume_Root(int what, double* xgas, double TK, double PMPa)
+//           { return Volume_Search(Geofluid::Side(what), xgas, TK, PMPa); }
+//       double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa)
+//           { return Geofluid::Volume_Fugacity(Volume_Search, Fugacity_X, threshold, phase, xgas, TK, PMPa); }
+//     (a model with extra arguments, such as a salt composition or a NaCl
+//     molality, wraps them in a function of the same shape);
+//   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp with its texts,
+//     the gas codes of its composition, `volume` = Volume_Root, its pressure,
+//     temperature and fugacity functions, `volumeFugacity` = Volume_Fugacity
+//     and its EoS number; hooks for its own questions (Didad9's NaCl molality).
+//
+// Units: temperature K, pressure MPa, molar volume cm3/mol.
+#ifndef ROZIZI_TAVINS_FRAMES_GEOFLUID_H
+#define ROZIZI_TAVINS_FRAMES_GEOFLUID_H
+
+#include <functional>
+
+namespace Geofluid {
+
+// Start volumes and steps of the stable-root search (cm3/mol).
+struct Search {
+    double vapourStart = 800.0;   // first start from the vapour side
+    double vapourStep = 15.0;     // after an unusable root: vapourStart - vapourStep k
+    double liquidStart = 12.0;    // first start from the liquid side
+    double liquidStep = 1.0;      // after an unusable root: liquidStart + liquidStep k
+    // For an aqueous fluid (H2O fraction above 0) below coldAqueousTK (K) the
+    // liquid side walks up by coldAqueousStep instead: the liquid of water is
+    // then dense and its isotherm steep.
+    double coldAqueousStep = 1.0;
+    double coldAqueousTK = 358.15;
+    int attempts = 50;            // starts tried before the search gives up
+};
+
+// The model's secant search for a molar volume from the start volume `first`
+// (0.0 when it finds none), and its pressure at a molar volume, both at the
+// temperature and composition of the search.
+using VolumeFrom = std::function<double(double first)>;
+using PressureAt = std::function<double(double Vcm)>;
+
+// Mechanically stable molar volume at TK (K) and PMPa (MPa), searched from the
+// vapour side (phase 1) or the liquid side (phase 2); `aqueous` says whether
+// the fluid holds H2O. Each attempt runs the model's search from a start
+// volume; a root is accepted only where
+//   - it is finite and above 1 cm3/mol (and not above 1e10),
+//   - the model's pressure there is PMPa (a secant that crept to where the
+//     residual is constant, as below a model's lowest volume, found nothing),
+//   - the pressure falls as the volume grows (mechanical stability),
+//   - it lies on the vapour or the liquid branch of its isotherm, not on a
+//     stretch of falling pressure between the two spinodals of a loop,
+//   - and on the side searched of an unstable root met before.
+// Rejected roots move the next start: unusable ones step the start along its
+// side, unstable ones (and loop roots) send the vapour side to larger and the
+// liquid side to smaller volumes. 0.0 when TK is not positive, when the
+// attempts run out or a start falls to 0 or below. Prints nothing.
+double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
+                     const VolumeFrom& volume, const PressureAt& pressure);
+
+// Model functions of the common shape (compositions: ten fractions by gas code).
+using VolumeFunction = double (*)(double first, double* xgas, double TK, double PMPa);
+using PressureFunction = double (*)(double* xgas, double TK, double Vcm);
+using FugacityFunction = void (*)(int phase, double* xgas, double TK, double PMPa, double Vcm);
+
+// Stable_Volume for the composition `xgas` on a model of the common shape.
+double Volume_Search(const Search& search, VolumeFunction volume, PressureFunction pressure,
+                     int phase, double* xgas, double TK, double PMPa);
+
+// The search side of a root that the mixture dialogue asks for: `what` 2 (its
+// largest, vapour-side root) is phase 1, any other `what` phase 2.
+inline int Side(int what) { return what == 2 ? 1 : 2; }
+
+// Whether a root lies between the spinodals of a loop of its isotherm (and is
+// no phase): the pressure of the isotherm at TK, the root Vcm. Scans the
+// isotherm towards large volumes for a rise of the pressure; if there is one,
+// the root is on the liquid branch only if, towards small volumes, the
+// pressure climbs above the loop's highest pressure without falling again.
+bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm);
+
+// The fugacity function of a geofluid program for the equilibrium engines:
+// the molar volume of the phase at slot `phase` (1 searched from the vapour
+// side, 2 from the liquid side) by `search`, and the fugacity coefficients and
+// fugacities of that phase stored at the slot by `fugacity`, only for volumes
+// above `threshold` (cm3/mol); below it the slot keeps what it held. 0.0,
+// storing nothing, when TK or PMPa is not positive.
+double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),
+                       FugacityFunction fugacity, double threshold, int phase, double* xgas,
+                       double TK, double PMPa);
+
+}  // namespace Geofluid
+
+#endif
