@@ -68,7 +68,7 @@ constexpr Element Aluminium(13, 26.981539, 3, 0, 0);
 constexpr Element Silicon(14, 28.0855, -4, 2, 4);
 constexpr Element Phosphorus(15, 30.97362, -3, 3, 5);
 constexpr Element Sulphur(16, 32.066, -2, 4, 6);
-constexpr Element Chlorine(17, 35.4727, -1, 1, 5);
+constexpr Element Chlorine(17, 35.4527, -1, 1, 5);
 constexpr Element Argon(18, 39.948, 0, 0, 0);
 constexpr Element Potasium(19, 39.09873, 1, 0, 0);
 constexpr Element Calcium(20, 40.078, 2, 0, 0);

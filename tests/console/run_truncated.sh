@@ -14,7 +14,7 @@ check() {   # $1: description of the cut
   if [ "$rc" -ne 1 ]; then
     echo "$1: exit status $rc, expected 1 (124 means it did not end within a second)"
     fail=1
-  elif [ "$(tail -c 14 "$out")" != "End of program" ]; then
+  elif last=$(tail -c 15 "$out") && [ "${last: -14}" != "End of program" ]; then   # a final line break may follow
     echo "$1: output does not end with the closing lines"
     fail=1
   fi

@@ -17,7 +17,7 @@ constexpr double kO = 15.9994;
 constexpr double kS = 32.066;
 constexpr double kNa = 22.989768;
 constexpr double kMg = 24.305;
-constexpr double kCl = 35.4727;
+constexpr double kCl = 35.4527;  // IUPAC standard atomic weight of chlorine
 constexpr double kK = 39.09873;
 constexpr double kCa = 40.078;
 constexpr double kFe = 55.845;
@@ -217,16 +217,20 @@ TEST(SubstanceTables, GasMolarMassesAreSummedFromTheElementWeights)
     EXPECT_EQ(cycloHeptane.Mole_Weight, Heptene_1.Mole_Weight);
 }
 
-TEST(SubstanceTables, SaltMolarMassesUseThePackagesChlorineAndPotassiumWeights)
+TEST(SubstanceTables, SaltMolarMassesAreSummedFromTheElementWeights)
 {
     for (const SaltCase& c : Salt_Cases())
         EXPECT_DOUBLE_EQ(c.record->Mole_Weight, c.mass) << c.name;
 
-    EXPECT_NEAR(NaCl.Mole_Weight, 58.462468, 1e-12);
-    EXPECT_NEAR(KCl.Mole_Weight, 74.57143, 1e-12);
-    EXPECT_NEAR(CaCl2.Mole_Weight, 111.0234, 1e-12);
-    EXPECT_NEAR(MgCl2.Mole_Weight, 95.2504, 1e-12);
-    EXPECT_NEAR(FeCl2.Mole_Weight, 126.7904, 1e-12);
+    EXPECT_NEAR(NaCl.Mole_Weight, 58.442468, 1e-12);
+    EXPECT_NEAR(KCl.Mole_Weight, 74.55143, 1e-12);
+    EXPECT_NEAR(CaCl2.Mole_Weight, 110.9834, 1e-12);
+    EXPECT_NEAR(MgCl2.Mole_Weight, 95.2104, 1e-12);
+    EXPECT_NEAR(FeCl2.Mole_Weight, 126.7504, 1e-12);
+    // Standard molar masses (IUPAC atomic weights): NaCl 58.443, KCl 74.551, CaCl2 110.98.
+    EXPECT_NEAR(NaCl.Mole_Weight, 58.443, 1e-3);
+    EXPECT_NEAR(KCl.Mole_Weight, 74.551, 1e-3);
+    EXPECT_NEAR(CaCl2.Mole_Weight, 110.98, 1e-2);
 }
 
 TEST(SubstanceTables, ElementRecords)
@@ -244,7 +248,6 @@ TEST(SubstanceTables, ElementRecords)
 
     // The weights of this package that differ from the usual table values.
     EXPECT_EQ(Phosphorus.Atomic_Weight, 30.97362);
-    EXPECT_EQ(Chlorine.Atomic_Weight, 35.4727);
     EXPECT_EQ(Potasium.Atomic_Weight, 39.09873);
     EXPECT_EQ(Manganese.Atomic_Weight, 54.93085);
     EXPECT_EQ(Curium.Atomic_Weight, Berkelium.Atomic_Weight);
@@ -286,7 +289,7 @@ TEST(SubstanceTables, EveryElementRecord)
         {&Silicon, "Silicon", 14, 28.0855, -4, 2, 4},
         {&Phosphorus, "Phosphorus", 15, 30.97362, -3, 3, 5},
         {&Sulphur, "Sulphur", 16, 32.066, -2, 4, 6},
-        {&Chlorine, "Chlorine", 17, 35.4727, -1, 1, 5},
+        {&Chlorine, "Chlorine", 17, 35.4527, -1, 1, 5},
         {&Argon, "Argon", 18, 39.948, 0, 0, 0},
         {&Potasium, "Potasium", 19, 39.09873, 1, 0, 0},
         {&Calcium, "Calcium", 20, 40.078, 2, 0, 0},

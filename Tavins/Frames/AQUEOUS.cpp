@@ -1,0 +1,271 @@
+// Dialogue of the aqueous salt-solution programs: the shared pieces and the frame of
+// the programs that turn final-melting temperatures into salinities and back.
+
+#include "Tavins/Frames/AQUEOUS.h"
+
+#include <climits>
+#include <ostream>
+#include <string>
+
+#include "Console/CONSOLE.h"
+#include "Globals/NUMDEF.h"
+#include "H2O_salt/SALINITY.h"
+
+namespace Aqueous {
+
+const char* const Rule =
+    "_______________________________________________________________________________";
+const char* const Menu_Prompt = "\t\t\t\t\t\t\tchoose number: ";
+
+namespace {
+
+// Ends the current line: the next text starts one line lower.
+void Break() { Console::Item(1); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- pieces
+
+void Print(const std::vector<Line>& lines)
+{
+    for (const Line& line : lines) Console::Item(line.breaks) << line.text;
+}
+
+void Banner(const char* programLine, const std::vector<Line>& lines)
+{
+    Console::Item(0) << Rule;
+    Console::Item(1) << programLine;
+    Console::Item(1) << "ROZIZI: package of computer programs for fluid inclusion studies";
+    Print(lines);
+    Console::Item(1) << Rule;
+}
+
+int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error)
+{
+    int number = Console::AskInteger(breaks, prompt);
+    while (number < low || number > high) {
+        Console::Item(1) << error;
+        number = Console::AskInteger(2, prompt);
+    }
+    return number;
+}
+
+int Fluid_System(int breaks, const std::vector<const char*>& systems)
+{
+    Console::Item(breaks) << "Fluid system:";
+    for (std::size_t i = 0; i < systems.size(); ++i) Console::Item(i == 0 ? 2 : 1) << systems[i];
+    const int count = static_cast<int>(systems.size());
+    return Ask_Choice(2, Menu_Prompt, INT_MIN, count,
+                      "ERROR: the list has only " + std::to_string(count) + " fluid systems");
+}
+
+int Procedure(int breaks)
+{
+    Console::Item(breaks) << "Calculation procedure:";
+    Console::Item(2) << "\t(1) salinities from melting temperatures";
+    Console::Item(1) << "\t(2) melting temperatures from salinities";
+    return Console::AskInteger(2, Menu_Prompt);
+}
+
+int Salinity_Unit()
+{
+    Console::Item(1) << "Salinities are introduced as: ";
+    Console::Item(2) << "\t(1) Mass percentages";
+    Console::Item(1) << "\t(2) Molality (mol salt / kg H2O)";
+    return Console::AskInteger(2, Menu_Prompt);
+}
+
+void Ask_Salinity(int unit, Salt& salt, const char* prompt)
+{
+    Ask_Salinity(unit, salt, prompt, prompt);
+}
+
+void Ask_Salinity(int unit, Salt& salt, const char* weightPrompt, const char* molalityPrompt)
+{
+    if (unit != Mass_Percent && unit != Molality) return;
+    const char* prompt = unit == Mass_Percent ? weightPrompt : molalityPrompt;
+    double value = Console::AskNumber(0, prompt);
+    for (;;) {
+        if (value < 0.0)
+            Console::Item(1) << "\tERROR: a salinity cannot be negative";
+        else if (unit == Mass_Percent && value >= 100.0)
+            Console::Item(1) << "\tERROR: a salt makes less than 100 mass% of a solution";
+        else
+            break;
+        value = Console::AskNumber(1, prompt);
+    }
+    if (unit == Mass_Percent) {
+        salt.Weight = value;
+        salt.Molality = Molality_From_Weight(value, salt.Mole_Weight);
+    } else {
+        salt.Molality = value;
+        salt.Weight = Weight_From_Molality(value, salt.Mole_Weight);
+    }
+}
+
+const char* Phase_Name(int field)
+{
+    static const char* const names[Fields] = {"", "(ice)", "(hydrohalite)", "(halite)",
+                                              "(sylvite)", "(antarcticite)"};
+    return field >= 1 && field < Fields ? names[field] : "";
+}
+
+double Ask_Melting_Temperature(int field)
+{
+    const std::string prompt = std::string("\tTm") + Phase_Name(field) + " in \xB0" "C = ";
+    return Console::AskNumber(0, prompt) + 273.15;
+}
+
+void Result_Heading()
+{
+    Console::Item(2) << Rule;
+    Console::Item(1) << "Result of calculations";
+    Break();
+}
+
+void Salinity_Line(int breaks, const char* label, double weight, double molality)
+{
+    Console::Item(breaks) << label << weight << " mass% (" << molality << " molality)";
+}
+
+void Temperature_Line(int breaks, const char* label, double TK)
+{
+    Console::Item(breaks) << label << TK - 273.15 << " \xB0" "C (" << TK << " K)";
+}
+
+void Stability_Limits(const char* label, const std::vector<Limit_Text>& texts, int fluid, int field)
+{
+    std::ostream& out = Console::Item(2) << label;
+    for (const Limit_Text& t : texts) {
+        if (t.fluid == fluid && (t.field == 0 || t.field == field)) {
+            out << t.text;
+            return;
+        }
+    }
+}
+
+void Closing(const Ending& ending)
+{
+    Console::Item(ending.breaks) << Rule;
+    Console::Item(1) << "End of program";
+    if (ending.breakAfter) Break();
+}
+
+int Run(const char* name, const Ending& ending, void (*body)())
+{
+    return Console::Run(name, body, [ending] { Closing(ending); });
+}
+
+// ---------------------------------------------------------------- melting frame
+
+namespace {
+
+const Row* active = nullptr;
+
+// Phase questions until the flagged set is complete: one phase in a one-salt system
+// (the binary's own liquid counts as the other), two in a ternary system, never ice
+// with halite (no stable cotectic joins them).
+void Ask_Phases(const System& system, Pass& pass)
+{
+    for (int field : system.preset) pass.melt[field] = 1;
+    if (system.asked.empty()) return;
+    for (;;) {
+        bool first = true;
+        for (int field : system.asked) {
+            static const char* const questions[Fields] = {
+                "", "\tice           (y/n) : ", "\thydrohalite   (y/n) : ",
+                "\thalite        (y/n) : ", "\tsylvite       (y/n) : ", "\tAntarcticite  (y/n) : "};
+            Console::Item(first ? 1 : 0) << questions[field];
+            first = false;
+            const std::string answer = Console::NextToken();
+            pass.melt[field] = answer[0] == 'y' ? 1 : 0;
+        }
+        int sum = system.oneSalt ? 1 : 0;
+        for (int field = 1; field < Fields; ++field) sum += pass.melt[field];
+        if (sum != 2) {
+            Console::Item(1) << "\tERROR: wrong amount of phases";
+            Break();
+        } else if (pass.melt[Ice] && pass.melt[Halite]) {
+            Console::Item(1) << "\tERROR: metastable, either ice-hydrohalite or hydrohalite-halite";
+            Break();
+        } else {
+            return;
+        }
+    }
+}
+
+void Limits(const Row& row, const Pass& pass)
+{
+    for (const Limit_Group& group : row.limits) {
+        if (group.fluid != pass.fluid) continue;
+        bool all = true;
+        for (int field : group.phases) all = all && pass.melt[field];
+        if (!all) continue;
+        for (const char* line : group.lines) Console::Item(1) << line;
+    }
+    Break();
+}
+
+void Salinities_From_Melting(const Row& row, const System& system, Pass& pass)
+{
+    Print(system.notes);
+    if (system.asksCotectic) {
+        Print(row.cotecticMenu);
+        pass.cotec = Ask_Choice(2, Menu_Prompt, Exact, Best_Fit, "ERROR: choose method 1 or 2");
+    }
+    Console::Item(2) << Rule;
+    if (system.heading) {
+        Console::Item(1) << system.heading;
+        Break();
+    }
+    Ask_Phases(system, pass);
+    Limits(row, pass);
+    if (system.afterLimits) {
+        Console::Item(1) << system.afterLimits;
+        Break();
+    }
+    Break();
+    for (int field = 1; field < Fields; ++field)
+        if (pass.melt[field]) pass.Tm[field] = Ask_Melting_Temperature(field);
+    Result_Heading();
+    row.Salinities(pass);
+}
+
+void Melting_From_Salinities(const Row& row, const System& system, Pass& pass)
+{
+    pass.unit = Salinity_Unit();
+    for (const Salt_Prompt& s : system.salts) Ask_Salinity(pass.unit, *s.salt, s.prompt);
+    Console::Item(1) << "Which field (last phase to melt) :";
+    Break();
+    for (const char* item : system.fields) Console::Item(1) << item;
+    pass.field = Console::AskInteger(2, Menu_Prompt);
+    Result_Heading();
+    row.Melting(pass);
+}
+
+void Dialogue()
+{
+    const Row& row = *active;
+    Pass pass;
+    Banner(row.programLine, row.banner);
+    std::vector<const char*> items;
+    for (const System& system : row.systems) items.push_back(system.menuItem);
+    pass.fluid = Fluid_System(1, items);
+    const System& system = pass.fluid >= 1 ? row.systems[pass.fluid - 1] : row.outside;
+    pass.methode = Procedure(1);
+    if (pass.methode == 1)
+        Salinities_From_Melting(row, system, pass);
+    else if (pass.methode == 2)
+        Melting_From_Salinities(row, system, pass);
+    Closing(row.ending);
+}
+
+}  // namespace
+
+int Run(const Row& row)
+{
+    active = &row;
+    return Run(row.name, row.ending, Dialogue);
+}
+
+}  // namespace Aqueous

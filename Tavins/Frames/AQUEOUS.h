@@ -1,0 +1,197 @@
+// Dialogue of the aqueous salt-solution programs.
+//
+// Two layers:
+//
+// 1. Pieces that every aqueous program uses (Vaze1e, Vaze2e, Vaze3e, Riro4z, Vaze5e;
+//    the rule and the closing also suit Vivor38 and Vivor32): banner, "Fluid system:"
+//    and "Calculation procedure:" menus, the salinity-unit menu and the salinity
+//    prompts, melting-temperature prompts, result heading, result lines, stability
+//    limits, closing lines and Run(). An ice-field program (Vaze3e, Riro4z, Vaze5e)
+//    writes its main() from these pieces and its correlations.
+//
+// 2. The frame of the programs that turn the final melting of one or two solids into
+//    salinities and back (Vaze1e, Vaze2e): one dialogue over a Row of data (banner,
+//    fluid systems with their phase questions, salts and field menus, limit tables,
+//    closing) plus two result procedures of the program. A program of this kind is
+//        int main() { return Aqueous::Run(Vaze1e_Row()); }
+//    with the row built in its driver:
+//      - systems[k] is fluid system k + 1 of the menu; `outside` serves numbers below 1
+//        (numbers above the list are refused and the menu asked again);
+//      - procedure 1: per system the notes before the rule (`notes`; `asksCotectic`
+//        adds the row's cotectic menu), the heading, the phase questions (`asked`, or
+//        `preset` for phases flagged without a question; `oneSalt` counts one flagged
+//        phase as complete, otherwise two are needed, never ice with halite), the limit
+//        lines (`limits`, printed for every row whose fluid and phases match), an
+//        optional line after them, the melting temperatures of the flagged phases,
+//        "Result of calculations", then the row's Salinities(pass);
+//      - procedure 2: the salinity unit, the salts of the system (`salts`), the field
+//        menu (`fields`), "Result of calculations", then Melting(pass);
+//      - any other procedure number goes straight to the closing lines.
+//    The result procedures read the answers from the Pass and the typed salinities
+//    from the Salt records (procedure 2 stores them there, with the other unit).
+//
+// Output follows the console layer: each text is written after its line breaks
+// (Console::Item); prompts end without a break. Temperatures are typed in degrees
+// Celsius and kept in K. The degree sign is the byte 0xB0.
+#ifndef ROZIZI_TAVINS_FRAMES_AQUEOUS_H
+#define ROZIZI_TAVINS_FRAMES_AQUEOUS_H
+
+#include <string>
+#include <vector>
+
+struct Salt;
+
+namespace Aqueous {
+
+// Phase field codes: the solid that melts last. Arrays over phases are indexed by code.
+enum Field { Ice = 1, Hydrohalite = 2, Halite = 3, Sylvite = 4, Antarcticite = 5 };
+constexpr int Fields = 6;
+
+// Cotectic-method answers of the ternary systems.
+enum Cotectic { Exact = 1, Best_Fit = 2 };
+
+// A text with the number of line breaks written before it.
+struct Line {
+    int breaks;
+    const char* text;
+};
+
+// Closing lines: `breaks` line breaks, the rule, "End of program", and one more line
+// break when `breakAfter`.
+struct Ending {
+    int breaks;
+    bool breakAfter;
+};
+
+extern const char* const Rule;          // 79 underscores
+extern const char* const Menu_Prompt;   // seven tabs, "choose number: "
+
+// ---------------------------------------------------------------- pieces
+
+// Writes the lines in order.
+void Print(const std::vector<Line>& lines);
+
+// The rule as the very first output, the program line, the package line, the
+// program's own lines, and the rule after one line break.
+void Banner(const char* programLine, const std::vector<Line>& lines);
+
+// "Fluid system:" after `breaks` line breaks, the items after a blank line, the prompt
+// after a blank line. A number above the number of items names no system: it is
+// refused with an error line and the prompt is repeated. Returns the number.
+int Fluid_System(int breaks, const std::vector<const char*>& systems);
+
+// "Calculation procedure:" with (1) salinities from melting temperatures and (2)
+// melting temperatures from salinities; returns the number as typed.
+int Procedure(int breaks);
+
+// "Salinities are introduced as: " with (1) mass% and (2) molality; returns the number.
+int Salinity_Unit();
+
+// Units of Salinity_Unit().
+enum Unit { Mass_Percent = 1, Molality = 2 };
+
+// Asks one salt's salinity directly after the previous answer: for unit 1 the mass%
+// into salt.Weight (and its Molality), for unit 2 the molality into salt.Molality (and
+// its Weight); any other unit asks nothing. A negative salinity, or a mass% of 100 or
+// more, is refused and asked again.
+void Ask_Salinity(int unit, Salt& salt, const char* prompt);
+// The same with a prompt of its own for each unit.
+void Ask_Salinity(int unit, Salt& salt, const char* weightPrompt, const char* molalityPrompt);
+
+// Name of a phase in parentheses, "(ice)" to "(antarcticite)"; "" for another code.
+const char* Phase_Name(int field);
+
+// Directly after the previous answer: "\tTm(<phase>) in °C = "; returns K.
+double Ask_Melting_Temperature(int field);
+
+// Asks a menu number after `breaks` line breaks until it lies in low..high; a number
+// outside is refused with `error` on a line of its own and the prompt repeated after a
+// blank line.
+int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error);
+
+// A blank line, the rule, "Result of calculations", and a line break after it.
+void Result_Heading();
+
+// label, mass%, " mass% (", molality, " molality)"
+void Salinity_Line(int breaks, const char* label, double weight, double molality);
+// label, TK - 273.15, " °C (", TK, " K)"
+void Temperature_Line(int breaks, const char* label, double TK);
+
+// One stability-limit text for a fluid system and a phase field (0: any field).
+struct Limit_Text {
+    int fluid;
+    int field;
+    const char* text;
+};
+// After a blank line `label`, then the text of the first entry for (fluid, field);
+// the label alone when there is none.
+void Stability_Limits(const char* label, const std::vector<Limit_Text>& texts, int fluid, int field);
+
+// The closing lines.
+void Closing(const Ending& ending);
+
+// Runs `body` in the console layer; at end of input writes the closing lines and
+// returns 1, otherwise returns 0 (the body writes its closing lines itself).
+int Run(const char* name, const Ending& ending, void (*body)());
+
+// ---------------------------------------------------------------- melting frame
+
+// Answers of one run, as the result procedures see them.
+struct Pass {
+    int fluid = 0;
+    int methode = 0;
+    int cotec = 0;              // cotectic method (ternary systems of procedure 1)
+    int melt[Fields] = {};      // 1 for each phase whose final melting was observed
+    double Tm[Fields] = {};     // procedure 1: melting temperature (K) of each flagged phase
+    int unit = 0;               // procedure 2: salinity unit
+    int field = 0;              // procedure 2: the last phase to melt
+};
+
+// A salt asked in procedure 2 and its prompt.
+struct Salt_Prompt {
+    Salt* salt;
+    const char* prompt;
+};
+
+// Limit lines of procedure 1: printed when the system is `fluid` and every phase of
+// `phases` is flagged.
+struct Limit_Group {
+    int fluid;
+    std::vector<int> phases;
+    std::vector<const char*> lines;
+};
+
+struct System {
+    const char* menuItem;                 // "\t(1)  H2O-NaCl"
+    bool oneSalt;                         // one flagged phase completes the set
+    // Procedure 1
+    std::vector<Line> notes;              // before the rule
+    bool asksCotectic;                    // the row's cotectic menu after the notes
+    const char* heading;                  // "Final melting temperature available for ...", or null
+    std::vector<int> asked;               // phases asked (y/n), in order
+    std::vector<int> preset;              // phases flagged without a question
+    const char* afterLimits;              // line after the limit lines, or null
+    // Procedure 2
+    std::vector<Salt_Prompt> salts;
+    std::vector<const char*> fields;      // items of the field menu
+};
+
+struct Row {
+    const char* name;
+    const char* programLine;
+    std::vector<Line> banner;             // after the package line, before the rule
+    std::vector<System> systems;
+    System outside;                       // numbers below 1
+    std::vector<Line> cotecticMenu;       // header and items, before the prompt
+    std::vector<Limit_Group> limits;
+    Ending ending;
+    void (*Salinities)(const Pass& pass); // procedure 1 results
+    void (*Melting)(const Pass& pass);    // procedure 2 results
+};
+
+// Runs the dialogue of the row; returns the exit status.
+int Run(const Row& row);
+
+}  // namespace Aqueous
+
+#endif
