@@ -109,6 +109,35 @@ double FD(double Dens, double* /*nix1*/, double* /*nix2*/, double TK, double Wt_
     return Weight_Density_Oaks90(TK, Dens, Wt_Ratio) - Weight_Oakes90(TK, Wt_Ratio);
 }
 
+// Ice-melting temperature (K) of total mass% wt at NaCl fraction R on the physical branch
+// of the Oakes ice liquidus: from 273.15 K downwards the total rises to its largest value
+// (near -29 C for NaCl, -54 C for CaCl2); the first temperature that reaches wt, found by
+// stepping down 0.5 K and bisecting, is the melting temperature. 0.0 when the total falls
+// again before reaching wt; 273.15 for a salinity below the polynomial's value at 0 C.
+double Oakes_Ice_Branch(double wt, double R)
+{
+    const double step = 0.5;
+    double upper = T0;
+    double previous = Weight_Oakes90(std::nextafter(T0, 0.0), R);
+    if (wt <= previous) return T0;
+    for (double lower = T0 - step; lower > 0.0; lower -= step) {
+        const double total = Weight_Oakes90(lower, R);
+        if (total >= wt) {
+            for (int i = 0; i < 100 && upper - lower > 1e-12 * upper; ++i) {
+                const double mid = 0.5 * (lower + upper);
+                if (Weight_Oakes90(mid, R) >= wt) lower = mid; else upper = mid;
+            }
+            const double TK = 0.5 * (lower + upper);
+            Weight_Oakes90(TK, R);   // the records hold the split at the result
+            return TK;
+        }
+        if (total < previous) break;   // past the largest total
+        previous = total;
+        upper = lower;
+    }
+    return 0.0;
+}
+
 // Line codes with a pair of liquidus surfaces.
 bool IsCotecticLine(int line) { return line >= 1 && line <= 5; }
 
@@ -258,12 +287,13 @@ double FPD_Oakes90(double Wt_NaCl, double Wt_CaCl2)
     if (!(wt > 0.0)) return T0;
     const double result = RootSectant(FT_Oakes90, 263.15 + 1.0, 263.15 - 1.0, empty, empty,
                                       Wt_NaCl, Wt_CaCl2, 1e-12, 100);
-    // Beyond the largest total of the polynomial the residual has no zero: the search
-    // then wanders off, above 273.15 K where the liquidus is 0. Only a point of the ice
-    // liquidus that reproduces the salinity is a melting temperature.
+    // Only a point of the ice liquidus that reproduces the salinity is a melting
+    // temperature. The secant can step above 273.15 K, where the liquidus total is 0 and
+    // the residual constant, and stop there: at salinities below about 1 mass% (its first
+    // step overshoots) and beyond the largest total of the polynomial (no zero at all).
     const double residual = FT_Oakes90(result, empty, empty, Wt_NaCl, Wt_CaCl2);
-    if (!(result > 0.0 && result < T0) || !(std::fabs(residual) <= 1e-6 * wt)) return 0.0;
-    return result;
+    if (result > 0.0 && result < T0 && std::fabs(residual) <= 1e-6) return result;
+    return Oakes_Ice_Branch(wt, Wt_NaCl / wt);
 }
 
 double Weight_Density_Oaks90(double TK, double Dens, double Wt_Ratio)

@@ -65,9 +65,11 @@ double Weight_Oakes90(double TK, double Wt_ratio);
 // Sum of the NaCl and CaCl2 molalities on the ice liquidus; writes Weight and Molality
 // of NaCl and CaCl2.
 double Molality_Oakes90(double TK, double Wt_ratio);
-// Ice-melting temperature (K) of a solution of Wt_NaCl and Wt_CaCl2 mass%; 273.15 for
-// no salt. 0.0 when the ice liquidus of the correlation never reaches that salinity
-// (above about 26.6 mass% for pure NaCl, 30.7 mass% for pure CaCl2): no temperature.
+// Ice-melting temperature (K) of a solution of Wt_NaCl and Wt_CaCl2 mass%, on the
+// branch of the ice liquidus that starts at 273.15 K; 273.15 for no salt (and below the
+// 0.0008 mass% the polynomial gives at 0 C). 0.0 when the ice liquidus of the
+// correlation never reaches that salinity (above about 26.6 mass% for pure NaCl,
+// 30.7 mass% for pure CaCl2): no temperature.
 double FPD_Oakes90(double Wt_NaCl, double Wt_CaCl2);
 // Total mass% of a solution of density Dens (g/cm3 at 25 C) whose ice melts at TK;
 // 0 unless TK > 0, Dens > 0 and 0 <= Wt_Ratio <= 1. Writes no record.
