@@ -1,0 +1,132 @@
+#include "Equation_of_state/BELONOSH.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Globals/NUMDEF.h"
+
+namespace {
+
+const double R = 8.31451;
+Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+
+// Integral of f over [lo, hi] by 20-point Gauss-Legendre rules on 60 panels.
+template <typename F>
+double Integrate(F f, double lo, double hi) {
+    static const double node[10] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195,
+                                    0.5108670019508271, 0.6360536807265150, 0.7463319064601508,
+                                    0.8391169718222188, 0.9122344282513259, 0.9639719272779138,
+                                    0.9931285991850949};
+    static const double weight[10] = {0.1527533871307258, 0.1491729864726037, 0.1420961093183820,
+                                      0.1316886384491766, 0.1181945319615184, 0.1019301198172404,
+                                      0.0832767415767048, 0.0626720483341091, 0.0406014298003869,
+                                      0.0176140071391521};
+    const int panels = 60;
+    const double h = (hi - lo) / panels;
+    double sum = 0.0;
+    for (int p = 0; p < panels; p++) {
+        const double mid = lo + (p + 0.5) * h;
+        for (int k = 0; k < 10; k++)
+            sum += weight[k] * 0.5 * h * (f(mid - node[k] * 0.5 * h) + f(mid + node[k] * 0.5 * h));
+    }
+    return sum;
+}
+
+// Reference fugacity of H2O at 1000 K and 500 MPa: G = 69.0 kJ/mol, f = 404 MPa.
+TEST(Belonoshko, ReferenceFugacityOfWaterAt1000K) {
+    EXPECT_NEAR(Fugacity_5kbar_Belonoshko(0, 1000.0), 404.0, 0.5);
+    EXPECT_EQ(Fugacity_5kbar_Belonoshko(0, 0.0), 0.0);
+    EXPECT_EQ(Fugacity_5kbar_Belonoshko(3, 800.0), 0.1);
+}
+
+TEST(Belonoshko, GuardsAndSearchRoundTrips) {
+    double x[10] = {0.5, 0.3, 0.2};
+    EXPECT_EQ(Pressure_Belonoshko(x, 1000.0, 0.0), 0.0);
+    EXPECT_EQ(Pressure_Belonoshko(x, 0.0, 30.0), 0.0);
+    for (double TK : {800.0, 1200.0, 1600.0})
+        for (double P : {200.0, 1000.0, 5000.0}) {
+            const double V = Volume_Belonoshko(30.0, x, TK, P);
+            ASSERT_GT(V, 0.0) << TK << " K " << P << " MPa";
+            EXPECT_NEAR(Pressure_Belonoshko(x, TK, V), P, 1e-8 * P);
+            EXPECT_NEAR(Temperature_Belonoshko(1000.0, x, P, V), TK, 1e-6 * TK);
+        }
+    Fugacity_Belonoshko(4, x, 1000.0, 100.0, 0.0, x);
+    for (Gas* g : record) {
+        EXPECT_EQ(g->Coefficient[4], 1.0);
+        EXPECT_EQ(g->Fugacity[4], 0.0);
+    }
+}
+
+// A pure gas's fugacity integrated from its reference value at 500 MPa is
+// ln f/f0 = (P V - P0 V0)/RT - integral of P dV/RT from V0 to V, here formed
+// from the model's own pressure; the other gases get coefficient 1 and no
+// fugacity.
+struct Pure {
+    const char* name;
+    int gas;
+    double TK, PMPa;
+};
+class BelonoshkoPure : public ::testing::TestWithParam<Pure> {};
+TEST_P(BelonoshkoPure, FugacityIsTheIntegralOfTheModelsVolume) {
+    const Pure& s = GetParam();
+    double x[10] = {};
+    x[s.gas] = 1.0;
+    double fug0[10] = {};
+    fug0[s.gas] = Fugacity_5kbar_Belonoshko(s.gas, s.TK);
+    const double V = Volume_Belonoshko(30.0, x, s.TK, s.PMPa);
+    const double V0 = Volume_Belonoshko(30.0, x, s.TK, 500.0);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(V0, 0.0);
+    const double RT = R * s.TK;
+    const double work = Integrate([&](double v) { return Pressure_Belonoshko(x, s.TK, v); }, V0, V);
+    const double lnf = std::log(fug0[s.gas]) + (s.PMPa * V - 500.0 * V0) / RT - work / RT;
+    Fugacity_Belonoshko(2, x, s.TK, s.PMPa, V, fug0);
+    EXPECT_NEAR(std::log(record[s.gas]->Fugacity[2]), lnf, 1e-8);
+    for (int i = 0; i < 10; i++)
+        if (i != s.gas) {
+            EXPECT_EQ(record[i]->Coefficient[2], 1.0);
+            EXPECT_EQ(record[i]->Fugacity[2], 0.0);
+        }
+}
+const Pure pures[] = {
+    {"H2O_1000K_200MPa", 0, 1000.0, 200.0}, {"CO2_1200K_1000MPa", 1, 1200.0, 1000.0},
+    {"CH4_800K_3000MPa", 2, 800.0, 3000.0}, {"H2_1500K_500MPa", 7, 1500.0, 500.0},
+    {"O2_1000K_50MPa", 8, 1000.0, 50.0},    {"CO_900K_2000MPa", 9, 900.0, 2000.0},
+};
+INSTANTIATE_TEST_SUITE_P(Gases, BelonoshkoPure, ::testing::ValuesIn(pures),
+                         [](const ::testing::TestParamInfo<Pure>& info) { return std::string(info.param.name); });
+
+// In a mixture ln phi_i is the reference term plus the derivative by the
+// amount of gas i of the integral of (P - nRT/V)/RT between the state's and
+// the reference state's total volumes, less ln Z: formed here numerically
+// from the model's pressure.
+TEST(Belonoshko, MixtureFugacitiesAreDerivativesOfTheModelsPressureIntegral) {
+    double x[10] = {0.4, 0.3, 0.1, 0, 0, 0, 0, 0.1, 0.05, 0.05};
+    const double TK = 1100.0, P = 800.0;
+    double fug0[10];
+    for (int i = 0; i < 10; i++) fug0[i] = x[i] * Fugacity_5kbar_Belonoshko(i, TK);
+    const double V = Volume_Belonoshko(30.0, x, TK, P);
+    double V0 = 0.0;
+    for (int s = 26; s <= 50 && !(V0 > 0.0); s++) V0 = Volume_Belonoshko(s, x, TK, 500.0);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(V0, 0.0);
+    Fugacity_Belonoshko(1, x, TK, P, V, fug0);
+    const double RT = R * TK;
+    for (int i : {0, 1, 2, 7, 8, 9}) {
+        const double dn = 1e-5;
+        double g[2];
+        for (int side = 0; side < 2; side++) {
+            double m[10], y[10], N = 0.0;
+            for (int j = 0; j < 10; j++) N += m[j] = x[j] + (j == i ? (side ? dn : -dn) : 0.0);
+            for (int j = 0; j < 10; j++) y[j] = m[j] / N;
+            g[side] = Integrate([&](double Vt) { return Pressure_Belonoshko(y, TK, Vt / N) - N * RT / Vt; }, V, V0) / RT;
+        }
+        const double Int0 = std::log(fug0[i] / (500.0 * x[i])) + std::log(500.0 * V0 / RT);
+        const double expected = Int0 + (g[1] - g[0]) / (2.0 * dn) - std::log(P * V / RT);
+        EXPECT_NEAR(std::log(record[i]->Coefficient[1]), expected, 1e-6) << "gas " << i;
+    }
+}
+
+}  // namespace
