@@ -9,6 +9,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE_ANGUS.h"
 #include "Tavins/Frames/PURE_CALORIC.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
@@ -202,6 +203,7 @@ std::vector<Row> BuildRows()
     for (Id id : {Didad21, Didad25, Didad17, Dazaz14}) rows[id].standardStateItems = 0;
     rows[Didad21].homogenisation = HomogenisationMode::AsTyped;
     rows[Didad25].homogenisation = HomogenisationMode::AsTyped;
+    for (Id id : {Didad21, Didad25, Didad17}) rows[id].properties = Angus_Properties;
 
     Row& r17 = rows[Didad17];
     r17.menuNote = "(numbers 7 to 12 do not included a near critical correction)";

@@ -1,0 +1,288 @@
+// The 32-term compressibility series of the IUPAC methane and nitrogen
+// tables, its ideal-gas part, the properties formed from them, the searches
+// and the fugacity rule.
+
+#include "Equation_of_state/ANGUS.h"
+
+#include <cmath>
+
+#include "Globals/NUMDEF.h"
+
+namespace Angus {
+
+namespace {
+
+// Exponents of term j: omega^n tau^m; terms 20 to 32 carry exp(alpha omega^2).
+struct Exponents {
+    int n;
+    double m;
+};
+constexpr Exponents kTerm[33] = {
+    {0, 0.0},                                                    // not summed
+    {1, 0.0}, {1, 0.5}, {1, 1.0}, {1, 2.0}, {1, 3.0},            // 1 to 5
+    {2, 0.0}, {2, 1.0}, {2, 2.0}, {2, 3.0},                      // 6 to 9
+    {3, 0.0}, {3, 1.0}, {3, 2.0},                                // 10 to 12
+    {4, 1.0}, {5, 2.0}, {5, 3.0}, {6, 2.0}, {7, 2.0}, {7, 3.0},  // 13 to 18
+    {8, 3.0},                                                    // 19
+    {2, 3.0}, {2, 4.0}, {4, 3.0}, {4, 5.0}, {6, 3.0}, {6, 4.0},  // 20 to 25
+    {8, 3.0}, {8, 5.0}, {10, 3.0}, {10, 4.0}, {12, 3.0},         // 26 to 30
+    {12, 4.0}, {12, 5.0},                                        // 31, 32
+};
+constexpr int kFirstExponential = 20;
+
+double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+
+// tau^m for the exponents of the series: 0.5 and whole numbers 0 to 5.
+double TauPower(const double* tauPowers, double tauRoot, double m)
+{
+    return m == 0.5 ? tauRoot : tauPowers[static_cast<int>(m)];
+}
+
+// Integral of Cp0 / R dT (sel 0) or of Cp0 / (R T) dT (sel 1) at T, each up
+// to a constant; written with 1 - e^-u so that nothing overflows at small T.
+double IdealIntegral(const Fluid& f, int sel, double T)
+{
+    double sum = 0.0;
+    for (int k = 0; k < f.cp0Count; ++k) {
+        const double a = f.cp0[k].a;
+        const double e = sel == 0 ? f.cp0[k].e + 1.0 : f.cp0[k].e;
+        sum += e == 0.0 ? a * std::log(T) : a * std::pow(T, e) / e;
+    }
+    const double u = f.theta / T;
+    const double oneMinusEu = -std::expm1(-u);          // 1 - e^-u
+    if (sel == 0) {
+        sum += f.planck * f.theta * std::exp(-u) / oneMinusEu;   // c theta / (e^u - 1)
+    } else {
+        // c [u e^u / (e^u - 1) - ln(e^u - 1)]
+        sum += f.planck * (u / oneMinusEu - (u + std::log(oneMinusEu)));
+    }
+    return sum;
+}
+
+}  // namespace
+
+double IdealGas(const Fluid& f, int what, double TK)
+{
+    if (!(TK > 0.0))
+        return 0.0;
+    double value = 0.0;
+    switch (what) {
+    case 6:
+        value = f.R * (IdealIntegral(f, 1, TK) - IdealIntegral(f, 1, kT0));
+        break;
+    case 7:
+    case 8:
+        value = f.R * (IdealIntegral(f, 0, TK) - IdealIntegral(f, 0, kT0));
+        if (what == 7)
+            value -= f.R * TK;
+        break;
+    case 10:
+    case 11: {
+        double sum = 0.0;
+        for (int k = 0; k < f.cp0Count; ++k)
+            sum += f.cp0[k].a * std::pow(TK, f.cp0[k].e);
+        const double u = f.theta / TK;
+        const double eu = std::exp(-u);
+        const double oneMinusEu = -std::expm1(-u);
+        sum += f.planck * u * u * eu / (oneMinusEu * oneMinusEu);
+        value = f.R * (what == 11 ? sum : sum - 1.0);
+        break;
+    }
+    default:
+        return 0.0;
+    }
+    return Finite(value);
+}
+
+Sums Summation(const Fluid& f, double TK, double Vcm)
+{
+    f.record->Tcrit = f.Tc;
+    const double tau = f.record->Tcrit / TK;
+    const double omega = Vcm > 0.0 ? f.Vc / Vcm : 0.0;
+    const double omega2 = omega * omega;
+    const double E = std::exp(f.alpha * omega2);
+    const double a = 2.0 * f.alpha * omega2;
+
+    double omegaPowers[13];
+    omegaPowers[0] = 1.0;
+    for (int i = 1; i <= 12; ++i)
+        omegaPowers[i] = omegaPowers[i - 1] * omega;
+    double tauPowers[6];
+    tauPowers[0] = 1.0;
+    for (int i = 1; i <= 5; ++i)
+        tauPowers[i] = tauPowers[i - 1] * tau;
+    const double tauRoot = std::sqrt(tau);
+
+    // A_k of the density integral of omega^(2k-1) exp(alpha omega^2):
+    // A_1 = 1, A_(k+1) = omega^(2k) - k A_k / alpha.
+    double A[7];
+    A[1] = 1.0;
+    for (int k = 1; k <= 5; ++k)
+        A[k + 1] = omegaPowers[2 * k] - k * A[k] / f.alpha;
+
+    Sums sums;
+    sums.s[1] = sums.s[2] = sums.s[3] = 1.0;
+    for (int j = 1; j <= 32; ++j) {
+        const int n = kTerm[j].n;
+        const double m = kTerm[j].m;
+        const double tm = TauPower(tauPowers, tauRoot, m);
+        const double N = f.N[j];
+        double phi = omegaPowers[n] * tm;
+        double c2, integral;
+        if (j < kFirstExponential) {
+            c2 = (n + 1) * phi;
+            integral = phi / n;
+        } else {
+            phi *= E;
+            c2 = (n + 1 + a) * phi;
+            integral = tm * E * A[n / 2] / (2.0 * f.alpha);
+        }
+        sums.s[1] += N * phi;
+        sums.s[2] += N * c2;
+        sums.s[3] += N * (1.0 - m) * phi;
+        sums.s[4] += N * (1.0 - m) * integral;
+        sums.s[5] += N * integral;
+        sums.s[6] += N * m * (m - 1.0) * integral;
+    }
+    return sums;
+}
+
+double Pressure(const Fluid& f, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    return Finite(Summation(f, TK, Vcm).s[1] * f.R * TK / Vcm);
+}
+
+double Entropy(const Fluid& f, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    const double residual = Summation(f, TK, Vcm).s[4] - Summation(f, TK, 0.0).s[4];
+    // Ideal-gas density term relative to 1 atm: R T / (P V) with
+    // R = 83.1451 bar cm3/(mol K) and P = 1.01325 bar.
+    return Finite(IdealGas(f, 6, TK) - f.R * residual
+                  - f.R * std::log(83.1451 * TK / (1.01325 * Vcm)));
+}
+
+double Energy(const Fluid& f, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    const Sums s = Summation(f, TK, Vcm);
+    const Sums s0 = Summation(f, TK, 0.0);
+    return Finite(IdealGas(f, 7, TK) + f.R * TK * (s.s[5] - s.s[4] - s0.s[5] + s0.s[4]));
+}
+
+double Enthalpy(const Fluid& f, double TK, double PMPa, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    return Finite(Energy(f, TK, Vcm) + PMPa * Vcm);
+}
+
+double Cv(const Fluid& f, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    const double residual = Summation(f, TK, Vcm).s[6] - Summation(f, TK, 0.0).s[6];
+    return Finite(IdealGas(f, 10, TK) - f.R * residual);
+}
+
+double Cp(const Fluid& f, double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0))
+        return 0.0;
+    const Sums s = Summation(f, TK, Vcm);
+    // (dP/drho)_T = 0 at the limit of mechanical stability, where Cp is unbounded.
+    if (s.s[2] == 0.0)
+        return 0.0;
+    return Finite(Cv(f, TK, Vcm) + f.R * s.s[3] * s.s[3] / s.s[2]);
+}
+
+double Sound(const Fluid& f, double TK, double Vcm)
+{
+    const double cv = Cv(f, TK, Vcm);
+    const double cp = Cp(f, TK, Vcm);
+    const double M = f.record->Mole_Weight;
+    if (!(TK > 0.0) || !(Vcm > 0.0) || !(cv > 0.0) || !(cp > 0.0) || !(M > 0.0))
+        return 0.0;
+    const double w2 = 1000.0 / M * f.R * TK * Summation(f, TK, Vcm).s[2] * cp / cv;
+    return w2 > 0.0 ? Finite(std::sqrt(w2)) : 0.0;
+}
+
+double VolumeResidual(const Fluid& f, double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+{
+    if (TK > 0.0 && Vcm > 0.0)
+        return Pressure(f, TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+double TemperatureResidual(const Fluid& f, double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+{
+    if (Vcm > 5.0)
+        return Pressure(f, TK, Vcm) - PMPa;
+    return nix1[0] + nix2[0];
+}
+
+bool AtPressure(double P, double PMPa, double scale)
+{
+    return std::isfinite(P) && std::isfinite(scale) && std::fabs(P - PMPa) <= 1e-6 * scale;
+}
+
+namespace {
+
+// Relative steps at which the searches stop: a volume is resolved to about
+// 2e-16 in a double and the pressure carries rounding noise of a few units
+// in its last place, so a finer criterion leaves the secant cycling.
+constexpr double kVolumeAccuracy = 1e-14;
+constexpr double kTemperatureAccuracy = 1e-12;
+
+// Whether the searched state (TK, Vcm) has the pressure PMPa; `dT` true when
+// the temperature was searched (slope in T), false for the volume.
+bool EndsAtRoot(const Fluid& f, double TK, double Vcm, double PMPa, bool dT)
+{
+    const Sums s = Summation(f, TK, Vcm);
+    const double ideal = f.R * TK / Vcm;
+    const double slope = ideal * std::fabs(dT ? s.s[3] : s.s[2]);
+    return AtPressure(s.s[1] * ideal, PMPa, std::fabs(PMPa) + ideal + slope);
+}
+
+}  // namespace
+
+double Volume(const Fluid& f, ResidualFunction FV, double first, double TK, double PMPa)
+{
+    if (!(TK > 0.0) || !(PMPa > 0.0))
+        return 0.0;
+    const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa,
+                                 kVolumeAccuracy, 1000);
+    return V > 0.0 && EndsAtRoot(f, TK, V, PMPa, false) ? V : 0.0;
+}
+
+double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMPa, double Vcm)
+{
+    if (!(Vcm > 5.0))
+        return 0.0;
+    const double T = RootSectant(FT, 0.95 * first, 1.05 * first, empty, empty, PMPa, Vcm,
+                                 kTemperatureAccuracy, 1000);
+    return T > 0.0 && EndsAtRoot(f, T, Vcm, PMPa, true) ? T : 0.0;
+}
+
+void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm)
+{
+    if (phase < 0 || phase > 9)
+        return;
+    double lnPhi = 0.0;
+    if (TK > 0.0 && Vcm > 0.0 && PMPa > 0.0) {
+        const double Z = PMPa * Vcm / (f.R * TK);
+        const double residual = Summation(f, TK, Vcm).s[5] - Summation(f, TK, 0.0).s[5];
+        lnPhi = Finite(residual + Z - 1.0 - std::log(Z));
+    }
+    if (std::fabs(lnPhi) < 227.0) {
+        const double coefficient = std::exp(lnPhi);
+        Gas_Coefficients(f.gasCode, phase, coefficient);
+        Gas_Fugacities(f.gasCode, phase, coefficient * PMPa);
+    }
+}
+
+}  // namespace Angus

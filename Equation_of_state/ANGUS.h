@@ -1,0 +1,105 @@
+#ifndef ROZIZI_EQUATION_OF_STATE_ANGUS_H
+#define ROZIZI_EQUATION_OF_STATE_ANGUS_H
+
+// The equation of state of the IUPAC thermodynamic tables of methane (Angus,
+// Armstrong and de Reuck 1978) and nitrogen (Angus, de Reuck and Armstrong
+// 1979): the compressibility factor as a 32-term series in the reduced
+// density omega = rho / rho_c and the inverse reduced temperature
+// tau = Tc / T,
+//     Z = 1 + sum_j N_j omega^n_j tau^m_j [exp(alpha omega^2) for j >= 20],
+// with an ideal-gas heat capacity of powers of T and one Planck-Einstein
+// term. The term exponents are the same for both fluids; a fluid is its
+// coefficients and constants (`Fluid`). The searches and the fugacity rule
+// are shared as well.
+//
+// Units: temperature K, molar volume cm3/mol, pressure MPa (R T / V with R
+// in J/(mol K) is in MPa), energies J/mol, entropies and heat capacities
+// J/(mol K), speed of sound m/s.
+
+#include "Globals/EQUATION.h"
+
+struct Gas;
+
+namespace Angus {
+
+// Ideal-gas heat capacity Cp0 / R = sum_k a_k T^e_k + c u^2 e^u / (e^u - 1)^2,
+// u = theta / T.
+struct HeatCapacityTerm {
+    double a, e;
+};
+
+struct Fluid {
+    double R;              // gas constant of the equation, J/(mol K)
+    double Tc;             // critical temperature, K
+    double Vc;             // critical molar volume, cm3/mol (1 / critical molar density)
+    double alpha;          // exponent of exp(alpha omega^2), negative
+    const double* N;       // N[1] to N[32]; N[0] is not read
+    const HeatCapacityTerm* cp0;
+    int cp0Count;
+    double planck;         // Planck-Einstein coefficient c
+    double theta;          // Planck-Einstein temperature, K
+    Gas* record;           // molar mass, Tcrit, fugacity slots
+    int gasCode;
+};
+
+// Ideal-gas temperature of the energy and entropy scales: the ideal gas at
+// 298.15 K has enthalpy 0, internal energy -R T0 and entropy 0 at 1 atm.
+constexpr double kT0 = 298.15;
+
+// Selectors of the ideal-gas function: 6 entropy, 7 internal energy,
+// 8 enthalpy (all relative to the ideal gas at kT0), 10 Cv0, 11 Cp0.
+// 0.0 when TK is not positive, for any other selector, and where the value
+// is not finite.
+double IdealGas(const Fluid& f, int what, double TK);
+
+// The series at (TK, Vcm) for the six selectors: 1 Z; 2 (dP/drho)_T / (R T);
+// 3 (dP/dT)_rho / (rho R); 4, 5, 6 minus the residual entropy over R, the
+// residual Helmholtz energy over R T and minus the residual Cv over R, each
+// up to a constant of integration (only differences at one temperature have
+// that meaning). Vcm = 0 stands for the limit of zero density. Writes
+// Tcrit of the fluid's record.
+struct Sums {
+    double s[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+};
+Sums Summation(const Fluid& f, double TK, double Vcm);
+
+// Properties at TK (K) and Vcm (cm3/mol); 0.0 unless TK > 0 and Vcm > 0, and
+// 0.0 where no finite value exists (Cp at the limit of mechanical
+// stability, a squared speed of sound that is not positive, an overflow).
+// Enthalpy takes the pressure of the state as the caller knows it.
+double Pressure(const Fluid& f, double TK, double Vcm);
+double Entropy(const Fluid& f, double TK, double Vcm);
+double Energy(const Fluid& f, double TK, double Vcm);
+double Enthalpy(const Fluid& f, double TK, double PMPa, double Vcm);
+double Cv(const Fluid& f, double TK, double Vcm);
+double Cp(const Fluid& f, double TK, double Vcm);
+double Sound(const Fluid& f, double TK, double Vcm);
+
+// Residual functions of the searches: the pressure at (TK, Vcm) minus PMPa,
+// evaluated for TK > 0 and Vcm > 0 (volume) and Vcm > 5 (temperature);
+// otherwise nix1[0] + nix2[0].
+double VolumeResidual(const Fluid& f, double Vcm, double* nix1, double* nix2, double TK, double PMPa);
+double TemperatureResidual(const Fluid& f, double TK, double* nix1, double* nix2, double PMPa, double Vcm);
+
+// Whether `P` (the equation's pressure at the end of a search) is the
+// pressure sought, PMPa, to within the noise of the search: relative to the
+// pressure scale PMPa + R T / V + |slope| times the searched variable.
+bool AtPressure(double P, double PMPa, double scale);
+
+// Molar volume at (TK, PMPa) by the secant search on FV from 0.95 and 1.05
+// `first`, and temperature at (PMPa, Vcm) on FT likewise. 0.0 when the
+// arguments are out of range (TK or PMPa not positive; Vcm not above 5),
+// when the search fails, or when it ends where the pressure is not PMPa.
+double Volume(const Fluid& f, ResidualFunction FV, double first, double TK, double PMPa);
+double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMPa, double Vcm);
+
+// Stores the fugacity coefficient and the fugacity (MPa) at slot `phase` of
+// the fluid's record: ln phi = a_res / (R T) + Z - 1 - ln Z with
+// Z = PMPa Vcm / (R TK) from the arguments; ln phi = 0 (coefficient 1) when
+// TK, PMPa or Vcm is not positive. Stores nothing when |ln phi| >= 227 or
+// the slot lies outside 0 to 9.
+void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm);
+
+}  // namespace Angus
+
+#endif

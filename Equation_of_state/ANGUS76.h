@@ -1,0 +1,51 @@
+#ifndef ROZIZI_EQUATION_OF_STATE_ANGUS76_H
+#define ROZIZI_EQUATION_OF_STATE_ANGUS76_H
+
+// Equation of state of carbon dioxide of the IUPAC thermodynamic tables
+// (Angus, Armstrong and de Reuck 1976, International Thermodynamic Tables of
+// the Fluid State 3): the compressibility factor as a double polynomial in
+// the reduced density and the inverse reduced temperature about the critical
+// point (304.21 K, 94.4287 cm3/mol), with an ideal-gas part; near the
+// critical point the pressure is blended with the linear model of Schofield
+// (1969) in its parametric coordinates r (radius) and theta (angle), by a
+// weight that falls from 1 far from the critical point to 0 at it.
+//
+// Only the pressure, and with it the volume and temperature searches, carries
+// the near-critical model; fugacity and caloric properties use the analytical
+// equation alone.
+//
+// The state is given as temperature TK (K) and molar volume Vcm (cm3/mol).
+// Each function returns 0 for a state it cannot evaluate (TK or Vcm not
+// positive) and the searches 0 when they find no root. The functions write
+// the model's critical constants into the CO2 record before they use them:
+// Tcrit 304.21 K, Vcrit 94.42870632672332 cm3/mol, Pcrit 7.3825 MPa.
+//
+// Energies: enthalpy and internal energy on the scale of the tables
+// (26250 J/mol added to the ideal-gas enthalpy R T sum h_k tau^k); absolute
+// entropy with the ideal gas at 0.101325 MPa.
+
+// Parametric coordinates of the state in the linear model: the radius r >= 0
+// (0 when TK or Vcm is not positive, and where the state lies outside the
+// linear model, so that no radius exists) and the angle theta for a radius
+// (0 when r is not positive).
+double Radius_Vector(double TK, double Vcm);
+double Vectorial_Angle(double r, double TK, double Vcm);
+
+double Pressure_Angus76(double TK, double Vcm);     // MPa; 0 unless Vcm > 1
+double Entropy_Angus76(double TK, double Vcm);      // J/(mol K)
+double Enthalpy_Angus76(double TK, double Vcm);     // J/mol
+double Energy_Angus76(double TK, double Vcm);       // J/mol
+double Cv_Angus76(double TK, double Vcm);           // J/(mol K)
+double Cp_Angus76(double TK, double Vcm);           // J/(mol K)
+double Sound_Angus76(double TK, double Vcm);        // m/s
+
+// Molar volume at TK and PMPa, searched from the start volume `first`.
+double Volume_Angus76(double first, double TK, double PMPa);
+// Temperature at PMPa and Vcm (above 1 cm3/mol), searched from `first`.
+double Temperature_Angus76(double first, double PMPa, double Vcm);
+// Stores the fugacity coefficient and the fugacity (MPa) of CO2 at slot
+// `phase`; Vcm is the molar volume of that phase at (TK, PMPa). With TK,
+// PMPa or Vcm not positive it stores the coefficient 1 and the fugacity PMPa.
+void Fugacity_Angus76(int phase, double TK, double PMPa, double Vcm);
+
+#endif

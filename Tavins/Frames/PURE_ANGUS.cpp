@@ -1,0 +1,126 @@
+// Property items of the Angus-equation programs.
+
+#include "Tavins/Frames/PURE_ANGUS.h"
+
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+
+namespace Pure {
+
+namespace {
+
+// What sets one program's result lines and standard state apart.
+struct AngusTexts {
+    // Entropy: the equation's entropy, then (when S0 > 0) the fixed standard
+    // state and the absolute entropy, the function value plus S0.
+    const char* entropyLabel;
+    double S0;
+    // Pressure lines of the standard state of items 8 and 9.
+    const char* energyPressure;
+    const char* enthalpyPressure;
+    // Item 8 refers U to U0, or to H0 where the program has no U0.
+    bool energyFromEnthalpy;
+    // Standard state of U0 and H0: T0 (K) and P0 (MPa) with the molar volume
+    // V0 (cm3/mol; 0: the gas root at T0 and P0) - or a fixed H0 (> 0).
+    double T0, P0, V0;
+    double fixedH0;
+};
+
+const char* const kAtm = "\t\t\t\t\t\t\tP0 = 0.101325 MPa (1 atm)";
+const char* const kBar = "\t\t\t\t\t\t\tP0 = 0.1 MPa (1 bar)";
+
+// Didad21: the energies of the ideal gas at 298.15 K and 0.1 MPa come from the
+// model itself, on its own scale (ideal-gas enthalpy 0 at 298.15 K).
+const AngusTexts kDidad21 = {"Function Entropy = ", 187.2266, kBar, kBar, false,
+                             298.15, 0.1, 0.0, 0.0};
+const AngusTexts kDidad25 = {"Function Entropy = ", 191.502, kAtm, kAtm, false,
+                             298.15, 0.101325, 24460.250699, 0.0};
+// Didad17: the enthalpy of CO2 at 298.15 K and 0.1 MPa on the equation's scale.
+const AngusTexts kDidad17 = {"Entropy = ", 0.0, kBar, kBar, true,
+                             298.15, 0.1, 0.0, 35574.07664986181};
+
+const AngusTexts* TextsOf(const Program& program)
+{
+    if (program.row == &Row_Of(Didad21)) return &kDidad21;
+    if (program.row == &Row_Of(Didad25)) return &kDidad25;
+    if (program.row == &Row_Of(Didad17)) return &kDidad17;
+    return nullptr;
+}
+
+double At(double (*f)(double, double), double TK, double Vcm) { return f ? f(TK, Vcm) : 0.0; }
+
+void Line(const char* label, double value, const char* unit)
+{
+    Console::Item(1) << label << value << unit;
+}
+
+void StandardState(const char* pressureLine, const char* label, double value, const char* unit)
+{
+    Console::Item(2) << "Standard state conditions:\tT0 = 298.15 K (25 \xB0" "C)";
+    Console::Item(1) << pressureLine;
+    Console::Item(1) << label << value << unit;
+}
+
+}  // namespace
+
+AngusStandard Angus_Standard(const Program& program)
+{
+    AngusStandard standard{0.0, 0.0, 0.0};
+    const AngusTexts* t = TextsOf(program);
+    if (!t) return standard;
+    standard.S0 = t->S0;
+    if (t->fixedH0 > 0.0) {
+        standard.H0 = t->fixedH0;
+        return standard;
+    }
+    const double V0 = t->V0 > 0.0 ? t->V0 : Volume_Search(1, t->T0, t->P0);
+    standard.U0 = At(program.model.Energy, t->T0, V0);
+    standard.H0 = At(program.model.Enthalpy, t->T0, V0);
+    return standard;
+}
+
+void Angus_Properties(int methode, const State& s, const Program& program)
+{
+    const AngusTexts* t = TextsOf(program);
+    if (!t) return;
+    const Model& m = program.model;
+    switch (methode) {
+    case 7: {
+        const double S = At(m.Entropy, s.TK, s.Vcm1);
+        Line(t->entropyLabel, S, " J/(mol K)");
+        if (t->S0 > 0.0) {
+            StandardState(kAtm, "\t\t\t\t\t\t\tS0 = ", t->S0, " J/(mol K)");
+            Console::Item(2) << "Absolute Entropy = " << S + t->S0 << " J/(mol K)";
+        }
+        break;
+    }
+    case 8: {
+        const double U = At(m.Energy, s.TK, s.Vcm1);
+        const AngusStandard standard = Angus_Standard(program);
+        Line("Function Internal energy = ", U, " J/mol");
+        if (t->energyFromEnthalpy) {
+            StandardState(t->energyPressure, "\t\t\t\t\t\t\tH0 = ", standard.H0, " J/mol");
+            Console::Item(2) << "Relative Internal energy (U - H0) = " << U - standard.H0 << " J/mol";
+        } else {
+            StandardState(t->energyPressure, "\t\t\t\t\t\t\tU0 = ", standard.U0, " J/mol");
+            Console::Item(2) << "Relative Internal energy (U - U0) = " << U - standard.U0 << " J/mol";
+        }
+        break;
+    }
+    case 9: {
+        const double H = At(m.Enthalpy, s.TK, s.Vcm1);
+        const AngusStandard standard = Angus_Standard(program);
+        Line("Function Enthalpy = ", H, " J/mol");
+        StandardState(t->enthalpyPressure, "\t\t\t\t\t\t\tH0 = ", standard.H0, " J/mol");
+        Console::Item(2) << "Relative Enthalpy (H - H0) = " << H - standard.H0 << " J/mol";
+        break;
+    }
+    case 10: Line("Heat capacity (constant V) = ", At(m.Cv, s.TK, s.Vcm1), " J/(mol K)"); break;
+    case 11: Line("Heat capacity (constant P) = ", At(m.Cp, s.TK, s.Vcm1), " J/(mol K)"); break;
+    case 12: Line("Speed of sound = ", At(m.Sound, s.TK, s.Vcm1), " m/s"); break;
+    default: break;
+    }
+}
+
+}  // namespace Pure
