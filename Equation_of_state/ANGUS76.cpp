@@ -348,11 +348,18 @@ double Pressure_Angus76(double TK, double Vcm)
     const double Pa = Analytical(1, TK, Vcm);
     const Radius radius = SolveRadius(TK, Vcm);
     Pc();
-    // A state outside the linear model has the analytical pressure alone.
+    // A state outside the linear model has the analytical pressure alone: one
+    // without a radius, and one that the linear model places inside its own
+    // coexistence curve (|theta| > 1, below Tc), which it does not describe as
+    // a single phase - far below Tc that is every gas state, since the model's
+    // coexistence curve then reaches zero density.
     if (!radius.found)
         return Pa;
     const double r = radius.r;
-    const double Ps = Critical_Region(TK, r, Angle(r, Vcm));
+    const double theta = Angle(r, Vcm);
+    if (std::fabs(theta) > 1.0)
+        return Pa;
+    const double Ps = Critical_Region(TK, r, theta);
     // Weight of the analytical pressure: 1 far from the critical point, 0 at it.
     constexpr double k1 = 0.01, n1 = 1.5, k2 = 0.05, n2 = 3.0;
     double fr = 0.0;

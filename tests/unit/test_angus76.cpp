@@ -1,0 +1,321 @@
+// The IUPAC CO2 equation (1976) with the Schofield linear model near the
+// critical point: the tables' standard enthalpy, the critical point, the
+// parametric coordinates of the linear model, continuity of the pressure
+// across the critical temperature, the analytical pressure far from the
+// critical point against an independent evaluation, densities against the
+// Span-Wagner equation, caloric consistency, the record side effects and the
+// guards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Equation_of_state/ANGUS76.h"
+#include "Equation_of_state/SPAN.h"
+#include "Globals/NUMDEF.h"
+#include "tests/support/mixture_models.h"
+
+namespace {
+
+constexpr double R = 8.31451;
+constexpr double Tc = 304.21;
+constexpr double Vc = 94.42870632672332;
+constexpr double Pc = 7.3825;
+
+// Linear-model constants, from the critical exponents beta = 0.347,
+// delta = 4.576 and the amplitude B = 1.9832.
+const double b2 = (4.576 - 3.0) / ((4.576 - 1.0) * (1.0 - 2.0 * 0.347));
+const double kAmp = 1.9832 * std::pow(b2 - 1.0, 0.347);
+
+// The pressure of the analytical equation alone: H - U = P V for the caloric
+// functions, which carry no near-critical part.
+double AnalyticalPressure(double T, double V)
+{
+    return (Enthalpy_Angus76(T, V) - Energy_Angus76(T, V)) / V;
+}
+
+template <class G>
+double DensityIntegral(double V, G g)
+{
+    const double rho = 1.0 / V;
+    const int panels = 8;
+    const double h = rho / panels;
+    double sum = 0.0;
+    for (int p = 0; p < panels; ++p) {
+        const double mid = (p + 0.5) * h;
+        for (int k = 0; k < 16; ++k) {
+            const double r = mid + 0.5 * h * MixtureTest::gauss.x[k];
+            sum += 0.5 * h * MixtureTest::gauss.w[k] * g(r);
+        }
+    }
+    return sum;
+}
+
+// ---------------------------------------------------------------- published values
+
+// The tables' enthalpy of CO2 at 298.15 K and 0.1 MPa.
+TEST(Angus76, StandardStateEnthalpy)
+{
+    const double V = Volume_Angus76(24000.0, 298.15, 0.1);
+    EXPECT_NEAR(Pressure_Angus76(298.15, V), 0.1, 1e-14);
+    EXPECT_NEAR(Enthalpy_Angus76(298.15, V), 35574.07664986181, 1e-6);
+    // The entropy of the gas at 1 bar lies near the standard entropy 213.785 J/(mol K).
+    EXPECT_NEAR(Entropy_Angus76(298.15, V), 213.785, 0.05);
+}
+
+TEST(Angus76, CriticalPointAndTheRecord)
+{
+    CO2.Tcrit = CO2.Vcrit = CO2.Pcrit = 0.0;
+    EXPECT_EQ(Pressure_Angus76(0.0, Vc), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 0.0);
+    EXPECT_DOUBLE_EQ(Pressure_Angus76(Tc, Vc), Pc);
+    EXPECT_EQ(CO2.Tcrit, Tc);
+    EXPECT_EQ(CO2.Vcrit, Vc);
+    EXPECT_EQ(CO2.Pcrit, Pc);
+    // Any valid call leaves the model's constants, whatever was stored before.
+    CO2.Tcrit = 304.2;
+    CO2.Vcrit = 94.0;
+    CO2.Pcrit = 7.38;
+    Pressure_Angus76(250.0, 1900.0);
+    EXPECT_EQ(CO2.Tcrit, Tc);
+    EXPECT_EQ(CO2.Vcrit, Vc);
+    EXPECT_EQ(CO2.Pcrit, Pc);
+    CO2.Tcrit = 1.0;
+    Entropy_Angus76(300.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, Tc);
+}
+
+// ---------------------------------------------------------------- linear model
+
+// The radius and angle satisfy the linear model's parametric relations
+// t = r (1 - b^2 theta^2) and Delta rho = k r^beta theta, also at the critical
+// temperature itself, where t = 0.
+TEST(Angus76, ParametricCoordinates)
+{
+    const std::vector<std::pair<double, double>> states = {
+        {310.0, 80.0}, {310.0, 120.0}, {304.21, 70.0}, {304.21, 130.0}, {300.0, 65.0},
+        {300.0, 160.0}, {320.0, 94.42870632672332}, {330.0, 60.0}, {295.0, 58.0}};
+    for (const auto& s : states) {
+        const double T = s.first, V = s.second;
+        const double r = Radius_Vector(T, V);
+        const double theta = Vectorial_Angle(r, T, V);
+        ASSERT_GT(r, 0.0) << T << " K, " << V;
+        EXPECT_NEAR(r * (1.0 - b2 * theta * theta), (T - Tc) / Tc, 1e-10) << T << " K, " << V;
+        EXPECT_NEAR(kAmp * std::pow(r, 0.347) * theta, Vc / V - 1.0, 1e-10) << T << " K, " << V;
+    }
+    // On the critical isochore the angle is 0 and above Tc the radius is t.
+    EXPECT_EQ(Vectorial_Angle(0.05, 320.0, Vc), 0.0);
+    EXPECT_NEAR(Radius_Vector(320.0, Vc), (320.0 - Tc) / Tc, 1e-12);
+    EXPECT_EQ(Radius_Vector(Tc, Vc), 0.0);
+    EXPECT_EQ(Vectorial_Angle(0.0, 310.0, 80.0), 0.0);
+    EXPECT_EQ(Radius_Vector(0.0, 80.0), 0.0);
+    EXPECT_EQ(Radius_Vector(310.0, 0.0), 0.0);
+}
+
+TEST(Angus76, PressureIsContinuousAcrossTheCriticalTemperature)
+{
+    for (double V : {45.0, 60.0, 80.0, 90.0, 94.0, 95.0, 100.0, 130.0, 200.0, 1000.0}) {
+        const double below = Pressure_Angus76(Tc - 1e-9, V);
+        const double at = Pressure_Angus76(Tc, V);
+        const double above = Pressure_Angus76(Tc + 1e-9, V);
+        EXPECT_NEAR(at, below, 1e-8) << V;
+        EXPECT_NEAR(at, above, 1e-8) << V;
+    }
+    // Above Tc also on the critical isochore, where the pressure tends to Pc.
+    EXPECT_NEAR(Pressure_Angus76(Tc + 1e-9, Vc), Pc, 1e-8);
+    EXPECT_NEAR(Pressure_Angus76(Tc + 1e-6, Vc), Pc, 1e-4);
+}
+
+TEST(Angus76, FiniteAlongTheCriticalIsochore)
+{
+    double last = 0.0;
+    for (double T = 220.0; T <= 1100.0; T += 0.37) {
+        const double P = Pressure_Angus76(T, Vc);
+        ASSERT_TRUE(std::isfinite(P)) << T;
+        if (T > Tc) {
+            EXPECT_GT(P, last) << T;   // isochores rise with temperature
+        }
+        last = P;
+        for (double (*g)(double, double) : {Entropy_Angus76, Energy_Angus76, Enthalpy_Angus76,
+                                            Cv_Angus76, Cp_Angus76, Sound_Angus76})
+            ASSERT_TRUE(std::isfinite(g(T, Vc))) << T;
+    }
+}
+
+// ---------------------------------------------------------------- analytical part
+
+// Far from the critical point the pressure is the analytical equation's;
+// where the state lies outside the linear model (no radius) exactly so. The
+// values are an independent evaluation of the published double polynomial.
+TEST(Angus76, AnalyticalPressureFarFromTheCriticalPoint)
+{
+    struct Case {
+        double T, V, P, tolerance;
+    };
+    const Case cases[] = {
+        {250.0, 1900.0, 0.9891617065192924, 1e-13},    // gas below Tc: no radius
+        {600.0, 60.0, 129.57803036101168, 1e-5},
+        {1000.0, 100.0, 113.80406716109961, 1e-5},
+        {220.0, 40.0, -21.722043516055273, 1e-3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Pressure_Angus76(c.T, c.V), c.P, c.tolerance) << c.T << " K, " << c.V;
+        EXPECT_NEAR(AnalyticalPressure(c.T, c.V), c.P, 1e-9 * std::fabs(c.P)) << c.T << " K, " << c.V;
+    }
+    EXPECT_EQ(Radius_Vector(250.0, 1900.0), 0.0);
+}
+
+struct Comparison {
+    double T, P, start;
+};
+
+// Densities away from the critical region agree with Span and Wagner within
+// the older equation's uncertainty.
+TEST(Angus76, DensitiesAgreeWithSpanWagner)
+{
+    const Comparison cases[] = {
+        {250.0, 1.0, 1900.0}, {220.0, 5.0, 38.0}, {250.0, 5.0, 42.0}, {280.0, 10.0, 47.0},
+        {300.0, 2.0, 1100.0}, {350.0, 20.0, 72.0}, {400.0, 50.0, 59.0}, {500.0, 100.0, 57.0},
+        {700.0, 50.0, 110.0}, {1000.0, 10.0, 830.0}, {273.15, 3.0, 600.0}};
+    for (const Comparison& c : cases) {
+        const double modern = Volume_Span(c.start, c.T, c.P);
+        const double V = Volume_Angus76(c.start, c.T, c.P);
+        ASSERT_GT(modern, 0.0);
+        EXPECT_NEAR(V, modern, 4.5e-3 * modern) << c.T << " K, " << c.P << " MPa";
+    }
+    // The gas at 250 K and 1 MPa, outside the linear model: within 0.1 %.
+    EXPECT_NEAR(Volume_Angus76(1900.0, 250.0, 1.0), Volume_Span(1900.0, 250.0, 1.0), 1.0);
+}
+
+TEST(Angus76, CaloricPropertiesAreConsistentWithTheAnalyticalPressure)
+{
+    const std::vector<std::pair<double, double>> states = {
+        {250.0, 1900.0}, {250.0, 42.0}, {300.0, 60.0}, {310.0, 94.0}, {400.0, 100.0}, {800.0, 200.0}};
+    const double M = CO2.Mole_Weight;
+    for (const auto& s : states) {
+        const double T = s.first, V = s.second;
+        SCOPED_TRACE(std::to_string(T) + " K, " + std::to_string(V) + " cm3/mol");
+        const double hT = 1e-4 * T, hV = 1e-5 * V;
+        auto dPdT = [&](double t, double v) {
+            return (AnalyticalPressure(t + 1e-4 * t, v) - AnalyticalPressure(t - 1e-4 * t, v)) / (2e-4 * t);
+        };
+        const double Cv = Cv_Angus76(T, V);
+        // The ideal-gas heat capacity, entropy and enthalpy are separate fits
+        // (see IdealGasPolynomials): the residual parts carry the identities.
+        const double far = 1e10;
+        auto residual = [far](double (*g)(double, double), double t, double v) { return g(t, v) - g(t, far); };
+        const double CvRes = Cv - Cv_Angus76(T, far);
+        EXPECT_NEAR((residual(Energy_Angus76, T + hT, V) - residual(Energy_Angus76, T - hT, V)) / (2 * hT),
+                    CvRes, 1e-5 * Cv);
+        EXPECT_NEAR((residual(Entropy_Angus76, T + hT, V) - residual(Entropy_Angus76, T - hT, V)) / (2 * hT),
+                    CvRes / T, 1e-5 * Cv / T);
+        EXPECT_NEAR((Entropy_Angus76(T, V + hV) - Entropy_Angus76(T, V - hV)) / (2 * hV), dPdT(T, V),
+                    1e-5 * std::fabs(dPdT(T, V)));
+        const double dPdV = (AnalyticalPressure(T, V + hV) - AnalyticalPressure(T, V - hV)) / (2 * hV);
+        const double Cp = Cv - T * dPdT(T, V) * dPdT(T, V) / dPdV;
+        EXPECT_NEAR(Cp_Angus76(T, V), Cp, 1e-5 * std::fabs(Cp));
+        if (dPdV < 0.0) {
+            const double w = std::sqrt(-Cp / Cv * V * V * dPdV / M * 1000.0);
+            EXPECT_NEAR(Sound_Angus76(T, V), w, 1e-5 * w);
+        }
+        // U and S against integrals of the analytical pressure from the ideal gas.
+        const double dU = DensityIntegral(V, [&](double r) {
+            return (AnalyticalPressure(T, 1 / r) - T * dPdT(T, 1 / r)) / (r * r);
+        });
+        EXPECT_NEAR(Energy_Angus76(T, V), Energy_Angus76(T, far) + dU, 1e-3);
+        const double dS = DensityIntegral(V, [&](double r) { return dPdT(T, 1 / r) / (r * r) - R / r; });
+        EXPECT_NEAR(Entropy_Angus76(T, V), Entropy_Angus76(T, far) + R * std::log(V / far) - dS, 1e-5);
+        // ln phi = a_res / (R T) + Z - 1 - ln Z, Z from the pressure handed in.
+        const double P = AnalyticalPressure(T, V);
+        if (P > 0.0) {
+            const double Z = P * V / (R * T);
+            const double lnPhi = DensityIntegral(V, [&](double r) {
+                return (AnalyticalPressure(T, 1 / r) / (r * R * T) - 1.0) / r;
+            }) + Z - 1.0 - std::log(Z);
+            Fugacity_Angus76(6, T, P, V);
+            EXPECT_NEAR(std::log(CO2.Coefficient[6]), lnPhi, 1e-7);
+            EXPECT_NEAR(CO2.Fugacity[6], CO2.Coefficient[6] * P, 1e-12 * P);
+        }
+    }
+}
+
+// The tables' ideal-gas functions are three polynomials in Tc / T fitted
+// separately: the enthalpy's follows dH0/dT = Cp0 closely, the entropy's scatters
+// by about 0.1 J/(mol K) about the integral of Cp0 / T. Against the ideal gas of
+// Span and Wagner from the triple point to 1100 K.
+TEST(Angus76, IdealGasPolynomials)
+{
+    const double V = 1e12;
+    auto S = [](double (*g)(double, double), double T) {
+        const double V1 = R * T / 0.101325 * 1e6;   // 1e6 times the volume at 1 atm
+        return g(T, V1) - R * std::log(1e6);
+    };
+    for (double T = 216.0; T <= 1100.0; T += 20.0) {
+        const double h = 1e-3 * T;
+        const double Cp0 = Cp_Angus76(T, V);
+        const double dH = (Enthalpy_Angus76(T + h, V) - Enthalpy_Angus76(T - h, V)) / (2 * h);
+        EXPECT_NEAR(dH, Cp0, 5e-4 * Cp0) << T;
+        EXPECT_NEAR(Cp0, Cp_Span(T, V), 5e-4 * Cp0) << T;
+        const double dHA = Enthalpy_Angus76(T, V) - Enthalpy_Angus76(298.15, V);
+        const double dHS = Enthalpy_Span(T, V) - Enthalpy_Span(298.15, V);
+        EXPECT_NEAR(dHA, dHS, 2e-4 * std::fabs(dHS) + 0.6) << T;
+        const double dSA = S(Entropy_Angus76, T) - S(Entropy_Angus76, 298.15);
+        const double dSS = S(Entropy_Span, T) - S(Entropy_Span, 298.15);
+        EXPECT_NEAR(dSA, dSS, 0.15) << T;
+    }
+}
+
+// Where the state lies outside the linear model (below about 262 K every gas
+// state) the dilute gas is ideal.
+TEST(Angus76, IdealGasLimit)
+{
+    const double T = 250.0, V = 1e12;
+    EXPECT_NEAR(Pressure_Angus76(T, V) * V / (R * T), 1.0, 1e-9);
+    EXPECT_NEAR(Pressure_Angus76(T, 20599.7), 0.1, 1e-5);
+    EXPECT_NEAR(Cp_Angus76(T, V) - Cv_Angus76(T, V), R, 1e-6);
+    EXPECT_NEAR(Cp_Angus76(298.15, V), Cp_Span(298.15, V), 0.02);
+    Fugacity_Angus76(7, T, Pressure_Angus76(T, V), V);
+    EXPECT_NEAR(CO2.Coefficient[7], 1.0, 1e-9);
+    // Above Tc the analytical equation's own ideal-gas limit.
+    EXPECT_NEAR(AnalyticalPressure(400.0, V) * V / (R * 400.0), 1.0, 1e-9);
+}
+
+// ---------------------------------------------------------------- searches and guards
+
+TEST(Angus76, SearchesRoundTripAlsoNearTheCriticalPoint)
+{
+    for (const auto& s : std::vector<std::pair<double, double>>{
+             {400.0, 100.0}, {310.0, 94.0}, {305.0, 120.0}, {250.0, 42.0}, {250.0, 1900.0}}) {
+        const double T = s.first, V = s.second;
+        const double P = Pressure_Angus76(T, V);
+        EXPECT_NEAR(Volume_Angus76(V * 1.01, T, P), V, 1e-8 * V) << T << " K, " << V;
+        EXPECT_NEAR(Temperature_Angus76(T * 1.02, P, V), T, 1e-8 * T) << T << " K, " << V;
+    }
+    EXPECT_EQ(Temperature_Angus76(300.0, 5.0, 1.0), 0.0);
+    EXPECT_EQ(Volume_Angus76(100.0, 300.0, 0.0), 0.0);
+    EXPECT_EQ(Volume_Angus76(100.0, 0.0, 5.0), 0.0);
+}
+
+TEST(Angus76, DefinedResultsAtTheEdges)
+{
+    EXPECT_EQ(Pressure_Angus76(300.0, 1.0), 0.0);
+    EXPECT_NE(Pressure_Angus76(300.0, 1.0 + 1e-9), 0.0);
+    for (double (*g)(double, double) : {Entropy_Angus76, Energy_Angus76, Enthalpy_Angus76, Cv_Angus76,
+                                        Cp_Angus76, Sound_Angus76, Pressure_Angus76}) {
+        EXPECT_EQ(g(0.0, 100.0), 0.0);
+        EXPECT_EQ(g(300.0, 0.0), 0.0);
+        EXPECT_EQ(g(-1.0, 100.0), 0.0);
+    }
+    // The analytical Cp across the limits of mechanical stability inside the
+    // two-phase region: finite everywhere.
+    for (double V = 35.0; V < 3000.0; V *= 1.0005) {
+        ASSERT_TRUE(std::isfinite(Cp_Angus76(250.0, V))) << V;
+        ASSERT_TRUE(std::isfinite(Sound_Angus76(250.0, V))) << V;
+    }
+    Fugacity_Angus76(8, 300.0, 4.0, 0.0);
+    EXPECT_EQ(CO2.Coefficient[8], 1.0);
+    EXPECT_EQ(CO2.Fugacity[8], 4.0);
+}
+
+}  // namespace
