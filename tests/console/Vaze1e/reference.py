@@ -163,8 +163,38 @@ def final_ratio(field, TK, Rc, Wtc, Rs, Wts):
     def f(R):
         frac = (R - Rs) / (Rc - Rs)
         return (1 - frac) * Wts + frac * Wtc - sterner_weight(field, TK, R)
+    if abs(f(Rc)) < 1e-9:   # final melting at the cotectic itself: the bulk is that liquid
+        return Rc
     lo, hi = sorted((Rc, Rs))
     return bisect(f, lo, hi)
+
+
+def ternary(name, line, field, cotec, Tlow, Thigh):
+    """Cotectic composition at Tlow and bulk composition at final melting of `field`."""
+    if cotec == 1:
+        Rc, Wtc = cotectic_exact(line, Tlow)
+    else:
+        Wtc = wt_cotectic(line, Tlow)
+        Rc = ratio_cotectic_fit(line, Wtc)
+    Rs = None
+    if field == 1:
+        R, w = Rc, hall_weight(Thigh, Rc)
+    else:
+        if field == 2:
+            Rs, Wts = 1.0, 100 * M_NaCl / (2 * M_H2O + M_NaCl)
+        else:
+            Wts = 100.0
+            Rs = {4: 1.0, 2: 0.0, 3: 0.0}.get(line)
+            if Rs is None:
+                t = (Tlow - T0) / 100
+                Rs = 1 + sum(c * t ** (i + 1) for i, c in enumerate(
+                    [0.020264, -0.097448, 0.17525, -0.15457, 0.073088, -0.019135, 0.0026234, -0.00014801]))
+        R = final_ratio(field, Thigh, Rc, Wtc, Rs, Wts)
+        w = sterner_weight(field, Thigh, R)
+    show("NaCl-KCl %s: cotectic NaCl KCl ratio" % name, Wtc * Rc, (1 - Rc) * Wtc, Rc)
+    if Rs is not None:
+        show("    solid ratio", Rs)
+    show("    final NaCl m ratio", R * w, molality(R * w, M_NaCl), R)
 
 
 def g(x):
@@ -204,39 +234,15 @@ if __name__ == "__main__":
     show("Tm(sylvite) of 30 mass% KCl (C)", bisect(lambda T: sterner_weight(4, T, 0) - 30, 273, 500) - T0)
     show("Tm(halite) of 25 NaCl + 5 KCl (C)", bisect(lambda T: sterner_weight(3, T, 25 / 30) - 30, 273, 700) - T0)
     show("Tm(ice) of 5 NaCl + 5 KCl (C)", hall_fpd(5, 5) - T0)
-    # H2O-NaCl-KCl: hydrohalite at -23 C (cotectic), ice last at -15 C
-    for cotec in (1, 2):
-        Tlow, Thigh = T0 - 23, T0 - 15
-        if cotec == 1:
-            Rc, Wtc = cotectic_exact(1, Tlow)
-        else:
-            Wtc = wt_cotectic(1, Tlow)
-            Rc = ratio_cotectic_fit(1, Wtc)
-        wb = hall_weight(Thigh, Rc)
-        show("NaCl-KCl ice+hh, ice last, cotec %d: cotectic NaCl KCl Rc; final NaCl m" % cotec,
-             Wtc * Rc, (1 - Rc) * Wtc, Rc, Rc * wb, molality(Rc * wb, M_NaCl))
-    # hydrohalite + sylvite: hydrohalite at -23 C (cotectic), sylvite last at 20 C
-    Tlow, Thigh = T0 - 23, T0 + 20
-    Rc, Wtc = cotectic_exact(3, Tlow)
-    R = final_ratio(4, Thigh, Rc, Wtc, 0.0, 100.0)
-    w = sterner_weight(4, Thigh, R)
-    show("NaCl-KCl hh+sylvite, sylvite last: Wtc*Rc, (1-Rc)Wtc, Rc, final NaCl m, ratio",
-         Wtc * Rc, (1 - Rc) * Wtc, Rc, R * w, molality(R * w, M_NaCl), R)
-    # ice + hydrohalite, hydrohalite last: ice at -23, hydrohalite at -5
-    Tlow, Thigh = T0 - 23, T0 - 5
-    Rc, Wtc = cotectic_exact(1, Tlow)
-    Wts = 100 * M_NaCl / (2 * M_H2O + M_NaCl)
-    R = final_ratio(2, Thigh, Rc, Wtc, 1.0, Wts)
-    w = sterner_weight(2, Thigh, R)
-    show("NaCl-KCl ice+hh, hh last: Wtc*Rc, (1-Rc)Wtc, Rc, final NaCl m, ratio",
-         Wtc * Rc, (1 - Rc) * Wtc, Rc, R * w, molality(R * w, M_NaCl), R)
-    # halite + sylvite, best fit, halite last: sylvite at 100 C, halite at 200 C
-    Tlow, Thigh = T0 + 100, T0 + 200
-    Wtc = wt_cotectic(5, Tlow)
-    Rc = ratio_cotectic_fit(5, Wtc)
-    Rs = 1 + sum(c * ((Tlow - T0) / 100) ** (i + 1) for i, c in enumerate(
-        [0.020264, -0.097448, 0.17525, -0.15457, 0.073088, -0.019135, 0.0026234, -0.00014801]))
-    R = final_ratio(3, Thigh, Rc, Wtc, Rs, 100.0)
-    w = sterner_weight(3, Thigh, R)
-    show("NaCl-KCl halite+sylvite fit, halite last: Wtc*Rc, (1-Rc)Wtc, Rc, Rs, final NaCl m, ratio",
-         Wtc * Rc, (1 - Rc) * Wtc, Rc, Rs, R * w, molality(R * w, M_NaCl), R)
+    # H2O-NaCl-KCl: (phases, cotectic line, method, cotectic and final-melting temperature in C)
+    for name, line, field, cotec, tlow, thigh in (
+            ("ice+hh, ice last", 1, 1, 1, -23, -15),
+            ("ice+hh, ice last, best fit", 1, 1, 2, -23, -15),
+            ("hh+sylvite, sylvite last", 3, 4, 1, -23, 20),
+            ("ice+hh, hh last", 1, 2, 1, -23, -5),
+            ("halite+sylvite, halite last, best fit", 5, 3, 2, 100, 200),
+            ("ice+sylvite, ice last", 2, 1, 1, -15, -5),
+            ("ice+sylvite, sylvite last, best fit", 2, 4, 2, -12, 10),
+            ("hh+halite, halite last", 4, 3, 1, -1, 100),
+            ("ice+hh at equal temperatures (hh last)", 1, 2, 1, -22, -22)):
+        ternary(name, line, field, cotec, T0 + tlow, T0 + thigh)

@@ -1,0 +1,113 @@
+// Dialogue pieces of the aqueous salt-solution programs.
+#include "Tavins/Frames/AQUEOUS.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Globals/NUMDEF.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+using namespace Aqueous;
+
+// Keeps the salt records as they were.
+class AqueousPieces : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = NaCl; }
+    void TearDown() override { NaCl = saved_; }
+
+private:
+    Salt saved_;
+};
+
+TEST_F(AqueousPieces, SalinityInEitherUnitFillsBothFieldsOfTheRecord)
+{
+    {
+        Dialogue d("10\n");
+        Ask_Salinity(Mass_Percent, NaCl, "\tNaCl = ");
+        EXPECT_EQ(d.Text(), "\tNaCl = 10\n");
+    }
+    EXPECT_EQ(NaCl.Weight, 10.0);
+    EXPECT_NEAR(NaCl.Molality, 1000.0 * 10.0 / (90.0 * NaCl.Mole_Weight), 1e-12);   // 1.9012
+    {
+        Dialogue d("2\n");
+        Ask_Salinity(Molality, NaCl, "\tmass% NaCl = ", "\tm(NaCl) = ");
+        EXPECT_EQ(d.Text(), "\tm(NaCl) = 2\n");
+    }
+    EXPECT_EQ(NaCl.Molality, 2.0);
+    EXPECT_NEAR(NaCl.Weight, 100.0 * 2.0 * NaCl.Mole_Weight / (1000.0 + 2.0 * NaCl.Mole_Weight), 1e-12);
+    {
+        NaCl.Weight = NaCl.Molality = 0.0;
+        Dialogue d("");
+        Ask_Salinity(3, NaCl, "\tNaCl = ");   // no unit chosen: nothing asked
+        EXPECT_EQ(d.Text(), "");
+    }
+    EXPECT_EQ(NaCl.Weight, 0.0);
+    EXPECT_EQ(NaCl.Molality, 0.0);
+}
+
+TEST_F(AqueousPieces, ImpossibleSalinitiesAreAskedAgain)
+{
+    Dialogue d("-1\n100\n25\n");
+    Ask_Salinity(Mass_Percent, NaCl, "\tNaCl = ");
+    EXPECT_EQ(d.Text(),
+              "\tNaCl = -1\n\n\tERROR: a salinity cannot be negative"
+              "\n\tNaCl = 100\n\n\tERROR: a salt makes less than 100 mass% of a solution"
+              "\n\tNaCl = 25\n");
+    EXPECT_EQ(NaCl.Weight, 25.0);
+}
+
+TEST(AqueousMenus, FluidSystemNumberBeyondTheListIsRefused)
+{
+    Dialogue d("6\n2\n");
+    EXPECT_EQ(Fluid_System(1, {"\t(1)  H2O-NaCl", "\t(2)  H2O-KCl"}), 2);
+    EXPECT_EQ(d.Text(),
+              "\nFluid system:\n\n\t(1)  H2O-NaCl\n\t(2)  H2O-KCl\n\n\t\t\t\t\t\t\tchoose number: 6\n"
+              "\nERROR: the list has only 2 fluid systems\n\n\t\t\t\t\t\t\tchoose number: 2\n");
+}
+
+TEST(AqueousMenus, MeltingTemperatureIsTypedInCelsiusWithTheDegreeByte)
+{
+    Dialogue d("-21.2\n");
+    EXPECT_DOUBLE_EQ(Ask_Melting_Temperature(Hydrohalite), 273.15 - 21.2);
+    EXPECT_EQ(d.Text(), "\tTm(hydrohalite) in \xB0" "C = -21.2\n");
+    EXPECT_EQ(d.Text().find('\xC2'), std::string::npos);
+}
+
+TEST(AqueousLines, ResultLinesAndStabilityLimits)
+{
+    const std::vector<Limit_Text> limits = {{1, 0, "-21.2 to 0 \xB0" "C"}, {2, 4, "-10.7 to 770 \xB0" "C"}};
+    Dialogue d("");
+    Salinity_Line(1, "Hall et al. (1987)\tNaCl: ", 13.9505, 2.77405);
+    Temperature_Line(1, "\tTm(ice) = ", 266.532);
+    Stability_Limits("\tStability limits: ", limits, 1, 3);   // any field of system 1
+    Stability_Limits("\tStability limits: ", limits, 2, 1);   // no text: the label alone
+    Stability_Limits("\tStability limits: ", limits, 2, 4);
+    EXPECT_EQ(d.Text(),
+              "\nHall et al. (1987)\tNaCl: 13.9505 mass% (2.77405 molality)"
+              "\n\tTm(ice) = -6.618 \xB0" "C (266.532 K)"
+              "\n\n\tStability limits: -21.2 to 0 \xB0" "C"
+              "\n\n\tStability limits: "
+              "\n\n\tStability limits: -10.7 to 770 \xB0" "C");
+}
+
+void AskOneTemperature() { Ask_Melting_Temperature(Ice); }
+
+TEST(AqueousClosing, EndOfInputGivesTheClosingLinesAndStatusOne)
+{
+    const std::string rule(79, '_');
+    {
+        Dialogue d("");
+        EXPECT_EQ(Aqueous::Run("test", Ending{3, true}, AskOneTemperature), 1);
+        EXPECT_EQ(d.Text(), "\tTm(ice) in \xB0" "C = \n\n\n" + rule + "\nEnd of program\n");
+    }
+    {
+        Dialogue d("");
+        Closing(Ending{2, false});
+        EXPECT_EQ(d.Text(), "\n\n" + rule + "\nEnd of program");
+    }
+}
+
+}  // namespace
