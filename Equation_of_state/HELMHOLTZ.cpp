@@ -14,7 +14,9 @@
 
 #include "Equation_of_state/HELMHOLTZ.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Globals/NUMDEF.h"
@@ -300,13 +302,22 @@ struct NonAnalyticEntry {
     bool newPsi;    // exp(-C (delta - 1)^2 - D (tau - 1)^2)
 };
 
+// The factors of the analytic terms that depend on tau alone, at one tau:
+// tau^t of each term, and beta (tau - gamma)^2 of each Gaussian term.
+struct TauFactors {
+    std::uint64_t owner = 0;   // serial number of the prepared part, 0 for none
+    double tau = 0.0;
+    std::vector<double> polynomial, exponential, gaussian, gaussianExponent;
+};
+
 template <bool kAll>
-ReducedSums<kAll> Sum(const std::vector<PowerEntry>& terms, Powers& deltaPower, Powers& tauPower)
+ReducedSums<kAll> Sum(const std::vector<PowerEntry>& terms, Powers& deltaPower, const double* tauFactor)
 {
     ReducedSums<kAll> s;
-    for (const PowerEntry& e : terms) {
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const PowerEntry& e = terms[i];
         const PowerTerm& p = e.p;
-        const double v = p.n * deltaPower(e.d) * tauPower(e.t);
+        const double v = p.n * deltaPower(e.d) * tauFactor[i];
         if constexpr (kAll)
             s.Add(v, p.d, p.d * (p.d - 1.0), p.t, p.t * (p.t - 1.0));
         else
@@ -316,17 +327,18 @@ ReducedSums<kAll> Sum(const std::vector<PowerEntry>& terms, Powers& deltaPower, 
 }
 
 template <bool kAll>
-ReducedSums<kAll> Sum(const std::vector<ExponentialEntry>& terms, Powers& deltaPower, Powers& tauPower)
+ReducedSums<kAll> Sum(const std::vector<ExponentialEntry>& terms, Powers& deltaPower, const double* tauFactor)
 {
     ReducedSums<kAll> s;
     double deltaC = 1.0, expC = 0.0;
-    for (const ExponentialEntry& e : terms) {
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const ExponentialEntry& e = terms[i];
         const ExponentialTerm& p = e.p;
         if (e.newC) {
             deltaC = deltaPower(e.c);
             expC = std::exp(-deltaC);
         }
-        const double v = p.n * deltaPower(e.d) * tauPower(e.t) * expC;
+        const double v = p.n * deltaPower(e.d) * tauFactor[i] * expC;
         const double D1 = p.d - p.c * deltaC;
         if constexpr (kAll) {
             const double D2 = D1 * D1 - p.d - p.c * (p.c - 1.0) * deltaC;
@@ -338,19 +350,21 @@ ReducedSums<kAll> Sum(const std::vector<ExponentialEntry>& terms, Powers& deltaP
     return s;
 }
 
+// tauFactor: tau^t; tauExponent: beta (tau - gamma)^2.
 template <bool kAll>
-ReducedSums<kAll> Sum(const std::vector<GaussianEntry>& terms, Powers& deltaPower, Powers& tauPower, double tau,
-                      double delta)
+ReducedSums<kAll> Sum(const std::vector<GaussianEntry>& terms, Powers& deltaPower, const double* tauFactor,
+                      const double* tauExponent, double tau, double delta)
 {
     ReducedSums<kAll> s;
     double psi = 0.0;
-    for (const GaussianEntry& e : terms) {
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const GaussianEntry& e = terms[i];
         const GaussianTerm& p = e.p;
         const double x = delta - p.epsilon;
         const double y = tau - p.gamma;
         if (e.newPsi)
-            psi = std::exp(-p.alpha * x * x - p.beta * y * y);
-        const double v = p.n * deltaPower(e.d) * tauPower(e.t) * psi;
+            psi = std::exp(-p.alpha * x * x - tauExponent[i]);
+        const double v = p.n * deltaPower(e.d) * tauFactor[i] * psi;
         const double D1 = p.d - 2.0 * p.alpha * delta * x;
         if constexpr (kAll) {
             const double D2 = D1 * D1 - p.d - 2.0 * p.alpha * delta * delta;
@@ -445,6 +459,15 @@ struct ResidualTerms::Decoded {
     std::vector<ExponentialEntry> exponential;
     std::vector<GaussianEntry> gaussian;
     std::vector<NonAnalyticEntry> nonAnalytic;
+    // A number of its own for every prepared part, never 0: the key of the
+    // factors kept for it.
+    const std::uint64_t serial = NextSerial();
+
+    static std::uint64_t NextSerial()
+    {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
 
     explicit Decoded(const ResidualPart& part)
     {
@@ -472,15 +495,46 @@ struct ResidualTerms::Decoded {
         }
     }
 
+    // The factors of the terms at `tau`. A volume search evaluates the
+    // pressure a hundred times at one temperature: each thread keeps the
+    // factors of the last part and tau it evaluated.
+    const TauFactors& FactorsAt(double tau) const
+    {
+        thread_local TauFactors factors;
+        if (factors.owner == serial && factors.tau == tau)
+            return factors;
+        factors.owner = 0;
+        Powers tauPower(tau);
+        factors.polynomial.resize(polynomial.size());
+        for (std::size_t i = 0; i < polynomial.size(); ++i)
+            factors.polynomial[i] = tauPower(polynomial[i].t);
+        factors.exponential.resize(exponential.size());
+        for (std::size_t i = 0; i < exponential.size(); ++i)
+            factors.exponential[i] = tauPower(exponential[i].t);
+        factors.gaussian.resize(gaussian.size());
+        factors.gaussianExponent.resize(gaussian.size());
+        for (std::size_t i = 0; i < gaussian.size(); ++i) {
+            const GaussianTerm& p = gaussian[i].p;
+            const double y = tau - p.gamma;
+            factors.gaussian[i] = tauPower(gaussian[i].t);
+            factors.gaussianExponent[i] = p.beta * y * y;
+        }
+        factors.owner = serial;
+        factors.tau = tau;
+        return factors;
+    }
+
     // Adds the families in their order to `f`: all derivatives with kAll,
     // the delta-derivative alone without.
     template <bool kAll>
     void AddTo(Derivatives& f, double tau, double delta) const
     {
-        Powers deltaPower(delta), tauPower(tau);
-        Sum<kAll>(polynomial, deltaPower, tauPower).AddTo(f, tau, delta);
-        Sum<kAll>(exponential, deltaPower, tauPower).AddTo(f, tau, delta);
-        Sum<kAll>(gaussian, deltaPower, tauPower, tau, delta).AddTo(f, tau, delta);
+        const TauFactors& t = FactorsAt(tau);
+        Powers deltaPower(delta);
+        Sum<kAll>(polynomial, deltaPower, t.polynomial.data()).AddTo(f, tau, delta);
+        Sum<kAll>(exponential, deltaPower, t.exponential.data()).AddTo(f, tau, delta);
+        Sum<kAll>(gaussian, deltaPower, t.gaussian.data(), t.gaussianExponent.data(), tau, delta)
+            .AddTo(f, tau, delta);
         Sum<kAll>(f, nonAnalytic, tau, delta);
     }
 };

@@ -1036,4 +1036,40 @@ TEST(HelmholtzFamilies, DeltaDerivativeAloneAgainstFiniteDifferences)
     }
 }
 
+// A prepared part keeps the factors that depend on tau alone for the last
+// part and tau evaluated. Evaluations that alternate between parts, between
+// two preparations of one part and between temperatures give exactly the
+// values of a part decoded afresh at every call.
+TEST(HelmholtzFamilies, KeptTauFactorsFollowEveryChangeOfPartAndTau)
+{
+    static const Helmholtz::PowerTerm powerA[] = {{0.39, 1, 0.0}, {2.9, 1, 0.75}, {0.016, 2, -0.5}};
+    static const Helmholtz::ExponentialTerm exponentialA[] = {{2.2, 1, 1.5, 1}, {-0.13, 5, 24.0, 4}};
+    static const Helmholtz::GaussianTerm gaussianA[] = {{-213.6, 2, 1, 25, 325, 1.16, 1}};
+    static const Helmholtz::ResidualPart a = {powerA, exponentialA, gaussianA, {}};
+    static const Helmholtz::PowerTerm powerB[] = {{-1.77, 1, 1.0}, {0.86, 2, 0.5}, {1e-4, 2, 4.5}, {0.03, 4, 1.0}};
+    static const Helmholtz::GaussianTerm gaussianB[] = {{-6.29, 0, 0, 40, 250, 1.11, 1}, {12.7, 0, 1, 40, 250, 1.11, 1}};
+    static const Helmholtz::ResidualPart b = {powerB, {}, gaussianB, {}};
+    const Helmholtz::ResidualTerms a1(a), a2(a), b1(b);
+    struct Call {
+        const Helmholtz::ResidualTerms* prepared;
+        const Helmholtz::ResidualPart* part;
+        double tau, delta;
+    };
+    const Call calls[] = {
+        {&a1, &a, 1.1, 0.5}, {&a1, &a, 1.1, 0.7}, {&b1, &b, 1.1, 0.7}, {&a1, &a, 1.1, 0.7},
+        {&a2, &a, 0.9, 0.7}, {&a1, &a, 0.9, 0.7}, {&a1, &a, 1.1, 0.7}, {&b1, &b, 1.3, 2.0},
+        {&b1, &b, 1.1, 2.0}, {&a2, &a, 1.3, 2.0}, {&a1, &a, 1.3, 2.0}, {&b1, &b, 1.3, 0.5},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Call& c : calls) {
+            const std::string at = "tau " + std::to_string(c.tau) + " delta " + std::to_string(c.delta);
+            const Helmholtz::Derivatives fresh = Helmholtz::Evaluate(*c.part, c.tau, c.delta);
+            const Helmholtz::Derivatives kept = c.prepared->Evaluate(c.tau, c.delta);
+            for (int what = 0; what <= 5; ++what)
+                EXPECT_EQ(Helmholtz::Select(kept, what), Helmholtz::Select(fresh, what)) << at << " what " << what;
+            EXPECT_EQ(c.prepared->DeltaDerivative(c.tau, c.delta), fresh.d) << at;
+        }
+    }
+}
+
 }  // namespace
