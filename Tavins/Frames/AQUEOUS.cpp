@@ -133,6 +133,25 @@ void Temperature_Line(int breaks, const char* label, double TK)
     Console::Item(breaks) << label << TK - 273.15 << " \xB0" "C (" << TK << " K)";
 }
 
+void Salinity_Result(int breaks, const char* source, const char* salt, double weight,
+                     const char* unit, double molality)
+{
+    std::ostream& out = Console::Item(breaks) << source;
+    if (weight < 0.0)
+        out << "Error Calculation, temperature does not fit in chosen field";
+    else
+        out << salt << weight << unit << molality << " molality)";
+}
+
+void Temperature_Result(int breaks, const char* source, const char* label, double TK)
+{
+    std::ostream& out = Console::Item(breaks) << source;
+    if (TK > 0.0)
+        out << label << TK - 273.15 << " \xB0" "C (" << TK << " K)";
+    else
+        out << "Error Calculation, salinity does not fit in chosen field";
+}
+
 void Stability_Limits(const char* label, const std::vector<Limit_Text>& texts, int fluid, int field)
 {
     std::ostream& out = Console::Item(2) << label;

@@ -7,7 +7,14 @@
 //    and "Calculation procedure:" menus, the salinity-unit menu and the salinity
 //    prompts, melting-temperature prompts, result heading, result lines, stability
 //    limits, closing lines and Run(). An ice-field program (Vaze3e, Riro4z, Vaze5e)
-//    writes its main() from these pieces and its correlations.
+//    writes its dialogue from these pieces and its correlations, for example
+//        Banner("Program Riro4z, version 03/02", {{2, "Program 4e for ..."}, ...});
+//        fluid = Fluid_System(1, {"\t(1)  H2O-KCl (partly)", "\t(2)  H2O-CaCl2 (partly)"});
+//        methode = Procedure(1);
+//        ... unit = Salinity_Unit(); Ask_Salinity(unit, KCl, "\tmass% KCl = ", "\tm(KCl) = ");
+//        Result_Heading(); Temperature_Result(1, "\t", "Tm(ice) = ", FPD_Zodezu(1, KCl.Molality));
+//        Stability_Limits("\tStability limits: ", limits, fluid, 0); Closing({2, false});
+//    run through Run("Riro4z", {2, false}, Dialogue) so that end of input closes the run.
 //
 // 2. The frame of the programs that turn the final melting of one or two solids into
 //    salinities and back (Vaze1e, Vaze2e): one dialogue over a Row of data (banner,
@@ -116,6 +123,17 @@ void Result_Heading();
 void Salinity_Line(int breaks, const char* label, double weight, double molality);
 // label, TK - 273.15, " °C (", TK, " K)"
 void Temperature_Line(int breaks, const char* label, double TK);
+
+// A one-salt result: `source` (the correlation's name and a tab, or a tab alone), then
+// `salt`, the mass%, `unit` (" mass% (" or " mass% NaCl (") and the molality with
+// " molality)"; a negative mass% lies outside the correlation's field and gives, after
+// `source`, "Error Calculation, temperature does not fit in chosen field" instead.
+void Salinity_Result(int breaks, const char* source, const char* salt, double weight,
+                     const char* unit, double molality);
+// A melting temperature: `source`, `label`, then as Temperature_Line; a temperature
+// that is not above 0 K (no salinity, or no solution of the correlation) gives, after
+// `source`, "Error Calculation, salinity does not fit in chosen field" instead.
+void Temperature_Result(int breaks, const char* source, const char* label, double TK);
 
 // One stability-limit text for a fluid system and a phase field (0: any field).
 struct Limit_Text {

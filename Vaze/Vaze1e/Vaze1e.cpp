@@ -34,23 +34,29 @@ const char* const Density_Label = "\t\t\t\t\tDensity aqueous solution = ";
 
 void Density_Line(double Dens) { Console::Item(1) << Density_Label << Dens << " g/cc at 25 " DEG; }
 
+const char* const Hall = "Hall et al. (1987)\t";
+const char* const Sterner = "Sterner et al. (1988)\t";
+const char* const Oakes = "Oakes et al. (1990)\t";
+const char* const Bodnar = "Bodnar (1993)\t\t";
+const char* const Unit = " mass% (";
+
 // H2O-NaCl and H2O-CaCl2 from the ice-melting temperature: Oakes et al. (1990) with the
 // density of the solution.
-void Oakes_Ice(double TK, double Wt_ratio, const char* label)
+void Oakes_Ice(double TK, double Wt_ratio, const char* salt)
 {
     const double Wt = Weight_Oakes90(TK, Wt_ratio);
     const double Mol = Molality_Oakes90(TK, Wt_ratio);
     const double Dens = Density_Oakes90(TK, Wt_ratio);
-    Salinity_Line(1, label, Wt, Mol);
-    Density_Line(Dens);
+    Salinity_Result(1, Oakes, salt, Wt, Unit, Mol);
+    if (Wt >= 0.0) Density_Line(Dens);
 }
 
 // One liquidus of Sterner et al. (1988) at TK for a one-salt solution.
-void Sterner_Line(int field, double TK, double Wt_ratio, const char* label)
+void Sterner_Line(int field, double TK, double Wt_ratio, const char* salt)
 {
     const double Wt = Weight_Sterner88(field, TK, Wt_ratio);
     const double Mol = Molality_Sterner88(field, TK, Wt_ratio);
-    Salinity_Line(1, label, Wt, Mol);
+    Salinity_Result(1, Sterner, salt, Wt, Unit, Mol);
 }
 
 // H2O-NaCl-KCl: cotectic composition at the lower melting temperature and the bulk
@@ -153,26 +159,23 @@ void Salinities(const Pass& pass)
             const double Mol1 = Molality_Bodnar93(T);
             const double Wt2 = Weight_Hall87(T, 1.0);
             const double Mol2 = Molality_Hall87(T, 1.0);
-            Salinity_Line(1, "Hall et al. (1987)\tNaCl: ", Wt2, Mol2);
-            Oakes_Ice(T, 1.0, "Oakes et al. (1990)\tNaCl: ");
-            Salinity_Line(1, "Bodnar (1993)\t\tNaCl: ", Wt1, Mol1);
+            Salinity_Result(1, Hall, "NaCl: ", Wt2, Unit, Mol2);
+            Oakes_Ice(T, 1.0, "NaCl: ");
+            Salinity_Result(1, Bodnar, "NaCl: ", Wt1, Unit, Mol1);
         }
-        if (pass.melt[Hydrohalite])
-            Sterner_Line(Hydrohalite, pass.Tm[Hydrohalite], 1.0, "Sterner et al. (1988)\tNaCl: ");
-        if (pass.melt[Halite])
-            Sterner_Line(Halite, pass.Tm[Halite], 1.0, "Sterner et al. (1988)\tNaCl: ");
+        if (pass.melt[Hydrohalite]) Sterner_Line(Hydrohalite, pass.Tm[Hydrohalite], 1.0, "NaCl: ");
+        if (pass.melt[Halite]) Sterner_Line(Halite, pass.Tm[Halite], 1.0, "NaCl: ");
         break;
     case H2O_KCl:
         if (pass.melt[Ice]) {
             const double Wt = Weight_Hall87(pass.Tm[Ice], 0.0);
             const double Mol = Molality_Hall87(pass.Tm[Ice], 0.0);
-            Salinity_Line(1, "Hall et al. (1987)\tKCl: ", Wt, Mol);
+            Salinity_Result(1, Hall, "KCl: ", Wt, Unit, Mol);
         }
-        if (pass.melt[Sylvite])
-            Sterner_Line(Sylvite, pass.Tm[Sylvite], 0.0, "Sterner et al. (1988)\tKCl: ");
+        if (pass.melt[Sylvite]) Sterner_Line(Sylvite, pass.Tm[Sylvite], 0.0, "KCl: ");
         break;
     case H2O_CaCl2:
-        Oakes_Ice(pass.Tm[Ice], 0.0, "Oakes et al. (1990)\tCaCl2: ");
+        Oakes_Ice(pass.Tm[Ice], 0.0, "CaCl2: ");
         break;
     case H2O_NaCl_KCl:
         Ternary_NaCl_KCl(pass);
@@ -201,11 +204,7 @@ const char* const Limits_Label = "\t\t\tStability limits: ";
 // A melting temperature of Sterner et al. (1988), or why there is none.
 void Sterner_Melting(int field, const char* label, int fluid)
 {
-    const double T = FPD_Sterner88(field, NaCl.Weight, KCl.Weight);
-    if (T > 0.0)
-        Temperature_Line(1, label, T);
-    else
-        Console::Item(1) << "Sterner et al. (1988)\tError Calculation, salinity does not fit in chosen field";
+    Temperature_Result(1, Sterner, label, FPD_Sterner88(field, NaCl.Weight, KCl.Weight));
     Stability_Limits(Limits_Label, Salt_Limits, fluid, field);
 }
 
@@ -226,11 +225,10 @@ void Melting(const Pass& pass)
             oakes = true;
         }
         if (fluid == H2O_NaCl) Tm[2] = FPD_Bodnar93(Wt_NaCl);
+        // Hall and Bodnar give a temperature for any salinity (below 0 K only for
+        // absurd ones, which are left out); the Oakes polynomial has a largest salinity.
         if (Tm[0] > 0.0) Temperature_Line(1, "Hall et al. (1987)\tTm(ice) = ", Tm[0]);
-        if (Tm[1] > 0.0)
-            Temperature_Line(1, "Oakes et al. (1990)\tTm(ice) = ", Tm[1]);
-        else if (oakes)
-            Console::Item(1) << "Oakes et al. (1990)\tError Calculation, salinity does not fit in chosen field";
+        if (oakes) Temperature_Result(1, Oakes, "Tm(ice) = ", Tm[1]);
         if (Tm[2] > 0.0) Temperature_Line(1, "Bodnar (1993)\t\tTm(ice) = ", Tm[2]);
         Stability_Limits(Limits_Label, Ice_Limits, fluid, Ice);
         break;
@@ -239,8 +237,8 @@ void Melting(const Pass& pass)
     case Halite:
         if (fluid == H2O_NaCl || fluid == H2O_NaCl_KCl)
             Sterner_Melting(pass.field,
-                            pass.field == Hydrohalite ? "Sterner et al. (1988)\tTm(hydrohalite) = "
-                                                      : "Sterner et al. (1988)\tTm(halite) = ",
+                            pass.field == Hydrohalite ? "Tm(hydrohalite) = "
+                                                      : "Tm(halite) = ",
                             fluid);
         else if (fluid == H2O_NaCl_CaCl2)
             Console::Item(1) << (pass.field == Hydrohalite
@@ -249,7 +247,7 @@ void Melting(const Pass& pass)
         break;
     case Sylvite:
         if (fluid == H2O_KCl || fluid == H2O_NaCl_KCl)
-            Sterner_Melting(Sylvite, "Sterner et al. (1988)\tTm(sylvite) = ", fluid);
+            Sterner_Melting(Sylvite, "Tm(sylvite) = ", fluid);
         break;
     case Antarcticite:
         Console::Item(1) << "The antarcticite field is not taken into account by Oakes et al. (1990)";

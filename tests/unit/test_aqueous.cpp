@@ -93,6 +93,23 @@ TEST(AqueousLines, ResultLinesAndStabilityLimits)
               "\n\n\tStability limits: -10.7 to 770 \xB0" "C");
 }
 
+// Results outside a correlation's field are named as such, never printed as numbers.
+TEST(AqueousLines, ResultsOutsideTheFieldGiveTheErrorLines)
+{
+    Dialogue d("");
+    Salinity_Result(1, "\t", "", 7.86, " mass% NaCl (", 1.45);
+    Salinity_Result(1, "\t", "", 0.0, " mass% NaCl (", 0.0);
+    Salinity_Result(1, "Hall et al. (1987)\t", "NaCl: ", -3.4, " mass% (", 0.0);
+    Temperature_Result(1, "\t", "Tm(ice) = ", 268.15);
+    Temperature_Result(1, "Sterner et al. (1988)\t", "Tm(hydrohalite) = ", 0.0);
+    EXPECT_EQ(d.Text(),
+              "\n\t7.86 mass% NaCl (1.45 molality)"
+              "\n\t0 mass% NaCl (0 molality)"
+              "\nHall et al. (1987)\tError Calculation, temperature does not fit in chosen field"
+              "\n\tTm(ice) = -5 \xB0" "C (268.15 K)"
+              "\nSterner et al. (1988)\tError Calculation, salinity does not fit in chosen field");
+}
+
 void AskOneTemperature() { Ask_Melting_Temperature(Ice); }
 
 TEST(AqueousClosing, EndOfInputGivesTheClosingLinesAndStatusOne)
