@@ -91,6 +91,12 @@ void Ternary_NaCl_KCl(const Pass& pass)
         Wtc = Wt_Cotectic_Bodnar89(line, Tlow);
         Rc = Ratio_Cotectic_Bodnar89(line, Wtc);
     }
+    // No salt in the cotectic liquid: the two liquidus surfaces do not meet at Tlow
+    // (a temperature outside the line), so there is no cotectic composition.
+    if (!(Wtc > 0.0)) {
+        Console::Item(1) << "No solution!";
+        return;
+    }
     Console::Item(1) << "Cotectic melting at " << Tlow - 273.15 << " " DEG ":";
     Console::Item(1);
     Console::Item(1) << "\tNaCl: " << Wtc * Rc << " mass%";
