@@ -291,7 +291,12 @@ TEST_F(Virginia, FinalRatioLiesOnTheMixingLineAndTheLiquidus)
         const double frac = (R - c.Rs) / (Rc - c.Rs);
         EXPECT_GT(frac, 0.0);
         EXPECT_LT(frac, 1.0);
-        EXPECT_NEAR((1.0 - frac) * c.Wts + frac * Wtc, Weight_Sterner88(c.field, c.Thigh, R), 1e-8);
+        // The search leaves the split of its last liquidus evaluation, at the result.
+        const double nacl = NaCl.Weight, kcl = KCl.Weight;
+        const double liquidus = Weight_Sterner88(c.field, c.Thigh, R);
+        EXPECT_NEAR(nacl, R * liquidus, 1e-8);
+        EXPECT_NEAR(kcl, (1.0 - R) * liquidus, 1e-8);
+        EXPECT_NEAR((1.0 - frac) * c.Wts + frac * Wtc, liquidus, 1e-8);
     }
     // hydrohalite last at -5 C after a cotectic at -23 C (bisection in reference.py)
     const double Rc = Ratio_Cotectic_Exact(1, T0 - 23.0);
