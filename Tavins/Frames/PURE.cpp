@@ -4,6 +4,7 @@
 
 #include "Tavins/Frames/PURE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -585,11 +586,247 @@ int Run(const Program& program)
     return Console::Run(program.row->name, Dialogue, Closing);
 }
 
-double Volume_Search(int phase, double TK, double PMPa)
+namespace {
+
+// ---------------------------------------------------------------- branches of an isotherm
+//
+// Below the critical temperature a reference equation's isotherm has a vapour
+// branch, on which the pressure rises from 0 at infinite volume to a maximum at
+// the vapour spinodal, and a liquid branch, on which it falls from the highest
+// compressions to a minimum at the liquid spinodal. Between the two spinodals
+// the multiparameter equations draw loops with short stretches of falling
+// pressure: those stretches satisfy P(V) = P and dP/dV < 0 but are no state of
+// the fluid. The branches are found by following the isotherm in from infinite
+// volume and out from the densest liquid until the pressure first stops falling.
+
+constexpr double kLargestVolume = 1e10;   // cm3/mol: beyond it a root is out of range
+constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
+// No liquid reaches five times the critical density: the liquid branch is
+// followed out from this fraction of the critical volume.
+constexpr double kDensestFraction = 0.2;
+// Volume ratio of the steps along the isotherm: the unstable stretch next to a
+// branch spans a ratio of 1.25 and more wherever the isotherm has a spurious
+// stretch beside it; a loop narrower than a step lies so close to the critical
+// point that its only inner root is an unstable one, which the slope test of
+// the root itself refuses.
+constexpr double kStep = 1.1;
+// Where the pressure falls nearly as 1/V the gas is nearly ideal and the steps
+// grow: ratio 1 + 0.05 / |-(V/P) dP/dV - 1|, up to a doubling.
+constexpr double kIdealStep = 2.0;
+constexpr double kIdeality = 0.05;
+// Spinodals are located to this relative width.
+constexpr double kSpinodalWidth = 1e-6;
+
+// The mechanically stable branches of one isotherm. With a loop (split), the
+// liquid branch runs from liquidFrom (0: from the densest volume scanned and
+// beyond) to liquidTo (0: no liquid branch) and the vapour branch from
+// vapourFrom to infinite volume (vapourFrom infinite: no vapour branch).
+// Without a loop one branch runs from liquidFrom to infinite volume.
+struct Isotherm {
+    bool split = false;
+    double liquidFrom = 0.0;
+    double liquidTo = 0.0;
+    double vapourFrom = 0.0;
+};
+
+// Pressure difference across Vcm (1 +- 1e-6): negative where the pressure falls
+// as the volume grows, that is where the fluid is mechanically stable.
+struct Slope {
+    double rise;       // P(V (1 + h)) - P(V (1 - h))
+    double pressure;   // their mean
+};
+Slope SlopeAt(double TK, double Vcm)
 {
-    if (!(TK > 0.0) || !active.row) return 0.0;
+    constexpr double h = 1e-6;
+    const double up = ModelPressure(TK, Vcm * (1.0 + h));
+    const double down = ModelPressure(TK, Vcm * (1.0 - h));
+    return {up - down, 0.5 * (up + down)};
+}
+bool Falling(double TK, double Vcm) { return SlopeAt(TK, Vcm).rise < 0.0; }
+
+// The stability limit between a stable and an unstable volume, to kSpinodalWidth;
+// returns the unstable end, so that the branch keeps every stable volume.
+double Spinodal(double TK, double stable, double unstable)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double ratio = stable > unstable ? stable / unstable : unstable / stable;
+        if (ratio - 1.0 <= kSpinodalWidth) break;
+        const double mid = std::sqrt(stable * unstable);
+        (Falling(TK, mid) ? stable : unstable) = mid;
+    }
+    return unstable;
+}
+
+double DensestVolume()
+{
     const RootSearch& c = active.row->search;
-    const bool gas = phase != 2;
+    const double limit =
+        c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
+    return std::max(kSmallestVolume, kDensestFraction * limit);
+}
+
+Isotherm Branches(double TK)
+{
+    Isotherm iso;
+    const double densest = DensestVolume();
+
+    // In from infinite volume to the first volume where the pressure stops falling.
+    double stable = 0.0, unstable = 0.0;
+    for (double V = kLargestVolume;;) {
+        const Slope s = SlopeAt(TK, V);
+        if (!(s.rise < 0.0)) {
+            unstable = V;
+            break;
+        }
+        stable = V;
+        if (V <= densest) break;
+        // -(V/P) dP/dV is 1 for an ideal gas.
+        const double deviation = std::fabs(-s.rise / (2e-6 * s.pressure) - 1.0);
+        const double step = deviation > 0.0 ? 1.0 + kIdeality / deviation : kIdealStep;
+        V = std::max(V / std::min(kIdealStep, std::max(kStep, step)), densest);
+    }
+    if (unstable == 0.0) {
+        iso.liquidFrom = 0.0;   // no loop: one branch
+        return iso;
+    }
+    iso.split = true;
+    iso.vapourFrom = stable > 0.0 ? Spinodal(TK, stable, unstable) : HUGE_VAL;
+
+    // Out from the densest liquid: past a stretch of rising pressure at extreme
+    // compression (where the equation has one), then to the liquid spinodal.
+    double V = densest;
+    double last = 0.0;   // last unstable volume before the branch
+    while (V < unstable && !Falling(TK, V)) {
+        last = V;
+        V *= kStep;
+    }
+    if (!(V < unstable)) return iso;   // no liquid branch
+    iso.liquidFrom = last > 0.0 ? Spinodal(TK, V, last) : 0.0;
+    for (;;) {
+        const double next = std::min(V * kStep, unstable);
+        if (next >= unstable || !Falling(TK, next)) {
+            iso.liquidTo = Spinodal(TK, V, next);
+            return iso;
+        }
+        V = next;
+    }
+}
+
+// The branches at TK for the active program, kept for the last temperature asked:
+// the equilibrium engines ask for both phases at one temperature many times.
+const Isotherm& BranchesAt(double TK)
+{
+    static Isotherm cached;
+    static const Row* row = nullptr;
+    static double (*pressure)(double, double) = nullptr;
+    static double T = 0.0;
+    if (row != active.row || pressure != active.model.Pressure || T != TK) {
+        cached = Branches(TK);
+        row = active.row;
+        pressure = active.model.Pressure;
+        T = TK;
+    }
+    return cached;
+}
+
+// Branch that the volume lies on by position alone (see Branch_Of).
+int BranchByPosition(const Isotherm& iso, double Vcm)
+{
+    if (!iso.split) return Vcm >= iso.liquidFrom ? 3 : 0;
+    if (Vcm >= iso.vapourFrom) return 1;
+    if (iso.liquidTo > 0.0 && Vcm >= iso.liquidFrom && Vcm <= iso.liquidTo) return 2;
+    return 0;
+}
+
+// The root of P(V) = PMPa on [low, high], where the pressure falls with the
+// volume, by regula falsi with the Illinois modification; 0.0 when the pressure
+// at the two ends does not enclose PMPa.
+double RootBetween(double TK, double PMPa, double low, double high)
+{
+    double a = low, b = high;
+    double fa = ModelPressure(TK, a) - PMPa, fb = ModelPressure(TK, b) - PMPa;
+    if (fa == 0.0) return a;
+    if (fb == 0.0) return b;
+    if (!(fa > 0.0 && fb < 0.0)) return 0.0;
+    int side = 0;
+    for (int i = 0; i < 300 && b - a > 1e-15 * b; ++i) {
+        double x = (a * fb - b * fa) / (fb - fa);
+        if (!(x > a && x < b)) x = 0.5 * (a + b);
+        const double fx = ModelPressure(TK, x) - PMPa;
+        if (fx == 0.0) return x;
+        if (fx > 0.0) {
+            a = x;
+            fa = fx;
+            if (side == 1) fb *= 0.5;
+            side = 1;
+        } else {
+            b = x;
+            fb = fx;
+            if (side == -1) fa *= 0.5;
+            side = -1;
+        }
+    }
+    return std::fabs(fa) < std::fabs(fb) ? a : b;
+}
+
+// The root of a branch (1 vapour, 2 liquid, 3 the one branch) at PMPa, 0.0 when
+// the branch does not reach PMPa within the range of volumes.
+double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa)
+{
+    double low = 0.0, high = 0.0;
+    if (branch == 1) {
+        if (!iso.split || iso.vapourFrom == HUGE_VAL || !(PMPa > 0.0)) return 0.0;
+        low = iso.vapourFrom;
+        high = kLargestVolume;
+    } else if (branch == 2) {
+        if (!iso.split || iso.liquidTo == 0.0) return 0.0;
+        low = iso.liquidFrom;
+        high = iso.liquidTo;
+    } else {
+        if (iso.split) return 0.0;
+        low = iso.liquidFrom;
+        high = kLargestVolume;
+    }
+    // A branch that starts beyond the densest volume scanned is followed to
+    // smaller volumes while it stays stable.
+    if (low == 0.0) {
+        low = DensestVolume();
+        while (low > kSmallestVolume && ModelPressure(TK, low) <= PMPa && Falling(TK, low))
+            low = std::max(kSmallestVolume, 0.5 * low);
+    }
+    // Narrow the bracket from the dense end in steps of 4, then solve.
+    for (double V = low; V < high; V *= 4.0) {
+        const double next = std::min(4.0 * V, high);
+        if (ModelPressure(TK, next) <= PMPa) return RootBetween(TK, PMPa, V, next);
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+int Branch_Of(double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0) || !active.row || !active.model.Pressure) return 0;
+    if (!Falling(TK, Vcm)) return 0;
+    // A state with a negative heat capacity is thermally unstable.
+    if (active.model.Cv && active.model.Cv(TK, Vcm) < 0.0) return 0;
+    return BranchByPosition(BranchesAt(TK), Vcm);
+}
+
+namespace {
+
+// The slope test of a root: the pressure just above it lies below PMPa.
+bool FallsThrough(double TK, double PMPa, double V)
+{
+    return (ModelPressure(TK, V + 1e-5) - PMPa) * 1e5 < 0.0;
+}
+
+// The search of the root from one side, with its starts, restarts and attempt
+// count; 0.0 when it ends without a root, or on a root with falling pressure
+// that is no state of the fluid.
+double SideSearch(bool gas, double TK, double PMPa)
+{
+    const RootSearch& c = active.row->search;
     const double limit =
         c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
     const double gasStart = c.gasStart[0] * limit + c.gasStart[1];
@@ -604,27 +841,75 @@ double Volume_Search(int phase, double TK, double PMPa)
         if (!(result > 1.0) || result > 1e10) {
             // Out of range: start again from the side's start, moved by the attempt.
             first = gas ? gasStart - c.gasOutStep * k : liquidStart + c.liquidOutStep * k;
-        } else {
+        } else if (!FallsThrough(TK, PMPa, result)) {
             // The slope of the isotherm decides mechanical stability: the pressure
-            // must fall as the volume grows.
-            const double dev = (ModelPressure(TK, result + 1e-5) - PMPa) * 1e5;
-            if (!(dev < 0.0)) {
-                mid = result;
-                if (c.additiveUnstable)
-                    first = gas ? mid + 10.0 * k : mid - k;
-                else
-                    first = gas ? 2.0 * mid * (1.0 + 0.5 * k) : 0.5 * mid * (1.0 - 0.05 * k);
-            } else if (gas && mid > 0.0 && result <= mid) {
-                first = mid + 10.0 * k;   // a liquid-like root beyond the unstable one
-            } else if (!gas && mid > 0.0 && result >= mid) {
-                first = mid - k;          // a gas-like root beyond the unstable one
-            } else {
-                accepted = true;
-            }
+            // must fall as the volume grows. Start again beyond the unstable root.
+            mid = result;
+            if (c.additiveUnstable)
+                first = gas ? mid + 10.0 * k : mid - k;
+            else
+                first = gas ? 2.0 * mid * (1.0 + 0.5 * k) : 0.5 * mid * (1.0 - 0.05 * k);
+        } else if (active.model.Pressure && Branch_Of(TK, result) == 0) {
+            // Falling pressure between the spinodals, or a negative heat capacity:
+            // no state. Restarts cannot tell such stretches from the branches; the
+            // caller finds the branch's root on the branch itself.
+            return 0.0;
+        } else if (gas && mid > 0.0 && result <= mid) {
+            first = mid + 10.0 * k;   // a liquid-like root beyond the unstable one
+        } else if (!gas && mid > 0.0 && result >= mid) {
+            first = mid - k;          // a gas-like root beyond the unstable one
+        } else {
+            accepted = true;
         }
         if (k >= c.attempts || first <= 0.0) return 0.0;
         if (accepted) return result;
     }
+}
+
+// The highest pressure of a branch (at its densest volume) and its lowest (at its
+// far end): it has a root at PMPa only in between.
+bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
+{
+    if (branch == 1) {
+        if (!iso.split || iso.vapourFrom == HUGE_VAL) return false;
+        return PMPa < ModelPressure(TK, iso.vapourFrom) && PMPa > ModelPressure(TK, kLargestVolume);
+    }
+    if (branch == 2) {
+        if (!iso.split || iso.liquidTo == 0.0) return false;
+        if (!(PMPa > ModelPressure(TK, iso.liquidTo))) return false;
+        return iso.liquidFrom == 0.0 || PMPa < ModelPressure(TK, iso.liquidFrom);
+    }
+    return !iso.split;
+}
+
+// The root on one branch, searched from the gas side (gas) or the liquid side:
+// the search's own root where it ends on that branch, else the branch's root
+// solved on the branch. 0.0 where the branch has no root that is a state.
+double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+{
+    if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
+    const double found = SideSearch(gas, TK, PMPa);
+    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
+    const double root = BranchRoot(iso, branch, TK, PMPa);
+    if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
+    return FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch ? root : 0.0;
+}
+
+}  // namespace
+
+double Volume_Search(int phase, double TK, double PMPa)
+{
+    if (!(TK > 0.0) || !active.row) return 0.0;
+    const bool gas = phase != 2;
+    if (!active.model.Pressure) return SideSearch(gas, TK, PMPa);
+
+    // The side's own branch comes first: the vapour for the gas side, the liquid
+    // for the liquid side; where that branch has no root, the state at TK and
+    // PMPa is the other branch's root, searched as from the other side.
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split) return RootOnBranch(iso, 3, gas, TK, PMPa);
+    const double own = RootOnBranch(iso, gas ? 1 : 2, gas, TK, PMPa);
+    return own > 0.0 ? own : RootOnBranch(iso, gas ? 2 : 1, !gas, TK, PMPa);
 }
 
 double Volume_Choice(double TK, double PMPa)

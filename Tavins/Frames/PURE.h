@@ -184,10 +184,23 @@ void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh);
 // molar volume (cm3/mol) as read.
 double Ask_Bulk_Volume();
 
-// Mechanically stable molar volume at TK and PMPa, searched from the gas side
-// (phase 1) or the liquid side (phase 2); 0.0 when TK is not positive or no
-// acceptable root is found. Prints nothing.
+// Molar volume of a state of the fluid at TK and PMPa, searched from the gas
+// side (phase 1) or the liquid side (phase 2): the root on the side's own branch
+// (the vapour for the gas side, the liquid for the liquid side), or where that
+// branch does not reach PMPa the root on the other; never a volume that
+// Branch_Of counts as no phase. 0.0 when TK is not positive or no branch has a
+// root. Prints nothing.
 double Volume_Search(int phase, double TK, double PMPa);
+
+// Branch of the fluid's isotherm at TK that the molar volume Vcm lies on: 1 the
+// vapour branch (from infinite volume to the vapour spinodal, where the pressure
+// first stops falling on the way in), 2 the liquid branch (from the densest
+// liquid to the liquid spinodal, where it first stops falling on the way out),
+// 3 the one branch of an isotherm without a loop; 0 where the state is no phase
+// of the fluid: between the spinodals (where the multiparameter equations draw
+// stretches of falling pressure that are no state), or where the pressure rises
+// with the volume or the isochoric heat capacity is negative.
+int Branch_Of(double TK, double Vcm);
 
 // Both roots by Volume_Search; prints the root, or lets the user choose between
 // two; returns the chosen volume, 0.0 when there is none.

@@ -230,7 +230,7 @@ TEST(PureRootSearch, FindsTheVapourAndTheLiquid)
         int roots;
     };
     const Case cases[] = {
-        {220.0, 0.1, 5},     // vapour and liquid, with unstable and spurious roots between
+        {220.0, 0.1, 5},     // vapour and liquid, with unstable and spurious roots between them
         {260.0, 1.0, 5},     {260.0, 3.0, 5},     // vapour and superheated liquid
         {280.0, 3.0, 5},     {280.0, 4.4, 5},     // supersaturated vapour and liquid
         {290.0, 5.0, 5},
@@ -252,11 +252,12 @@ TEST(PureRootSearch, FindsTheVapourAndTheLiquid)
 }
 
 // Inside the two-phase dome below about 295 K the equation's Gaussian terms give the
-// isotherm a further, spurious branch with falling pressure near the critical volume
-// (about 86 to 91 cc/mol); where the vapour or the liquid branch does not reach the
-// pressure, a side's search may end there. Whatever a search returns is a root of
-// the isotherm with falling pressure, never an unstable one.
-TEST(PureRootSearch, EveryRootFoundIsMechanicallyStable)
+// isotherm a further, spurious stretch with falling pressure near the critical volume
+// (about 80 to 103 cc/mol); it lies between the spinodals and is no state of CO2.
+// Whatever a search returns is a root of the isotherm with falling pressure on the
+// vapour or the liquid branch: up to 290 K the liquid spinodal lies below 60 and the
+// vapour spinodal above 150 cc/mol.
+TEST(PureRootSearch, EveryRootFoundIsAState)
 {
     SelectDidad18();
     for (double T : {220.0, 260.0, 280.0, 290.0, 303.0, 310.0, 600.0})
@@ -264,9 +265,9 @@ TEST(PureRootSearch, EveryRootFoundIsMechanicallyStable)
             for (int side : {1, 2}) {
                 const double V = Pure::Volume_Search(side, T, P);
                 if (V == 0.0) continue;
-                // The spurious branch is steep: 1e-14 in the volume is 1e-8 in the pressure.
                 EXPECT_NEAR(Pressure_Span(T, V), P, 1e-7 * P) << T << " K, " << P << " MPa, " << side;
                 EXPECT_LT(dPdV(T, V), 0.0) << T << " K, " << P << " MPa, " << side;
+                EXPECT_FALSE(V > 60.0 && V < 150.0 && T <= 290.0) << T << " K, " << P << " MPa, " << side;
             }
 }
 
@@ -294,9 +295,15 @@ double ScriptedVolume(double first, double, double)
 }
 // The slope test looks at the pressure just above the root against the given
 // pressure (1 MPa here): below it the root is stable, at or above it unstable.
-double StablePressure(double, double) { return 0.5; }
-double UnstablePressure(double, double) { return 2.0; }
-double UnstableFrom120To200(double, double Vcm) { return Vcm >= 120.0 && Vcm <= 200.0 ? 2.0 : 0.5; }
+// The stand-in isotherms fall with the volume, as a fluid's must for a root to
+// count as a state at all, and never reach 1 MPa between 1 and 1e10 cm3/mol, so
+// that no root but the scripted ones exists.
+double StablePressure(double, double Vcm) { return 0.5 * (1.0 - std::log(Vcm) / 100.0); }
+double UnstablePressure(double, double Vcm) { return 2.0 * (1.0 - std::log(Vcm) / 100.0); }
+double UnstableFrom120To200(double T, double Vcm)
+{
+    return Vcm >= 120.0 && Vcm <= 200.0 ? UnstablePressure(T, Vcm) : StablePressure(T, Vcm);
+}
 
 class PureScriptedSearch : public ::testing::Test {
 protected:

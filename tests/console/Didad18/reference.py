@@ -4,8 +4,8 @@
 The dialogue texts are written out here line by line; every number in them comes
 from the Span-Wagner CO2 equation evaluated below from its published coefficients
 alone, with all derivatives of the Helmholtz energy A(T, V) taken by complex step
-and central differences, roots found by scanning and bisection, and saturation by
-equal fugacities. The cases of this folder that run the equilibrium engine
+and central differences, the states of the fluid found on the branches of the
+isotherm by scanning and bisection, and saturation by equal fugacities. The cases of this folder that run the equilibrium engine
 (homogenisation_temperature, homogenisation_pressure, liquid_vapour) carry the
 engine's own table and are not generated here; their pressures, volumes and
 fugacities agree with saturation() below to the printed digits.
@@ -69,6 +69,38 @@ def roots(T,p,lo=12.0,hi=1e8):
                 else: b=m
             r.append(0.5*(a+b))
         V0,f0=V1,f1
+    return r
+_branches = {}
+def branches(T):
+    # The isotherm on a fine grid from 0.2 Vc to 1e10 cm3/mol: the vapour branch runs in
+    # from infinite volume to the first volume where the pressure stops rising, the
+    # liquid branch out from the densest liquid to the first where it stops falling.
+    # Between these spinodals the equation draws stretches of falling pressure that
+    # are no state of the fluid.
+    if T not in _branches:
+        V=[0.2*Vc]
+        while V[-1]<1e10: V.append(V[-1]*1.002)
+        Pg=[P(T,v) for v in V]
+        falls=lambda k: Pg[k+1]<Pg[k]
+        j=len(V)-1
+        while j>0 and falls(j-1): j-=1
+        a=0
+        while a+1<j and not falls(a): a+=1
+        b=a
+        while b+1<j and falls(b): b+=1
+        _branches[T]=(V,Pg,(a,b),(j,len(V)-1))
+    return _branches[T]
+def branch_roots(T,p):
+    # The states of the fluid at (T, p) in order of volume: the root on the liquid and
+    # on the vapour branch, each where it exists and its heat capacity is positive.
+    V,Pg,liquid,vapour=branches(T)
+    r=[]
+    for lo,hi in (liquid,vapour):
+        for k in range(lo,hi):
+            if Pg[k]>=p>Pg[k+1]:
+                x=root_near(T,p,0.5*(V[k]+V[k+1]),1.003)
+                if Cv(T,x)>0: r.append(x)
+                break
     return r
 def root_near(T,p,V,span=1.3):
     # root of P(T,V)=p bracketed within [V/span, V*span]
@@ -150,9 +182,22 @@ def _(t):
 def _(t):
     banner(t); t.answer('23'); t.item(2, RULE); closing(t)
 
-def volume_roots(TK, p):
-    r = roots(TK, p)
-    return r[-1], r[0]   # gas side, liquid side (checked against the search below)
+def one_state(name, celsius, p):
+    # Procedure (1) where the isotherm has one state at p: the root printed once.
+    def run(t):
+        banner(t); t.answer('1'); compare(t, ['n']); t.item(2, RULE)
+        t.item(1, 'Temperature (' + DEG + 'Celsius) = '); t.answer(celsius)
+        t.item(0, 'Pressure (MPa) = '); t.answer(p)
+        r = branch_roots(float(celsius) + 273.15, float(p)); assert len(r) == 1
+        t.item(1, 'Calculated Molar Volume = ')
+        t.item(0, fmt(r[0]) + ' cc/mol (' + fmt(dens(r[0])) + ' g/cc)')
+        closing(t)
+    cases[name] = ('1\nn\n%s\n%s\n' % (celsius, p), run, 0)
+
+# Compressed liquids below the two-phase loops (stretches of falling pressure near 91
+# and 86 cc/mol): one state each.
+one_state('volume_compressed_liquid', '6.85', '10')
+one_state('volume_cold_liquid', '-53.15', '5')
 
 @case('volume_compare', '1\ny\n20\n5\n300\n')
 def _(t):
@@ -231,7 +276,7 @@ def branch_head(t, methode, pair_answers):
             t.item(1, 'ERROR: choose a number between 1 and 2'); t.item(1)
 
 def choice(t, TK, p, answer=None):
-    r = roots(TK, p)
+    r = branch_roots(TK, p)
     G, L = r[-1], r[0]
     if abs(G - L) > 1e-6:
         t.item(1, 'A least two mathematical solution for molar volume:')
@@ -320,6 +365,7 @@ def single(name, methode, pair, Tc_, second, answer, label, f, unit):
 
 single('cv', 12, '1', '40', '10', None, 'Heat capacity (constant V) = ', Cv, ' J/(mol K)')
 single('cp_two_roots', 13, '1', '20', '5', '7', 'Heat capacity (constant P) = ', Cp, ' J/(mol K)')
+single('cp_compressed_liquid', 13, '1', '6.85', '10', None, 'Heat capacity (constant P) = ', Cp, ' J/(mol K)')
 single('sound', 14, '2', '40', '100', None, 'Speed of sound = ', w, ' m/s')
 single('joule_thomson', 15, '1', '26.85', '0.1', None, 'Joule-Thomson coefficient = ', JT, ' K/MPa')
 

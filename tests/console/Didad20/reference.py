@@ -6,8 +6,8 @@ The dialogue texts are written out below line by line. Every number in them
 comes from the published equations evaluated here from their coefficients
 alone (analytic derivatives of the reduced Helmholtz energy written afresh;
 the nitrogen ideal-gas part by numerical integration of its heat-capacity
-equation), stable molar volumes found by scanning the isotherm and bisection,
-saturation by equal fugacities. Numbers are printed as the programs print
+equation), the states of the fluid found on the branches of the isotherm by
+scanning and bisection, saturation by equal fugacities. Numbers are printed as the programs print
 them: six significant digits.
 
 Cases that run the core's liquid-vapour engine (homogenisation and the
@@ -174,23 +174,49 @@ def pressure(f, T, V):
     tau, delta = f.Tc / T, f.Vc / V
     return f.R * T / V * (1 + delta * residual(f, tau, delta)[1])
 
+_branches = {}
+
+def branches(f, T):
+    """The isotherm on a fine grid from 0.2 Vc to 1e10 cm3/mol with its two branches:
+    the vapour branch runs in from infinite volume to the first volume where the
+    pressure stops rising (the vapour spinodal), the liquid branch out from the
+    densest liquid, past a stretch of rising pressure at extreme compression where
+    the equation has one, to the first volume where it stops falling (the liquid
+    spinodal). Between the spinodals the equations draw stretches of falling
+    pressure that are no state of the fluid."""
+    key = (f.name, T)
+    if key not in _branches:
+        V = [0.2 * f.Vc]
+        while V[-1] < 1e10:
+            V.append(V[-1] * 1.002)
+        P = [pressure(f, T, v) for v in V]
+        falls = lambda k: P[k + 1] < P[k]
+        j = len(V) - 1
+        while j > 0 and falls(j - 1): j -= 1
+        a = 0
+        while a + 1 < j and not falls(a): a += 1
+        b = a
+        while b + 1 < j and falls(b): b += 1
+        _branches[key] = (V, P, (a, b), (j, len(V) - 1))
+    return _branches[key]
+
 def stable_roots(f, T, P):
-    """All mechanically stable volumes at (T, P), by scanning and bisection."""
+    """The states of the fluid at (T, P) in order of volume: the root on the liquid
+    branch and the root on the vapour branch (one on an isotherm without a loop),
+    each where it exists and its isochoric heat capacity is positive."""
+    V, Pg, liquid, vapour = branches(f, T)
     roots = []
-    V = 0.25 * f.Vc
-    top = 50 * f.R * T / P
-    g = pressure(f, T, V) - P
-    while V < top:
-        V2 = V * 1.002
-        g2 = pressure(f, T, V2) - P
-        if g * g2 <= 0 and g > g2:        # pressure falls through P: a stable crossing
-            a, b = V, V2
-            for _ in range(200):
-                c = 0.5 * (a + b)
-                if (pressure(f, T, c) - P) * g > 0: a = c
-                else: b = c
-            roots.append(0.5 * (a + b))
-        V, g = V2, g2
+    for lo, hi in (liquid, vapour):
+        for k in range(lo, hi):
+            if Pg[k] >= P > Pg[k + 1]:
+                a, b = V[k], V[k + 1]
+                for _ in range(200):
+                    c = 0.5 * (a + b)
+                    if pressure(f, T, c) > P: a = c
+                    else: b = c
+                r = 0.5 * (a + b)
+                if props(f, T, r)['Cv'] > 0: roots.append(r)
+                break
     return roots
 
 def temperature(f, P, V):
@@ -405,6 +431,17 @@ def liquid_vapour(program, T, P):
     closing(t)
     return t
 
+def one_root(p, celsius, P):
+    """Procedure (1) where the isotherm has one state at P: the root printed once."""
+    f = p['fluid']
+    t = Transcript(); banner(t, p, 1); comparison(t, p, ['n'])
+    t.ask(1, 'Temperature (' + DEG + 'Celsius) = ', celsius); t.ask(0, 'Pressure (MPa) = ', P)
+    r = stable_roots(f, celsius + 273.15, P)
+    assert len(r) == 1
+    t.item(1, 'Calculated Molar Volume = '); t.raw(volume_line(f, r[0]))
+    closing(t)
+    return t
+
 def cases():
     out = {}
 
@@ -415,7 +452,7 @@ def cases():
     t.ask(1, 'Temperature (' + DEG + 'Celsius) = ', -150); t.ask(0, 'Pressure (MPa) = ', 0.1)
     t.ask(1, 'Experimental molar volume (cc/mol) = ', 10000)
     r = stable_roots(f, 123.15, 0.1); G, L = r[-1], r[0]
-    assert len(r) >= 2   # the outermost: vapour and liquid (loops inside the two-phase region lie between)
+    assert len(r) == 2   # vapour and liquid (the loops inside the two-phase region lie between)
     t.item(1, 'Calculated Molar Volume = '); t.raw(volume_line(f, G))
     t.item(2, 'Deviation = ' + num((G - 10000) * 100 / G) + ' %'); t.item(1)
     t.item(1, 'A second mathematical solution = '); t.raw(volume_line(f, L))
@@ -445,6 +482,9 @@ def cases():
     TK, V, _, _ = property_branch(t, p, 14, 1, -150, 0.1, pick=2)
     t.item(1, 'Speed of sound = ' + num(props(f, TK, V)['w']) + ' m/s')
     closing(t); out[(19, 'sound_liquid')] = t
+    # (1) compressed liquid: the stretch of falling pressure in the two-phase loop
+    # (near 98 cc/mol) is no state
+    out[(19, 'volume_compressed_liquid')] = one_root(p, -123.15, 5)
     # (6) liquid-vapour split: Didad19's fraction prompt ends " : "
     out[(19, 'liquid_vapour')] = liquid_vapour(19, -100, 2)
     # (16) Exit
@@ -474,7 +514,7 @@ def cases():
     t.item(1, 'Standard state Entropy (25 ' + DEG + 'C,1 bar) = 229.12 J/(mol K)')
     t.item(1, 'Absolute Entropy = ' + num(S) + ' J/(mol K)')
     closing(t); out[(20, 'entropy')] = t
-    # (10) enthalpy of the liquid against the gas at 25 C and 1 atm
+    # (10) enthalpy of the liquid (its one state at -100 C, 1 MPa) against the gas at 25 C and 1 atm
     t = Transcript(); banner(t, p, 10); t.item(2, RULE)
     TK, V, T0, V0 = property_branch(t, p, 10, 1, -100, 1, standard=(25, 0.101325))
     energy_lines(t, p, 10, TK, V, T0, V0); closing(t); out[(20, 'enthalpy')] = t
@@ -491,6 +531,11 @@ def cases():
     TK, V, _, _ = property_branch(t, p, 16, 2, -50, 60, pairs_typed=(0, 3))
     t.item(1, 'Viscosity = ' + num(viscosity(TK, V)) + '*1e-6  Pa s')
     closing(t); out[(20, 'viscosity')] = t
+    # (1) compressed liquids: at -50 C the liquid lies below a stretch of falling
+    # pressure in the two-phase loop (near 139 cc/mol); at -180 C the equation's
+    # gas-like root near 41400 cc/mol has a negative heat capacity
+    out[(20, 'volume_compressed_liquid')] = one_root(p, -50, 10)
+    out[(20, 'volume_cold_liquid')] = one_root(p, -180, 10)
     # (17) Exit
     t = Transcript(); banner(t, p, 17); t.item(2, RULE); closing(t); out[(20, 'exit')] = t
 
