@@ -15,6 +15,9 @@ fugacities agree with saturation() below to the printed digits.
 """
 import cmath, math, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from isotherm_branches import branches, crossings
+
 R=8.31451; Tc=304.1282; M=12.011+2*15.9994; Vc=1000*M*0.00213857998289136
 a0=[8.37304456,-3.70454304,2.5,1.99427042,0.62105248,0.41195293,1.04028922,0.08327678]
 th0=[3.15163,6.1119,6.77708,11.32384,27.08792]
@@ -71,36 +74,14 @@ def roots(T,p,lo=12.0,hi=1e8):
         V0,f0=V1,f1
     return r
 _branches = {}
-def branches(T):
-    # The isotherm on a fine grid from 0.2 Vc to 1e10 cm3/mol: the vapour branch runs in
-    # from infinite volume to the first volume where the pressure stops rising, the
-    # liquid branch out from the densest liquid to the first where it stops falling.
-    # Between these spinodals the equation draws stretches of falling pressure that
-    # are no state of the fluid.
-    if T not in _branches:
-        V=[0.2*Vc]
-        while V[-1]<1e10: V.append(V[-1]*1.002)
-        Pg=[P(T,v) for v in V]
-        falls=lambda k: Pg[k+1]<Pg[k]
-        j=len(V)-1
-        while j>0 and falls(j-1): j-=1
-        a=0
-        while a+1<j and not falls(a): a+=1
-        b=a
-        while b+1<j and falls(b): b+=1
-        _branches[T]=(V,Pg,(a,b),(j,len(V)-1))
-    return _branches[T]
 def branch_roots(T,p):
     # The states of the fluid at (T, p) in order of volume: the root on the liquid and
     # on the vapour branch, each where it exists and its heat capacity is positive.
-    V,Pg,liquid,vapour=branches(T)
+    if T not in _branches: _branches[T]=branches(lambda V: P(T,V), Vc)
     r=[]
-    for lo,hi in (liquid,vapour):
-        for k in range(lo,hi):
-            if Pg[k]>=p>Pg[k+1]:
-                x=root_near(T,p,0.5*(V[k]+V[k+1]),1.003)
-                if Cv(T,x)>0: r.append(x)
-                break
+    for a,b in crossings(_branches[T],p):
+        x=root_near(T,p,0.5*(a+b),1.003)
+        if Cv(T,x)>0: r.append(x)
     return r
 def root_near(T,p,V,span=1.3):
     # root of P(T,V)=p bracketed within [V/span, V*span]

@@ -23,6 +23,8 @@ import math, os, re, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONSOLE = os.path.dirname(HERE)
+sys.path.insert(0, CONSOLE)
+from isotherm_branches import branches, crossings
 DEG = '\xb0'
 
 # ---------------------------------------------------------------- equations
@@ -176,47 +178,21 @@ def pressure(f, T, V):
 
 _branches = {}
 
-def branches(f, T):
-    """The isotherm on a fine grid from 0.2 Vc to 1e10 cm3/mol with its two branches:
-    the vapour branch runs in from infinite volume to the first volume where the
-    pressure stops rising (the vapour spinodal), the liquid branch out from the
-    densest liquid, past a stretch of rising pressure at extreme compression where
-    the equation has one, to the first volume where it stops falling (the liquid
-    spinodal). Between the spinodals the equations draw stretches of falling
-    pressure that are no state of the fluid."""
-    key = (f.name, T)
-    if key not in _branches:
-        V = [0.2 * f.Vc]
-        while V[-1] < 1e10:
-            V.append(V[-1] * 1.002)
-        P = [pressure(f, T, v) for v in V]
-        falls = lambda k: P[k + 1] < P[k]
-        j = len(V) - 1
-        while j > 0 and falls(j - 1): j -= 1
-        a = 0
-        while a + 1 < j and not falls(a): a += 1
-        b = a
-        while b + 1 < j and falls(b): b += 1
-        _branches[key] = (V, P, (a, b), (j, len(V) - 1))
-    return _branches[key]
-
 def stable_roots(f, T, P):
     """The states of the fluid at (T, P) in order of volume: the root on the liquid
     branch and the root on the vapour branch (one on an isotherm without a loop),
     each where it exists and its isochoric heat capacity is positive."""
-    V, Pg, liquid, vapour = branches(f, T)
+    key = (f.name, T)
+    if key not in _branches:
+        _branches[key] = branches(lambda V: pressure(f, T, V), f.Vc)
     roots = []
-    for lo, hi in (liquid, vapour):
-        for k in range(lo, hi):
-            if Pg[k] >= P > Pg[k + 1]:
-                a, b = V[k], V[k + 1]
-                for _ in range(200):
-                    c = 0.5 * (a + b)
-                    if pressure(f, T, c) > P: a = c
-                    else: b = c
-                r = 0.5 * (a + b)
-                if props(f, T, r)['Cv'] > 0: roots.append(r)
-                break
+    for a, b in crossings(_branches[key], P):
+        for _ in range(200):
+            c = 0.5 * (a + b)
+            if pressure(f, T, c) > P: a = c
+            else: b = c
+        r = 0.5 * (a + b)
+        if props(f, T, r)['Cv'] > 0: roots.append(r)
     return roots
 
 def temperature(f, P, V):
