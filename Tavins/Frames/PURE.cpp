@@ -671,9 +671,16 @@ Isotherm Branches(double TK)
     const double densest = DensestVolume();
 
     // In from infinite volume to the first volume where the pressure stops falling.
+    // Volumes where the equation gives no pressure (0.0 on both sides: beyond the
+    // range of an equation built on its saturation curve) hold no root and are
+    // passed over.
     double stable = 0.0, unstable = 0.0;
     for (double V = kLargestVolume;;) {
         const Slope s = SlopeAt(TK, V);
+        if (stable == 0.0 && s.rise == 0.0 && s.pressure == 0.0 && V > densest) {
+            V = std::max(V / kIdealStep, densest);
+            continue;
+        }
         if (!(s.rise < 0.0)) {
             unstable = V;
             break;
@@ -892,6 +899,8 @@ double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double
     if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
+    // A root, not the edge of a range where the equation gives no pressure.
+    if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
     return FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch ? root : 0.0;
 }
 
