@@ -19,6 +19,61 @@ bool AtPressure(const PressureAt& pressure, double TK, double Vcm, double PMPa)
     return std::isfinite(P) && std::fabs(P - PMPa) <= 1e-6 * (std::fabs(PMPa) + R * TK / Vcm);
 }
 
+// The root of P(V) = PMPa between two volumes where the pressure lies on
+// either side of PMPa, by bisection.
+double Bisect(const PressureAt& pressure, double a, double b, double PMPa)
+{
+    const bool aAbove = pressure(a) > PMPa;
+    for (int it = 0; it < 200 && std::fabs(b - a) > 1e-14 * std::fabs(a); ++it) {
+        const double m = 0.5 * (a + b);
+        ((pressure(m) > PMPa) == aAbove ? a : b) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+// The root on the branch of one side of an isotherm, followed from its end:
+// the vapour branch from a volume where the fluid is a dilute gas down to
+// where its pressure stops rising (the vapour spinodal), the liquid branch
+// from the model's smallest volumes up to where its pressure stops falling
+// (the liquid spinodal). 0.0 when PMPa is not reached on that branch.
+double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressure)
+{
+    const double ratio = 1.01;
+    if (vapour) {
+        if (!(PMPa > 0.0)) return 0.0;
+        double V = 10.0 * R * TK / PMPa;
+        double previous = pressure(V);
+        if (!std::isfinite(previous) || previous >= PMPa) return 0.0;
+        for (V /= ratio; V > 1.0; V /= ratio) {
+            const double P = pressure(V);
+            if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
+            if (P >= PMPa) return Bisect(pressure, V, V * ratio, PMPa);
+            previous = P;
+        }
+        return 0.0;
+    }
+    // From the smallest volumes: past the volumes where the model gives no
+    // pressure, and past a first stretch of rising pressure (below the range
+    // of the equation), onto the falling liquid branch.
+    double V = 1.0;
+    double previous = pressure(V);
+    bool falling = false;
+    for (V *= ratio; V < 1e6; V *= ratio) {
+        const double P = pressure(V);
+        if (!std::isfinite(P)) return 0.0;
+        if (P == 0.0 && previous == 0.0) continue;
+        if (P < previous) {
+            if (!falling && !(previous > PMPa)) return 0.0;   // the branch starts below PMPa
+            falling = true;
+            if (P <= PMPa) return Bisect(pressure, V / ratio, V, PMPa);
+        } else if (falling) {
+            return 0.0;   // past the spinodal
+        }
+        previous = P;
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
@@ -97,8 +152,13 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
             }
         }
         if (accepted) return V;
-        if (k >= search.attempts || !(first > 0.0)) return 0.0;
+        if (k >= search.attempts || !(first > 0.0)) break;
     }
+    // The starts ran out without a root. Where the side's branch of the
+    // isotherm reaches PMPa, its root is the phase (the model's secant can
+    // miss it from every start, as for the liquid of water at 100 C and
+    // 0.1 MPa, whose searches end on the unstable middle root).
+    return Branch_Root(vapour, TK, PMPa, pressure);
 }
 
 double Volume_Search(const Search& search, VolumeFunction volume, PressureFunction pressure,

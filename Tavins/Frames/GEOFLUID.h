@@ -72,8 +72,12 @@ using PressureAt = std::function<double(double Vcm)>;
 //   - and on the side searched of an unstable root met before.
 // Rejected roots move the next start: unusable ones step the start along its
 // side, unstable ones (and loop roots) send the vapour side to larger and the
-// liquid side to smaller volumes. 0.0 when TK is not positive, when the
-// attempts run out or a start falls to 0 or below. Prints nothing.
+// liquid side to smaller volumes. When the attempts run out or a start falls
+// to 0 or below, the root is taken from the side's branch of the isotherm
+// where that branch reaches PMPa: followed down from a dilute gas to the
+// vapour spinodal, or up from the model's smallest volumes to the liquid
+// spinodal (the model's secant can miss such a root from every start). 0.0
+// when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);
 

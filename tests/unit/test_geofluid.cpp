@@ -1,0 +1,271 @@
+// The stable-root search of the geofluid programs, on the Duan 1992 model of
+// Didad9: its roots against an independent scan of isotherms, the rule that a
+// root between the spinodals of a loop is no phase, the rule that a search
+// ending where the pressure is not the one asked for found nothing, the
+// fugacity function of the engines, and homogenisation and the liquid-vapour
+// split of an H2O-CO2 fluid through the engine, whose phases must have equal
+// fugacities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Equation_of_state/DUAN92.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/mixture_models.h"
+
+namespace {
+
+using namespace MixtureTest;
+
+// The roots of P(V) = PMPa on an isotherm, found by a fine scan and
+// bisection. Where the isotherm has a loop, its vapour spinodal is the first
+// volume with dP/dV >= 0 met coming from large volumes and its liquid
+// spinodal the first met coming from the liquid (the first stretch of
+// falling pressure above the model's smallest volume). A root is a vapour
+// phase above the vapour spinodal, a liquid phase below the liquid spinodal,
+// and every stable root of an isotherm without a loop is both.
+struct Root { double V; bool vapour, liquid; };
+
+std::vector<Root> ScanIsotherm(Composition x, double TK, double PMPa)
+{
+    auto P = [&](double V) { return Pressure_Duan92(x.data(), TK, V); };
+    std::vector<double> grid;
+    for (double V = 10.0001; V < 1e6; V *= 1.004) grid.push_back(V);
+    const std::size_t n = grid.size();
+    std::vector<double> p(n);
+    for (std::size_t i = 0; i < n; ++i) p[i] = P(grid[i]);
+
+    double high = 0.0, low = 0.0;   // spinodals
+    for (std::size_t i = n - 1; i > 0; --i)
+        if (p[i] >= p[i - 1]) { high = grid[i]; break; }
+    std::size_t start = 0;
+    while (start + 1 < n && p[start + 1] >= p[start]) ++start;   // below the equation's range
+    for (std::size_t i = start; i + 1 < n; ++i)
+        if (p[i + 1] >= p[i]) { low = grid[i]; break; }
+    const bool loop = high > 0.0 && low > grid[start] && low < high;
+
+    std::vector<Root> roots;
+    for (std::size_t i = start; i + 1 < n; ++i) {
+        const double f0 = p[i] - PMPa, f1 = p[i + 1] - PMPa;
+        if ((f0 > 0.0) == (f1 > 0.0) || !(f0 > 0.0)) continue;   // stable roots only
+        double a = grid[i], b = grid[i + 1];
+        for (int it = 0; it < 200; ++it) {
+            const double m = 0.5 * (a + b);
+            (P(m) - PMPa > 0.0 ? a : b) = m;
+        }
+        const double V = 0.5 * (a + b);
+        roots.push_back({V, !loop || V > high, !loop || V < low});
+    }
+    return roots;
+}
+
+struct Case { const char* id; const char* name; Composition x; };
+const Case fluids[] = {
+    {"H2O", "H2O", Mix({{0, 1.0}})},
+    {"CO2", "CO2", Mix({{1, 1.0}})},
+    {"CH4", "CH4", Mix({{2, 1.0}})},
+    {"H2O_CO2_rich_in_water", "H2O-CO2 rich in water", Mix({{0, 0.9}, {1, 0.1}})},
+    {"H2O_CO2_equimolar", "H2O-CO2 equimolar", Mix({{0, 0.5}, {1, 0.5}})},
+    {"H2O_CH4", "H2O-CH4", Mix({{0, 0.8}, {2, 0.2}})},
+};
+
+// Every root the search returns is a phase of the model; the liquid side
+// finds the liquid (or the one phase of an isotherm without a loop), and the
+// vapour side the vapour wherever there is one.
+class GeofluidIsotherms : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GeofluidIsotherms, RootsAgainstAnIndependentScan)
+{
+    const Case& c = GetParam();
+    // The mixtures cost more per pressure, and a search that finds nothing
+    // tries every start: fewer states for them.
+    const bool mixture = std::string(c.name).find('-') != std::string::npos;
+    const std::vector<double> temperatures =
+        mixture ? std::vector<double>{373.15, 523.15, 873.15} : std::vector<double>{300.0, 373.15, 523.15, 673.15, 873.15};
+    const std::vector<double> pressures =
+        mixture ? std::vector<double>{0.1, 10.0, 200.0} : std::vector<double>{0.1, 2.0, 10.0, 40.0, 200.0};
+    {
+        for (double TK : temperatures) {
+            for (double PMPa : pressures) {
+                Composition x = c.x;
+                const std::vector<Root> roots = ScanIsotherm(x, TK, PMPa);
+                double vapour = 0.0, liquid = 0.0;
+                for (const Root& r : roots) {
+                    if (r.vapour) vapour = r.V;
+                    if (r.liquid && liquid == 0.0) liquid = r.V;
+                }
+                SCOPED_TRACE(std::string(c.name) + " T=" + std::to_string(TK) + " P=" + std::to_string(PMPa));
+                for (int side : {1, 2}) {
+                    const double V = Didad9::Volume_Search(side, x.data(), TK, PMPa);
+                    bool phase = false;
+                    for (const Root& r : roots)
+                        if ((r.vapour || r.liquid) && std::fabs(V - r.V) <= 1e-7 * r.V) phase = true;
+                    EXPECT_TRUE(V == 0.0 || phase) << "side " << side << " gives " << V;
+                    const double expected = side == 1 ? vapour : liquid;
+                    if (expected > 0.0) {
+                        EXPECT_NEAR(V, expected, 1e-7 * expected) << "side " << side;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, GeofluidIsotherms, ::testing::ValuesIn(fluids),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.id); });
+
+// Pure H2O at 300 K: the isotherm's loop holds a stretch of falling pressure
+// at negative pressures (about 38 to 69 cm3/mol). A root there lies between
+// the spinodals; the liquid root at the same pressure and the vapour root at a
+// positive pressure do not.
+TEST(GeofluidSearch, RootInsideALoopIsNoPhase)
+{
+    Composition x = Mix({{0, 1.0}});
+    const double TK = 300.0;
+    Geofluid::PressureAt P = [&](double V) { return Pressure_Duan92(x.data(), TK, V); };
+    const double PMPa = -30.0;
+    const std::vector<Root> roots = ScanIsotherm(x, TK, PMPa);
+    int inside = 0, liquid = 0;
+    for (const Root& r : roots) {
+        if (r.V > 30.0) {
+            ++inside;
+            EXPECT_FALSE(r.vapour || r.liquid);
+            EXPECT_TRUE(Geofluid::Inside_Loop(P, TK, r.V)) << r.V;
+        } else {
+            ++liquid;
+            EXPECT_TRUE(r.liquid);
+            EXPECT_FALSE(Geofluid::Inside_Loop(P, TK, r.V)) << r.V;
+        }
+    }
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(liquid, 1);
+    const double vapour = Volume_Duan92(20000.0, x.data(), TK, 0.001);
+    ASSERT_GT(vapour, 1000.0);
+    EXPECT_FALSE(Geofluid::Inside_Loop(P, TK, vapour));
+
+    // A model search that always lands on the loop root: the liquid side ends
+    // on the liquid branch, the vapour side (which cannot reach a negative
+    // pressure) on nothing.
+    double loopRoot = 0.0, liquidRoot = 0.0;
+    for (const Root& r : roots) {
+        if (r.V > 30.0) loopRoot = r.V;
+        if (r.liquid) liquidRoot = r.V;
+    }
+    Geofluid::Search search;
+    auto loop = [&](double) { return loopRoot; };
+    EXPECT_EQ(Geofluid::Stable_Volume(search, 1, true, TK, PMPa, loop, P), 0.0);
+    EXPECT_NEAR(Geofluid::Stable_Volume(search, 2, true, TK, PMPa, loop, P), liquidRoot, 1e-9 * liquidRoot);
+}
+
+// A model search that ends where its pressure is not the one asked for (a
+// secant creeping over a constant residual), or at a value that is not a
+// number, has found no root: the volume comes from the isotherm itself (an
+// ideal gas here, whose one root is R T / P), or there is none.
+TEST(GeofluidSearch, OnlyVolumesAtThePressureAskedFor)
+{
+    Geofluid::Search search;
+    Geofluid::PressureAt ideal = [](double V) { return 8.31451 * 500.0 / V; };
+    const double PMPa = 1.0;
+    const double root = 8.31451 * 500.0;
+    for (int side : {1, 2}) {
+        EXPECT_NEAR(Geofluid::Stable_Volume(search, side, false, 500.0, PMPa, [&](double) { return root; }, ideal),
+                    root, 1e-9);
+        EXPECT_NEAR(Geofluid::Stable_Volume(search, side, false, 500.0, PMPa,
+                                            [&](double) { return root * 1.001; }, ideal),
+                    root, 1e-9 * root);
+        EXPECT_NEAR(Geofluid::Stable_Volume(search, side, false, 500.0, PMPa,
+                                            [](double) { return std::numeric_limits<double>::quiet_NaN(); }, ideal),
+                    root, 1e-9 * root);
+        EXPECT_EQ(Geofluid::Stable_Volume(search, side, false, 0.0, PMPa, [&](double) { return root; }, ideal), 0.0);
+    }
+    Geofluid::PressureAt none = [](double) { return 0.0; };
+    for (int side : {1, 2})
+        EXPECT_EQ(Geofluid::Stable_Volume(search, side, false, 500.0, PMPa, [](double) { return 50.0; }, none), 0.0);
+
+    // Pure H2O at 76.85 C and 12 to 20 GPa: the equation has no volume there.
+    Composition x = Mix({{0, 1.0}});
+    for (double P : {12000.0, 16000.0, 20000.0})
+        for (int side : {1, 2}) EXPECT_EQ(Didad9::Volume_Search(side, x.data(), 350.0, P), 0.0) << P;
+}
+
+// The engines' fugacity function: nothing at a temperature or pressure that
+// is not positive, the slot left as it was where no volume above 5 cm3/mol is
+// found, and the slot written from the root of its side otherwise.
+TEST(GeofluidSearch, FugacityFunctionOfTheEngines)
+{
+    Composition x = Mix({{0, 0.9}, {1, 0.1}});
+    H2O.Fugacity[2] = 123.0;
+    H2O.Coefficient[2] = 4.0;
+    EXPECT_EQ(Didad9::Volume_Fugacity(17, 2, x.data(), empty, 0.0, 10.0), 0.0);
+    EXPECT_EQ(Didad9::Volume_Fugacity(17, 2, x.data(), empty, 500.0, 0.0), 0.0);
+    Composition water = Mix({{0, 1.0}});
+    EXPECT_EQ(Didad9::Volume_Fugacity(17, 2, water.data(), empty, 350.0, 16000.0), 0.0);
+    EXPECT_EQ(H2O.Fugacity[2], 123.0);
+    EXPECT_EQ(H2O.Coefficient[2], 4.0);
+
+    const double TK = 523.15, PMPa = 3.0;
+    const double V = Didad9::Volume_Fugacity(17, 2, x.data(), empty, TK, PMPa);
+    EXPECT_EQ(V, Didad9::Volume_Search(2, x.data(), TK, PMPa));
+    const double f = H2O.Fugacity[2];
+    Fugacity_Duan92(2, x.data(), NaCl.Molality, TK, PMPa, V);
+    EXPECT_EQ(f, H2O.Fugacity[2]);
+}
+
+// Fugacities of both phases recomputed from the compositions the engine
+// leaves in the records, at its result.
+void ExpectEqualFugacities(double TK, double PMPa)
+{
+    Composition liquid{}, vapour{};
+    for (int i = 0; i < 10; ++i) {
+        liquid[i] = gases[i]->Molefraction[2];
+        vapour[i] = gases[i]->Molefraction[1];
+    }
+    const double VL = Didad9::Volume_Search(2, liquid.data(), TK, PMPa);
+    const double VV = Didad9::Volume_Search(1, vapour.data(), TK, PMPa);
+    ASSERT_GT(VL, 0.0);
+    ASSERT_GT(VV, 1.5 * VL) << "a trivial split";
+    double fL[10], fV[10];
+    Fugacity_Duan92(2, liquid.data(), 0.0, TK, PMPa, VL);
+    for (int i : {0, 1}) fL[i] = gases[i]->Fugacity[2];
+    Fugacity_Duan92(1, vapour.data(), 0.0, TK, PMPa, VV);
+    for (int i : {0, 1}) fV[i] = gases[i]->Fugacity[1];
+    for (int i : {0, 1}) EXPECT_NEAR(fL[i], fV[i], 1e-6 * fV[i]) << names[i];
+}
+
+// Homogenisation (bubble point) and the liquid-vapour split of an H2O-CO2
+// fluid at 300 C through the engine, on Didad9's fugacity function.
+TEST(GeofluidEngine, HomogenisationAndSplitOfWaterAndCarbonDioxide)
+{
+    double bulk[10] = {0.95, 0.05};
+    const double TK = 573.15;
+    {
+        Dialogue quiet("n\n");
+        double Th = TK, Ph = 10.0;
+        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, bulk, empty, &Th, &Ph, 2);
+        EXPECT_EQ(Th, TK);
+        // Above the vapour pressure of water at 300 C (8.59 MPa): CO2 raises it.
+        EXPECT_GT(Ph, 8.6);
+        ExpectEqualFugacities(TK, Ph);
+        EXPECT_NEAR(H2O.Molefraction[2], 0.95, 1e-12);
+    }
+    {
+        Dialogue quiet("n\n");
+        double Plv = 10.0, Frac = 0.5;
+        LiqVap_Equilibrium(Didad9::Volume_Fugacity, 17, 2, 1, bulk, empty, 100.0, TK, &Plv, &Frac);
+        ExpectEqualFugacities(TK, Plv);
+        // The two phases hold the bulk amount of each component in the bulk volume.
+        const double nV = Frac * 100.0 / Molar_Volume[1];
+        const double nL = (1.0 - Frac) * 100.0 / Molar_Volume[2];
+        EXPECT_NEAR(nV + nL, 1.0, 1e-6);
+        EXPECT_NEAR(nV * CO2.Molefraction[1] + nL * CO2.Molefraction[2], 0.05, 1e-6);
+    }
+}
+
+}  // namespace
