@@ -1,0 +1,74 @@
+// Timings of the CO2 equation of Didad17, whose every pressure runs the radius
+// search of the linear model: one pressure near the critical point, one
+// stable-root search from each side (liquid and vapour at 290 K, 6 MPa), one
+// molar volume search of the model, and one homogenisation (the vapour
+// pressure at 280 K by the bubble-point engine, each step two stable-root
+// searches and two fugacity coefficients). The console output goes to a
+// discarded buffer and the restart question is answered "n"; the counter "MPa"
+// reports the pressure found, as a check.
+#include <benchmark/benchmark.h>
+
+#include "Equation_of_state/ANGUS76.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+void SelectDidad17()
+{
+    Pure::Model m;
+    m.Volume = Volume_Angus76;
+    m.Pressure = Pressure_Angus76;
+    m.Temperature = Temperature_Angus76;
+    m.Fugacity = Fugacity_Angus76;
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad17), m});
+}
+
+void BM_Angus76_Pressure(benchmark::State& state)
+{
+    double P = 0.0;
+    for (auto _ : state) {
+        P = Pressure_Angus76(306.0, 110.0);
+        benchmark::DoNotOptimize(P);
+    }
+    state.counters["MPa"] = P;
+}
+BENCHMARK(BM_Angus76_Pressure)->Unit(benchmark::kMicrosecond);
+
+void BM_Angus76_Volume(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(Volume_Angus76(120.0, 306.0, 7.5));
+}
+BENCHMARK(BM_Angus76_Volume)->Unit(benchmark::kMicrosecond);
+
+void BM_Didad17_VolumeSearch(benchmark::State& state)
+{
+    SelectDidad17();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Pure::Volume_Search(1, 290.0, 6.0));
+        benchmark::DoNotOptimize(Pure::Volume_Search(2, 290.0, 6.0));
+    }
+}
+BENCHMARK(BM_Didad17_VolumeSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_Didad17_Homogenisation(benchmark::State& state)
+{
+    SelectDidad17();
+    Quiet quiet;
+    double bulk[10] = {0.0};
+    bulk[1] = 1.0;
+    double Ph = 0.0;
+    for (auto _ : state) {
+        quiet.Next();
+        double Th = 280.0;
+        Ph = 0.0;
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, 2, 2, 1, bulk, empty, &Th, &Ph, 2);
+        benchmark::DoNotOptimize(Ph);
+    }
+    state.counters["MPa"] = Ph;
+}
+BENCHMARK(BM_Didad17_Homogenisation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
