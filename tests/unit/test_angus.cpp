@@ -15,7 +15,7 @@
 #include "Equation_of_state/JACOBSEN.h"
 #include "Equation_of_state/SETZMANN.h"
 #include "Globals/NUMDEF.h"
-#include "tests/support/mixture_models.h"
+#include "tests/support/density_integral.h"
 
 namespace {
 
@@ -69,25 +69,6 @@ double dPdT(const Fluid& f, double T, double V)
 {
     const double h = 1e-4 * T;
     return (f.Pressure(T + h, V) - f.Pressure(T - h, V)) / (2.0 * h);
-}
-
-// Integral over the molar density from 0 to 1/V of g(T, 1/rho), 8 panels of
-// 16-point Gauss-Legendre.
-template <class G>
-double DensityIntegral(double V, G g)
-{
-    const double rho = 1.0 / V;
-    const int panels = 8;
-    const double h = rho / panels;
-    double sum = 0.0;
-    for (int p = 0; p < panels; ++p) {
-        const double mid = (p + 0.5) * h;
-        for (int k = 0; k < 16; ++k) {
-            const double r = mid + 0.5 * h * MixtureTest::gauss.x[k];
-            sum += 0.5 * h * MixtureTest::gauss.w[k] * g(r);
-        }
-    }
-    return sum;
 }
 
 // ---------------------------------------------------------------- published values

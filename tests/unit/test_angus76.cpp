@@ -14,7 +14,7 @@
 #include "Equation_of_state/ANGUS76.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
-#include "tests/support/mixture_models.h"
+#include "tests/support/density_integral.h"
 
 namespace {
 
@@ -33,23 +33,6 @@ const double kAmp = 1.9832 * std::pow(b2 - 1.0, 0.347);
 double AnalyticalPressure(double T, double V)
 {
     return (Enthalpy_Angus76(T, V) - Energy_Angus76(T, V)) / V;
-}
-
-template <class G>
-double DensityIntegral(double V, G g)
-{
-    const double rho = 1.0 / V;
-    const int panels = 8;
-    const double h = rho / panels;
-    double sum = 0.0;
-    for (int p = 0; p < panels; ++p) {
-        const double mid = (p + 0.5) * h;
-        for (int k = 0; k < 16; ++k) {
-            const double r = mid + 0.5 * h * MixtureTest::gauss.x[k];
-            sum += 0.5 * h * MixtureTest::gauss.w[k] * g(r);
-        }
-    }
-    return sum;
 }
 
 // ---------------------------------------------------------------- published values
