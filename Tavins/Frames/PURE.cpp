@@ -723,15 +723,21 @@ Isotherm Branches(double TK)
 // the equilibrium engines ask for both phases at one temperature many times.
 const Isotherm& BranchesAt(double TK)
 {
+    struct Key {
+        const Row* row;
+        double (*pressure)(double, double);
+        double densest, TK;
+        bool operator==(const Key& o) const
+        {
+            return row == o.row && pressure == o.pressure && densest == o.densest && TK == o.TK;
+        }
+    };
     static Isotherm cached;
-    static const Row* row = nullptr;
-    static double (*pressure)(double, double) = nullptr;
-    static double T = 0.0;
-    if (row != active.row || pressure != active.model.Pressure || T != TK) {
+    static Key last{nullptr, nullptr, 0.0, 0.0};
+    const Key key{active.row, active.model.Pressure, DensestVolume(), TK};
+    if (!(key == last)) {
         cached = Branches(TK);
-        row = active.row;
-        pressure = active.model.Pressure;
-        T = TK;
+        last = key;
     }
     return cached;
 }

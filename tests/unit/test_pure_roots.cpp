@@ -25,6 +25,7 @@
 #include "Equation_of_state/JACOBSEN.h"
 #include "Equation_of_state/SETZMANN.h"
 #include "Equation_of_state/SPAN.h"
+#include "Globals/NUMDEF.h"
 
 namespace {
 
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Fluids, PureBranches, ::testing::ValuesIn(kFluids),
                          });
 
 // The cases that showed roots inside the two-phase region, or missed the liquid:
-// each gives one root, the compressed liquid, from both sides.
+// each gives one root, the compressed liquid, from both sides and to the fugacity
+// function of the equilibrium engines.
 TEST(PureBranchesReported, CompressedLiquidsGiveOneRoot)
 {
     struct Case {
@@ -188,6 +190,9 @@ TEST(PureBranchesReported, CompressedLiquidsGiveOneRoot)
         EXPECT_NEAR(G, c.liquid, 1e-4) << f.name << " " << c.celsius << " C";
         EXPECT_EQ(Pure::Volume_Search(2, T, c.MPa), G) << f.name << " " << c.celsius << " C";
         EXPECT_EQ(Pure::Branch_Of(T, G), 2);
+        // The equilibrium engines see the same state for both phase slots.
+        for (int phase : {1, 2})
+            EXPECT_EQ(Pure::Volume_Fugacity(0, phase, empty, empty, T, c.MPa), G) << phase;
     }
     // The state that the C2H6 equation puts at 41398.5 cc/mol is thermally unstable.
     Select(kFluids[2]);
