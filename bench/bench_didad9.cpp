@@ -1,0 +1,69 @@
+// Timings of Didad9 on the Duan, Moller and Weare (1992) equation: the
+// homogenisation (bubble point) and the liquid-vapour split of an H2O-CO2
+// fluid at 300 C through the program's fugacity function, whose every call
+// runs a stable-root search of nested secant searches; one stable-root search
+// from each side, and one pressure of a fluid of two and of four gases (the
+// mixing sums run over up to 4096 terms). The engine's console output goes to
+// a discarded buffer and its restart question is answered "n".
+#include <benchmark/benchmark.h>
+
+#include "Equation_of_state/DUAN92.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+double fluid[10] = {0.95, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+double four[10] = {0.4, 0.3, 0.2, 0.0, 0.0, 0.1, 0.0, 0.0, 0.0, 0.0};
+const double TK = 573.15;   // 300 degrees C
+
+void BM_Homogenisation(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = TK, P = 10.0;
+        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, fluid, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_Homogenisation)->Unit(benchmark::kMillisecond);
+
+void BM_LiquidVapourSplit(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double P = 10.0, Frac = 0.5;
+        LiqVap_Equilibrium(Didad9::Volume_Fugacity, 17, 2, 1, fluid, empty, 100.0, TK, &P, &Frac);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_LiquidVapourSplit)->Unit(benchmark::kMillisecond);
+
+void BM_StableRootSearch(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double V = Didad9::Volume_Search(side, fluid, TK, 10.0);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+}
+BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_Pressure(benchmark::State& state)
+{
+    double* x = state.range(0) == 2 ? fluid : four;
+    for (auto _ : state) {
+        double P = Pressure_Duan92(x, TK, 50.0);
+        benchmark::DoNotOptimize(P);
+    }
+}
+BENCHMARK(BM_Pressure)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
