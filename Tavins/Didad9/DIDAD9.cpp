@@ -13,7 +13,7 @@ namespace {
 
 // The NaCl molality of an H2O-H2S fluid, kept in the NaCl record where the
 // fugacities of the liquid read it.
-void Molality(double* xgas)
+void Molality(double* xgas, double* /*xsalt*/)
 {
     if (xgas[0] > 0.0 && xgas[5] > 0.0)
         NaCl.Molality = Console::AskNumber(1, "\tMolality NaCl (mol salt / kg H2O): ");
@@ -21,7 +21,7 @@ void Molality(double* xgas)
 
 // The pure gases carry no salt: a fluid with NaCl has no excess molar volume
 // against them.
-bool Salty(double* /*xgas*/) { return NaCl.Molality > 0.0; }
+bool Salty(double* /*xgas*/, double* /*xsalt*/) { return NaCl.Molality > 0.0; }
 
 Mixture::Program Row()
 {

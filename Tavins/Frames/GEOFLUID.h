@@ -31,6 +31,23 @@
 //     temperature and fugacity functions, `volumeFugacity` = Volume_Fugacity
 //     and its EoS number; hooks for its own questions (Didad9's NaCl molality).
 //
+// What the other geofluid programs take from the mixture dialogue's row
+// (Tavins/Frames/MIXTURE.h) besides their texts:
+//   - Didad6 and Didad10: like Didad9, with their own Search rows and callback
+//     thresholds (Didad6 none: a negative threshold stores after every
+//     search, a failed one included); Didad10 sets referenceOnRootSide.
+//   - Didad8 (roots from its cubic, no search here): hooks.composition for its
+//     salinity dialogue, saltModel for its NaCl-bearing model, volumeLabel,
+//     offerNonPositiveSecondRoot, hooks.noExcessVolume and hooks.noEquilibrium
+//     for fluids with NaCl.
+//   - Didad15: packageLine, ruleBreaks, menuItems and procedures (four
+//     calculations), hooks.composition, saltModel with a search by
+//     Stable_Volume over its salt-bearing model (54 attempts),
+//     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
+//   - Didad23: packageLine, menuItems and procedures, hooks.afterMenu for its
+//     mixing-model menu, hooks.procedure for its own molar volume,
+//     fugacities and activities.
+//
 // Units: temperature K, pressure MPa, molar volume cm3/mol.
 #ifndef ROZIZI_TAVINS_FRAMES_GEOFLUID_H
 #define ROZIZI_TAVINS_FRAMES_GEOFLUID_H

@@ -15,6 +15,8 @@ const char* const rule =
 
 // The gas records by gas code, and the prompts of their fractions.
 Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+// The salt records by salt code.
+Salt* const salts[10] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2, &FeCl3, &LiCl, &HCl, &Na2SO4, &K2SO4};
 const char* const fractionPrompts[10] = {
     "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
     "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ", "\tx(O2) = ", "\tx(CO) = "};
@@ -41,6 +43,7 @@ struct Pass {
     const Program& program;
     int components;                // gas codes 0 .. components - 1
     double bulk[10] = {};          // fractions as typed, never normalised
+    double salt[10] = {};          // salt fractions of the fluid, by salt code
     double sum = 0.0;
     int methode = 0;
     char answer = '\0';            // 'y' or 'n' once asked
@@ -84,6 +87,32 @@ struct Pass {
 
     bool Comparing() const { return answer == 'y'; }
 
+    // The model's functions, with the salts where the model has them.
+    double Volume(int what, double* xgas, double* xsalt, double T, double P) const
+    {
+        const SaltModel& m = program.saltModel;
+        return Usable(m.volume ? m.volume(what, xgas, xsalt, T, P) : program.volume(what, xgas, T, P));
+    }
+    double PressureOf(double T, double V)
+    {
+        const SaltModel& m = program.saltModel;
+        return Usable(m.pressure ? m.pressure(bulk, salt, T, V) : program.pressure(bulk, T, V));
+    }
+    double TemperatureOf(double first, double P, double V)
+    {
+        const SaltModel& m = program.saltModel;
+        return Usable(m.temperature ? m.temperature(first, bulk, salt, P, V)
+                                    : program.temperature(first, bulk, P, V));
+    }
+    void Fugacity(int slot, double* xgas, double* xsalt, double T, double P, double V) const
+    {
+        const SaltModel& m = program.saltModel;
+        if (m.fugacity)
+            m.fugacity(slot, xgas, xsalt, T, P, V);
+        else
+            program.fugacity(slot, xgas, T, P, V);
+    }
+
     // Deviation of a calculated (positive) value from the experimental one, in
     // per cent of the calculated value; with `lineEnd` a line break follows.
     // Nothing is written when the deviation overflows.
@@ -116,7 +145,7 @@ void Pass::Banner()
     const Program& p = program;
     Console::Item(0) << rule;
     Console::Item(1) << p.programLine;
-    Console::Item(1) << "ROZIZI: package of computer programs for fluid studies";
+    Console::Item(1) << p.packageLine;
     Console::Item(2) << "Program for individual equation of state:";
     for (std::size_t i = 0; i < p.references.size(); ++i)
         Console::Item(i == 0 ? 2 : 1) << p.references[i];
@@ -127,7 +156,7 @@ void Pass::Banner()
         Console::Item(i == 0 ? 2 : 1) << p.fluidSystem[i];
     for (std::size_t i = 0; i < p.systemNotes.size(); ++i)
         Console::Item(i == 0 ? 2 : 1) << p.systemNotes[i];
-    Console::Item(2) << rule;
+    Console::Item(p.ruleBreaks) << rule;
     Console::Item(1) << "Composition of the fluid:";
 }
 
@@ -152,15 +181,20 @@ void Pass::Menu()
 {
     Console::Item(2) << rule;
     Console::Item(1) << "Calculation procedure:";
-    Console::Item(2) << "\t(1) Molar volume (density) at selected P-T conditions";
-    Console::Item(1) << "\t    and excess molar volume in mixtures";
-    Console::Item(1) << "\t(2) Pressure at selected V-T conditions";
-    Console::Item(1) << "\t(3) Temperature at selected P-V conditions";
-    Console::Item(1) << "\t(4) Fugacity and coefficients";
-    Console::Item(1) << "\t(5) Activity and coefficients";
-    Console::Item(1) << program.homogenisationEntry;
-    Console::Item(1) << "\t(7) Liquid-Vapour equilibrium";
-    Console::Item(1) << "\t(8) Exit";
+    if (!program.menuItems.empty()) {
+        for (std::size_t i = 0; i < program.menuItems.size(); ++i)
+            Console::Item(i == 0 ? 2 : 1) << program.menuItems[i];
+    } else {
+        Console::Item(2) << "\t(1) Molar volume (density) at selected P-T conditions";
+        Console::Item(1) << "\t    and excess molar volume in mixtures";
+        Console::Item(1) << "\t(2) Pressure at selected V-T conditions";
+        Console::Item(1) << "\t(3) Temperature at selected P-V conditions";
+        Console::Item(1) << "\t(4) Fugacity and coefficients";
+        Console::Item(1) << "\t(5) Activity and coefficients";
+        Console::Item(1) << program.homogenisationEntry;
+        Console::Item(1) << "\t(7) Liquid-Vapour equilibrium";
+        Console::Item(1) << "\t(8) Exit";
+    }
     methode = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
 }
 
@@ -174,17 +208,17 @@ void Pass::MolarVolume()
     if (Comparing()) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
 
     if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
-    Vcm1 = Usable(program.volume(2, bulk, TK, PMPa));
-    Vcm2 = Usable(program.volume(0, bulk, TK, PMPa));
+    Vcm1 = Volume(2, bulk, salt, TK, PMPa);
+    Vcm2 = Volume(0, bulk, salt, TK, PMPa);
 
     MolarMass();
     double Dens1 = DensityOf(x0, Vcm1);
     double Dens2 = DensityOf(x0, Vcm2);
 
-    Console::Item(1) << "Molar Volume = ";
+    Console::Item(1) << program.volumeLabel;
     if (Vcm1 > 0.0) {
         Console::Item(0) << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
-        if (Comparing()) Deviation(Vcm1, Vexp, true);
+        if (Comparing()) Deviation(Vcm1, Vexp, program.breakAfterFirstDeviation);
         ExcessVolume(Vcm1, 2);
     }
     double dev = Vcm1 - Vcm2;
@@ -204,6 +238,8 @@ void Pass::MolarMass()
 {
     x0 = 0.0;
     for (int i = 0; i < components; ++i) x0 += bulk[i] * gases[i]->Mole_Weight;
+    for (int i = 0; i < 10; ++i)
+        if (salt[i] != 0.0) x0 += salt[i] * salts[i]->Mole_Weight;
 }
 
 // Excess molar volume of the root V against the ideal mixture of the pure
@@ -211,15 +247,25 @@ void Pass::MolarMass()
 void Pass::ExcessVolume(double V, int what)
 {
     double Videal = 0.0;
-    bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk);
+    bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk, salt);
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
         if (program.hooks.pureState) program.hooks.pureState(pure, TK, PMPa);
-        Vpure[i] = Usable(program.volume(what, pure, TK, PMPa));
+        Vpure[i] = Volume(what, pure, empty, TK, PMPa);
         if (!(Vpure[i] > 0.0)) Vstop = true;
         Videal += bulk[i] * Vpure[i];
         pure[i] = 0.0;
+    }
+    if (program.excessWithPureSalts) {
+        for (int i = 0; i < 10; ++i) {
+            if (!(salt[i] > 0.0)) continue;
+            double pureSalt[10] = {};
+            pureSalt[i] = 1.0;
+            const double V = Volume(what, empty, pureSalt, TK, PMPa);
+            if (!(V > 0.0)) Vstop = true;
+            Videal += salt[i] * V;
+        }
     }
     double Vex = V - Videal;
     if (Vex == 0.0 || Vstop || !std::isfinite(Vex))
@@ -236,7 +282,7 @@ void Pass::Pressure()
     double Pexp = 0.0;
     if (Comparing()) Pexp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
 
-    PMPa = Usable(program.pressure(bulk, TK, Vcm1));
+    PMPa = PressureOf(TK, Vcm1);
     if (!std::isfinite(10.0 * PMPa)) PMPa = 0.0;   // beyond what can be shown in bar
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     if (Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
@@ -253,7 +299,7 @@ void Pass::Temperature()
         Texp = Console::AskNumber(1, "Experimental Temperature (\xB0" "Celsius) = ") + celsiusZero;
 
     const double firstT = 1000.0;
-    TK = Usable(program.temperature(firstT, bulk, PMPa, Vcm1));
+    TK = TemperatureOf(firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) Console::Item(0) << " (" << TK - celsiusZero << program.celsiusClose;
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
@@ -279,19 +325,19 @@ void Pass::FixedPair()
 
     if (pair == 2) {
         Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
-        PMPa = Usable(program.pressure(bulk, TK, Vcm1));
+        PMPa = PressureOf(TK, Vcm1);
         phase = 1;
-        program.fugacity(1, bulk, TK, PMPa, Vcm1);
+        Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
         return;
     }
 
     PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
-    Vcm1 = Usable(program.volume(2, bulk, TK, PMPa));
-    Vcm2 = Usable(program.volume(0, bulk, TK, PMPa));
-    program.fugacity(1, bulk, TK, PMPa, Vcm1);
-    program.fugacity(2, bulk, TK, PMPa, Vcm2);
+    Vcm1 = Volume(2, bulk, salt, TK, PMPa);
+    Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
+    Vcm2 = Volume(0, bulk, salt, TK, PMPa);
+    Fugacity(2, bulk, salt, TK, PMPa, Vcm2);
     phase = 2;
 
     MolarMass();
@@ -326,6 +372,12 @@ void Pass::Fugacities()
         Console::Item(1) << labels[i] << Shown(gases[i]->Fugacity[phase]) << " MPa  (coef = "
                          << Shown(gases[i]->Coefficient[phase]) << ")";
     }
+    static const char* const saltLabels[4] = {"f(NaCl) = ", "f(KCl) = ", "f(CaCl2) = ", "f(MgCl2) = "};
+    for (int i = 0; i < 4 && program.saltFugacityLines; ++i) {
+        if (!(salt[i] > 0.0)) continue;
+        Console::Item(1) << saltLabels[i] << Shown(salts[i]->Fugacity[phase]) << " MPa  (coef = "
+                         << Shown(salts[i]->Coefficient[phase]) << ")";
+    }
     if (program.hooks.afterResult) program.hooks.afterResult();
 }
 
@@ -351,12 +403,12 @@ void Pass::Activities()
         pure[i] = 1.0;
         if (standard == 1) {
             // The pure gas at the fluid's T and P, on the side of the reported root.
-            Vpure[i] = Usable(program.volume(phase == 1 ? 2 : 0, pure, TK, PMPa));
-            program.fugacity(0, pure, TK, PMPa, Vpure[i]);
+            Vpure[i] = Volume(phase == 1 ? 2 : 0, pure, empty, TK, PMPa);
+            Fugacity(0, pure, empty, TK, PMPa, Vpure[i]);
         } else if (standard == 2) {
             const int side = program.referenceOnRootSide && phase == 2 ? 0 : 2;
-            Vpure[i] = Usable(program.volume(side, pure, TK, Pref));
-            program.fugacity(0, pure, TK, Pref, Vpure[i]);
+            Vpure[i] = Volume(side, pure, empty, TK, Pref);
+            Fugacity(0, pure, empty, TK, Pref, Vpure[i]);
         } else if (standard == 3) {
             Gas_Fugacities(i, 0, Pref);
             Gas_Coefficients(i, 0, 1.0);
@@ -386,6 +438,7 @@ void Pass::EngineSettings() const
 // (a dew point; also chosen for a critical homogenisation).
 void Pass::Homogenisation()
 {
+    if (program.hooks.noEquilibrium && program.hooks.noEquilibrium(bulk, salt)) return;
     Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
     Console::Item(1) << "homogenisation temperature and pressure of the system. Be sure that";
     Console::Item(1) << "temperatures and pressures lie within the limits of the immiscibility field.";
@@ -427,6 +480,7 @@ void Pass::Homogenisation()
 // temperature; the engine reports everything.
 void Pass::LiquidVapour()
 {
+    if (program.hooks.noEquilibrium && program.hooks.noEquilibrium(bulk, salt)) return;
     Vbulk = 0.0;
     Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";
     Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
@@ -446,14 +500,20 @@ void Dialogue(const Program& program)
 {
     Pass run(program);
     run.Banner();
-    run.Composition();
-    if (program.hooks.afterComposition) program.hooks.afterComposition(run.bulk);
+    if (program.hooks.composition)
+        program.hooks.composition(run.bulk, run.salt);
+    else
+        run.Composition();
+    if (program.hooks.afterComposition) program.hooks.afterComposition(run.bulk, run.salt);
     run.Menu();
+    if (program.hooks.afterMenu) program.hooks.afterMenu(run.methode);
     if (run.methode >= 1 && run.methode <= 3)
         run.answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ",
                                        1, "Please answer wih 'y' or 'n'");
     Console::Item(2) << rule;
-    switch (run.methode) {
+    const bool own = program.hooks.procedure &&
+                     program.hooks.procedure(run.methode, run.bulk, run.salt, run.Comparing());
+    switch (own || run.methode > program.procedures ? 0 : run.methode) {
     case 1: run.MolarVolume(); break;
     case 2: run.Pressure(); break;
     case 3: run.Temperature(); break;

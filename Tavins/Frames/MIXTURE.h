@@ -45,6 +45,17 @@ using TemperatureFunction = double (*)(double first, double* xgas, double PMPa, 
 // model rejects.
 using FugacityFunction = void (*)(int phase, double* xgas, double TK, double PMPa, double Vcm);
 
+// The same four functions for a model of fluids with dissolved salts: beside
+// the gas fractions `xgas` the salt fractions `xsalt` of the whole fluid, ten
+// by salt code (NaCl, KCl, CaCl2, MgCl2, ...). The dialogue hands a pure gas
+// `empty` as its salts, and a pure salt `empty` as its gases.
+struct SaltModel {
+    double (*volume)(int what, double* xgas, double* xsalt, double TK, double PMPa) = nullptr;
+    double (*pressure)(double* xgas, double* xsalt, double TK, double Vcm) = nullptr;
+    double (*temperature)(double first, double* xgas, double* xsalt, double PMPa, double Vcm) = nullptr;
+    void (*fugacity)(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm) = nullptr;
+};
+
 // Steps of a program's own that the shared dialogue runs at fixed points.
 // Every hook may be left empty.
 struct Hooks {
@@ -57,12 +68,28 @@ struct Hooks {
     void (*afterVolume)(double* xgas, double TK, double PMPa) = nullptr;
     // Lines after the pressure, temperature and fugacity results.
     void (*afterResult)() = nullptr;
+    // The program's own composition dialogue in place of the fractions of
+    // `gasCodes` (such as a salinity before the gases): fills the gas and
+    // salt fractions of the fluid, asking until they are accepted.
+    void (*composition)(double* xgas, double* xsalt) = nullptr;
     // Questions of the program's own after the composition is accepted (such
-    // as a salinity), for the typed fluid.
-    void (*afterComposition)(double* xgas) = nullptr;
+    // as a NaCl molality), for the typed fluid.
+    void (*afterComposition)(double* xgas, double* xsalt) = nullptr;
+    // Questions of the program's own after the menu choice (such as a mixing
+    // model), whatever the choice.
+    void (*afterMenu)(int methode) = nullptr;
+    // A calculation of the program's own in place of the dialogue's for menu
+    // number `methode`, after the comparison question (`comparing`: the user
+    // compares with an experimental value) and the rule: returns false to
+    // leave that number to the dialogue.
+    bool (*procedure)(int methode, double* xgas, double* xsalt, bool comparing) = nullptr;
     // Whether the excess molar volume of the typed fluid cannot be given (as
     // for a fluid with a dissolved salt that the pure components lack).
-    bool (*noExcessVolume)(double* xgas) = nullptr;
+    bool (*noExcessVolume)(double* xgas, double* xsalt) = nullptr;
+    // Whether homogenisation and the liquid-vapour split cannot be computed
+    // for the typed fluid; the hook writes the reason, and the procedure then
+    // writes nothing more.
+    bool (*noEquilibrium)(double* xgas, double* xsalt) = nullptr;
     // Lines after the homogenisation block: the bulk fluid, the homogenisation
     // temperature (K) and pressure (MPa), the volume of the homogenising phase
     // and its phase slot (2 liquid, 1 vapour).
@@ -76,11 +103,13 @@ struct Program {
     // on a new line; the title after a blank line; the first fluid-system line
     // after a blank line, the next on a new line.
     std::string programLine;                  // "Program DIDAD4, version 06/02"
+    std::string packageLine = "ROZIZI: package of computer programs for fluid studies";
     std::vector<std::string> references;      // literature of the model
     std::vector<std::string> notes;           // remarks on the model (may be none)
     std::string title;                        // "Calculations of PVTX properties of fluid mixtures:"
     std::vector<std::string> fluidSystem;     // components covered
     std::vector<std::string> systemNotes;     // after a blank line, the next on a new line
+    int ruleBreaks = 2;                       // line ends before the rule that ends the banner
 
     // Composition: the header over the fractions and the number of
     // components asked, gas codes 0 to components - 1 (at most 10), or the gas
@@ -89,13 +118,24 @@ struct Program {
     int components = 10;
     std::vector<int> gasCodes;
 
-    // Menu entry (6), which the programs word differently.
+    // Menu entry (6), which the programs word differently; or, where
+    // `menuItems` is not empty, the menu's lines between its heading and the
+    // prompt. The numbers 1 to `procedures` name calculations; any other
+    // number runs none.
     std::string homogenisationEntry;
+    std::vector<std::string> menuItems;
+    int procedures = 7;
 
-    // Molar volume: the words before a second root of the equation of state,
-    // and whether the deviation of the second root ends with a line break.
+    // Molar volume: the words before the first and before a second root of
+    // the equation of state, and whether the deviation of each root ends with
+    // a line break.
+    std::string volumeLabel = "Molar Volume = ";
     std::string secondSolution;               // "A second mathematical solution = "
+    bool breakAfterFirstDeviation = true;
     bool breakAfterSecondDeviation = false;
+    // Whether the ideal mixture of the excess molar volume also holds the
+    // pure salts of the fluid, each at its fraction.
+    bool excessWithPureSalts = false;
 
     // Temperature: the unit closing the Celsius part of a calculated temperature.
     std::string celsiusClose;                 // " \xB0" "C)"
@@ -118,11 +158,16 @@ struct Program {
     std::string liquidVapourWarning;          // "and pressures lie within the limits of the immiscibility field"
     int liquidVapourBreaks = 1;
 
-    // The model.
+    // Fugacity: whether the results also list the salts of the fluid, from
+    // the Salt records.
+    bool saltFugacityLines = false;
+
+    // The model; a model of fluids with salts sets `saltModel` instead.
     VolumeFunction volume = nullptr;
     PressureFunction pressure = nullptr;
     TemperatureFunction temperature = nullptr;
     FugacityFunction fugacity = nullptr;
+    SaltModel saltModel;
 
     // The liquid-vapour engine: the program's fugacity function, the number of
     // its equation of state (handed through unread), and whether the engine's
