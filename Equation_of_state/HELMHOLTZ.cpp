@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "Globals/NUMDEF.h"
@@ -471,6 +473,10 @@ struct ResidualTerms::Decoded {
 
     explicit Decoded(const ResidualPart& part)
     {
+        polynomial.reserve(part.polynomial.count);
+        exponential.reserve(part.exponential.count);
+        gaussian.reserve(part.gaussian.count);
+        nonAnalytic.reserve(part.nonAnalytic.count);
         for (std::size_t i = 0; i < part.polynomial.count; ++i) {
             const PowerTerm& p = part.polynomial.data[i];
             polynomial.push_back({p, Decode(p.d), Decode(p.t)});
@@ -557,9 +563,72 @@ double ResidualTerms::DeltaDerivative(double tau, double delta) const
     return f.d;
 }
 
+namespace {
+
+// A copy of the numbers of a residual part's tables.
+class TableCopy {
+public:
+    explicit TableCopy(const ResidualPart& part)
+    {
+        Append(part.polynomial);
+        Append(part.exponential);
+        Append(part.gaussian);
+        Append(part.nonAnalytic);
+    }
+    // Whether `part` holds the same numbers, bit for bit, in the same places.
+    bool Holds(const ResidualPart& part) const
+    {
+        std::size_t at = 0;
+        return Same(part.polynomial, at) && Same(part.exponential, at) && Same(part.gaussian, at)
+               && Same(part.nonAnalytic, at) && at == bytes_.size();
+    }
+
+private:
+    template <class Term>
+    void Append(Terms<Term> terms)
+    {
+        const std::size_t n = terms.count;
+        bytes_.insert(bytes_.end(), reinterpret_cast<const unsigned char*>(&n),
+                      reinterpret_cast<const unsigned char*>(&n + 1));
+        if (n != 0)
+            bytes_.insert(bytes_.end(), reinterpret_cast<const unsigned char*>(terms.data),
+                          reinterpret_cast<const unsigned char*>(terms.data + n));
+    }
+    template <class Term>
+    bool Same(Terms<Term> terms, std::size_t& at) const
+    {
+        const std::size_t n = terms.count;
+        const std::size_t size = sizeof n + n * sizeof(Term);
+        if (bytes_.size() - at < size || std::memcmp(bytes_.data() + at, &n, sizeof n) != 0
+            || (n != 0 && std::memcmp(bytes_.data() + at + sizeof n, terms.data, n * sizeof(Term)) != 0))
+            return false;
+        at += size;
+        return true;
+    }
+
+    std::vector<unsigned char> bytes_;
+};
+
+}  // namespace
+
+// Each thread keeps the last part evaluated here prepared, with a copy of its
+// tables: an equation that sums its tables through this function at every
+// call is prepared once, and a part is never taken for another one whose
+// tables hold other numbers.
 Derivatives Evaluate(const ResidualPart& part, double tau, double delta)
 {
-    return ResidualTerms(part).Evaluate(tau, delta);
+    struct Last {
+        std::unique_ptr<TableCopy> tables;
+        std::unique_ptr<ResidualTerms> prepared;
+    };
+    thread_local Last last;
+    if (!last.prepared || !last.tables->Holds(part)) {
+        std::unique_ptr<TableCopy> tables(new TableCopy(part));
+        std::unique_ptr<ResidualTerms> prepared(new ResidualTerms(part));
+        last.tables = std::move(tables);
+        last.prepared = std::move(prepared);
+    }
+    return last.prepared->Evaluate(tau, delta);
 }
 
 // A single family: a residual part of that family alone.

@@ -97,8 +97,10 @@ struct ResidualPart {
     Terms<GaussianTerm> gaussian;
     Terms<NonAnalyticTerm> nonAnalytic;
 };
-// Decodes the tables at every call; an equation evaluated often holds its
-// part as ResidualTerms (below), which gives the same values.
+// Each thread keeps the part it last evaluated here prepared (ResidualTerms,
+// below), with a copy of its tables that every call compares; an equation
+// evaluated often holds its part prepared itself (ResidualOf, below), which
+// gives the same values without the comparison.
 Derivatives Evaluate(const ResidualPart& part, double tau, double delta);
 
 // A residual part prepared once for fast evaluation: every exponent decoded

@@ -1039,7 +1039,7 @@ TEST(HelmholtzFamilies, DeltaDerivativeAloneAgainstFiniteDifferences)
 // A prepared part keeps the factors that depend on tau alone for the last
 // part and tau evaluated. Evaluations that alternate between parts, between
 // two preparations of one part and between temperatures give exactly the
-// values of a part decoded afresh at every call.
+// values of a part prepared afresh for every call.
 TEST(HelmholtzFamilies, KeptTauFactorsFollowEveryChangeOfPartAndTau)
 {
     static const Helmholtz::PowerTerm powerA[] = {{0.39, 1, 0.0}, {2.9, 1, 0.75}, {0.016, 2, -0.5}};
@@ -1063,13 +1063,48 @@ TEST(HelmholtzFamilies, KeptTauFactorsFollowEveryChangeOfPartAndTau)
     for (int round = 0; round < 2; ++round) {
         for (const Call& c : calls) {
             const std::string at = "tau " + std::to_string(c.tau) + " delta " + std::to_string(c.delta);
-            const Helmholtz::Derivatives fresh = Helmholtz::Evaluate(*c.part, c.tau, c.delta);
+            const Helmholtz::Derivatives fresh = Helmholtz::ResidualTerms(*c.part).Evaluate(c.tau, c.delta);
             const Helmholtz::Derivatives kept = c.prepared->Evaluate(c.tau, c.delta);
             for (int what = 0; what <= 5; ++what)
                 EXPECT_EQ(Helmholtz::Select(kept, what), Helmholtz::Select(fresh, what)) << at << " what " << what;
             EXPECT_EQ(c.prepared->DeltaDerivative(c.tau, c.delta), fresh.d) << at;
         }
     }
+}
+
+// Evaluating a part's tables directly keeps the last part prepared; a table
+// whose numbers change in place, at the same address, is prepared anew.
+TEST(HelmholtzFamilies, TablesEvaluatedDirectlyFollowTheirNumbers)
+{
+    Helmholtz::PowerTerm power[] = {{1.0, 1, 1.0}};
+    Helmholtz::GaussianTerm gaussian[] = {{0.5, 1, 0, 1.0, 2.0, 1.0, 1.0}};
+    const Helmholtz::ResidualPart part = {power, {}, gaussian, {}};
+    auto phi = [&] { return Helmholtz::Evaluate(part, 1.5, 0.5).phi; };
+    // n delta^d tau^t + n delta^d tau^t exp(-alpha (delta - epsilon)^2 - beta (tau - gamma)^2)
+    auto expected = [&] {
+        const Helmholtz::GaussianTerm& g = gaussian[0];
+        return power[0].n * std::pow(0.5, power[0].d) * std::pow(1.5, power[0].t)
+               + g.n * std::pow(0.5, g.d) * std::pow(1.5, g.t)
+                     * std::exp(-g.alpha * (0.5 - g.epsilon) * (0.5 - g.epsilon) - g.beta * (1.5 - g.gamma) * (1.5 - g.gamma));
+    };
+    EXPECT_NEAR(phi(), expected(), 1e-15);
+    power[0].n = 2.0;
+    EXPECT_NEAR(phi(), expected(), 1e-15);
+    power[0].t = 2.0;
+    EXPECT_NEAR(phi(), expected(), 1e-15);
+    gaussian[0].beta = 3.0;
+    EXPECT_NEAR(phi(), expected(), 1e-15);
+    gaussian[0].d = 2;
+    EXPECT_NEAR(phi(), expected(), 1e-15);
+    // The same numbers in another table give the same values.
+    const Helmholtz::PowerTerm otherPower[] = {power[0]};
+    const Helmholtz::GaussianTerm otherGaussian[] = {gaussian[0]};
+    const Helmholtz::ResidualPart other = {otherPower, {}, otherGaussian, {}};
+    EXPECT_EQ(Helmholtz::Evaluate(other, 1.5, 0.5).phi, phi());
+    // A part with fewer families is another part.
+    const Helmholtz::ResidualPart fewer = {power, {}, {}, {}};
+    EXPECT_NEAR(Helmholtz::Evaluate(fewer, 1.5, 0.5).phi, 2.0 * 0.5 * 2.25, 1e-15);
+    EXPECT_NEAR(phi(), expected(), 1e-15);
 }
 
 }  // namespace
