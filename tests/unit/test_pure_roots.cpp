@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ const Fluid kFluids[] = {
     {"N2", Pure::Didad22, Pressure_Jacobsen, Volume_Jacobsen, Cv_Jacobsen, Energy_Jacobsen, 63.151,
      126.193},
 };
+
+// The fluid's name stands for it in test names and messages.
+void PrintTo(const Fluid& f, std::ostream* os) { *os << f.name; }
 
 void Select(const Fluid& f)
 {
