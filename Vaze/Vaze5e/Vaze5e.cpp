@@ -1,0 +1,40 @@
+// Vaze5e: salinity of H2O-NaCl solutions from the ice-melting temperature and back, on
+// the fits of Potter, Clynne and Brown (1978).
+
+#include "Globals/NUMDEF.h"
+#include "H2O_salt/POTTER.h"
+#include "Tavins/Frames/ICEFIELD.h"
+
+namespace {
+
+#define DEG "\xB0" "C"
+
+double Melting() { return FPD_Potter(NaCl.Molality); }
+
+const Ice_Field::Row Vaze5e = {
+    "Vaze5e",
+    "Program Vaze5e, version 03/02",
+    {
+        {2, "Program 5e for NaCl bearing aqueous solutions at low temperatures"},
+        {1, "and low salinities (below eutectic point)"},
+        {2, "\tPotter et al. (1978) Econimic Geology, 73, 284-285."},
+        {2, "Calculations are based on purely empirical best-fits"},
+        {1, "No fundamental thermodynamic modelling involved"},
+    },
+    "Fluid system: H2O-NaCl",
+    {
+        {nullptr, "\tTemperature limit of ice melting: 0 to -21.2 " DEG, " mass% NaCl (", Weight_Potter,
+         Molality_Potter, nullptr, nullptr,
+         {{&NaCl, "\tmass% NaCl (max. 23.18) = ", "\tmolality NaCl (max. 5.2) = "}}, Melting,
+         "-21.2 to 0 " DEG},
+    },
+    {},
+    1,
+};
+
+}  // namespace
+
+int main()
+{
+    return Ice_Field::Run(Vaze5e);
+}
