@@ -507,7 +507,8 @@ void Dialogue(const Program& program)
     if (program.hooks.afterComposition) program.hooks.afterComposition(run.bulk, run.salt);
     run.Menu();
     if (program.hooks.afterMenu) program.hooks.afterMenu(run.methode);
-    if (run.methode >= 1 && run.methode <= 3)
+    // The measurable results (volume, pressure, temperature) may be compared.
+    if (run.methode >= 1 && run.methode <= 3 && run.methode <= program.procedures)
         run.answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ",
                                        1, "Please answer wih 'y' or 'n'");
     Console::Item(2) << rule;
