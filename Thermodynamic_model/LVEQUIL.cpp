@@ -33,6 +33,9 @@ double Ksalt[kSalts] = {1.0, 1.0, 1.0, 1.0, 1.0};
 
 bool ethaneTwoTabs = false;
 
+// Whether the last engine call ended at a solution.
+bool solutionFound = false;
+
 Gas* const gasRecord[kGases] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
 Salt* const saltRecord[kSalts] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2};
 
@@ -133,6 +136,14 @@ enum class Kind {
     FixedVolume // vapour fraction from the volume balance; pressure iterated
 };
 
+// The kind of the next step of the iteration.
+enum class Next {
+    AtStart,  // evaluate the phases at the start estimate itself
+    Secant,   // half a secant step
+    Retreat,  // halfway back towards the previous iterate
+    Probe     // the next probe for two phases around the start estimate
+};
+
 // The working state of one engine call and the pieces both engines share.
 class Engine {
 public:
@@ -190,6 +201,8 @@ public:
     // and the start estimate x2 of the start split.
     void SecantStart(double x1, double x2)
     {
+        x1_ = x1;
+        origin_ = x2;
         flow_ = -1.0;
         fhigh_ = xsum_ - ysum_;
         if (1.0 < std::fabs(fhigh_)) {
@@ -203,6 +216,10 @@ public:
             xlow_ = x1;
         }
         dx_ = (result - xlow_) * 0.5;
+        // The start split's zero function comes from start K-factors, not from the
+        // model: a value of 0 there (a pure fluid on Raoult K = 1) confirms nothing,
+        // and the first step evaluates the phases at the start estimate itself.
+        next_ = fhigh_ == 0.0 ? Next::AtStart : Next::Secant;
         amount_ = 0;
         Console::Item(2) << "Iteration number:";
     }
@@ -212,24 +229,37 @@ public:
     {
         for (int j = 1; j <= maxit_; ++j) {
             Console::Item(0) << ' ' << ++amount_;
-            SecantStep();
+            const Next step = next_;
+            switch (step) {
+            case Next::AtStart: SetIterate(); break;
+            case Next::Retreat: Retreat(); break;
+            case Next::Probe: Probe(); break;
+            case Next::Secant: SecantStep(); break;
+            }
             Evaluate();
             if (kind_ == Kind::FixedVolume)
                 Split(VolumeBalance(), true);
             else
                 Split(Fgas, false);
             fhigh_ = xsum_ - ysum_;
-            if (!Stopped()) continue;
+            if (!NextAfter(step)) continue;
             Table();
             Checks();
             char yn = Console::AskYesNo(2, "Do you want to change the numerical approximation? (y/n) ",
                                         1, "Please answer with 'y' or 'n'");
-            if (yn == 'n') break;
+            if (yn == 'n') {
+                solved = Solved();
+                break;
+            }
             j = 0;  // a fresh budget of steps
             Restart();
         }
         WriteBack();
     }
+
+    // Set when the iteration ended at a stop that is a solution (see Solved); false
+    // after a budget that ran out.
+    bool solved = false;
 
 private:
     static void SplitOne(double K, double z, double F, double* x, double* y)
@@ -253,9 +283,125 @@ private:
         }
         xlow_ = result;
         flow_ = fhigh_;
+        xlowTwoPhase_ = resultTwoPhase_;
         result += dx_;
         if (result <= 0.0) result = (result - dx_) * 0.5;
         SetIterate();
+    }
+
+    // How the step after an evaluation is made, and whether that evaluation stops
+    // the iteration.
+    //
+    // Both phases in one and the same state mean that the fluid has a single phase
+    // there: the zero function, 0 for any pressure or temperature, then confirms
+    // nothing. When the previous iterate had two phases, the next step goes back
+    // halfway towards it (at most kMaxRetreats times in a row). When no iterate with
+    // two phases is at hand, the next steps probe on both sides of the start
+    // estimate, at relative distances growing from 0.01 % by 10 % per pair, until two
+    // phases appear (at most kMaxProbes steps); the secant then goes on from there
+    // against the fixed start point. Only when these steps run out does a single
+    // state meet the stop tests.
+    bool NextAfter(Next step)
+    {
+        const bool one = OneState();
+        if (step != Next::Retreat) retreats_ = 0;
+        if (step != Next::Probe) probes_ = 0;
+        next_ = Next::Secant;
+        if (one && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
+            ++retreats_;
+            next_ = Next::Retreat;
+            return false;
+        }
+        if (one && !xlowTwoPhase_ && probes_ < kMaxProbes) {
+            if (step == Next::Probe)
+                ProbedOneState();
+            else
+                StartProbing();
+            ++probes_;
+            next_ = Next::Probe;
+            return false;
+        }
+        resultTwoPhase_ = !one;
+        if (step == Next::Probe && !one) {
+            // Two phases found by a probe: a fresh secant against the fixed start point.
+            xlow_ = x1_;
+            flow_ = -1.0;
+            xlowTwoPhase_ = false;
+        }
+        // The start estimate's own evaluation continues unless the model's zero
+        // function is exactly 0 there.
+        return step == Next::AtStart ? fhigh_ == 0.0 : Stopped();
+    }
+
+    // Halfway back towards the previous iterate, which stays the secant's older
+    // point together with its zero function.
+    void Retreat()
+    {
+        const double from = result;
+        result = 0.5 * (result + xlow_);
+        dx_ = result - from;
+        SetIterate();
+    }
+
+    void StartProbing()
+    {
+        ring_ = 0;
+        bisecting_ = false;
+        haveLast_[0] = haveLast_[1] = false;
+    }
+
+    // The next probe: outwards, below and above the start estimate in turn, 0.01 %
+    // away for the first pair and 10 % further for each next pair, never beyond
+    // nine tenths below it; or, while a bracket is being bisected, its middle.
+    void Probe()
+    {
+        const double from = result;
+        if (bisecting_) {
+            result = 0.5 * (bracket_[0] + bracket_[1]);
+        } else {
+            ++ring_;
+            const double distance = std::fmin(1e-4 * std::pow(1.1, (ring_ - 1) / 2), 0.9);
+            result = origin_ * (ring_ % 2 == 1 ? 1.0 - distance : 1.0 + distance);
+        }
+        dx_ = result - from;
+        SetIterate();
+    }
+
+    // A probe found a single state. Between two single states of very different
+    // molar volume (a liquid-like and a vapour-like one) lies the range where both
+    // phases exist: two outward probes on the same side whose volumes differ by
+    // more than a factor e^0.25 start a bisection of the range between them, which
+    // keeps the half whose ends have the more different volumes. A bracket narrowed
+    // down to rounding without two phases gives way to the outward probes again.
+    void ProbedOneState()
+    {
+        const double V = Molar_Volume[phaseX_];
+        if (bisecting_) {
+            const int end = std::fabs(std::log(V / volume_[0])) < std::fabs(std::log(V / volume_[1])) ? 0 : 1;
+            bracket_[end] = result;
+            volume_[end] = V;
+            if (std::fabs(bracket_[1] - bracket_[0]) <= 1e-12 * std::fabs(bracket_[1])) bisecting_ = false;
+            return;
+        }
+        const int side = ring_ % 2;
+        if (haveLast_[side] && std::fabs(std::log(V / lastV_[side])) > 0.25) {
+            bisecting_ = true;
+            bracket_[0] = lastX_[side];
+            volume_[0] = lastV_[side];
+            bracket_[1] = result;
+            volume_[1] = V;
+        }
+        lastX_[side] = result;
+        lastV_[side] = V;
+        haveLast_[side] = true;
+    }
+
+    // Both phases were evaluated to the same molar volume: one state of the fluid.
+    bool OneState() const
+    {
+        const double VX = Molar_Volume[phaseX_];
+        const double VY = Molar_Volume[phaseY_];
+        return VX > 0.0 && std::fabs(VX - VY) <= 1e-6 * VX;
     }
 
     void SetIterate()
@@ -299,6 +445,21 @@ private:
         if (fracNew >= 2.0) fracNew = (1.0 + frac) / 2.0;
         if (fracNew <= -1.0) fracNew = frac / 2.0;
         return fracNew;
+    }
+
+    // A stop that is a solution: the step did not diverge, the iterate is
+    // positive, the two phases are two states, both phase compositions sum to 1
+    // and, at fixed bulk volume, the vapour fills a share of the volume between 0
+    // and 1.
+    bool Solved() const
+    {
+        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || OneState() || SumsMissOne()) return false;
+        return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
+    }
+
+    bool SumsMissOne() const
+    {
+        return std::fabs(xsum_ - 1.0) > 1e-6 || std::fabs(ysum_ - 1.0) > 1e-6;
     }
 
     bool Stopped() const
@@ -355,12 +516,20 @@ private:
             else if (Molar_Volume[phaseX_] > Vbulk)
                 Console::Item(1) << "Warning: reversed solution, volume fraction vapour = " << 1.0 - Fvol;
         }
-        if (std::fabs(xsum_ - 1.0) > 1e-6 || std::fabs(ysum_ - 1.0) > 1e-6) {
+        if (SumsMissOne()) {
             Console::Item(1) << (kind_ == Kind::FixedVolume
                                      ? "No solution: summation of a.s. fractions is not equal to 1"
                                      : "No solution: summation of a.s.fractions is not equal to 1");
         }
-        bool differ = false;
+        // A fluid of one component has the same composition in both phases at every
+        // solution: comparing compositions then says nothing, and the density check
+        // alone detects a trivial solution.
+        int components = 0;
+        for (int i = 0; i < kGases; ++i)
+            if (bulkGas_[i] > 0.0) ++components;
+        for (int j = 0; j < kSalts; ++j)
+            if (bulkSalt_[j] > 0.0) ++components;
+        bool differ = components == 1;
         for (int k = 0; k < kGases && !differ; ++k)
             if (bulkGas_[k] > 0.0 && std::fabs(xgas_[k] - ygas_[k]) > 1e-5) differ = true;
         if (!differ)
@@ -445,6 +614,13 @@ private:
         }
         SetIterate();
         Evaluate();
+        // A typed start at which the fluid has a single state: probe around it.
+        origin_ = result;
+        retreats_ = 0;
+        resultTwoPhase_ = !OneState();
+        probes_ = resultTwoPhase_ ? 0 : 1;
+        next_ = resultTwoPhase_ ? Next::Secant : Next::Probe;
+        StartProbing();
         fhigh_ = 0.0;
         for (int i = 0; i < kGases; ++i) {
             SplitOne(Kgas[i], bulkGas_[i], F, &xgas_[i], &ygas_[i]);
@@ -496,6 +672,22 @@ private:
     const int maxit_ = 10000;
     int amount_ = 0;
     bool noPhaseVolume_ = false;  // the last volume balance met a phase volume of 0
+    Next next_ = Next::Secant;
+    double x1_ = 0.0;                 // fixed start point of the secant
+    double origin_ = 0.0;             // start estimate, or the value typed at a restart
+    bool resultTwoPhase_ = false;     // the evaluation at result gave two phases
+    bool xlowTwoPhase_ = false;       // the evaluation at xlow_ gave two phases
+    int retreats_ = 0;                // steps back from single states in a row
+    int probes_ = 0;                  // probes for two phases in a row
+    int ring_ = 0;                    // outward probes made
+    bool bisecting_ = false;          // a bracket between two single states is bisected
+    double bracket_[2] = {0.0, 0.0};  // its ends
+    double volume_[2] = {0.0, 0.0};   // and their molar volumes
+    bool haveLast_[2] = {false, false};  // the last outward probe above (0) / below (1)
+    double lastX_[2] = {0.0, 0.0};
+    double lastV_[2] = {0.0, 0.0};
+    static constexpr int kMaxRetreats = 60;
+    static constexpr int kMaxProbes = 400;
 };
 
 }  // namespace
@@ -504,6 +696,7 @@ void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, i
                      double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo,
                      int mode)
 {
+    solutionFound = false;
     if (func == nullptr || (methode != 0 && methode != 1) || !ValidSlot(phaseX) || !ValidSlot(phaseY))
         return;
     Engine e(Kind::BubbleDew, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
@@ -543,6 +736,7 @@ void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, i
 
     e.SecantStart(x1, x2);
     e.Iterate();
+    solutionFound = e.solved;
     if (methode == 1)
         *Phomo = e.result;
     else
@@ -553,6 +747,7 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                         double* bulk_gas, double* bulk_salt, double Vbulk, double Tlv,
                         double* Plv, double* Fvap)
 {
+    solutionFound = false;
     if (func == nullptr || !ValidSlot(phaseX) || !ValidSlot(phaseY)) return;
     Engine e(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
     const double Pfirst = *Plv;
@@ -572,6 +767,7 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
 
     e.SecantStart(0.1, Pfirst);
     e.Iterate();
+    solutionFound = e.solved;
     *Fvap = e.Fvol;
     *Plv = e.result;
 }
@@ -579,5 +775,7 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
 namespace Lvequil {
 
 void Set_Ethane_Label_Two_Tabs(bool two) { ethaneTwoTabs = two; }
+
+bool Solution_Found() { return solutionFound; }
 
 }  // namespace Lvequil

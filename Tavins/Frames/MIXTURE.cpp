@@ -458,10 +458,12 @@ void Pass::Homogenisation()
     Console::Item(1) << "\t(2) critical";
     mode = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 2 : 1;
 
+    bool solved = true;
     if (TP == 0 || TP == 1) {
         EngineSettings();
         BubbleDew_Point(program.volumeFugacity, TP == 0 ? 1 : 0, program.EoS, 2, 1, bulk, empty,
                         &Th, &Ph, mode);
+        solved = Lvequil::Solution_Found();
     }
     double Vh = Shown(Molar_Volume[mode]);
     double Dh = Shown(Density[mode]);
@@ -469,6 +471,7 @@ void Pass::Homogenisation()
     Ph = Shown(Ph);
 
     Console::Item(1) << "Homogenisation conditions:" << '\n';
+    if (!solved) Console::Item(1) << Lvequil::kNoSolutionLine;
     Console::Item(1) << "\tTh = " << Th << " K (" << Th - celsiusZero << " \xB0" "C)";
     Console::Item(1) << "\tPh = " << Ph << " MPa (" << Shown(10.0 * Ph) << " bar)";
     Console::Item(1) << "\tVh = " << Vh << " cc/mol";

@@ -369,9 +369,11 @@ void HomogenisationProcedure(double* bulk)
 
     // Only a homogenisation choice of 0 or 1 runs the engine; otherwise every value
     // printed below stays 0.
+    bool solved = true;
     if (TP == 0 || TP == 1) {
         BubbleDew_Point(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, &Th, &Ph,
                         mode);
+        solved = Lvequil::Solution_Found();
         if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
             Vh = Molar_Volume[mode];
             Dh = Density[mode];
@@ -384,7 +386,7 @@ void HomogenisationProcedure(double* bulk)
         }
     }
 
-    Homogenisation_Lines(Th, Ph, Vh, Dh);
+    Homogenisation_Lines(Th, Ph, Vh, Dh, solved);
 }
 
 void LiquidVapourProcedure(double* bulk)
@@ -559,10 +561,11 @@ int Ask_Homogenisation_Mode()
     return Console::AskInteger(2, kChoicePrompt);
 }
 
-void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh)
+void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved)
 {
     Console::Item(1) << "Homogenisation conditions:";
-    Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " \xB0" "C)";
+    if (!solved) Console::Item(2) << Lvequil::kNoSolutionLine;
+    Console::Item(solved ? 2 : 1) << "\tTh = " << Th << " K (" << Th - 273.15 << " \xB0" "C)";
     Console::Item(1) << "\tPh = " << Ph << " MPa (" << 10.0 * Ph << " bar)";
     Console::Item(1) << "\tVh = " << Vh << " cc/mol";
     Console::Item(1) << "\tDh = " << Dh << " g/cc";

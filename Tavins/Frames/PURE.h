@@ -176,10 +176,11 @@ double Density_Of(double Vcm);
 void Deviation(double calculated, double experimental, bool breakAfter);
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
 // the given quantity (0 temperature, 1 pressure) as read; then the typed
-// mode of homogenisation; then the result lines.
+// mode of homogenisation; then the result lines, headed by a warning when they
+// are the last iterate of a search that found no solution (solved false).
 int Ask_Homogenisation_Choice();
 int Ask_Homogenisation_Mode();
-void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh);
+void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved = true);
 // Liquid-vapour dialogue: the warning and fixed-point lines and the bulk
 // molar volume (cm3/mol) as read.
 double Ask_Bulk_Volume();

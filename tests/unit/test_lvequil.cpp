@@ -58,6 +58,40 @@ double HalfFugacity(int, int phase, double* x, double*, double, double PMPa)
     return phase == kLiquid ? 40.0 : 2000.0;
 }
 
+// Liquid and vapour coefficients both 1 (K = 1) with distinct molar volumes: the
+// zero function of a one-component fluid is exactly 0 at any condition.
+double UnitFugacity(int, int phase, double* x, double*, double, double PMPa)
+{
+    for (int i = 0; i < 10; ++i) {
+        Gas_Coefficients(i, phase, 1.0);
+        Gas_Fugacities(i, phase, x[i] * PMPa);
+    }
+    return phase == kLiquid ? 40.0 : 2000.0;
+}
+
+// A fugacity function that stores no number: every zero function is undefined.
+double NaNFugacity(int, int phase, double*, double*, double, double)
+{
+    for (int i = 0; i < 10; ++i) Gas_Coefficients(i, phase, std::nan(""));
+    return phase == kLiquid ? 40.0 : 2000.0;
+}
+
+// The Raoult's-law fluid with two phases only within 0.5 % of a component's
+// saturation pressure (as close to its critical point): above that band the fluid
+// is a single liquid-like state, below it a single vapour-like state, evaluated
+// alike for both phase slots (coefficient 1, the same molar volume).
+double NarrowFugacity(int EoS, int phase, double* x, double* s, double TK, double PMPa)
+{
+    const double ratio = PMPa / Psat(kCO2, TK);
+    if (std::fabs(ratio - 1.0) < 0.005) return RaoultFugacity(EoS, phase, x, s, TK, PMPa);
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    for (int i = 0; i < 10; ++i) {
+        Gas_Coefficients(i, phase, 1.0);
+        Gas_Fugacities(i, phase, x[i] * PMPa);
+    }
+    return ratio > 1.0 ? fluid.VL : fluid.VV;
+}
+
 // A vapour whose evaluation fails (molar volume 0) beside a sound liquid.
 double NoVapourVolume(int EoS, int phase, double* x, double* s, double TK, double PMPa)
 {
@@ -201,26 +235,93 @@ TEST_F(LvequilTest, RaoultBubbleAndDewPointsMatchClosedForms)
     }
 }
 
-// A pure gas starts from Raoult K = 1 at its saturation curve and stops after one
-// step there: pure water at 373.15 K, whose vapour pressure is 0.101418 MPa (IAPWS).
-TEST_F(LvequilTest, PureWaterStopsAtItsVapourPressure)
+// A pure gas starts from Raoult K = 1 at its saturation curve: the zero function
+// of that start is 0 without any evaluation of the phases, which confirms nothing.
+// The engine goes on to the fluid's own vapour pressure, here the stand-in's
+// Psat(T) = 1.5 MPa exp(b / 300 K - b / T), not the CO2 curve's (1.78 MPa at 250 K).
+struct PureCase {
+    const char* name;
+    int methode;  // 1 pressure searched at 250 K, 0 temperature searched at 1 MPa
+    int mode;     // 1 dew point, 2 bubble point
+};
+
+TEST_F(LvequilTest, PureFluidReachesItsOwnVapourPressure)
 {
-    double water[10] = {1.0};
-    double T = 373.15, P = 0.0;
+    double co2[10] = {0.0, 1.0};
+    const double Tsat = 1.0 / (1.0 / 300.0 - std::log(1.0 / 1.5) / fluid.b);  // at 1 MPa
+    const PureCase cases[] = {
+        {"bubble pressure", 1, 2}, {"dew pressure", 1, 1},
+        {"bubble temperature", 0, 2}, {"dew temperature", 0, 1}};
+    for (const PureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSlots();
+        double T = c.methode == 1 ? 250.0 : 260.0, P = c.methode == 1 ? 0.0 : 1.0;
+        Dialogue d("n\n");
+        BubbleDew_Point(RaoultFugacity, c.methode, 39, kLiquid, kVapour, co2, salts, &T, &P, c.mode);
+        const std::string text = d.Text();
+        if (c.methode == 1)
+            EXPECT_NEAR(P, Psat(kCO2, 250.0), 1e-9 * P);
+        else
+            EXPECT_NEAR(T, Tsat, 1e-9 * T);
+        EXPECT_GT(LastIterationCount(text), 2);
+        EXPECT_TRUE(Lvequil::Solution_Found());
+        // One component: no comparison of compositions, which agree at any solution.
+        EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
+        EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
+        EXPECT_NEAR(CO2.Molefraction[kLiquid], 1.0, 1e-9);
+    }
+}
+
+// A fluid that has two phases only in a narrow band of pressure or temperature,
+// away from the start estimate: a single state there confirms no solution, and the
+// engine searches around the start estimate until both phases appear.
+TEST_F(LvequilTest, SingleStatesLeadToTheTwoPhaseBand)
+{
+    double co2[10] = {0.0, 1.0};
+    fluid.a[kCO2] = 1.2 * std::exp(fluid.b / 250.0);  // 1.2 MPa at 250 K, the curve 1.78
+    const PureCase cases[] = {{"pressure from the curve", 1, 2}, {"temperature from 255 K", 0, 2},
+                              {"temperature from 240 K", 0, 1}};
+    for (const PureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSlots();
+        double T = c.methode == 1 ? 250.0 : (c.mode == 2 ? 255.0 : 240.0), P = c.methode == 1 ? 0.0 : 1.2;
+        Dialogue d("n\n");
+        BubbleDew_Point(NarrowFugacity, c.methode, 39, kLiquid, kVapour, co2, salts, &T, &P, c.mode);
+        const std::string text = d.Text();
+        EXPECT_NEAR(P, 1.2, 1e-9);
+        EXPECT_NEAR(T, 250.0, 1e-9 * 250.0);
+        EXPECT_TRUE(Lvequil::Solution_Found());
+        EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
+        EXPECT_EQ(Molar_Volume[kLiquid], fluid.VL);
+        EXPECT_EQ(Molar_Volume[kVapour], fluid.VV);
+    }
+}
+
+// Where the fluid has a single state wherever the search goes, the engine ends on
+// it after its probes, reports it as a possible trivial solution and does not count
+// it as a solution.
+TEST_F(LvequilTest, SingleStateEverywhereIsNoSolution)
+{
+    double co2[10] = {0.0, 1.0};
+    fluid.VV = fluid.VL;
+    double T = 250.0, P = 0.0;
     Dialogue d("n\n");
-    BubbleDew_Point(HalfFugacity, 1, 39, kLiquid, kVapour, water, salts, &T, &P, 2);
-    EXPECT_NEAR(P, 0.101418, 1e-6);
-    EXPECT_EQ(LastIterationCount(d.Text()), 1);
+    BubbleDew_Point(NarrowFugacity, 1, 39, kLiquid, kVapour, co2, salts, &T, &P, 2);
+    const std::string text = d.Text();
+    EXPECT_NE(text.find("\nWarning: phases have nearly equal densities, possible trivial solution"),
+              std::string::npos) << text;
+    EXPECT_FALSE(Lvequil::Solution_Found());
+    ExpectNoNonFinite(text);
 }
 
 // The complete transcript of a one-step run: pure CH4 at 1 MPa from 300 K, where
-// the Raoult start has K = 1 and the stand-in then gives K = 0.5.
+// the Raoult start has K = 1 and the stand-in confirms K = 1.
 TEST_F(LvequilTest, OneStepTranscriptIsExact)
 {
     double methane[10] = {0.0, 0.0, 1.0};
     double T = 300.0, P = 1.0;
     Dialogue d("n\n");
-    BubbleDew_Point(HalfFugacity, 0, 39, kLiquid, kVapour, methane, salts, &T, &P, 2);
+    BubbleDew_Point(UnitFugacity, 0, 39, kLiquid, kVapour, methane, salts, &T, &P, 2);
     const std::string expected =
         "\n***************************************************************************"
         "\nHomogenisation conditions are numerically analysed. Conversion depends on"
@@ -232,23 +333,55 @@ TEST_F(LvequilTest, OneStepTranscriptIsExact)
         "\nResult of Liquid-Vapour Equilibria Calculations"
         "\n\nTemperature = 300 K, 26.85 \xB0" "C"
         "\nPressure = 1 MPa, 10 bar"
-        "\nZero function = 0.5"
+        "\nZero function = 0"
         "\nNumber of iterations : 1"
         "\n\nPhase 1\t\t40 cc/mol"
-        "\nx(CH4)\t\t1 (f = 0.5 MPa)"
+        "\nx(CH4)\t\t1 (f = 1 MPa)"
         "\n\nPhase 2\t\t2000 cc/mol"
-        "\nx(CH4)\t\t0.5 (f = 1 MPa)"
+        "\nx(CH4)\t\t1 (f = 1 MPa)"
         "\n"
-        "\nNo solution: summation of a.s.fractions is not equal to 1"
         "\n\nDo you want to change the numerical approximation? (y/n) n\n";
     EXPECT_EQ(d.Text(), expected);
     EXPECT_EQ(T, 300.0);
     EXPECT_EQ(P, 1.0);
+    EXPECT_TRUE(Lvequil::Solution_Found());
     // Write-back: densities from the molar masses, fractions as printed.
     EXPECT_NEAR(Density[kLiquid], kMolarMassCH4 / 40.0, 1e-12);
-    EXPECT_NEAR(Density[kVapour], 0.5 * kMolarMassCH4 / 2000.0, 1e-12);
+    EXPECT_NEAR(Density[kVapour], kMolarMassCH4 / 2000.0, 1e-12);
     EXPECT_EQ(CH4.Molefraction[kLiquid], 1.0);
-    EXPECT_EQ(CH4.Molefraction[kVapour], 0.5);
+    EXPECT_EQ(CH4.Molefraction[kVapour], 1.0);
+}
+
+// The warning on equal compositions concerns fluids of more than one component;
+// a sum that misses 1 is no solution.
+TEST_F(LvequilTest, ChecksOfTheTable)
+{
+    struct {
+        const char* name;
+        Fugacity_Function func;
+        double* fluid;
+        const char* message;  // expected line, or nullptr
+        bool solved;
+    } const cases[] = {
+        {"one component, K = 1", UnitFugacity, nullptr, nullptr, true},
+        {"two components, K = 1", UnitFugacity, bulk,
+         "\nWarning: phases have nearly equal compositions, possible trivial solution\n", true},
+        {"two components, K = 0.5", HalfFugacity, bulk,
+         "\nNo solution: summation of a.s.fractions is not equal to 1\n", false},
+    };
+    double methane[10] = {0.0, 0.0, 1.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double T = 300.0, P = 1.0;
+        Dialogue d("n\n");
+        BubbleDew_Point(c.func, 0, 39, kLiquid, kVapour, c.fluid ? c.fluid : methane, salts, &T, &P, 2);
+        const std::string text = d.Text();
+        if (c.message)
+            EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
+        EXPECT_EQ(Lvequil::Solution_Found(), c.solved);
+    }
 }
 
 TEST_F(LvequilTest, EthaneRowHasOneTabUnlessTwoAreSet)
@@ -512,20 +645,22 @@ TEST_F(LvequilTest, IterateOfZeroIsNoSolution)
     ExpectNoNonFinite(text);
 }
 
-// An iteration stuck at 0 with a zero function that never vanishes uses up its
-// 10000 steps and ends without a table; the last iterate is still handed back.
+// An iteration whose zero function is never a number uses up its 10000 steps and
+// ends without a table; the last iterate is still handed back, and the call has
+// found no solution.
 TEST_F(LvequilTest, ExhaustedBudgetEndsSilently)
 {
-    double T = 10.0, P = 1.0;
+    double T = 300.0, P = 3.0;
     Dialogue d("");
-    BubbleDew_Point(HalfFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
+    BubbleDew_Point(NaNFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
     const std::string text = d.Text();
     const std::string tail = " 9999 10000";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_EQ(text.find("Result of"), std::string::npos);
-    EXPECT_EQ(P, 0.0);
-    EXPECT_EQ(CO2.Molefraction[kLiquid], 0.4);
+    EXPECT_NE(P, 3.0);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+    EXPECT_EQ(Molar_Volume[kLiquid], 40.0);
 }
 
 // A pressure typed near the largest double has no value in bar: the table shows
