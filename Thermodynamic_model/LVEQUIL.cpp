@@ -294,7 +294,8 @@ private:
     //
     // Both phases in one and the same state mean that the fluid has a single phase
     // there: the zero function, 0 for any pressure or temperature, then confirms
-    // nothing. When the previous iterate had two phases, the next step goes back
+    // nothing; nor does an evaluation in which the model found no volume for a
+    // phase. When the previous iterate had two phases, the next step goes back
     // halfway towards it (at most kMaxRetreats times in a row). When no iterate with
     // two phases is at hand, the next steps probe on both sides of the start
     // estimate, at relative distances growing from 0.01 % by 10 % per pair, until two
@@ -307,7 +308,7 @@ private:
         if (step != Next::Retreat) retreats_ = 0;
         if (step != Next::Probe) probes_ = 0;
         next_ = Next::Secant;
-        if (one && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
+        if ((one || !PhaseVolumes()) && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
             ++retreats_;
             next_ = Next::Retreat;
             return false;
@@ -321,7 +322,7 @@ private:
             next_ = Next::Probe;
             return false;
         }
-        resultTwoPhase_ = !one;
+        resultTwoPhase_ = !one && PhaseVolumes();
         if (step == Next::Probe && !one) {
             // Two phases found by a probe: a fresh secant against the fixed start point.
             xlow_ = x1_;
@@ -396,6 +397,9 @@ private:
         haveLast_[side] = true;
     }
 
+    // Both phases have a molar volume: neither evaluation failed.
+    bool PhaseVolumes() const { return Molar_Volume[phaseX_] > 0.0 && Molar_Volume[phaseY_] > 0.0; }
+
     // Both phases were evaluated to the same molar volume: one state of the fluid.
     bool OneState() const
     {
@@ -453,7 +457,8 @@ private:
     // and 1.
     bool Solved() const
     {
-        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || OneState() || SumsMissOne()) return false;
+        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || OneState() || SumsMissOne())
+            return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
 

@@ -60,10 +60,11 @@ void Set_Ethane_Label_Two_Tabs(bool two);
 
 // Whether the last call of either engine ended at a solution: the user accepted a
 // stop at which the step had not diverged, the iterate is positive, the two phases
-// are two different states (not one molar volume), both phase compositions sum to
-// 1 and (at fixed bulk volume) the vapour's volume fraction lies between 0 and 1.
-// False after a step budget that ran out, after a stop the result table reports as
-// "No solution" or as a trivial solution of one state, and after a refused call.
+// have molar volumes and are two different states (not one molar volume), both
+// phase compositions sum to 1 and (at fixed bulk volume) the vapour's volume
+// fraction lies between 0 and 1. False after a step budget that ran out, after a
+// stop the result table reports as "No solution" or as a trivial solution of one
+// state, and after a refused call.
 bool Solution_Found();
 
 // The line that a program prints above conditions it reports from an engine call
