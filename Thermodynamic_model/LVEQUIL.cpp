@@ -220,6 +220,7 @@ public:
         // model: a value of 0 there (a pure fluid on Raoult K = 1) confirms nothing,
         // and the first step evaluates the phases at the start estimate itself.
         next_ = fhigh_ == 0.0 ? Next::AtStart : Next::Secant;
+        probes_ = 0;
         amount_ = 0;
         Console::Item(2) << "Iteration number:";
     }
@@ -297,27 +298,28 @@ private:
     // nothing; nor does an evaluation in which the model found no volume for a
     // phase. When the previous iterate had two phases, the next step goes back
     // halfway towards it (at most kMaxRetreats times in a row). When no iterate with
-    // two phases is at hand, the next steps probe on both sides of the start
-    // estimate, at relative distances growing from 0.01 % by 10 % per pair, until two
-    // phases appear (at most kMaxProbes steps); the secant then goes on from there
-    // against the fixed start point. Only when these steps run out does a single
-    // state meet the stop tests.
+    // two phases is at hand, a single state starts probes on both sides of the
+    // start estimate, at relative distances growing from 0.01 % by 10 % per pair
+    // (going on past probes where the model finds no volume), until two phases
+    // appear (at most kMaxProbes probes from one start or restart); the secant then
+    // goes on from there against the fixed start point. Only when these steps run
+    // out does a single state meet the stop tests.
     bool NextAfter(Next step)
     {
         const bool one = OneState();
         if (step != Next::Retreat) retreats_ = 0;
-        if (step != Next::Probe) probes_ = 0;
         next_ = Next::Secant;
         if ((one || !PhaseVolumes()) && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
             ++retreats_;
             next_ = Next::Retreat;
             return false;
         }
-        if (one && !xlowTwoPhase_ && probes_ < kMaxProbes) {
-            if (step == Next::Probe)
-                ProbedOneState();
-            else
+        const bool probing = step == Next::Probe && (one || !PhaseVolumes());
+        if ((one || probing) && !xlowTwoPhase_ && probes_ < kMaxProbes) {
+            if (step != Next::Probe)
                 StartProbing();
+            else if (one)
+                ProbedOneState();
             ++probes_;
             next_ = Next::Probe;
             return false;
@@ -683,7 +685,7 @@ private:
     bool resultTwoPhase_ = false;     // the evaluation at result gave two phases
     bool xlowTwoPhase_ = false;       // the evaluation at xlow_ gave two phases
     int retreats_ = 0;                // steps back from single states in a row
-    int probes_ = 0;                  // probes for two phases in a row
+    int probes_ = 0;                  // probes for two phases since the start or restart
     int ring_ = 0;                    // outward probes made
     bool bisecting_ = false;          // a bracket between two single states is bisected
     double bracket_[2] = {0.0, 0.0};  // its ends

@@ -60,6 +60,7 @@ struct Program {
     Model model;
     double Tcrit;   // K, critical temperature of CO2 in the table the model reads
     double belowCritical = 1.0;   // K, the highest temperature tested below the critical
+    bool approachAbove = true;    // the temperature search also from above
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -91,9 +92,11 @@ const std::vector<Program> programs = {
           return Volume_Lee(what == 0 ? 15.0 : 8.31451 * T / P, x, T, P);
       },
       Fugacity_Lee},
-     // Near its critical point a Lee-Kesler fugacity evaluation of Didad7 can take
-     // seconds (its volume searches run out their steps): 2 K below it here.
-     304.2, 2.0},
+     // Near its critical point, and where a phase does not exist, a Lee-Kesler
+     // fugacity evaluation of Didad7 can take seconds (its volume searches run out
+     // their steps): up to 2 K below the critical point, and no temperature search
+     // from a first approach where the fluid has a single phase.
+     304.2, 2.0, false},
 };
 
 // Vapour pressure of the pure fluid `x` of gas `gas`: equal ln phi of its liquid
@@ -161,7 +164,8 @@ class HomogenisationCubic : public ::testing::TestWithParam<Program> {};
 // Pure CO2 from 1 K above its triple point to 1 K below the model's critical
 // temperature: the pressure at a given temperature, homogenising into the liquid
 // (bubble point) and into the vapour (dew point), then the temperature at that
-// pressure from a first approach 2 K below it.
+// pressure from first approaches 2 K below and above it (near the critical point
+// beyond the range where the fluid has two phases).
 TEST_P(HomogenisationCubic, PureCO2HomogenisesAtTheModelsVapourPressure)
 {
     const Program& p = GetParam();
@@ -184,10 +188,13 @@ TEST_P(HomogenisationCubic, PureCO2HomogenisesAtTheModelsVapourPressure)
             EXPECT_NEAR(CO2.Fugacity[kLiquid], CO2.Fugacity[kVapour], 1e-6 * CO2.Fugacity[kVapour]);
             EXPECT_LT(Molar_Volume[kLiquid], Molar_Volume[kVapour]);
         }
-        const Homogenisation h = Homogenise(p.callback, p.EoS, x, 0, T - 2.0, Psat, 2);
-        EXPECT_NEAR(h.TK, T, 1e-6 * T);
-        EXPECT_EQ(h.PMPa, Psat);
-        ExpectSolution(h);
+        for (double offset : {-2.0, 2.0}) {
+            if (offset > 0.0 && !p.approachAbove) continue;
+            const Homogenisation h = Homogenise(p.callback, p.EoS, x, 0, T + offset, Psat, 2);
+            EXPECT_NEAR(h.TK, T, 1e-6 * T) << "first approach " << T + offset << " K";
+            EXPECT_EQ(h.PMPa, Psat);
+            ExpectSolution(h);
+        }
     }
 }
 
