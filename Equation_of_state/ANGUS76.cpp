@@ -277,6 +277,16 @@ Radius SolveRadius(double TK, double Vcm)
     return result;
 }
 
+// Below Tc the linear model's coexistence densities are Delta rho =
+// +-k r^beta at r = |t| / (b^2 - 1); where they reach -1 (zero density) the
+// model has left the critical region it describes.
+bool OutsideLinearModel(double TK)
+{
+    const LinearModel& m = Linear();
+    const double t = ReducedT(TK);
+    return t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
+}
+
 double Angle(double r, double Vcm)
 {
     if (!(r > 0.0))
@@ -349,16 +359,13 @@ double Pressure_Angus76(double TK, double Vcm)
     const Radius radius = SolveRadius(TK, Vcm);
     Pc();
     // A state outside the linear model has the analytical pressure alone: one
-    // without a radius, and one that the linear model places inside its own
-    // coexistence curve (|theta| > 1, below Tc), which it does not describe as
-    // a single phase - far below Tc that is every gas state, since the model's
-    // coexistence curve then reaches zero density.
-    if (!radius.found)
+    // without a radius, and any state at temperatures where the model's own
+    // coexistence curve, Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero
+    // density (below about 262 K): there the linear model describes no fluid.
+    if (!radius.found || OutsideLinearModel(TK))
         return Pa;
     const double r = radius.r;
     const double theta = Angle(r, Vcm);
-    if (std::fabs(theta) > 1.0)
-        return Pa;
     const double Ps = Critical_Region(TK, r, theta);
     // Weight of the analytical pressure: 1 far from the critical point, 0 at it.
     constexpr double k1 = 0.01, n1 = 1.5, k2 = 0.05, n2 = 3.0;

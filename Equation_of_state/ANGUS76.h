@@ -8,7 +8,10 @@
 // point (304.21 K, 94.4287 cm3/mol), with an ideal-gas part; near the
 // critical point the pressure is blended with the linear model of Schofield
 // (1969) in its parametric coordinates r (radius) and theta (angle), by a
-// weight that falls from 1 far from the critical point to 0 at it.
+// weight that falls from 1 far from the critical point to 0 at it. States the
+// linear model does not describe - those without a radius, and every state
+// below about 262 K, where its coexistence curve reaches zero density - have
+// the analytical pressure alone.
 //
 // Only the pressure, and with it the volume and temperature searches, carries
 // the near-critical model; fugacity and caloric properties use the analytical

@@ -147,6 +147,15 @@ TEST(Angus76, AnalyticalPressureFarFromTheCriticalPoint)
         EXPECT_NEAR(AnalyticalPressure(c.T, c.V), c.P, 1e-9 * std::fabs(c.P)) << c.T << " K, " << c.V;
     }
     EXPECT_EQ(Radius_Vector(250.0, 1900.0), 0.0);
+    // Below about 262 K the linear model's coexistence curve reaches zero density:
+    // it describes no state there, also where a radius exists (dilute gas, liquid).
+    for (double V : {20599.7, 262578.0, 42.394}) {
+        ASSERT_GT(Radius_Vector(250.0, V), 0.0) << V;
+        EXPECT_NEAR(Pressure_Angus76(250.0, V), AnalyticalPressure(250.0, V),
+                    1e-12 * std::fabs(AnalyticalPressure(250.0, V)) + 1e-15) << V;
+    }
+    // Above it, near the critical point, the linear model carries the pressure.
+    EXPECT_GT(std::fabs(Pressure_Angus76(300.0, 62.0) - AnalyticalPressure(300.0, 62.0)), 1e-3);
 }
 
 struct Comparison {
