@@ -180,13 +180,97 @@ struct Mixture {
     double dB[4] = {}, dC[4] = {}, dD[4] = {}, dE[4] = {}, dF[4] = {}, dG[4] = {}, dBeta[4] = {};
 };
 
+// One multiset of positions of a combining rule (a pair, triple, 5- or
+// 6-tuple of gases with repetition): how often each position occurs, its
+// weight in the mixture sum (the number of ordered tuples that hold it times
+// the product of their fractions), and for each position i that it holds
+// the weight of the tuples that start with i, less the fraction x_i (the
+// composition derivative's share).
+struct Multiset {
+    int count[4];
+    double weight;
+    double share[4];
+};
+
+// The multisets of one combining rule: at most 84 (6 of 4 positions).
+struct Multisets {
+    Multiset item[84];
+    int size = 0;
+    const Multiset* begin() const { return item; }
+    const Multiset* end() const { return item + size; }
+};
+
+// Every multiset of `size` positions out of n, with its weights.
+Multisets AllMultisets(int n, int size, const double* x)
+{
+    Multisets all;
+    if (n > 4) n = 4;
+    int count[4] = {0, 0, 0, 0};
+    // Distributes `left` members over positions p..n-1.
+    auto visit = [&](auto& self, int p, int left) -> void {
+        if (p < 0 || p > 3) return;
+        if (p == n - 1) {
+            count[p] = left;
+            Multiset m;
+            double ways = 1.0;   // size! / prod count!
+            int placed = 0;
+            for (int q = 0; q < n; ++q)
+                for (int c = 1; c <= count[q]; ++c) ways = ways * (++placed) / c;
+            double product = 1.0;
+            for (int q = 0; q < n; ++q)
+                for (int c = 0; c < count[q]; ++c) product *= x[q];
+            m.weight = ways * product;
+            for (int i = 0; i < 4; ++i) {
+                m.count[i] = i < n ? count[i] : 0;
+                m.share[i] = 0.0;
+                if (i >= n || count[i] == 0) continue;
+                // Ordered tuples that start with i: (size - 1)! / prod over
+                // the others' counts, with i's count less one.
+                double rest = ways * count[i] / size;
+                double others = 1.0;
+                for (int q = 0; q < n; ++q)
+                    for (int c = 0; c < count[q] - (q == i ? 1 : 0); ++c) others *= x[q];
+                m.share[i] = rest * others;
+            }
+            if (all.size < 84) all.item[all.size++] = m;
+            return;
+        }
+        for (int c = left; c >= 0; --c) {
+            count[p] = c;
+            self(self, p + 1, left - c);
+        }
+    };
+    if (n > 0) visit(visit, 0, size);
+    return all;
+}
+
+// Cube of the mean of cube roots `r` over the members of a multiset of
+// `size` members; `factor` is 1/size.
+double CubedMean(const Multiset& m, const double* r, int n, double factor)
+{
+    double sum = 0.0;
+    for (int p = 0; p < n; ++p) sum += m.count[p] * r[p];
+    return std::pow(factor * sum, 3.0);
+}
+
+// The gas codes held by a multiset of positions (at most three different).
+int Codes(const Multiset& m, int n, int* held)
+{
+    int k = 0;
+    for (int p = 0; p < n; ++p)
+        if (m.count[p] > 0) held[k++] = y[p];
+    return k;
+}
+
 // The parameter stage: pure coefficients at TK, then the sums over ordered
-// pairs, triples, 5- and 6-tuples of positions. Each cross coefficient is the
-// cube of the mean of the pure coefficients' cube roots, so the cube roots are
-// taken once per position.
+// pairs, triples, 5- and 6-tuples of positions. A cross coefficient is the
+// cube of the mean of the pure coefficients' cube roots, so it depends only
+// on which positions a tuple holds, not on their order: each sum runs over
+// the multisets of positions, each weighted by the number of ordered tuples
+// that hold it (4096 ordered 6-tuples of four gases are 84 multisets).
 void Parameters(int n, double TK, Mixture& m)
 {
-    double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4], beta[4];
+    double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4];
     for (int i = 0; i < n; ++i) {
         const Constants& c = *constants[i];
         const double Tr2 = Tr[i] * Tr[i];
@@ -198,68 +282,56 @@ void Parameters(int n, double TK, Mixture& m)
         rF[i] = Drie(c.alpha / Tr3);
         rG[i] = Drie(c.gamma);
         rV[i] = Drie(Vc[i]);
-        beta[i] = c.beta;
+        m.Beta += mole[i] * c.beta;
+        m.dBeta[i] = c.beta;
     }
     const double* x = mole;
+    int held[4];
 
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const double k1 = K1(y[i], y[j], TK);
-            const double B = std::pow(0.5 * (rB[j] + rB[i]), 3.0) * k1;
-            const double F = std::pow(0.5 * (rF[j] + rF[i]), 3.0);
-            const double V = std::pow(0.5 * (rV[j] + rV[i]), 3.0);
-            m.BV += x[i] * x[j] * B * V;
-            m.FV += x[i] * x[j] * F * (V * V);
-            m.dB[i] += 2.0 * x[j] * B * V;
-            m.dF[i] += 2.0 * x[j] * F * (V * V);
+    for (const Multiset& t : AllMultisets(n, 2, x)) {
+        const int k = Codes(t, n, held);
+        const double k1 = k == 2 ? K1(held[0], held[1], TK) : 1.0;
+        const double B = CubedMean(t, rB, n, 0.5) * k1;
+        const double F = CubedMean(t, rF, n, 0.5);
+        const double V = CubedMean(t, rV, n, 0.5);
+        m.BV += t.weight * B * V;
+        m.FV += t.weight * F * (V * V);
+        for (int i = 0; i < n; ++i) {
+            m.dB[i] += 2.0 * t.share[i] * B * V;
+            m.dF[i] += 2.0 * t.share[i] * F * (V * V);
         }
     }
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            for (int k = 0; k < n; ++k) {
-                double k2, k3;
-                K23(y[i], y[j], y[k], TK, &k2, &k3);
-                const double C = std::pow(third * (rC[j] + rC[i] + rC[k]), 3.0) * k2;
-                const double G = std::pow(third * (rG[j] + rG[i] + rG[k]), 3.0) * k3;
-                const double V = std::pow(third * (rV[j] + rV[i] + rV[k]), 3.0);
-                const double V2 = V * V;
-                m.CV += x[i] * x[j] * x[k] * C * V2;
-                m.GV += x[i] * x[j] * x[k] * G * V2;
-                m.dC[i] += 3.0 * x[j] * x[k] * C * V2;
-                m.dG[i] += 3.0 * x[j] * x[k] * G * V2;
-            }
+    for (const Multiset& t : AllMultisets(n, 3, x)) {
+        const int k = Codes(t, n, held);
+        double k2 = 1.0, k3 = 1.0;
+        if (k == 2) {
+            // A triple of two gases counts for their pair, whichever repeats.
+            K23(held[0], held[0], held[1], TK, &k2, &k3);
+        }
+        const double C = CubedMean(t, rC, n, third) * k2;
+        const double G = CubedMean(t, rG, n, third) * k3;
+        const double V = CubedMean(t, rV, n, third);
+        const double V2 = V * V;
+        m.CV += t.weight * C * V2;
+        m.GV += t.weight * G * V2;
+        for (int i = 0; i < n; ++i) {
+            m.dC[i] += 3.0 * t.share[i] * C * V2;
+            m.dG[i] += 3.0 * t.share[i] * G * V2;
         }
     }
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            for (int k = 0; k < n; ++k)
-                for (int l = 0; l < n; ++l)
-                    for (int q = 0; q < n; ++q) {
-                        const double D = std::pow(0.2 * (rD[i] + rD[j] + rD[k] + rD[l] + rD[q]), 3.0);
-                        const double V = std::pow(0.2 * (rV[i] + rV[j] + rV[k] + rV[l] + rV[q]), 3.0);
-                        const double V4 = (V * V) * (V * V);
-                        const double rest = x[j] * x[k] * x[l] * x[q] * D * V4;
-                        m.DV += x[i] * rest;
-                        m.dD[i] += 5.0 * rest;
-                    }
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            for (int k = 0; k < n; ++k)
-                for (int l = 0; l < n; ++l)
-                    for (int q = 0; q < n; ++q)
-                        for (int o = 0; o < n; ++o) {
-                            const double E = std::pow(
-                                0.16666666666666666 * (rE[i] + rE[j] + rE[k] + rE[l] + rE[q] + rE[o]), 3.0);
-                            const double V = std::pow(
-                                0.16666666666666666 * (rV[i] + rV[j] + rV[k] + rV[l] + rV[q] + rV[o]), 3.0);
-                            const double V5 = (V * V) * (V * V) * V;
-                            const double rest = x[j] * x[k] * x[l] * x[q] * x[o] * E * V5;
-                            m.EV += x[i] * rest;
-                            m.dE[i] += 6.0 * rest;
-                        }
-    for (int i = 0; i < n; ++i) {
-        m.Beta += x[i] * beta[i];
-        m.dBeta[i] = beta[i];
+    for (const Multiset& t : AllMultisets(n, 5, x)) {
+        const double D = CubedMean(t, rD, n, 0.2);
+        const double V = CubedMean(t, rV, n, 0.2);
+        const double DV4 = D * ((V * V) * (V * V));
+        m.DV += t.weight * DV4;
+        for (int i = 0; i < n; ++i) m.dD[i] += 5.0 * t.share[i] * DV4;
+    }
+    for (const Multiset& t : AllMultisets(n, 6, x)) {
+        const double E = CubedMean(t, rE, n, 0.16666666666666666);
+        const double V = CubedMean(t, rV, n, 0.16666666666666666);
+        const double EV5 = E * ((V * V) * (V * V) * V);
+        m.EV += t.weight * EV5;
+        for (int i = 0; i < n; ++i) m.dE[i] += 6.0 * t.share[i] * EV5;
     }
 }
 

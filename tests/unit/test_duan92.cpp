@@ -42,13 +42,13 @@ double Pressure(double* x, double TK, double Vcm) { return Pressure_Duan92(x, TK
 TEST(Duan92, FugacityCoefficientsFollowTheResidualHelmholtzEnergy)
 {
     for (const Fluid& f : duanFluids) {
-        // The sums of fluids of three and four gases run over up to 4096
-        // terms: fewer states for them.
+        // Fewer states for the fluids of three and four gases.
         int gasesPresent = 0;
         for (int i : duanCodes) gasesPresent += f.x[i] > 0.0;
         for (double TK : {300.0, 370.0, 400.0, 450.0, 573.15, 873.15, 1273.15}) {
             for (double V : {22.0, 40.0, 100.0, 600.0, 5000.0}) {
-                if (gasesPresent > 2 && !((TK == 450.0 && V == 40.0) || (TK == 873.15 && V == 22.0)))
+                if (gasesPresent > 2 && !((TK == 450.0 && V == 40.0) || (TK == 873.15 && V == 22.0) ||
+                                          (TK == 1273.15 && V == 600.0)))
                     continue;
                 Composition x = f.x;
                 const double P = Pressure_Duan92(x.data(), TK, V);
