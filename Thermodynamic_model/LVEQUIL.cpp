@@ -9,6 +9,13 @@
 // by the program's fugacity function. BubbleDew_Point holds F at 0 (bubble point)
 // or 1 (dew point); LiqVap_Equilibrium takes F at every step from the lever rule
 // on the two phases' molar volumes and the fixed bulk molar volume.
+//
+// Only the model confirms a solution. The start split's zero function comes from
+// start K-factors (for a pure fluid Raoult's K = 1 gives exactly 0), and a phase
+// evaluation that puts both phases into one state (one molar volume: the fluid has
+// a single phase there) or finds no volume makes the zero function say nothing
+// about the equilibrium: none of them ends the iteration while the steps that
+// look for two phases (see Engine::NextAfter) have not run out.
 
 #include "Thermodynamic_model/LVEQUIL.h"
 
@@ -320,6 +327,8 @@ private:
                 StartProbing();
             else if (one)
                 ProbedOneState();
+            else
+                bisecting_ = false;   // no volume to judge the bracket by
             ++probes_;
             next_ = Next::Probe;
             return false;

@@ -9,7 +9,11 @@
 // coefficients that the program's fugacity function stores in the Gas and Salt
 // records. They iterate one variable (pressure or temperature) by half secant
 // steps until the sums of the two phase compositions agree, then print a result
-// table with checks and offer the user a restart from typed start values. All
+// table with checks and offer the user a restart from typed start values. A zero
+// function that the model has not confirmed (that of the start K-factors, or of
+// an evaluation in which both phases are one state or a phase has no volume) does
+// not stop them: they evaluate the start estimate, step back towards the last
+// iterate with two phases, or probe around the start for two phases. All
 // console dialogue goes through the Console layer; end of input ends the dialogue
 // with Console::EndOfInput.
 //
