@@ -287,6 +287,24 @@ bool OutsideLinearModel(double TK)
     return t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
 }
 
+// Inside its coexistence curve (|theta| > 1, below Tc) the linear model
+// continues into metastable states only as far as its parametric domain
+// reaches (r = |t|, b^2 theta^2 = 2), beyond which it has no radius and the
+// analytical pressure holds alone. Its share fades smoothly over that band
+// (1 at |theta| = 1, 0 at the domain's edge), so that the pressure has no
+// step where the model's description ends and the isotherms' branches run on
+// to the equation's own saturation.
+double InsideCoexistenceWeight(double theta)
+{
+    const double edge = std::sqrt(2.0) / Linear().b;
+    const double s = (std::fabs(theta) - 1.0) / (edge - 1.0);
+    if (s <= 0.0)
+        return 1.0;
+    if (s >= 1.0)
+        return 0.0;
+    return 1.0 - s * s * (3.0 - 2.0 * s);
+}
+
 double Angle(double r, double Vcm)
 {
     if (!(r > 0.0))
@@ -372,7 +390,8 @@ double Pressure_Angus76(double TK, double Vcm)
     double fr = 0.0;
     if (r > 0.0)
         fr = 1.0 - (1.0 - std::exp(-std::pow(k1 / r, n1))) * (1.0 - std::exp(-std::pow(k2 / r, n2)));
-    return Finite((1.0 - fr) * Ps + fr * Pa);
+    const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta);
+    return Finite(critical * Ps + (1.0 - critical) * Pa);
 }
 
 double Entropy_Angus76(double TK, double Vcm)

@@ -11,7 +11,8 @@
 // weight that falls from 1 far from the critical point to 0 at it. States the
 // linear model does not describe - those without a radius, and every state
 // below about 262 K, where its coexistence curve reaches zero density - have
-// the analytical pressure alone.
+// the analytical pressure alone; inside its coexistence curve the linear
+// model's share fades out towards the edge of its parametric domain.
 //
 // Only the pressure, and with it the volume and temperature searches, carries
 // the near-critical model; fugacity and caloric properties use the analytical
