@@ -8,6 +8,7 @@
 
 #include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
+#include "H2O_salt/LIQUIDUS.h"
 #include "H2O_salt/SALINITY.h"
 
 namespace {
@@ -84,15 +85,6 @@ double LargestRoot(double p, double q, double r)
     return RealChoice3(2, re1, re2, re3, im1, im2, im3);
 }
 
-// Residual of FPD_Sterner88: liquidus total of field f[0] at temp and the solution's
-// NaCl fraction, minus the solution's total.
-double FT_Sterner88(double temp, double* /*nix1*/, double* f, double Wt_NaCl, double Wt_KCl)
-{
-    const double wt = Wt_NaCl + Wt_KCl;
-    if (!(wt > 0.0)) return 0.0;
-    return Weight_Sterner88(static_cast<int>(f[0]), temp, Wt_NaCl / wt) - wt;
-}
-
 // Residual of FPD_Oakes90.
 double FT_Oakes90(double temp, double* /*nix1*/, double* /*nix2*/, double Wt_NaCl, double Wt_CaCl2)
 {
@@ -138,35 +130,22 @@ double Oakes_Ice_Branch(double wt, double R)
     return 0.0;
 }
 
-// Line codes with a pair of liquidus surfaces.
-bool IsCotecticLine(int line) { return line >= 1 && line <= 5; }
-
-// Residual of Ratio_Cotectic_Exact: difference of the two liquidus totals of the line
-// at TK and the NaCl fraction `ratio`; the second surface is evaluated last, so its
-// split stays in the records.
-double FX(double ratio, double* /*nix1*/, double* /*nix2*/, double TK, double line)
+// Liquidus surfaces of H2O-NaCl-KCl: ice of Hall et al. (1987), hydrohalite, halite and
+// sylvite of Sterner et al. (1988).
+double Surface(int field, double TK, double Wt_ratio)
 {
-    if (!(TK > 0.0)) return 0.0;
-    switch (static_cast<int>(line)) {
-    case 1: { const double first = Weight_Sterner88(2, TK, ratio); return first - Weight_Hall87(TK, ratio); }
-    case 2: { const double first = Weight_Sterner88(4, TK, ratio); return first - Weight_Hall87(TK, ratio); }
-    case 3: { const double first = Weight_Sterner88(2, TK, ratio); return first - Weight_Sterner88(4, TK, ratio); }
-    case 4: { const double first = Weight_Sterner88(2, TK, ratio); return first - Weight_Sterner88(3, TK, ratio); }
-    case 5: { const double first = Weight_Sterner88(3, TK, ratio); return first - Weight_Sterner88(4, TK, ratio); }
-    default: return 0.0;
-    }
+    return field == 1 ? Weight_Hall87(TK, Wt_ratio) : Weight_Sterner88(field, TK, Wt_ratio);
 }
 
-// Residual of Final_Ratio_Bodnar89 (lever rule): the total on the straight line through
-// the solid (Rs, Wts) and the cotectic liquid (Rc, Wtc) at the NaCl fraction `ratio`,
-// minus the liquidus total of the last-melting field at TK. rw = {Rc, Wtc, Rs, Wts}.
-double FW(double ratio, double* /*nix*/, double* rw, double TK, double field0)
+// The two solids of cotectic `line`; the total of the second is the cotectic total;
+// false for a code without a line.
+bool Cotectic_Fields(int line, int* first, int* second)
 {
-    const double Rc = rw[0], Wtc = rw[1], Rs = rw[2], Wts = rw[3];
-    if (!(TK > 0.0) || Rc == Rs) return 0.0;
-    const double frac = (ratio - Rs) / (Rc - Rs);
-    const double total = (1.0 - frac) * Wts + frac * Wtc;
-    return total - Weight_Sterner88(static_cast<int>(field0), TK, ratio);
+    static const int pairs[6][2] = {{0, 0}, {2, 1}, {4, 1}, {2, 4}, {2, 3}, {3, 4}};
+    if (line < 1 || line > 5) return false;
+    *first = pairs[line][0];
+    *second = pairs[line][1];
+    return true;
 }
 
 }  // namespace
@@ -229,10 +208,8 @@ double Molality_Sterner88(int field, double TK, double Wt_ratio)
 
 double FPD_Sterner88(int field, double Wt_NaCl, double Wt_KCl)
 {
-    double f[1] = {static_cast<double>(field)};
     const double first = field == 2 ? 263.15 : (field == 3 || field == 4 ? 373.15 : T0);
-    if (!(Wt_NaCl + Wt_KCl > 0.0)) return 0.0;
-    return RootSectant(FT_Sterner88, first + 1.0, first - 1.0, empty, f, Wt_NaCl, Wt_KCl, 1e-12, 100);
+    return Liquidus::Melting_Temperature<Weight_Sterner88>(field, first, Wt_NaCl, Wt_KCl);
 }
 
 // ---------------------------------------------------------------- Bodnar (1993)
@@ -317,15 +294,10 @@ double Density_Oakes90(double TK, double Wt_Ratio)
 
 double Ratio_Cotectic_Exact(double line, double TK)
 {
-    const double first = 0.5;
-    double result = 0.0;
-    // Without a temperature or a pair of surfaces the residual vanishes everywhere and
-    // the search has no direction: no ratio.
-    if (TK > 0.0 && IsCotecticLine(static_cast<int>(line)))
-        result = RootSectant(FX, 1.05 * first, 0.95 * first, empty, empty, TK, line, 1e-12, 100);
-    if (result > 1.0) result = 1.0;
-    if (result < 0.0) result = 0.0;
-    return result;
+    // Without a pair of surfaces there is no line to search: no ratio.
+    int first, second;
+    if (!Cotectic_Fields(static_cast<int>(line), &first, &second)) return 0.0;
+    return Liquidus::Cotectic_Ratio<Surface>(first, second, TK);
 }
 
 double Wt_Cotectic_Bodnar89(int line, double TK)
@@ -414,16 +386,5 @@ double Ratio_Solvus_Bodnar89(int field, double TK)
 
 double Final_Ratio_Bodnar89(int field, double TK, double Rc, double Wtc, double Rs, double Wts)
 {
-    const double first = (Rc + Rs) * 0.5;
-    double rw[4] = {Rc, Wtc, Rs, Wts};
-    if (Wts == 0.0 && Wtc == 0.0) return 0.0;
-    // Solid and cotectic liquid of the same NaCl fraction: the bulk shares it.
-    if (Rc == Rs) return Rc;
-    // No liquidus below absolute zero: the residual would vanish everywhere.
-    if (!(TK > 0.0)) return 0.0;
-    double x1 = 1.05 * first;
-    if (x1 > 1.0) x1 = 1.0;
-    double x2 = 0.95 * first;
-    if (x2 < 0.0) x2 = 0.0;
-    return RootSectant(FW, x1, x2, empty, rw, TK, static_cast<double>(field), 1e-12, 100);
+    return Liquidus::Final_Ratio<Weight_Sterner88>(field, TK, Rc, Wtc, Rs, Wts);
 }

@@ -50,11 +50,14 @@ int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::str
     return number;
 }
 
-int Fluid_System(int breaks, const std::vector<const char*>& systems)
+int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList)
 {
     Console::Item(breaks) << "Fluid system:";
     for (std::size_t i = 0; i < systems.size(); ++i) Console::Item(i == 0 ? 2 : 1) << systems[i];
     const int count = static_cast<int>(systems.size());
+    if (!belowList)
+        return Ask_Choice(2, Menu_Prompt, 1, count,
+                          "ERROR: choose a fluid system from 1 to " + std::to_string(count));
     return Ask_Choice(2, Menu_Prompt, INT_MIN, count,
                       "ERROR: the list has only " + std::to_string(count) + " fluid systems");
 }
@@ -269,7 +272,7 @@ void Dialogue()
     Banner(row.programLine, row.banner);
     std::vector<const char*> items;
     for (const System& system : row.systems) items.push_back(system.menuItem);
-    pass.fluid = Fluid_System(1, items);
+    pass.fluid = Fluid_System(1, items, !row.refusesBelowList);
     const System& system = pass.fluid >= 1 ? row.systems[pass.fluid - 1] : row.outside;
     pass.methode = Procedure(1);
     if (pass.methode == 1)
@@ -285,6 +288,32 @@ int Run(const Row& row)
 {
     active = &row;
     return Run(row.name, row.ending, Dialogue);
+}
+
+// ---------------------------------------------------------------- ternary results
+
+Melting_Pair Flagged_Pair(const Pass& pass, int highest, int (*Cotectic_Line)(int i, int j))
+{
+    Melting_Pair pair;
+    for (int a = Ice; a <= highest && !pair.j; ++a)
+        for (int b = a + 1; b <= highest && !pair.j; ++b)
+            if (pass.melt[a] && pass.melt[b]) { pair.i = a; pair.j = b; }
+    pair.line = Cotectic_Line(pair.i, pair.j);
+    if (pass.Tm[pair.i] > pass.Tm[pair.j]) {
+        pair.field = pair.i; pair.Thigh = pass.Tm[pair.i]; pair.Tlow = pass.Tm[pair.j];
+    } else {
+        pair.field = pair.j; pair.Thigh = pass.Tm[pair.j]; pair.Tlow = pass.Tm[pair.i];
+    }
+    return pair;
+}
+
+void Cotectic_Composition(double Tlow, double Wtc, double Rc, const char* otherSalt)
+{
+    Console::Item(1) << "Cotectic melting at " << Tlow - 273.15 << " \xB0" "C:";
+    Break();
+    Console::Item(1) << "\tNaCl: " << Wtc * Rc << " mass%";
+    Console::Item(1) << otherSalt << (1.0 - Rc) * Wtc << " mass%";
+    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Rc;
 }
 
 }  // namespace Aqueous

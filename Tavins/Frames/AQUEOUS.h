@@ -23,7 +23,8 @@
 //        int main() { return Aqueous::Run(Vaze1e_Row()); }
 //    with the row built in its driver:
 //      - systems[k] is fluid system k + 1 of the menu; `outside` serves numbers below 1
-//        (numbers above the list are refused and the menu asked again);
+//        unless `refusesBelowList` (numbers above the list are always refused and the
+//        menu asked again);
 //      - procedure 1: per system the notes before the rule (`notes`; `asksCotectic`
 //        adds the row's cotectic menu), the heading, the phase questions (`asked`, or
 //        `preset` for phases flagged without a question; `oneSalt` counts one flagged
@@ -84,8 +85,9 @@ void Banner(const char* programLine, const std::vector<Line>& lines);
 
 // "Fluid system:" after `breaks` line breaks, the items after a blank line, the prompt
 // after a blank line. A number above the number of items names no system: it is
-// refused with an error line and the prompt is repeated. Returns the number.
-int Fluid_System(int breaks, const std::vector<const char*>& systems);
+// refused with an error line and the prompt is repeated; so is a number below 1 unless
+// `belowList` accepts it. Returns the number.
+int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList = true);
 
 // "Calculation procedure:" with (1) salinities from melting temperatures and (2)
 // melting temperatures from salinities; returns the number as typed.
@@ -200,6 +202,7 @@ struct Row {
     std::vector<Line> banner;             // after the package line, before the rule
     std::vector<System> systems;
     System outside;                       // numbers below 1
+    bool refusesBelowList = false;        // numbers below 1 are refused instead
     std::vector<Line> cotecticMenu;       // header and items, before the prompt
     std::vector<Limit_Group> limits;
     Ending ending;
@@ -209,6 +212,25 @@ struct Row {
 
 // Runs the dialogue of the row; returns the exit status.
 int Run(const Row& row);
+
+// ---------------------------------------------------------------- ternary results
+
+// The two flagged phases of a ternary system among the fields 1..`highest` (i < j),
+// their cotectic line (`Cotectic_Line`(i, j) of the program), and which of them melts
+// last: the one with the higher melting temperature (on equal temperatures the one
+// with the higher field code). Tlow is the cotectic temperature, Thigh the
+// final-melting temperature (K).
+struct Melting_Pair {
+    int i = 0, j = 0;
+    int line = 0;
+    int field = 0;
+    double Tlow = 0.0, Thigh = 0.0;
+};
+Melting_Pair Flagged_Pair(const Pass& pass, int highest, int (*Cotectic_Line)(int i, int j));
+
+// "Cotectic melting at " Tlow " °C:", a blank line, the NaCl and the other salt's
+// mass% of the cotectic liquid (total Wtc, NaCl fraction Rc) and the mass ratio.
+void Cotectic_Composition(double Tlow, double Wtc, double Rc, const char* otherSalt);
 
 }  // namespace Aqueous
 

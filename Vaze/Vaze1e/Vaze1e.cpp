@@ -63,21 +63,9 @@ void Sterner_Line(int field, double TK, double Wt_ratio, const char* salt)
 // composition at final melting of the other solid.
 void Ternary_NaCl_KCl(const Pass& pass)
 {
-    int i = 0, j = 0;
-    for (int a = Ice; a <= Sylvite && !j; ++a)
-        for (int b = a + 1; b <= Sylvite && !j; ++b)
-            if (pass.melt[a] && pass.melt[b]) { i = a; j = b; }
-    const int line = Cotectic_Line(i, j);
-
-    // The solid with the higher melting temperature melts last (on equal temperatures
-    // the one with the higher field code); the lower temperature is the cotectic.
-    int field;
-    double Tlow, Thigh;
-    if (pass.Tm[i] > pass.Tm[j]) {
-        field = i; Thigh = pass.Tm[i]; Tlow = pass.Tm[j];
-    } else {
-        field = j; Thigh = pass.Tm[j]; Tlow = pass.Tm[i];
-    }
+    const Melting_Pair pair = Flagged_Pair(pass, Sylvite, Cotectic_Line);
+    const int line = pair.line, field = pair.field;
+    const double Tlow = pair.Tlow, Thigh = pair.Thigh;
     if (!(Tlow > 0.0)) {   // at or below absolute zero no liquidus exists
         Console::Item(1) << "No solution!";
         return;
@@ -97,11 +85,7 @@ void Ternary_NaCl_KCl(const Pass& pass)
         Console::Item(1) << "No solution!";
         return;
     }
-    Console::Item(1) << "Cotectic melting at " << Tlow - 273.15 << " " DEG ":";
-    Console::Item(1);
-    Console::Item(1) << "\tNaCl: " << Wtc * Rc << " mass%";
-    Console::Item(1) << "\tKCl: " << (1.0 - Rc) * Wtc << " mass%";
-    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Rc;
+    Cotectic_Composition(Tlow, Wtc, Rc, "\tKCl: ");
 
     double Ratio;
     if (field == Ice) {
