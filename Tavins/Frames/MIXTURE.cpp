@@ -8,18 +8,20 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
+
+const char* const fractionPrompts[10] = {
+    "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
+    "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ", "\tx(O2) = ", "\tx(CO) = "};
+
 namespace {
 
 const char* const rule =
     "_______________________________________________________________________________";
 
-// The gas records by gas code, and the prompts of their fractions.
+// The gas records by gas code.
 Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
 // The salt records by salt code.
 Salt* const salts[10] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2, &FeCl3, &LiCl, &HCl, &Na2SO4, &K2SO4};
-const char* const fractionPrompts[10] = {
-    "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
-    "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ", "\tx(O2) = ", "\tx(CO) = "};
 
 // Temperatures are typed in degrees Celsius and held in kelvin.
 const double celsiusZero = 273.15;
@@ -179,7 +181,7 @@ void Pass::Composition()
 
 void Pass::Menu()
 {
-    Console::Item(2) << rule;
+    Console::Item(program.menuBreaks) << rule;
     Console::Item(1) << "Calculation procedure:";
     if (!program.menuItems.empty()) {
         for (std::size_t i = 0; i < program.menuItems.size(); ++i)

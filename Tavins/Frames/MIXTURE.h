@@ -125,6 +125,7 @@ struct Program {
     std::string homogenisationEntry;
     std::vector<std::string> menuItems;
     int procedures = 7;
+    int menuBreaks = 2;                       // line ends before the rule over the menu
 
     // Molar volume: the words before the first and before a second root of
     // the equation of state, and whether the deviation of each root ends with
@@ -178,6 +179,9 @@ struct Program {
 
     Hooks hooks;
 };
+
+// The prompts of the fractions of the gases, by gas code ("\tx(H2O) = ").
+extern const char* const fractionPrompts[10];
 
 // The whole dialogue of one run, from the banner to the closing lines.
 void Dialogue(const Program& program);
