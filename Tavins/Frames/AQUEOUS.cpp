@@ -4,6 +4,7 @@
 #include "Tavins/Frames/AQUEOUS.h"
 
 #include <climits>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -176,6 +177,67 @@ void Closing(const Ending& ending)
 int Run(const char* name, const Ending& ending, void (*body)())
 {
     return Console::Run(name, body, [ending] { Closing(ending); });
+}
+
+// ---------------------------------------------------------------- isochore programs
+
+int Salinity_Entry(const std::vector<const char*>& items, int low, const char* error)
+{
+    const int high = low + static_cast<int>(items.size()) - 1;
+    Console::Item(1) << "Salinity aqueous solution";
+    Break();
+    for (;;) {
+        for (const char* item : items) Console::Item(1) << item;
+        const int choice = Console::AskInteger(2, Menu_Prompt);
+        if (choice >= low && choice <= high) return choice;
+        Console::Item(1) << error;
+        Break();
+    }
+}
+
+double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const char* error)
+{
+    double value = Console::AskNumber(breaks, prompt);
+    while (!valid(value)) {
+        Console::Item(1) << error;
+        value = Console::AskNumber(1, prompt);
+    }
+    return value;
+}
+
+void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts)
+{
+    Console::Item(1) << "Fluid mixture:";
+    Break();
+    Console::Item(1) << "\tx(H2O) = " << xH2O;
+    for (const Fraction& salt : salts)
+        if (salt.x > 0.0) Console::Item(1) << salt.label << salt.x;
+}
+
+int Procedure(const std::vector<const char*>& items)
+{
+    Console::Item(1) << Rule;
+    Console::Item(1) << "Calculation procedure:";
+    for (std::size_t i = 0; i < items.size(); ++i) Console::Item(i == 0 ? 2 : 1) << items[i];
+    return Console::AskInteger(2, Menu_Prompt);
+}
+
+bool Comparison()
+{
+    return Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ", 1,
+                             "Please answer wih 'y' or 'n'") == 'y';
+}
+
+void Deviation(const char* label, double calculated, double experimental)
+{
+    if (!(calculated > 0.0)) return;
+    const double deviation = (calculated - experimental) * 100.0 / calculated;
+    if (std::isfinite(deviation)) Console::Item(2) << label << deviation << " %";
+}
+
+void No_Solution(int breaks, const char* label)
+{
+    Console::Item(breaks) << label << "No solution!";
 }
 
 // ---------------------------------------------------------------- melting frame

@@ -154,6 +154,44 @@ void Closing(const Ending& ending);
 // returns 1, otherwise returns 0 (the body writes its closing lines itself).
 int Run(const char* name, const Ending& ending, void (*body)());
 
+// ---------------------------------------------------------------- isochore programs
+// Pieces of the programs that take an inclusion's salinity and homogenisation
+// temperature to its isochore (Vivor38, Vivor32).
+
+// "Salinity aqueous solution" and a line break, then the entry menu (one item a line,
+// the prompt after a blank line) until a number from `low` to `low` + items - 1 is
+// typed; a number outside gives `error` and a line break, and the menu again.
+int Salinity_Entry(const std::vector<const char*>& items, int low, const char* error);
+
+// Asks a number directly after `breaks` line breaks until `valid` accepts it; a
+// refused number gives `error` on a line of its own and the prompt again.
+double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const char* error);
+
+// An amount fraction of the composition block and its label ("\tx(NaCl) = ").
+struct Fraction {
+    const char* label;
+    double x;
+};
+// "Fluid mixture:" and a line break, then "\tx(H2O) = " with `xH2O`, and each salt
+// whose fraction is above 0.
+void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts);
+
+// The rule, "Calculation procedure:", the items after a blank line and the prompt
+// after a blank line; returns the number as typed.
+int Procedure(const std::vector<const char*>& items);
+
+// "Comparison to experimental data?  (y/n) : " after a blank line until "y" or "n";
+// true for "y".
+bool Comparison();
+
+// After a blank line `label`, (calculated - experimental) * 100 / calculated and " %";
+// nothing unless the calculated value is above 0 (or when the quotient overflows).
+void Deviation(const char* label, double calculated, double experimental);
+
+// `label` and "No solution!" after `breaks` line breaks: in place of a result that a
+// correlation could not give.
+void No_Solution(int breaks, const char* label);
+
 // ---------------------------------------------------------------- melting frame
 
 // Answers of one run, as the result procedures see them.

@@ -1,0 +1,193 @@
+// Vivor38: isochores, homogenisation conditions and liquid densities of aqueous chloride
+// solutions H2O-NaCl-KCl-CaCl2 on the model of Zhang and Frantz (1987), from the
+// homogenisation temperature of a fluid inclusion into the liquid and its salinity.
+
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Globals/NUMDEF.h"
+#include "H2O_salt/ZHANG.h"
+#include "Tavins/Frames/AQUEOUS.h"
+
+namespace {
+
+using namespace Aqueous;
+
+#define DEG "\xB0" "C"
+
+const Ending ending = {2, false};
+
+enum Entry { No_Salt = 0, Mass_Percentages = 1, Molalities = 2, Fractions = 3 };
+enum Procedure_Number { Volume = 1, Pressure = 2, Temperature = 3, Homogenisation = 4 };
+enum Property { Density = 1, Molar_Volume = 2 };
+
+// The dissolved salts in the order of the model's molality array.
+Salt* const salts[3] = {&NaCl, &KCl, &CaCl2};
+
+bool Above_Absolute_Zero(double TC) { return TC > -273.15; }
+bool Positive(double x) { return x > 0.0; }
+bool Not_Negative(double x) { return x >= 0.0; }
+
+const char* const Below_Absolute_Zero = "\tERROR: the temperature must lie above absolute zero (-273.15 " DEG ")";
+
+// A temperature typed in degrees Celsius, returned in K; one at or below absolute zero,
+// from which no isochore starts, is refused and asked again.
+double Ask_Temperature(int breaks, const char* prompt)
+{
+    return Ask_Checked(breaks, prompt, Above_Absolute_Zero, Below_Absolute_Zero) + 273.15;
+}
+
+// The salinity dialogue: fills the salts' Molality and the amount fractions x[0] (H2O),
+// x[1..3] (NaCl, KCl, CaCl2) of the solution.
+void Salinity(double x[4])
+{
+    const int choice = Salinity_Entry({"\t(0) No salt", "\t(1) Mass%", "\t(2) Molality",
+                                       "\t(3) Amount-of-substance fraction (total fluid system)"},
+                                      No_Salt, "\tERROR: choose a number netween 0 and 3");
+    if (choice == Mass_Percentages || choice == Molalities) {
+        static const char* const weightPrompts[3] = {"\tMass% NaCl = ", "\tMass% KCl = ", "\tMass% CaCl2 = "};
+        static const char* const molalityPrompts[3] = {"\tMolality (mole NaCl / kgH2O) = ",
+                                                       "\tMolality (mole KCl / kgH2O) = ",
+                                                       "\tMolality (mole CaCl2 / kgH2O) = "};
+        const int unit = choice == Mass_Percentages ? Mass_Percent : Molality;
+        Console::Item(1);
+        for (int i = 0; i < 3; ++i) Ask_Salinity(unit, *salts[i], weightPrompts[i], molalityPrompts[i]);
+    }
+    if (choice == Fractions) {
+        // Each salt's molality follows from its fraction and that of the water, so the
+        // solution must hold water.
+        const double xH2O =
+            Ask_Checked(1, "\tx(H2O) = ", Positive, "\tERROR: a solution holds water: x(H2O) must be above 0");
+        static const char* const prompts[3] = {"\tx(NaCl) = ", "\tx(KCl) = ", "\tx(CaCl2) = "};
+        for (int i = 0; i < 3; ++i) {
+            const double xSalt =
+                Ask_Checked(0, prompts[i], Not_Negative, "\tERROR: an amount fraction cannot be negative");
+            salts[i]->Molality = 1000.0 * xSalt / (xH2O * H2O.Mole_Weight);
+        }
+    }
+    // The fractions of the solution that the model sees, from the molalities: typed
+    // fractions that do not add up to 1 count in their ratios, so that the molar mass and
+    // the model's molar volume refer to the same mole of solution.
+    const double a = 1000.0 / H2O.Mole_Weight;
+    const double n = a + NaCl.Molality + KCl.Molality + CaCl2.Molality;
+    x[0] = a / n;
+    for (int i = 0; i < 3; ++i) x[i + 1] = salts[i]->Molality / n;
+    if (choice != Fractions)
+        Fluid_Mixture(x[0], {{"\tx(NaCl) = ", x[1]}, {"\tx(KCl) = ", x[2]}, {"\tx(CaCl2) = ", x[3]}});
+}
+
+void Dialogue()
+{
+    Banner("Program VIVOR38, version 06/02",
+           {{2, "Program for individual equation of state:"},
+            {2, "\tZhang & Frantz (1987) Chemical Geology 64:335-350."},
+            {2, "Calculations of isochores and densities of liquid-like mixtures:"},
+            {2, "\tH2O-NaCl (up to 4.5 molal)"},
+            {1, "\tH2O-KCl (up to 4.5 molal)"},
+            {1, "\tH2O-CaCl2 (up to 2.0 molal)"},
+            {2, "Based on synthetic fluid inclusion research."},
+            {1, "EXTRA: mixtures of H2O-NaCl-KCl-CaCl2 (Zodezu, pers.comm.)"}});
+
+    double x[4] = {};
+    Salinity(x);
+    double molal[3] = {NaCl.Molality, KCl.Molality, CaCl2.Molality};
+    // Molar mass of the solution (g/mol) for every density.
+    const double MW = x[1] * NaCl.Mole_Weight + x[0] * H2O.Mole_Weight + x[2] * KCl.Mole_Weight +
+                      x[3] * CaCl2.Mole_Weight;
+
+    const int methode = Procedure({"\t(1) Molar Volume at selected Th-salinities conditions",
+                                   "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
+                                   "\t(3) Temperature at selected Pressure and Th-Salinity conditions",
+                                   "\t(4) Homogenisation Temperature (in liquid phase)", "\t(5) Exit"});
+    bool compare = false;
+    double experimental = 0.0;
+    if (methode >= Volume && methode <= Homogenisation) {
+        compare = Comparison();
+        if (compare) {
+            static const char* const prompts[5] = {
+                "", "\tExperimental molar volume (cc/mol) = ", "\tExperimental pressure (MPa) = ",
+                "\tExperimental temperature (" DEG ") = ", "\tExperimental homogenisation temperature (" DEG ") = "};
+            experimental = Console::AskNumber(1, prompts[methode]);
+            if (methode == Temperature || methode == Homogenisation) experimental += 273.15;
+        }
+    }
+    Console::Item(2) << Rule;
+
+    double result = 0.0;   // the value compared with the experimental one
+    const char* const thPrompt = "Homogenisation temperature, in liquid (" DEG ") = ";
+    switch (methode) {
+    case Volume: {
+        const double Th = Ask_Temperature(1, thPrompt);
+        Console::Item(0) << "Homogenisation pressure = " << Pressure_Zhang(molal, Th, Th) << " MPa";
+        const double Vcm = Volume_Zhang(molal, Th);
+        if (Vcm > 0.0)
+            Console::Item(2) << "Molar Volume = " << Vcm << " cc/mol (" << MW / Vcm << " g/cc)";
+        else
+            No_Solution(2, "Molar Volume = ");
+        result = Vcm;
+        break;
+    }
+    case Pressure: {
+        const double Th = Ask_Temperature(1, thPrompt);
+        Console::Item(0) << "Homogenisation pressure = " << Pressure_Zhang(molal, Th, Th) << " MPa";
+        Console::Item(2) << "Isochore:";
+        const double TK = Ask_Temperature(2, "\tTemperature (" DEG ") = ");
+        result = Pressure_Zhang(molal, TK, Th);
+        Console::Item(0) << "\tPressure = " << result << " MPa";
+        break;
+    }
+    case Temperature: {
+        const double Th = Ask_Temperature(1, thPrompt);
+        Console::Item(2) << "Isochore:";
+        const double PMPa = Console::AskNumber(2, "\tPressure (MPa) = ");
+        result = Temperature_Zhang(molal, PMPa, Th);
+        if (result > 0.0)
+            Console::Item(0) << "\tTemperature = " << result << " K (" << result - 273.15 << " " DEG ")";
+        else
+            No_Solution(0, "\tTemperature = ");
+        break;
+    }
+    case Homogenisation: {
+        Console::Item(1) << "Fluid property: ";
+        Console::Item(1);
+        Console::Item(1) << "\t(1) Density (g/cc)";
+        Console::Item(1) << "\t(2) Molar Volume (cc/mol)";
+        const int vd = Ask_Choice(2, Menu_Prompt, Density, Molar_Volume, "\tERROR: choose number 1 or 2");
+        double Dens = 0.0;
+        if (vd == Density) {
+            Dens = Console::AskNumber(1, "Density (g/cc) = ");
+            if (Dens > 0.0)
+                Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
+            else
+                No_Solution(0, "Molar Volume = ");
+        } else {
+            const double Vcm = Console::AskNumber(1, "Molar Volume (cc/mol) = ");
+            if (Vcm > 0.0) Dens = MW / Vcm;
+            if (Dens > 0.0)
+                Console::Item(0) << "Density = " << Dens << " g/cc";
+            else
+                No_Solution(0, "Density = ");
+        }
+        result = Th_Zhang(molal, Dens);
+        Console::Item(2) << "Homogenisation conditions:";
+        if (result > 0.0) {
+            Console::Item(2) << "\t" << result << " K (" << result - 273.15 << " " DEG ")";
+            Console::Item(1) << "\t" << Pressure_Zhang(molal, result, result) << " MPa";
+        } else {
+            No_Solution(2, "\t");
+        }
+        break;
+    }
+    default:
+        break;   // Exit, or a number that names no calculation
+    }
+    if (compare) Deviation("Deviation = ", result, experimental);
+    Closing(ending);
+}
+
+}  // namespace
+
+int main()
+{
+    return Run("Vivor38", ending, Dialogue);
+}
