@@ -1,7 +1,10 @@
 // The pure-fluid frame on the Angus equations (Didad21 CH4, Didad25 N2,
-// Didad17 CO2): the standard states of the property items and the liquid roots
-// down to the triple point. The reference values come from an independent
-// evaluation of the published equations (energies integrated from the pressure
+// Didad17 CO2): the standard states of the property items, the liquid roots
+// down to the triple point, and homogenisation through the engine against
+// the equations' own equal-fugacity vapour pressures (for CO2 with the volumes
+// of the blended pressure and the fugacity of the analytical equation, as the
+// model defines them). The reference values come from an independent
+// evaluation of the published equations (ln phi integrated from the pressure
 // over the density, roots by bisection).
 #include "Tavins/Frames/PURE_ANGUS.h"
 
@@ -15,6 +18,8 @@
 #include "Equation_of_state/ANGUS79.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -120,5 +125,60 @@ TEST(PureAngus, LiquidRootsNearTheTriplePoint)
     const double G = Pure::Volume_Search(1, 220.0, 5.0);
     EXPECT_TRUE(G == 0.0 || std::fabs(G - 37.5875) < 1e-3) << G;
 }
+
+// ---------------------------------------------------------------- homogenisation
+
+struct Saturation {
+    int program;
+    double T;        // K
+    double P;        // MPa, the equation's own equal-fugacity pressure
+    double VL, VV;   // cm3/mol
+};
+
+class Homogenisation : public ::testing::TestWithParam<Saturation> {};
+
+TEST_P(Homogenisation, AtTheEquationsOwnVapourPressure)
+{
+    const Saturation& s = GetParam();
+    const Program& p = kPrograms[s.program];
+    Select(p);
+    double bulk[10] = {0.0};
+    bulk[p.gasCode] = 1.0;
+    double Th = s.T, Ph = 0.0;
+    {
+        Dialogue dialogue("n\n");
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, p.EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+    }
+    EXPECT_NEAR(Ph, s.P, 1e-6 * s.P);
+    EXPECT_NEAR(Molar_Volume[2], s.VL, 1e-4 * s.VL);
+    EXPECT_NEAR(Molar_Volume[1], s.VV, 1e-4 * s.VV);
+    // And back: the temperature at that pressure.
+    Th = s.T - 2.0;
+    Ph = s.P;
+    {
+        Dialogue dialogue("n\n");
+        BubbleDew_Point(Pure::Volume_Fugacity, 0, p.EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+    }
+    EXPECT_NEAR(Th, s.T, 1e-5);
+}
+
+std::string SaturationName(const ::testing::TestParamInfo<Saturation>& info)
+{
+    return std::string(kPrograms[info.param.program].name) + "_" +
+           std::to_string(static_cast<int>(info.param.T)) + "K";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angus, Homogenisation,
+    ::testing::Values(Saturation{0, 150.0, 1.0403018872539458, 44.78012188585694, 982.5343684363716},
+                      Saturation{0, 120.0, 0.1919332441293743, 39.12453638692057, 4903.531105527281},
+                      Saturation{1, 100.0, 0.7804730702807685, 40.67828374999668, 874.9416640930656},
+                      Saturation{1, 80.0, 0.13804414485593525, 35.181820930121575, 4559.497466176748},
+                      Saturation{2, 250.0, 1.7710109312494402, 42.25464239893864, 952.3551028045342},
+                      Saturation{2, 280.0, 4.128178460583763, 50.080918200872276, 366.2856855586148},
+                      // Near the critical point, where the linear model carries the volumes.
+                      Saturation{2, 300.0, 6.666629432963614, 65.58728204559722, 171.85358930419898},
+                      Saturation{2, 303.0, 7.141555881895352, 74.5083716215976, 139.81042526174735}),
+    SaturationName);
 
 }  // namespace
