@@ -79,35 +79,29 @@ double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressu
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 {
     // Towards large volumes, up to where the fluid is nearly an ideal gas
-    // (where no loop can lie): a rise of the pressure means a loop above the
-    // root, and the highest pressure beyond that rise is the loop's top.
+    // (where no loop can lie): without a rise of the pressure the root is on
+    // the vapour branch, or on the one branch of an isotherm without a loop.
     const double ratio = 1.03;
     const double P0 = pressure(Vcm);
     double previous = P0;
     bool rise = false;
-    double top = 0.0;
-    for (double V = Vcm * ratio; V < 1e8; V *= ratio) {
+    for (double V = Vcm * ratio; V < 1e8 && !rise; V *= ratio) {
         const double P = pressure(V);
         if (!std::isfinite(P)) break;
-        if (P >= previous) {
-            if (!rise) top = P;
-            rise = true;
-        }
-        if (rise && P > top) top = P;
+        rise = P >= previous;
         previous = P;
         if (std::fabs(P * V / (R * TK) - 1.0) < 0.01 && V > 2.0 * Vcm) break;
     }
-    if (!rise) return false;   // the vapour branch (or a fluid without a loop)
+    if (!rise) return false;
 
-    // Towards small volumes: the liquid branch climbs above the loop's top
-    // with a steadily falling volume; a root inside the loop meets a fall of
+    // Below a loop, towards small volumes: the liquid branch climbs steadily
+    // to the model's densest states; a root inside the loop meets a fall of
     // the pressure first. A pressure of exactly 0 is the end of the model's
-    // volumes (nothing more can be told there).
+    // volumes.
     previous = P0;
     for (double V = Vcm / ratio; V > 1.0; V /= ratio) {
         const double P = pressure(V);
         if (!std::isfinite(P) || P == 0.0) return false;
-        if (P > top) return false;
         if (P <= previous) return true;
         previous = P;
     }
@@ -158,7 +152,8 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
     // isotherm reaches PMPa, its root is the phase (the model's secant can
     // miss it from every start, as for the liquid of water at 100 C and
     // 0.1 MPa, whose searches end on the unstable middle root).
-    return Branch_Root(vapour, TK, PMPa, pressure);
+    const double V = Branch_Root(vapour, TK, PMPa, pressure);
+    return V > 0.0 && !Inside_Loop(pressure, TK, V) ? V : 0.0;
 }
 
 double Volume_Search(const Search& search, VolumeFunction volume, PressureFunction pressure,

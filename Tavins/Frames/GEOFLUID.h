@@ -93,7 +93,8 @@ using PressureAt = std::function<double(double Vcm)>;
 // to 0 or below, the root is taken from the side's branch of the isotherm
 // where that branch reaches PMPa: followed down from a dilute gas to the
 // vapour spinodal, or up from the model's smallest volumes to the liquid
-// spinodal (the model's secant can miss such a root from every start). 0.0
+// spinodal (the model's secant can miss such a root from every start), and
+// accepted unless it lies inside a loop. 0.0
 // when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);
@@ -113,9 +114,9 @@ inline int Side(int what) { return what == 2 ? 1 : 2; }
 
 // Whether a root lies between the spinodals of a loop of its isotherm (and is
 // no phase): the pressure of the isotherm at TK, the root Vcm. Scans the
-// isotherm towards large volumes for a rise of the pressure; if there is one,
-// the root is on the liquid branch only if, towards small volumes, the
-// pressure climbs above the loop's highest pressure without falling again.
+// isotherm towards large volumes for a rise of the pressure (the loop); if
+// there is one, the root is on the liquid branch only if, towards small
+// volumes, the pressure climbs without a fall to the model's densest states.
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm);
 
 // The fugacity function of a geofluid program for the equilibrium engines:

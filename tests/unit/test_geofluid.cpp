@@ -25,12 +25,12 @@ namespace {
 using namespace MixtureTest;
 
 // The roots of P(V) = PMPa on an isotherm, found by a fine scan and
-// bisection. Where the isotherm has a loop, its vapour spinodal is the first
-// volume with dP/dV >= 0 met coming from large volumes and its liquid
-// spinodal the first met coming from the liquid (the first stretch of
-// falling pressure above the model's smallest volume). A root is a vapour
-// phase above the vapour spinodal, a liquid phase below the liquid spinodal,
-// and every stable root of an isotherm without a loop is both.
+// bisection. Where the pressure rises with the volume somewhere, the
+// isotherm's vapour spinodal is the first volume with dP/dV >= 0 met coming
+// from large volumes and its liquid spinodal the first met coming from the
+// model's smallest volume. A root is a vapour phase above the vapour
+// spinodal, a liquid phase below the liquid spinodal, and every stable root
+// of an isotherm whose pressure falls everywhere is both.
 struct Root { double V; bool vapour, liquid; };
 
 std::vector<Root> ScanIsotherm(Composition x, double TK, double PMPa)
@@ -45,11 +45,10 @@ std::vector<Root> ScanIsotherm(Composition x, double TK, double PMPa)
     double high = 0.0, low = 0.0;   // spinodals
     for (std::size_t i = n - 1; i > 0; --i)
         if (p[i] >= p[i - 1]) { high = grid[i]; break; }
-    std::size_t start = 0;
-    while (start + 1 < n && p[start + 1] >= p[start]) ++start;   // below the equation's range
-    for (std::size_t i = start; i + 1 < n; ++i)
+    for (std::size_t i = 0; i + 1 < n; ++i)
         if (p[i + 1] >= p[i]) { low = grid[i]; break; }
-    const bool loop = high > 0.0 && low > grid[start] && low < high;
+    const bool rise = high > 0.0;
+    const std::size_t start = 0;
 
     std::vector<Root> roots;
     for (std::size_t i = start; i + 1 < n; ++i) {
@@ -61,7 +60,7 @@ std::vector<Root> ScanIsotherm(Composition x, double TK, double PMPa)
             (P(m) - PMPa > 0.0 ? a : b) = m;
         }
         const double V = 0.5 * (a + b);
-        roots.push_back({V, !loop || V > high, !loop || V < low});
+        roots.push_back({V, !rise || V > high, !rise || V < low});
     }
     return roots;
 }
@@ -88,7 +87,7 @@ TEST_P(GeofluidIsotherms, RootsAgainstAnIndependentScan)
     // tries every start: fewer states for them.
     const bool mixture = std::string(c.name).find('-') != std::string::npos;
     const std::vector<double> temperatures =
-        mixture ? std::vector<double>{373.15, 523.15, 873.15} : std::vector<double>{300.0, 373.15, 523.15, 673.15, 873.15};
+        mixture ? std::vector<double>{373.15, 523.15, 873.15} : std::vector<double>{260.0, 300.0, 373.15, 523.15, 673.15, 873.15};
     const std::vector<double> pressures =
         mixture ? std::vector<double>{0.1, 10.0, 200.0} : std::vector<double>{0.1, 2.0, 10.0, 40.0, 200.0};
     {
@@ -162,6 +161,32 @@ TEST(GeofluidSearch, RootInsideALoopIsNoPhase)
     auto loop = [&](double) { return loopRoot; };
     EXPECT_EQ(Geofluid::Stable_Volume(search, 1, true, TK, PMPa, loop, P), 0.0);
     EXPECT_NEAR(Geofluid::Stable_Volume(search, 2, true, TK, PMPa, loop, P), liquidRoot, 1e-9 * liquidRoot);
+}
+
+// Supercooled water at 260 K and 50 MPa: the model's secant from 50 cm3/mol
+// ends on a stretch of falling pressure inside the isotherm's loop (near
+// 39 cm3/mol, a density of 0.46 g/cc), which the vapour-side search would
+// meet on its way down from 800 cm3/mol. That root is no phase: the vapour
+// side finds nothing, the liquid side the liquid.
+TEST(GeofluidSearch, SupercooledWaterHasNoLoopRoot)
+{
+    Composition x = Mix({{0, 1.0}});
+    const double TK = 260.0, PMPa = 50.0;
+    Geofluid::PressureAt P = [&](double V) { return Pressure_Duan92(x.data(), TK, V); };
+    const double loop = Volume_Duan92(50.0, x.data(), TK, PMPa);
+    ASSERT_GT(loop, 30.0);
+    EXPECT_LT(P(loop + 1e-5), PMPa) << "falling pressure: the slope test alone accepts it";
+    EXPECT_TRUE(Geofluid::Inside_Loop(P, TK, loop));
+
+    std::vector<Root> roots = ScanIsotherm(x, TK, PMPa);
+    double liquid = 0.0;
+    for (const Root& r : roots) {
+        EXPECT_FALSE(r.vapour);
+        if (r.liquid) liquid = r.V;
+    }
+    ASSERT_GT(liquid, 0.0);
+    EXPECT_EQ(Didad9::Volume_Search(1, x.data(), TK, PMPa), 0.0);
+    EXPECT_NEAR(Didad9::Volume_Search(2, x.data(), TK, PMPa), liquid, 1e-7 * liquid);
 }
 
 // A model search that ends where its pressure is not the one asked for (a
