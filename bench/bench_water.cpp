@@ -1,0 +1,63 @@
+// Timings of the water program Dazaz14 on the Haar-Gallagher-Kell equation: the
+// two stable-root searches of one state (liquid and metastable vapour at 25 C and
+// 0.1 MPa), one homogenisation (the vapour pressure at 100 C by the bubble-point
+// engine) and one property item (the isobaric heat capacity of the liquid). The
+// console output goes to a discarded buffer and the restart question is answered
+// "n"; the counter "MPa" reports the pressure found, as a check.
+#include <benchmark/benchmark.h>
+
+#include "Equation_of_state/HAAR84.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+void SelectDazaz14()
+{
+    Pure::Model m;
+    m.Volume = Volume_Haar84;
+    m.Pressure = Pressure_Haar84;
+    m.Temperature = Temperature_Haar84;
+    m.Fugacity = Fugacity_Haar84;
+    m.Cp = Cp_Haar84;
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Dazaz14), m});
+}
+
+void BM_Dazaz14_VolumeSearch(benchmark::State& state)
+{
+    SelectDazaz14();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Pure::Volume_Search(1, 298.15, 0.1));
+        benchmark::DoNotOptimize(Pure::Volume_Search(2, 298.15, 0.1));
+    }
+}
+BENCHMARK(BM_Dazaz14_VolumeSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_Dazaz14_Homogenisation(benchmark::State& state)
+{
+    SelectDazaz14();
+    Quiet quiet;
+    double bulk[10] = {1.0};
+    double Ph = 0.0;
+    for (auto _ : state) {
+        quiet.Next();
+        double Th = 373.15;
+        Ph = 0.0;
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, 26, 2, 1, bulk, empty, &Th, &Ph, 2);
+        benchmark::DoNotOptimize(Ph);
+    }
+    state.counters["MPa"] = Ph;
+}
+BENCHMARK(BM_Dazaz14_Homogenisation)->Unit(benchmark::kMillisecond);
+
+void BM_Dazaz14_Cp(benchmark::State& state)
+{
+    SelectDazaz14();
+    const double V = Pure::Volume_Search(2, 298.15, 0.1);
+    for (auto _ : state) benchmark::DoNotOptimize(Cp_Haar84(298.15, V));
+}
+BENCHMARK(BM_Dazaz14_Cp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
