@@ -1,0 +1,294 @@
+// Vivor32: critical properties, isochores and homogenisation temperatures of H2O-NaCl
+// fluid inclusions on the correlations of Knight and Bodnar (1989), Bodnar (1992, 1994)
+// and Bodnar and Vityk (1994), with the hydrohalite and halite liquidus of Sterner et al.
+// (1988) as lower temperature bounds.
+
+#include <cmath>
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Globals/NUMDEF.h"
+#include "H2O_salt/BODNAR.h"
+#include "H2O_salt/VIRGINIA.h"
+#include "Tavins/Frames/AQUEOUS.h"
+
+namespace {
+
+using namespace Aqueous;
+
+#define DEG "\xB0" "C"
+#define CELSIUS "\xB0" "Celsius"
+
+const Ending ending = {2, false};
+
+enum Entry { No_Salt = 1, Mass_Percentage = 2, Molality_Entry = 3, Fraction_Entry = 4 };
+enum Procedure_Number { Critical = 1, Isochore = 2, Homogenisation = 3 };
+enum Homogenisation_Mode { By_Vapour = 1, By_Halite = 2 };
+
+// Above this mass% NaCl halite is the last solid to melt, above the lower one hydrohalite.
+const double Halite_Field = 26.3;
+const double Hydrohalite_Field = 23.2;
+
+// Amount fractions of water and NaCl in the solution.
+double xH2O = 1.0, xNaCl = 0.0;
+
+// Mass% NaCl of the solution from its amount fractions.
+double Weight_From_Fractions()
+{
+    return 100.0 * xNaCl * NaCl.Mole_Weight / (xH2O * H2O.Mole_Weight + xNaCl * NaCl.Mole_Weight);
+}
+
+// Lower bound (K) of the homogenisation temperature: the liquidus of the field in which
+// the solution's last solid melts (halite, hydrohalite, or, below 23.2 mass%, the search
+// of the halite-liquidus fit at its ice-side start). The liquidus overwrites the salts'
+// Weight; NaCl.Weight gets the solution's mass% back.
+double Lower_Bound()
+{
+    const double w = NaCl.Weight;
+    const int field = w > Halite_Field ? 3 : (w > Hydrohalite_Field ? 2 : 1);
+    const double Tlow = FPD_Sterner88(field, w, 0.0);
+    NaCl.Weight = Weight_From_Fractions();
+    return Tlow;
+}
+
+// Search of the temperature (K) where `residual` changes sign, by reversed and halved
+// steps from `start`: each round moves by the step `add` (at most 1 K); the step is
+// reversed and halved when the residual has the sign of `direction` times the step, and
+// the search ends when the step falls below 1e-05 K. Not found after 2000 rounds.
+struct Search {
+    double T;
+    bool found;
+};
+template <class Residual>
+Search Halving_Search(double start, double add, int direction, Residual residual)
+{
+    double T = start;
+    for (int i = 0; i < 2000; ++i) {
+        T += add;
+        const double Difference = residual(T);
+        if ((Difference < 0.0 && direction * add < 0.0) || (Difference > 0.0 && direction * add > 0.0))
+            add /= -2.0;
+        if (std::fabs(add) < 1e-05) return {T, true};
+    }
+    return {T, false};
+}
+
+// The pressure line "label P MPa (10 P bar)"; "No solution!" for the correlations' 0.0.
+void Pressure_Line(int breaks, const char* label, double PMPa)
+{
+    if (PMPa != 0.0)
+        Console::Item(breaks) << label << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    else
+        No_Solution(breaks, label);
+}
+
+void Salinity()
+{
+    const int choice = Salinity_Entry({"\t(1) No salt", "\t(2) Mass% (H2O-NaCl)", "\t(3) Molality (H2O-NaCl)",
+                                       "\t(4) Amount-of-substance fraction (total fluid system)"},
+                                      No_Salt, "\tERROR: choose a number netween 1 and 4");
+    const double a = 1000.0 / H2O.Mole_Weight;
+    if (choice == Mass_Percentage || choice == Molality_Entry) {
+        Console::Item(1);
+        Ask_Salinity(choice == Mass_Percentage ? Mass_Percent : Molality, NaCl, "\tMass% NaCl = ",
+                     "\tMolality (mole NaCl / kgH2O) = ");
+        xH2O = a / (a + NaCl.Molality);
+        xNaCl = NaCl.Molality / (a + NaCl.Molality);
+    } else if (choice == Fraction_Entry) {
+        xNaCl = Ask_Checked(1, "\tx(NaCl) = ", [](double x) { return x >= 0.0 && x < 1.0; },
+                            "\tERROR: a solution holds water: x(NaCl) lies from 0 to below 1");
+        xH2O = 1.0 - xNaCl;
+        NaCl.Weight = Weight_From_Fractions();
+    }
+    Fluid_Mixture(xH2O, {{"\tx(NaCl) = ", xNaCl}});
+}
+
+void Critical_Values()
+{
+    const double w = NaCl.Weight;
+    const double Tc = Critical_Temperature_Knight(w);
+    const double Pc = Critical_Pressure_Knight(Tc);
+    const double Vc = Critical_Volume_Knight(w);
+    const double Dh = Vc > 0.0 ? (xNaCl * NaCl.Mole_Weight + xH2O * H2O.Mole_Weight) / Vc : 0.0;
+    Console::Item(1) << "Critical values";
+    Console::Item(2) << "\tMolar Volume = " << Vc << " cc/mol (" << Dh << " g/cc)";
+    Console::Item(1) << "\tPressure = " << Pc << " MPa (" << 10.0 * Pc << " bar)";
+    Console::Item(1) << "\tTemperature = " << Tc << " K (" << Tc - 273.15 << " " DEG ")";
+}
+
+// The isochore from (Th, Ph) at temperatures not below `bound` (K): the pressure at one
+// temperature typed in degrees Celsius.
+void Isochore_Pressure(double bound, double Th, double Ph, bool compare, double Pexp)
+{
+    Console::Item(2) << "Isochore:";
+    Console::Item(1);
+    double TK = Console::AskNumber(1, "\tTemperature (" CELSIUS ") = ") + 273.15;
+    while (TK < bound) {
+        Console::Item(1) << "\tERROR: Temperature must be higher than total homogenisation";
+        Console::Item(1);
+        TK = Console::AskNumber(1, "\tTemperature (" CELSIUS ") = ") + 273.15;
+    }
+    const double PMPa = Pressure_Bodnar(TK, Th, Ph, xH2O, xNaCl);
+    Console::Item(0) << "\tPressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    if (compare) Deviation("\tDeviation in pressure = ", PMPa, Pexp);
+}
+
+// Total homogenisation by vapour disappearance between the field's liquidus and the
+// critical temperature; the isochore starts on the three-phase curve.
+void Vapour_Disappearance(bool compare, double Pexp)
+{
+    const double Tlow = Lower_Bound();
+    const double Thigh = Critical_Temperature_Knight(NaCl.Weight);
+    const char* const prompt = "Homogenisation Temperature (" CELSIUS ") = ";
+    double Th = Console::AskNumber(1, prompt) + 273.15;
+    while (Th < Tlow || Th > Thigh) {
+        if (Th > Thigh)
+            Console::Item(1) << "\tERROR: Th can not exceed critical temperature (" << Thigh - 273.15 << " " DEG ")";
+        else
+            Console::Item(1) << "\tERROR: lowest Th is " << Tlow - 273.15 << " " DEG;
+        Console::Item(1);
+        Th = Console::AskNumber(1, prompt) + 273.15;
+    }
+    const double Ph = Plvh_Bodnar(Th);
+    Pressure_Line(0, "Three-phase curve Pressure (Ph) = ", Ph);
+    if (Ph != 0.0) Isochore_Pressure(Th, Th, Ph, compare, Pexp);
+}
+
+// Total homogenisation by halite dissolution: the isochore starts at the measured
+// vapour disappearance (partial homogenisation) and holds above the halite dissolution.
+void Halite_Dissolution(bool compare, double Pexp)
+{
+    const double Tlow = Lower_Bound();
+    const double Plow = Plvh_Bodnar(Tlow);
+    Console::Item(1) << "Temperature limits for a " << NaCl.Weight << " mass% solution are:";
+    Console::Item(1);
+    if (Plow != 0.0)
+        Console::Item(1) << "\tStarting point:\tP = " << Plow << " MPa";
+    else
+        No_Solution(1, "\tStarting point:\tP = ");
+    Console::Item(1) << "\t\t\t\t\tT = " << Tlow - 273.15 << " " DEG;
+    const double Phigh = 600.0;
+    const double Thigh = Temperature_Halite_Liquidus_Bodnar(Phigh, xH2O, xNaCl);
+    Console::Item(2) << "\tHigh pressure:\tP = " << Phigh << " MPa";
+    if (Thigh > 0.0)
+        Console::Item(1) << "\t\t\t\t\tT = " << Thigh - 273.15 << " " DEG;
+    else
+        No_Solution(1, "\t\t\t\t\tT = ");
+
+    const double Tm = Console::AskNumber(2, "\tHomogenisation Temperature (" CELSIUS ") = ") + 273.15;
+    double Ph = Pressure_Halite_Liquidus_Bodnar(Tm, xH2O, xNaCl);
+    Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
+    if (Ph == 0.0) return;
+
+    Console::Item(2) << "Isochore construction is based on partial homogenisation (L+V). Total and";
+    Console::Item(1) << "partial homogenisation are directly related according to the isochore within";
+    Console::Item(1) << "the halite-liquid field. However, no such relation is given in the literature.";
+
+    // Where the isochore through the halite dissolution meets the three-phase curve.
+    const Search partial = Halving_Search(Tm, -1.0, 1, [&](double TK) {
+        return Pressure_Bodnar(TK, Tm, Ph, xH2O, xNaCl) - Plvh_Bodnar(TK);
+    });
+    if (partial.found && Plvh_Bodnar(partial.T) > 0.0)
+        Console::Item(2) << "\tTheoretical Th (L+V) = " << partial.T - 273.15 << " " DEG;
+    else
+        No_Solution(2, "\tTheoretical Th (L+V) = ");
+
+    const double Th = Console::AskNumber(2, "\tMeasured Th (" CELSIUS ") = ") + 273.15;
+    Ph = Plvh_Bodnar(Th);
+    Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
+    if (Ph != 0.0) Isochore_Pressure(Tm, Th, Ph, compare, Pexp);
+}
+
+// Homogenisation temperature of the isochore through a point of the one-phase field.
+void Homogenisation_Temperature()
+{
+    Console::Item(1) << "P-T conditions within the one-phase field:";
+    const double TK = Console::AskNumber(2, "\tTemperature (" CELSIUS ") = ") + 273.15;
+    const double PMPa = Console::AskNumber(0, "\tPressure (MPa) = ");
+
+    // Start of the isochore on the three-phase curve.
+    const Search partial = Halving_Search(373.15, 1.0, -1, [&](double Th) {
+        return Pressure_Bodnar(TK, Th, Plvh_Bodnar(Th), xH2O, xNaCl) - PMPa;
+    });
+    const double Th = partial.T;
+    const double Ph = Plvh_Bodnar(Th);
+    if (!partial.found || Ph == 0.0) {
+        No_Solution(2, "\tTh = ");
+        return;
+    }
+    const double Tlow = Lower_Bound();
+    if (Th >= Tlow) {
+        Console::Item(1) << "Total homogenisation by vapour dissappearance:";
+        Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " " DEG ")";
+        return;
+    }
+    Console::Item(1) << "Total homogenisation by halite dissolution:";
+    // Where that isochore meets the halite liquidus.
+    const Search total = Halving_Search(Th, -1.0, 1, [&](double T) {
+        return Pressure_Bodnar(T, Th, Ph, xH2O, xNaCl) - Pressure_Halite_Liquidus_Bodnar(T, xH2O, xNaCl);
+    });
+    if (total.found && Pressure_Halite_Liquidus_Bodnar(total.T, xH2O, xNaCl) != 0.0)
+        Console::Item(2) << "\tTh = " << total.T << " K (" << total.T - 273.15 << " " DEG ")";
+    else
+        No_Solution(2, "\tTh = ");
+    Console::Item(2) << "Partial homogenisation (vapour dissappearance):";
+    Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " " DEG ")";
+}
+
+void Dialogue()
+{
+    Banner("Program VIVOR32, version 06/02",
+           {{2, "Program for individual equation of state:"},
+            {2, "\t1. Knight & Bodnar (1989) Geochim Cosmochim Acta, 53:3-8."},
+            {1, "\t2. Bodnar (1992) Fourth Biennial PACROFI, 108-111."},
+            {1, "\t3. Bodnar & Vityk (1994) Short course IMA, Siena, 117-130."},
+            {1, "\t4. Bodnar (1994) Geochim Cosmochim Acta, 58:1053-1063."},
+            {2, "Calculations of isochores and critical properties of fluid mixtures:"},
+            {2, "\tH2O-NaCl"},
+            {2, "Molar volume (density) calculations are not included!"},
+            {1, "Based on synthetic fluid inclusion research."}});
+    Salinity();
+    const int methode = Procedure({"\t(1) Critical properties at selected salinities",
+                                   "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
+                                   "\t(3) Homogenisation Temperature (in liquid phase)", "\t(4) Exit"});
+    bool compare = false;
+    double Pexp = 0.0;
+    if (methode == Isochore) {
+        compare = Comparison();
+        if (compare) Pexp = Console::AskNumber(1, "\tExperimental pressure (MPa) = ");
+    }
+    Console::Item(2) << Rule;
+    switch (methode) {
+    case Critical:
+        Critical_Values();
+        break;
+    case Isochore: {
+        int vh = By_Vapour;
+        if (NaCl.Weight > Halite_Field) {
+            Console::Item(1) << "Total homogenisation by: ";
+            Console::Item(1);
+            Console::Item(1) << "\t(1) vapour disappearance";
+            Console::Item(1) << "\t(2) halite dissolution";
+            vh = Ask_Choice(2, Menu_Prompt, By_Vapour, By_Halite, "\tERROR: choose number 1 or 2");
+        }
+        if (vh == By_Vapour)
+            Vapour_Disappearance(compare, Pexp);
+        else
+            Halite_Dissolution(compare, Pexp);
+        break;
+    }
+    case Homogenisation:
+        Homogenisation_Temperature();
+        break;
+    default:
+        break;   // Exit, or a number that names no calculation
+    }
+    Closing(ending);
+}
+
+}  // namespace
+
+int main()
+{
+    return Run("Vivor32", ending, Dialogue);
+}
