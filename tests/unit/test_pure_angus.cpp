@@ -23,40 +23,39 @@
 
 namespace {
 
-Pure::Model Angus78Model()
+using Property = double (*)(double TK, double Vcm);
+
+// The model functions the frame calls for these tests, as the drivers bind them.
+Pure::Model Bind(double (*volume)(double, double, double), Property pressure,
+                 double (*temperature)(double, double, double), void (*fugacity)(int, double, double, double),
+                 Property energy, Property enthalpy)
 {
     Pure::Model m;
-    m.Volume = Volume_Angus78;
-    m.Pressure = Pressure_Angus78;
-    m.Temperature = Temperature_Angus78;
-    m.Fugacity = Fugacity_Angus78;
-    m.Energy = Energy_Angus78;
-    m.Enthalpy = [](double TK, double Vcm) { return Enthalpy_Angus78(TK, Pressure_Angus78(TK, Vcm), Vcm); };
+    m.Volume = volume;
+    m.Pressure = pressure;
+    m.Temperature = temperature;
+    m.Fugacity = fugacity;
+    m.Energy = energy;
+    m.Enthalpy = enthalpy;
     return m;
+}
+
+Pure::Model Angus78Model()
+{
+    return Bind(Volume_Angus78, Pressure_Angus78, Temperature_Angus78, Fugacity_Angus78, Energy_Angus78,
+                [](double TK, double Vcm) { return Enthalpy_Angus78(TK, Pressure_Angus78(TK, Vcm), Vcm); });
 }
 
 Pure::Model Angus79Model()
 {
-    Pure::Model m;
-    m.Volume = Volume_Angus79;
-    m.Pressure = Pressure_Angus79;
-    m.Temperature = Temperature_Angus79;
-    m.Fugacity = Fugacity_Angus79;
-    m.Energy = Energy_Angus79;
-    m.Enthalpy = [](double TK, double Vcm) { return Enthalpy_Angus79(TK, Pressure_Angus79(TK, Vcm), Vcm); };
-    return m;
+    return Bind(Volume_Angus79, Pressure_Angus79, Temperature_Angus79, Fugacity_Angus79, Energy_Angus79,
+                [](double TK, double Vcm) { return Enthalpy_Angus79(TK, Pressure_Angus79(TK, Vcm), Vcm); });
 }
 
 Pure::Model Angus76Model()
 {
-    Pure::Model m;
-    m.Volume = Volume_Angus76;
-    m.Pressure = Pressure_Angus76;
-    m.Temperature = Temperature_Angus76;
-    m.Fugacity = Fugacity_Angus76;
-    m.Energy = Energy_Angus76;
-    m.Enthalpy = Enthalpy_Angus76;
-    return m;
+    return Bind(Volume_Angus76, Pressure_Angus76, Temperature_Angus76, Fugacity_Angus76, Energy_Angus76,
+                Enthalpy_Angus76);
 }
 
 struct Program {
