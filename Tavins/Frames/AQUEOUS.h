@@ -6,15 +6,8 @@
 //    the rule and the closing also suit Vivor38 and Vivor32): banner, "Fluid system:"
 //    and "Calculation procedure:" menus, the salinity-unit menu and the salinity
 //    prompts, melting-temperature prompts, result heading, result lines, stability
-//    limits, closing lines and Run(). An ice-field program (Vaze3e, Riro4z, Vaze5e)
-//    writes its dialogue from these pieces and its correlations, for example
-//        Banner("Program Riro4z, version 03/02", {{2, "Program 4e for ..."}, ...});
-//        fluid = Fluid_System(1, {"\t(1)  H2O-KCl (partly)", "\t(2)  H2O-CaCl2 (partly)"});
-//        methode = Procedure(1);
-//        ... unit = Salinity_Unit(); Ask_Salinity(unit, KCl, "\tmass% KCl = ", "\tm(KCl) = ");
-//        Result_Heading(); Temperature_Result(1, "\t", "Tm(ice) = ", FPD_Zodezu(1, KCl.Molality));
-//        Stability_Limits("\tStability limits: ", limits, fluid, 0); Closing({2, false});
-//    run through Run("Riro4z", {2, false}, Dialogue) so that end of input closes the run.
+//    limits, closing lines and Run(). The ice-field programs (Vaze3e, Riro4z, Vaze5e)
+//    build their one dialogue from these pieces in Tavins/Frames/ICEFIELD.
 //
 // 2. The frame of the programs that turn the final melting of one or two solids into
 //    salinities and back (Vaze1e, Vaze2e): one dialogue over a Row of data (banner,
