@@ -1,0 +1,40 @@
+#ifndef ROZIZI_EQUATION_OF_STATE_HAAR78_H
+#define ROZIZI_EQUATION_OF_STATE_HAAR78_H
+
+// Equation of state of ammonia of Haar and Gallagher (1978, J. Phys. Chem. Ref.
+// Data 7, 635-792): a molar Helmholtz energy
+//     A = A0(T) + R T [ln rho + rho Q(tau, rho)],
+// rho = M / V in g/cm3, tau = 500 K / T, Q a double power series in rho and
+// tau - tauC.
+//
+// The state is given as temperature TK (K) and molar volume Vcm (cm3/mol); the
+// molar mass is Mole_Weight of the NH3 record. Results: pressure MPa, energies
+// J/mol, entropy and heat capacities J/(mol K). Every function returns 0.0 for
+// a state it cannot evaluate (TK or Vcm not positive, a value that is not
+// finite); the searches return 0.0 when they find no state at the pressure
+// asked for.
+
+double Helmholtz_Haar78(double TK, double Vcm);
+double Entropy_Haar78(double TK, double Vcm);
+double Energy_Haar78(double TK, double Vcm);
+double Enthalpy_Haar78(double TK, double Vcm);
+double Gibbs_Haar78(double TK, double Vcm);
+double Cv_Haar78(double TK, double Vcm);
+// 0.0 also at the limit of mechanical stability, where dP/drho = 0.
+double Cp_Haar78(double TK, double Vcm);
+double Pressure_Haar78(double TK, double Vcm);
+
+// Molar volume at TK and PMPa, searched from the start volume `first` (secant
+// search from 0.95 and 1.05 first; trial volumes at or below 10 cm3/mol are
+// outside the search).
+double Volume_Haar78(double first, double TK, double PMPa);
+// Temperature at PMPa and Vcm (above 10 cm3/mol), searched from `first`.
+double Temperature_Haar78(double first, double PMPa, double Vcm);
+// Stores the fugacity coefficient and the fugacity (MPa) of NH3 at slot
+// `phase` (0 to 9); Vcm is the molar volume of that phase at (TK, PMPa). With TK
+// or Vcm not positive the coefficient is 1 and the fugacity PMPa; where
+// ln(coefficient) cannot be formed (PMPa not positive, a value that is not
+// finite or reaches 227 in magnitude) both are 0 (no value).
+void Fugacity_Haar78(int phase, double TK, double PMPa, double Vcm);
+
+#endif
