@@ -31,8 +31,35 @@ void Fractions(const double* xgas, const double* xsalt, double* x) {
     x[sKCl] = xsalt[1];
 }
 
-// Molecular diameter (cm) of each species, from b = (2/3) pi N_A sigma^3.
-double Sigma(int i) { return std::pow(3.0 * be[i] * HalfInvPiNA, 0.3333333333333333); }
+// Constants of the species formed once: the molecular diameters (cm), from
+// b = (2/3) pi N_A sigma^3; the cube roots of the co-volumes; the pair
+// co-volumes ((b_i^1/3 + b_j^1/3)/2)^3; and the triple factors
+// b_i b_j b_k / (b_ij b_jk b_ik)^1/3 of the dipolar term. The pressure is
+// evaluated many thousand times in one volume search.
+struct SpeciesConstants {
+    double sigma[nSpecies];
+    double cb[nSpecies];
+    double b[nSpecies][nSpecies];
+    double t[nSpecies][nSpecies][nSpecies];
+    SpeciesConstants() {
+        for (int i = 0; i < nSpecies; i++) {
+            sigma[i] = std::pow(3.0 * be[i] * HalfInvPiNA, 0.3333333333333333);
+            cb[i] = std::cbrt(be[i]);
+        }
+        for (int i = 0; i < nSpecies; i++)
+            for (int j = 0; j < nSpecies; j++) {
+                const double c = cb[i] + cb[j];
+                b[i][j] = c * c * c * 0.125;
+            }
+        for (int i = 0; i < nSpecies; i++)
+            for (int j = 0; j < nSpecies; j++)
+                for (int k = 0; k < nSpecies; k++)
+                    t[i][j][k] = be[i] * be[j] * be[k] / std::cbrt(b[i][j] * b[j][k] * b[i][k]);
+    }
+};
+const SpeciesConstants species;
+
+double Sigma(int i) { return species.sigma[i]; }
 
 // Packing fraction of the hard spheres (linear rule for the co-volume).
 double Packing(const double* x, double V) {
@@ -86,20 +113,17 @@ double Repulsive_Anderko(bool derivatives, const double* x, double TK, double V)
 // (left as it is when no species carries a dipole).
 double Dipole_Anderko(bool derivatives, const double* x, double TK, double V) {
     if (!(TK > 0.0 && V > 0.0)) return 0.0;
-    double redmu2[nSpecies], cb[nSpecies], b[nSpecies][nSpecies];
+    double redmu2[nSpecies];
     for (int i = 0; i < nSpecies; i++) {
         const double s = Sigma(i);
         const double m = Debye * mu[i];
         redmu2[i] = s > 0.0 ? m * m / (s * s * s * kB * TK) : 0.0;
-        cb[i] = std::cbrt(be[i]);
     }
+    const auto& b = species.b;
+    const auto& t = species.t;
     double bm = 0.0;
     for (int i = 0; i < nSpecies; i++)
-        for (int j = 0; j < nSpecies; j++) {
-            const double c = cb[i] + cb[j];
-            b[i][j] = c * c * c * 0.125;
-            bm += x[i] * x[j] * b[i][j];
-        }
+        for (int j = 0; j < nSpecies; j++) bm += x[i] * x[j] * b[i][j];
     const double eta = bm / (4.0 * V);
     const double I2 = 1.0 + 1.6054 * eta - 4.4521 * eta * eta + 10.0368 * eta * eta * eta;
     const double I0 = 1.0 + 0.35147 * eta - 1.83943 * eta * eta + 5.95676 * eta * eta * eta;
@@ -107,12 +131,6 @@ double Dipole_Anderko(bool derivatives, const double* x, double TK, double V) {
     const double I2dV = -(1.6054 * eta - 2.0 * 4.4521 * eta * eta + 3.0 * 10.0368 * eta * eta * eta) / V;
     const double I0dV = -(0.35147 * eta - 2.0 * 1.83943 * eta * eta + 3.0 * 5.95676 * eta * eta * eta) / V;
     const double I3dV = I2 * I0dV + I2dV * I0;
-    // Cube roots of the triple products of pair co-volumes.
-    double t[nSpecies][nSpecies][nSpecies];
-    for (int i = 0; i < nSpecies; i++)
-        for (int j = 0; j < nSpecies; j++)
-            for (int k = 0; k < nSpecies; k++)
-                t[i][j][k] = be[i] * be[j] * be[k] / std::cbrt(b[i][j] * b[j][k] * b[i][k]);
     double s2 = 0.0, s3 = 0.0;
     for (int i = 0; i < nSpecies; i++)
         for (int j = 0; j < nSpecies; j++) {
@@ -316,7 +334,7 @@ double Perturbation_Anderko(bool derivatives, const double* xs, double TK, doubl
             e = -9.0;
             break;
         }
-        cb[k] = std::cbrt(be[y[k]]);
+        cb[k] = species.cb[y[k]];
         // Signed roots of the products a c, a d, a e: the signed root of a
         // product of factors is the product of their signed roots.
         rc[k] = Signed_Root(a[k] * c, 0.3333333333333333);
