@@ -443,6 +443,18 @@ double FT(double TK, double* xgas, double* xsalt, double PMPa, double Vcm) {
     return Pressure_Anderko(xgas, xsalt, TK, Vcm) - PMPa;
 }
 
+// Whether the state (TK, Vcm) lies in the model's domain with the pressure
+// PMPa. The secant searches also end where their steps have merely become
+// small: outside the domain the model gives no pressure, the residual is the
+// constant -PMPa, and a search creeps across such states to a value that is
+// no root (up to 3100 K from a start of 1000 K). A root misses PMPa by far
+// less than a millionth of the pressure scale (PMPa and R T / V).
+bool At_Pressure(double* xgas, double* xsalt, double TK, double Vcm, double PMPa) {
+    if (!(TK > 0.0 && Vcm > 0.0)) return false;
+    const double P = Pressure_Anderko(xgas, xsalt, TK, Vcm);
+    return P != 0.0 && std::fabs(P - PMPa) <= 1e-6 * (std::fabs(PMPa) + R * TK / Vcm);
+}
+
 }  // namespace
 
 double Compressibility_Anderko(double* xgas, double* xsalt, double TK, double Vcm) {
@@ -462,12 +474,14 @@ double Pressure_Anderko(double* xgas, double* xsalt, double TK, double Vcm) {
 
 double Volume_Anderko(double first, double* xgas, double* xsalt, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
-    return RootSectant(FV, 0.9 * first, 2.0 * first, xgas, xsalt, TK, PMPa, 1e-12, 3000);
+    const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, xsalt, TK, PMPa, 1e-12, 3000);
+    return At_Pressure(xgas, xsalt, TK, V, PMPa) ? V : 0.0;
 }
 
 double Temperature_Anderko(double first, double* xgas, double* xsalt, double PMPa, double Vcm) {
     if (!(Vcm > 10.0)) return 0.0;
-    return RootSectant(FT, 0.9 * first, 2.0 * first, xgas, xsalt, PMPa, Vcm, 1e-12, 3000);
+    const double T = RootSectant(FT, 0.9 * first, 2.0 * first, xgas, xsalt, PMPa, Vcm, 1e-12, 3000);
+    return At_Pressure(xgas, xsalt, T, Vcm, PMPa) ? T : 0.0;
 }
 
 void Fugacity_Anderko(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm) {

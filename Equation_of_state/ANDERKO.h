@@ -23,11 +23,15 @@ double Compressibility_Anderko(double* xgas, double* xsalt, double TK, double Vc
 double Pressure_Anderko(double* xgas, double* xsalt, double TK, double Vcm);
 
 // Molar volume at TK and PMPa by a secant search from 0.9 and 2.0 times
-// `first`; 0.0 unless TK > 0, and 0.0 when the search fails.
+// `first`; 0.0 unless TK > 0, and 0.0 when the search fails or ends where the
+// model's pressure is not PMPa (as after creeping over volumes outside the
+// domain).
 double Volume_Anderko(double first, double* xgas, double* xsalt, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, by a secant search from
-// 0.9 and 2.0 times `first`; 0.0 unless Vcm > 10, and 0.0 when it fails.
+// 0.9 and 2.0 times `first`; 0.0 unless Vcm > 10, and 0.0 when it fails or
+// ends where the model's pressure is not PMPa (as after creeping over
+// temperatures outside the domain).
 double Temperature_Anderko(double first, double* xgas, double* xsalt, double PMPa, double Vcm);
 
 // Fugacity coefficients and fugacities (MPa) of H2O, CO2, CH4 (Gas records)

@@ -1,0 +1,150 @@
+// Didad15's stable-root search on the Anderko-Pitzer equation: its roots
+// against an independent scan of isotherms for salt-free and salt-bearing
+// fluids and the pure salts; pure water against the Haar-Gallagher-Kell
+// reference equation; and the temperature search, which finds no temperature
+// where the model has none instead of one its secant crept to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Equation_of_state/ANDERKO.h"
+#include "Equation_of_state/HAAR84.h"
+#include "Tavins/Didad15/FUGACITY.h"
+
+namespace {
+
+struct Fluid {
+    const char* id;
+    double xgas[10];
+    double xsalt[10];
+};
+
+// Fractions of the whole fluid, summing to 1: the brines are 1 mol/kg NaCl,
+// and 10 mass% NaCl with 5 mass% KCl and 10 % CO2.
+const Fluid fluids[] = {
+    {"H2O", {1.0}, {0.0}},
+    {"CO2", {0.0, 1.0}, {0.0}},
+    {"H2O_CO2", {0.9, 0.1}, {0.0}},
+    {"H2O_NaCl", {0.982303}, {0.017697}},
+    {"H2O_CO2_NaCl_KCl", {0.859624, 0.1}, {0.0294428, 0.010933}},
+    {"NaCl", {0.0}, {1.0}},
+};
+
+struct Root { double V; bool vapour, liquid; };
+
+// The stable roots of P(V) = PMPa on a fine grid, bisected. Below the
+// smallest volume of the model (where the hard spheres fill the volume) the
+// pressure is 0; from there it falls. A loop of the isotherm has its vapour
+// spinodal at the first rise of the pressure met coming from large volumes,
+// its liquid spinodal at the first rise met coming from the smallest volumes;
+// a root above the first is a vapour, below the second a liquid, and every
+// root of an isotherm without a loop is both.
+std::vector<Root> ScanIsotherm(const Fluid& f, double TK, double PMPa)
+{
+    double xgas[10], xsalt[10];
+    for (int i = 0; i < 10; ++i) xgas[i] = f.xgas[i], xsalt[i] = f.xsalt[i];
+    auto P = [&](double V) { return Pressure_Anderko(xgas, xsalt, TK, V); };
+    std::vector<double> grid, p;
+    for (double V = 10.0001; V < 1e5; V *= 1.003) {
+        const double q = P(V);
+        if (q == 0.0 && grid.empty()) continue;   // outside the model's volumes
+        grid.push_back(V);
+        p.push_back(q);
+    }
+    const std::size_t n = grid.size();
+    double high = 0.0, low = 0.0;
+    for (std::size_t i = n - 1; i > 0; --i)
+        if (p[i] >= p[i - 1]) { high = grid[i]; break; }
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (p[i + 1] >= p[i]) { low = grid[i]; break; }
+    const bool loop = high > 0.0 && low > 0.0 && low < high;
+
+    std::vector<Root> roots;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double f0 = p[i] - PMPa, f1 = p[i + 1] - PMPa;
+        if (!(f0 > 0.0) || f1 > 0.0) continue;   // falling crossings: stable roots only
+        double a = grid[i], b = grid[i + 1];
+        for (int it = 0; it < 200; ++it) {
+            const double m = 0.5 * (a + b);
+            (P(m) - PMPa > 0.0 ? a : b) = m;
+        }
+        const double V = 0.5 * (a + b);
+        roots.push_back({V, !loop || V > high, !loop || V < low});
+    }
+    return roots;
+}
+
+class Didad15Isotherms : public ::testing::TestWithParam<Fluid> {};
+
+// Every volume the search returns is a phase of the model; the vapour side
+// finds the vapour and the liquid side the liquid wherever they exist.
+TEST_P(Didad15Isotherms, RootsAgainstAnIndependentScan)
+{
+    const Fluid& f = GetParam();
+    for (double TK : {573.15, 673.15, 873.15}) {
+        for (double PMPa : {5.0, 50.0, 200.0}) {
+            const std::vector<Root> roots = ScanIsotherm(f, TK, PMPa);
+            double vapour = 0.0, liquid = 0.0;
+            for (const Root& r : roots) {
+                if (r.vapour) vapour = r.V;
+                if (r.liquid && liquid == 0.0) liquid = r.V;
+            }
+            SCOPED_TRACE(std::string(f.id) + " T=" + std::to_string(TK) + " P=" + std::to_string(PMPa));
+            for (int side : {1, 2}) {
+                double xgas[10], xsalt[10];
+                for (int i = 0; i < 10; ++i) xgas[i] = f.xgas[i], xsalt[i] = f.xsalt[i];
+                const double V = Didad15::Volume_Search(side, xgas, xsalt, TK, PMPa);
+                bool phase = false;
+                for (const Root& r : roots)
+                    if (std::fabs(V - r.V) <= 1e-7 * r.V) phase = true;
+                EXPECT_TRUE(V == 0.0 || phase) << "side " << side << " gives " << V;
+                const double expected = side == 1 ? vapour : liquid;
+                if (expected > 0.0) {
+                    EXPECT_NEAR(V, expected, 1e-7 * expected) << "side " << side;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, Didad15Isotherms, ::testing::ValuesIn(fluids),
+                         [](const ::testing::TestParamInfo<Fluid>& info) { return std::string(info.param.id); });
+
+// Without salt the model is a water equation: its liquid-side volumes lie
+// within 2 % of the Haar-Gallagher-Kell reference equation over the model's
+// range, and the vapour of 300 C, 5 MPa within 2 % as well.
+TEST(Didad15Search, PureWaterAgainstTheReferenceEquation)
+{
+    struct State { double TK, PMPa; int side; };
+    const State states[] = {{573.15, 5.0, 2}, {573.15, 5.0, 1}, {673.15, 50.0, 2},
+                            {773.15, 100.0, 2}, {873.15, 200.0, 2}, {973.15, 30.0, 1}};
+    for (const State& s : states) {
+        double water[10] = {1.0}, none[10] = {};
+        const double V = Didad15::Volume_Search(s.side, water, none, s.TK, s.PMPa);
+        const double reference = Volume_Haar84(s.side == 1 ? 1000.0 : 20.0, s.TK, s.PMPa);
+        ASSERT_GT(reference, 0.0);
+        EXPECT_NEAR(V / reference, 1.0, 0.02) << s.TK << " K, " << s.PMPa << " MPa: " << V << " against " << reference;
+    }
+}
+
+// The temperature search from 900 and 2000 K: where its bracket reaches
+// temperatures outside the model's domain (a salt parameter without a real
+// root above about 1450 K; a volume the hard spheres of CO2 overfill) it finds
+// no temperature, rather than the 1775 K or 3100 K its secant crept to over
+// states without a pressure; where it finds one, the model's pressure there
+// is the one asked for.
+TEST(Didad15Search, TemperatureOnlyWhereTheModelHasOne)
+{
+    double brine[10] = {0.861213, 0.1}, salts[10] = {0.03103, 0.00775749};
+    EXPECT_EQ(Temperature_Anderko(1000.0, brine, salts, 100.0, 30.0), 0.0);
+    double co2[10] = {0.0, 1.0}, none[10] = {};
+    EXPECT_EQ(Temperature_Anderko(1000.0, co2, none, 0.1, 12.0), 0.0);
+
+    const double T = Temperature_Anderko(1000.0, brine, salts, 100.0, 35.0);
+    EXPECT_NEAR(T, 781.3, 0.1);
+    EXPECT_NEAR(Pressure_Anderko(brine, salts, T, 35.0), 100.0, 1e-8);
+}
+
+}  // namespace
