@@ -1,4 +1,5 @@
-// The dialogue shared by the corresponding-states mixture programs: banner,
+// The dialogue shared by the corresponding-states mixture programs and the
+// geofluid programs (their stable-root search: Tavins/Frames/GEOFLUID): banner,
 // composition of the fluid, the "Calculation procedure:" menu, the question
 // whether a result is to be compared with an experimental value, the chosen
 // calculation and the closing lines. One run performs at most one calculation:
