@@ -74,20 +74,22 @@ double Reduced_V(double Vcm, double sm) {
     return Vcm / (s * (s * 1000.0) * s);
 }
 
-// Compressibility factor of the reference equation at Tr, Vr.
+// Compressibility factor of the reference equation at Tr, Vr. At extreme
+// densities (a14/Vr^2 of 227 or more) the exponential term is below e^-227
+// times its prefactor, far below the last digit of the virial part: it is
+// left out there, while the virial part holds at every volume, so that the
+// isotherm stays continuous and has no roots of a made-up ideal gas.
 double Compressibility(int c, double Tr, double Vr) {
     if (!(Tr > 0.0 && Vr > 0.0)) return 0.0;
     const double T2 = Tr * Tr, T3 = T2 * Tr;
     const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
     const double quot = -a[14][c] / V2;
-    double Z0 = 1.0, Z1 = 0.0;
-    if (std::fabs(quot) < 227.0) {
-        Z0 = 1.0 + (a[1][c] + a[2][c] / T2 + a[3][c] / T3) / Vr +
-             (a[4][c] + a[5][c] / T2 + a[6][c] / T3) / V2 +
-             (a[7][c] + a[8][c] / T2 + a[9][c] / T3) / V4 +
-             (a[10][c] + a[11][c] / T2 + a[12][c] / T3) / V5;
-        Z1 = a[13][c] / (T3 * V2) * (1.0 + a[14][c] / V2) * std::exp(quot);
-    }
+    const double Z0 = 1.0 + (a[1][c] + a[2][c] / T2 + a[3][c] / T3) / Vr +
+                      (a[4][c] + a[5][c] / T2 + a[6][c] / T3) / V2 +
+                      (a[7][c] + a[8][c] / T2 + a[9][c] / T3) / V4 +
+                      (a[10][c] + a[11][c] / T2 + a[12][c] / T3) / V5;
+    double Z1 = 0.0;
+    if (std::fabs(quot) < 227.0) Z1 = a[13][c] / (T3 * V2) * (1.0 + a[14][c] / V2) * std::exp(quot);
     return Z0 + Z1;
 }
 

@@ -112,7 +112,11 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
 
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
-    return RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-16, 1000);
+    // Volumes are resolved to about 2e-16 in a double and the pressure near
+    // the root carries rounding noise of a few units in its last place: on a
+    // flat (gas-like) isotherm a finer stop leaves the full secant steps
+    // cycling between neighbouring doubles until the iteration limit.
+    return RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-14, 1000);
 }
 
 double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) {

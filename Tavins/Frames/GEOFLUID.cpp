@@ -74,6 +74,40 @@ double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressu
     return 0.0;
 }
 
+// The mechanically stable root of the isotherm at PMPa beyond a loop next to
+// the root Vcm, scanning towards small volumes (`ratio` below 1) or large ones
+// (`ratio` above 1). Towards small volumes a loop lets the pressure fall below
+// PMPa before the liquid branch climbs back above it; towards large volumes
+// the pressure rises above PMPa before the vapour branch falls back below it.
+// The farthest such root (the smallest, the largest), bisected; 0.0 where
+// there is none. The scan ends where the
+// model's volumes end (a pressure of exactly 0 or none at all), at 1 cm3/mol,
+// and towards large volumes where the fluid is an ideal gas below PMPa.
+double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, double Vcm, double ratio)
+{
+    const bool down = ratio < 1.0;
+    double result = 0.0;
+    double previous = Vcm;    // the previous volume of the scan
+    bool loop = false;        // the pressure has passed PMPa away from the root
+    for (double V = Vcm * ratio; V > 1.0 && V < 1e10; V *= ratio) {
+        const double P = pressure(V);
+        if (!std::isfinite(P) || P == 0.0) break;
+        if (down ? P < PMPa : P > PMPa) {
+            loop = true;
+        } else if (loop) {
+            // A root with the pressure falling as the volume grows lies
+            // between this volume and the previous one.
+            const double root = Bisect(pressure, previous, V, PMPa);
+            if (AtPressure(pressure, TK, root, PMPa)) result = root;
+            loop = false;
+        } else if (!down && V > 2.0 * Vcm && std::fabs(P * V / (R * TK) - 1.0) < 0.01) {
+            break;   // an ideal gas below PMPa: no root further out
+        }
+        previous = V;
+    }
+    return result;
+}
+
 }  // namespace
 
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
@@ -127,6 +161,12 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
             first = vapour ? search.vapourStart - search.vapourStep * k
                            : search.liquidStart + liquidStep * k;
         } else {
+            // A root on the unstable stretch of a loop, inside it or on the
+            // other side's branch: the root of the side searched lies beyond
+            // that loop, where the isotherm crosses PMPa again.
+            const double own = Root_Beyond_Loop(pressure, TK, PMPa, V, vapour ? 1.03 : 1.0 / 1.03);
+            if (own > 1.0 && (pressure(own + 1e-5) - PMPa) * 1e5 < 0.0 && !Inside_Loop(pressure, TK, own))
+                return own;
             // The slope of the isotherm decides mechanical stability: the
             // pressure must fall as the volume grows.
             const double dev = (pressure(V + 1e-5) - PMPa) * 1e5;

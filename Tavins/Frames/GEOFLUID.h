@@ -87,8 +87,12 @@ using PressureAt = std::function<double(double Vcm)>;
 //   - it lies on the vapour or the liquid branch of its isotherm, not on a
 //     stretch of falling pressure between the two spinodals of a loop,
 //   - and on the side searched of an unstable root met before.
-// Rejected roots move the next start: unusable ones step the start along its
-// side, unstable ones (and loop roots) send the vapour side to larger and the
+// Where the model's search lands on a root with a loop of the isotherm on the
+// side searched (an unstable root, a root inside the loop, or the other
+// side's branch), the isotherm is scanned across that loop and its root
+// there, bisected, is the result when it passes the same tests: the liquid
+// below a loop, the vapour above it. Other rejected roots move the next
+// start: unusable ones step the start along its side, unstable ones (and loop roots) send the vapour side to larger and the
 // liquid side to smaller volumes. When the attempts run out or a start falls
 // to 0 or below, the root is taken from the side's branch of the isotherm
 // where that branch reaches PMPa: followed down from a dilute gas to the
@@ -123,8 +127,11 @@ bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm);
 // the molar volume of the phase at slot `phase` (1 searched from the vapour
 // side, 2 from the liquid side) by `search`, and the fugacity coefficients and
 // fugacities of that phase stored at the slot by `fugacity`, only for volumes
-// above `threshold` (cm3/mol); below it the slot keeps what it held. 0.0,
-// storing nothing, when TK or PMPa is not positive.
+// above `threshold` (cm3/mol); below it the slot keeps what it held. With
+// `everyVolume` the fugacities are stored for every volume the search returns,
+// a failed search (0) included: the model then stores its values for a state
+// it cannot evaluate. 0.0, storing nothing, when TK or PMPa is not positive.
+const double everyVolume = -1.0;
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),
                        FugacityFunction fugacity, double threshold, int phase, double* xgas,
                        double TK, double PMPa);

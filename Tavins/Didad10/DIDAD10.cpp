@@ -1,0 +1,51 @@
+// Didad10: molar volumes, excess molar volumes, pressures, temperatures,
+// fugacities, activities, homogenisation conditions and liquid-vapour
+// equilibria of fluids of H2O, CO2, CH4, N2, H2S, H2, O2 and CO on the
+// general equation of state of Duan, Moller and Weare (1992, 1995, 1996).
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/DUAN96.h"
+#include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Frames/MIXTURE.h"
+
+namespace {
+
+Mixture::Program Row()
+{
+    Mixture::Program p;
+    p.programLine = "Program DIDAD10, version 06/02";
+    p.references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:3839-3845.",
+                    "\t2. Duan Z, Moller N, Weare JH (1995) Geochim Cosmo Acta, 59:1533-1538.",
+                    "\t3. Duan Z, Moller N, Weare JH (1996) Geochim Cosmo Acta, 60:1209-1216."};
+    p.title = "Calculations of PVTX properties of fluid mixtures :";
+    p.fluidSystem = {"\tH2O-CO2-CH4-N2-H2S-H2-O2-CO"};
+    p.fractionsHeader = "\tamount-of-substance fractions:";
+    p.gasCodes = {0, 1, 2, 3, 5, 7, 8, 9};
+    p.homogenisationEntry = "\t(6) Homogenisation condition";
+    p.secondSolution = "A second mathematical solution = ";
+    p.celsiusClose = " \xB0" "C)";
+    p.pairHeading = "Select a pair of fixed parameter:";
+    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
+    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
+    p.offerNonPositiveSecondRoot = false;
+    // The pure gases at the reference pressure are taken on the side of the
+    // reported root, as at the fluid's own pressure.
+    p.referenceOnRootSide = true;
+    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
+    p.liquidVapourBreaks = 1;
+    p.volume = Didad10::Volume_Root;
+    p.pressure = Pressure_Duan96;
+    p.temperature = Temperature_Duan96;
+    p.fugacity = Fugacity_Duan96;
+    p.volumeFugacity = Didad10::Volume_Fugacity;
+    p.EoS = 18;
+    return p;
+}
+
+const Mixture::Program didad10 = Row();
+
+}  // namespace
+
+int main()
+{
+    return Console::Run("Didad10", [] { Mixture::Dialogue(didad10); }, Mixture::Closing);
+}
