@@ -5,34 +5,26 @@
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/DUAN96.h"
 #include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace {
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD10, version 06/02";
     p.references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:3839-3845.",
                     "\t2. Duan Z, Moller N, Weare JH (1995) Geochim Cosmo Acta, 59:1533-1538.",
                     "\t3. Duan Z, Moller N, Weare JH (1996) Geochim Cosmo Acta, 60:1209-1216."};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
     p.fluidSystem = {"\tH2O-CO2-CH4-N2-H2S-H2-O2-CO"};
     p.fractionsHeader = "\tamount-of-substance fractions:";
     p.gasCodes = {0, 1, 2, 3, 5, 7, 8, 9};
     p.homogenisationEntry = "\t(6) Homogenisation condition";
-    p.secondSolution = "A second mathematical solution = ";
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
-    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
-    p.offerNonPositiveSecondRoot = false;
     // The pure gases at the reference pressure are taken on the side of the
     // reported root, as at the fluid's own pressure.
     p.referenceOnRootSide = true;
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
-    p.volume = Didad10::Volume_Root;
+    p.volume = Geofluid::Root<Didad10::Volume_Search>;
     p.pressure = Pressure_Duan96;
     p.temperature = Temperature_Duan96;
     p.fugacity = Fugacity_Duan96;

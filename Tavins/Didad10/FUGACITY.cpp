@@ -7,28 +7,15 @@ namespace Didad10 {
 namespace {
 
 // The liquid side starts at 30 cm3/mol and walks up by 0.2 cm3/mol for every
-// fluid and temperature.
-Geofluid::Search Search()
-{
-    Geofluid::Search s;
-    s.liquidStart = 30.0;
-    s.liquidStep = 0.2;
-    s.coldAqueousStep = 0.2;
-    return s;
-}
-
-const Geofluid::Search search = Search();
+// fluid and temperature; the vapour side starts at 800 cm3/mol and walks down
+// by 15 cm3/mol.
+const Geofluid::Search search{800.0, 15.0, 30.0, 0.2, 0.2, 358.15, 50};
 
 }  // namespace
 
 double Volume_Search(int phase, double* xgas, double TK, double PMPa)
 {
     return Geofluid::Volume_Search(search, Volume_Duan96, Pressure_Duan96, phase, xgas, TK, PMPa);
-}
-
-double Volume_Root(int what, double* xgas, double TK, double PMPa)
-{
-    return Volume_Search(Geofluid::Side(what), xgas, TK, PMPa);
 }
 
 double Volume_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)

@@ -12,10 +12,6 @@ namespace Didad10 {
 // 0.2 cm3/mol); 0.0 when none is found.
 double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 
-// The root the mixture dialogue asks for: `what` 2 the vapour-side volume,
-// any other `what` the liquid-side volume.
-double Volume_Root(int what, double* xgas, double TK, double PMPa);
-
 // Molar volume (cm3/mol) of the phase at slot `phase` (2 liquid, 1 vapour),
 // searched from that side, with each gas's fugacity coefficient and fugacity
 // stored at the slot for volumes above 1 cm3/mol (a failed search leaves the

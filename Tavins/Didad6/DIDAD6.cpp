@@ -5,31 +5,22 @@
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/KERRICK.h"
 #include "Tavins/Didad6/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace {
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD6, version 06/02";
     p.references = {"\t1. Kerrick DM, Jacobs GK (1981) Am J Sci, 281:735-767.",
                     "\t2. Jacobs GK, Kerrick DM (1981) Geochim Cosmochim Acta, 45:607-614."};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
     p.fluidSystem = {"\tH2O-CO2-CH4"};
-    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
     p.gasCodes = {0, 1, 2};
-    p.homogenisationEntry = "\t(6) Homogenisation conditions";
     p.secondSolution = "Second mathematical solution = ";
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
     p.twoSolutionsHeading = "At least two mathematical solutions for molar volume:";
-    p.offerNonPositiveSecondRoot = false;
-    p.referenceOnRootSide = false;
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
-    p.volume = Didad6::Volume_Root;
+    p.volume = Geofluid::Root<Didad6::Volume_Search>;
     p.pressure = Pressure_Kerrick;
     p.temperature = Temperature_Kerrick;
     p.fugacity = Fugacity_Kerrick;

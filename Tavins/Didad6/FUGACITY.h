@@ -11,10 +11,6 @@ namespace Didad6 {
 // 0.2 cm3/mol); 0.0 when none is found.
 double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 
-// The root the mixture dialogue asks for: `what` 2 the vapour-side volume,
-// any other `what` the liquid-side volume.
-double Volume_Root(int what, double* xgas, double TK, double PMPa);
-
 // Molar volume (cm3/mol) of the phase at slot `phase` (2 liquid, 1 vapour),
 // searched from that side, with the fugacity coefficients and fugacities of
 // H2O, CO2 and CH4 stored at the slot; a failed search stores coefficient 1

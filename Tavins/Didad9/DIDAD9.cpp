@@ -7,6 +7,7 @@
 #include "Equation_of_state/DUAN92.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad9/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace {
@@ -25,26 +26,14 @@ bool Salty(double* /*xgas*/, double* /*xsalt*/) { return NaCl.Molality > 0.0; }
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD9, version 06/02";
     p.references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2605-2617.",
                     "\t2. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2619-2631.",
                     "\t3. Duan Z, Moller N, Weare JH (1996) Chemical Geology, 130:15-20."};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
     p.fluidSystem = {"\tH2O-CO2-CH4-H2S", "\tadditional: low salinity NaCl for H2O-H2S solutions"};
     p.systemNotes = {"\tNo mixing parameters for CO2-CH4-H2S"};
-    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
     p.gasCodes = {0, 1, 2, 5};
-    p.homogenisationEntry = "\t(6) Homogenisation conditions";
-    p.secondSolution = "A second mathematical solution = ";
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
-    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
-    p.offerNonPositiveSecondRoot = false;
-    p.referenceOnRootSide = false;
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
     p.volume = Didad9::Volume_Root;
     p.pressure = Pressure_Duan92;
     p.temperature = Temperature_Duan92;

@@ -110,6 +110,22 @@ double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, doub
 
 }  // namespace
 
+Mixture::Program Shared_Texts()
+{
+    Mixture::Program p;
+    p.title = "Calculations of PVTX properties of fluid mixtures :";
+    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
+    p.homogenisationEntry = "\t(6) Homogenisation conditions";
+    p.secondSolution = "A second mathematical solution = ";
+    p.celsiusClose = " \xB0" "C)";
+    p.pairHeading = "Select a pair of fixed parameter:";
+    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
+    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
+    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
+    p.liquidVapourBreaks = 1;
+    return p;
+}
+
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 {
     // Towards large volumes, up to where the fluid is nearly an ideal gas

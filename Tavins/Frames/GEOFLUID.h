@@ -20,14 +20,13 @@
 //   - Tavins/<Program>/FUGACITY.cpp, in the program's namespace:
 //       double Volume_Search(int phase, double* xgas, double TK, double PMPa)
 //           { return Geofluid::Volume_Search(search, Volume_X, Pressure_X, phase, xgas, TK, PMPa); }
-//       double Volume_Root(int what, double* xgas, double TK, double PMPa)
-//           { return Volume_Search(Geofluid::Side(what), xgas, TK, PMPa); }
 //       double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa)
 //           { return Geofluid::Volume_Fugacity(Volume_Search, Fugacity_X, threshold, phase, xgas, TK, PMPa); }
 //     (a model with extra arguments, such as a salt composition or a NaCl
 //     molality, wraps them in a function of the same shape);
-//   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp with its texts,
-//     the gas codes of its composition, `volume` = Volume_Root, its pressure,
+//   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp, started from
+//     Geofluid::Shared_Texts() and given its own texts,
+//     the gas codes of its composition, `volume` = Geofluid::Root<Volume_Search>, its pressure,
 //     temperature and fugacity functions, `volumeFugacity` = Volume_Fugacity
 //     and its EoS number; hooks for its own questions (Didad9's NaCl molality).
 //
@@ -54,7 +53,15 @@
 
 #include <functional>
 
+#include "Tavins/Frames/MIXTURE.h"
+
 namespace Geofluid {
+
+// A mixture-dialogue row with the texts the geofluid programs share: the
+// title, the header of the fractions, menu entry (6), the second-root and
+// two-roots texts, the fixed-pair menu, the Celsius unit and the warning of
+// the liquid-vapour split. A program sets its own texts, model and EoS number.
+Mixture::Program Shared_Texts();
 
 // Start volumes and steps of the stable-root search (cm3/mol).
 struct Search {
@@ -115,6 +122,14 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
 // The search side of a root that the mixture dialogue asks for: `what` 2 (its
 // largest, vapour-side root) is phase 1, any other `what` phase 2.
 inline int Side(int what) { return what == 2 ? 1 : 2; }
+
+// The mixture dialogue's volume function of a program whose stable-root
+// search is `search`: the root `what` from the side Side(what).
+template <double (*search)(int phase, double* xgas, double TK, double PMPa)>
+double Root(int what, double* xgas, double TK, double PMPa)
+{
+    return search(Side(what), xgas, TK, PMPa);
+}
 
 // Whether a root lies between the spinodals of a loop of its isotherm (and is
 // no phase): the pressure of the isotherm at TK, the root Vcm. Scans the
