@@ -25,16 +25,16 @@
 //     (a model with extra arguments, such as a salt composition or a NaCl
 //     molality, wraps them in a function of the same shape);
 //   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp, started from
-//     Geofluid::Shared_Texts() and given its own texts,
-//     the gas codes of its composition, `volume` = Geofluid::Root<Volume_Search>, its pressure,
+//     Geofluid::Shared_Texts(), with its own texts, the gas codes of its
+//     composition, `volume` = Geofluid::Root<Volume_Search>, its pressure,
 //     temperature and fugacity functions, `volumeFugacity` = Volume_Fugacity
 //     and its EoS number; hooks for its own questions (Didad9's NaCl molality).
 //
 // What the other geofluid programs take from the mixture dialogue's row
 // (Tavins/Frames/MIXTURE.h) besides their texts:
 //   - Didad6 and Didad10: like Didad9, with their own Search rows and callback
-//     thresholds (Didad6 none: a negative threshold stores after every
-//     search, a failed one included); Didad10 sets referenceOnRootSide.
+//     thresholds (Didad6 none: everyVolume stores after every search, a
+//     failed one included); Didad10 sets referenceOnRootSide.
 //   - Didad8 (roots from its cubic, no search here): hooks.composition for its
 //     salinity dialogue, saltModel for its NaCl-bearing model, volumeLabel,
 //     offerNonPositiveSecondRoot, hooks.noExcessVolume and hooks.noEquilibrium

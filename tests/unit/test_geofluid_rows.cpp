@@ -224,15 +224,17 @@ TEST(GeofluidRows, FugacityFunctionStoresTheFugacitiesOfItsRoot)
             }
     }
 
-    // Water at -73 C and 3000 MPa: Kerrick-Jacobs has no root its search
-    // finds; Duan 1996 water at 100 C and 1000 MPa none from its starts.
+    // A pressure that no volume of either model reaches (the Kerrick-Jacobs
+    // pressure near its floor, the Duan 1996 pressure at 1 cm3/mol, stay far
+    // below it): Didad6 stores coefficient 1 and fugacity 0, Didad10 keeps
+    // what the slot held.
     double water[10] = {1.0};
     CO2.Coefficient[kLiquid] = CO2.Fugacity[kLiquid] = 7.0;
-    EXPECT_EQ(Didad6::Volume_Fugacity(36, kLiquid, water, empty, 200.0, 3000.0), 0.0);
+    EXPECT_EQ(Didad6::Volume_Fugacity(36, kLiquid, water, empty, 673.15, 1e300), 0.0);
     EXPECT_EQ(CO2.Coefficient[kLiquid], 1.0);
     EXPECT_EQ(CO2.Fugacity[kLiquid], 0.0);
     CO2.Coefficient[kLiquid] = CO2.Fugacity[kLiquid] = 7.0;
-    EXPECT_EQ(Didad10::Volume_Fugacity(18, kLiquid, water, empty, 373.15, 1000.0), 0.0);
+    EXPECT_EQ(Didad10::Volume_Fugacity(18, kLiquid, water, empty, 673.15, 1e300), 0.0);
     EXPECT_EQ(CO2.Coefficient[kLiquid], 7.0);
     EXPECT_EQ(CO2.Fugacity[kLiquid], 7.0);
 }
