@@ -1,8 +1,8 @@
 // The Duan, Moller and Weare (1992) equation of state of H2O-CO2-CH4-H2S:
 // fugacity coefficients against the residual Helmholtz energy that its own
 // pressure implies, inversions of the pressure, pure H2O and CO2 volumes
-// against steam-table values and the Span-Wagner equation, and the states the
-// model rejects.
+// against steam-table values and the Haar-Gallagher-Kell and Span-Wagner
+// equations, and the states the model rejects.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "Equation_of_state/DUAN92.h"
+#include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad9/FUGACITY.h"
 #include "tests/support/mixture_models.h"
 
 namespace {
@@ -180,6 +182,30 @@ TEST(Duan92, WaterAgainstSteamTables)
         const double V = Volume_Duan92(c.first, x.data(), c.TC + 273.15, c.PMPa);
         const double expected = c.v * 1000.0 * H2O.Mole_Weight;
         EXPECT_NEAR(V, expected, c.tolerance * expected) << c.TC << " C, " << c.PMPa << " MPa";
+    }
+}
+
+// Pure H2O against the Haar-Gallagher-Kell (1984) equation, the program's
+// stable roots of the liquid (side 2) or of steam and supercritical water
+// (side 1): the liquid within 0.4 %, steam within 0.6 %, supercritical water
+// within 1.5 % up to 500 MPa, and near the critical point (400 C, 20 MPa)
+// within 2.5 % (2.25 % less).
+TEST(Duan92, WaterAgainstHaarGallagherKell)
+{
+    struct Case { double TK, PMPa; int side; double tolerance; };
+    const Case cases[] = {
+        {298.15, 1.0, 2, 0.004},   {298.15, 100.0, 2, 0.004}, {373.15, 1.0, 2, 0.004},
+        {473.15, 50.0, 2, 0.004},  {573.15, 20.0, 2, 0.004},  {573.15, 100.0, 2, 0.004},
+        {373.15, 0.1, 1, 0.006},   {473.15, 1.0, 1, 0.006},   {573.15, 5.0, 1, 0.006},
+        {773.15, 50.0, 1, 0.015},  {773.15, 300.0, 1, 0.015}, {1073.15, 100.0, 1, 0.015},
+        {1073.15, 500.0, 1, 0.015}, {1273.15, 20.0, 1, 0.015}, {673.15, 20.0, 1, 0.025},
+    };
+    for (const Case& c : cases) {
+        Composition x = Mix({{0, 1.0}});
+        const double reference = Volume_Haar84(c.side == 2 ? 18.0 : R * c.TK / c.PMPa, c.TK, c.PMPa);
+        ASSERT_GT(reference, 0.0);
+        const double V = Didad9::Volume_Search(c.side, x.data(), c.TK, c.PMPa);
+        EXPECT_NEAR(V, reference, c.tolerance * reference) << c.TK << " K, " << c.PMPa << " MPa";
     }
 }
 
