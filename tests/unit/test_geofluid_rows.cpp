@@ -6,7 +6,8 @@
 // bisection: the vapour side must give the largest and the liquid side the
 // smallest mechanically stable root. The homogenisation pressure of pure water
 // through the liquid-vapour engine is checked against the model's own
-// equal-fugacity point, found by bisection over the scanned roots.
+// equal-fugacity point, found by bisection over the scanned roots, and pure
+// water volumes against the Haar-Gallagher-Kell equation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Equation_of_state/DUAN96.h"
+#include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/KERRICK.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
@@ -194,6 +196,32 @@ const Boiling boilings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Models, PureWaterBoiling, ::testing::ValuesIn(boilings),
                          [](const ::testing::TestParamInfo<Boiling>& info) { return std::string(info.param.name); });
+
+// Pure water against the Haar-Gallagher-Kell equation (searched from the
+// program's own volume): Kerrick-Jacobs within 2 % from 400 to 1000 C and 10
+// to 500 MPa (1.9 % the largest seen), Duan 1996, a supercritical equation
+// that misses the near-critical water by far, within 2.5 % at 800 and 1000 C
+// up to 200 MPa (2.2 % the largest seen).
+TEST(GeofluidRows, PureWaterAgainstTheSteamEquation)
+{
+    double water[10] = {1.0};
+    const struct {
+        const Row* row;
+        std::vector<double> temperatures, pressures;
+        double tolerance;
+    } ranges[] = {
+        {&didad6, {673.15, 773.15, 873.15, 1073.15, 1273.15}, {10.0, 25.0, 50.0, 100.0, 200.0, 500.0}, 0.02},
+        {&didad10, {1073.15, 1273.15}, {10.0, 25.0, 50.0, 100.0, 200.0}, 0.025},
+    };
+    for (const auto& r : ranges)
+        for (double TK : r.temperatures)
+            for (double P : r.pressures) {
+                const double V = r.row->search(kVapour, water, TK, P);
+                const double reference = Volume_Haar84(V, TK, P);
+                ASSERT_GT(reference, 0.0) << r.row->name << " " << TK << " K " << P << " MPa";
+                EXPECT_NEAR(V / reference, 1.0, r.tolerance) << r.row->name << " " << TK << " K " << P << " MPa";
+            }
+}
 
 // The callback stores at its slot the model's fugacities of the volume it
 // returns; it stores nothing for a temperature or pressure that is not
