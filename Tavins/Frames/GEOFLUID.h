@@ -43,9 +43,10 @@
 //     calculations), hooks.composition, saltModel with a search by
 //     Stable_Volume over its salt-bearing model (54 attempts),
 //     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
-//   - Didad23: packageLine, menuItems and procedures, hooks.afterMenu for its
-//     mixing-model menu, hooks.procedure for its own molar volume,
-//     fugacities and activities.
+//   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuItems and
+//     procedures, hooks.afterMenu for its mixing-model menu, hooks.procedure
+//     for its own molar volume, fugacities and activities; its Search row
+//     also finds the pure gases' volumes near the fluid's volume.
 //
 // Units: temperature K, pressure MPa, molar volume cm3/mol.
 #ifndef ROZIZI_TAVINS_FRAMES_GEOFLUID_H

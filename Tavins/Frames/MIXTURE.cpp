@@ -174,8 +174,10 @@ void Pass::Composition()
             bulk[i] = Console::AskNumber(n == 0 ? 1 : 0, fractionPrompts[i]);
         }
         for (int i : codes) sum += bulk[i];
-        if (sum > 1.000001 || sum < 0.999999)
+        if (sum > 1.000001 || sum < 0.999999) {
             Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            if (program.breakAfterSumError) Console::Item(1);
+        }
     }
 }
 

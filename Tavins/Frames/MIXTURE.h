@@ -118,6 +118,8 @@ struct Program {
     std::string fractionsHeader;
     int components = 10;
     std::vector<int> gasCodes;
+    // Whether the line that rejects the sum of the fractions ends with a line break.
+    bool breakAfterSumError = false;
 
     // Menu entry (6), which the programs word differently; or, where
     // `menuItems` is not empty, the menu's lines between its heading and the

@@ -1,0 +1,277 @@
+// Didad23: molar volumes, pressures, temperatures, fugacities and activities
+// of H2O-CO2-CH4-H2-O2-CO fluids at very high pressures on the equation of
+// state of Belonoshko and Saxena (1991), under one of three mixing models:
+// the equation's own mixing rules (models 1 and 2), or the ideal mixture of
+// the pure gases with the van Laar excess Gibbs energy of lattice theory
+// (model 3). Fugacities are integrated from reference fugacities at 500 MPa;
+// activities refer to the pure gas at the same temperature and pressure.
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/BELONOSH.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad23/FUGACITY.h"
+#include "Tavins/Frames/MIXTURE.h"
+#include "Thermodynamic_model/GEXCESS.h"
+
+namespace {
+
+const double celsiusZero = 273.15;
+
+// The six gases of the program by gas code, with their records and labels.
+const int codes[6] = {0, 1, 2, 7, 8, 9};
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+const char* const names[10] = {"H2O", "CO2", "CH4", "N2", "C2H6", "H2S", "NH3", "H2", "O2", "CO"};
+
+// The mixing model chosen after the menu.
+int mix = 1;
+
+void Mixing_Model(int /*methode*/)
+{
+    Console::Item(1) << "Mixing model:";
+    Console::Item(2) << "\t(1) Default (pure gases)";
+    Console::Item(1) << "\t(2) Arbitrary mixing rules, corresponding state (Zodezu)";
+    Console::Item(1) << "\t(3) Combination Excess energy function (van Laar) and Lattice theory";
+    mix = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
+}
+
+// Pressure and temperature of the fluid under the chosen model: the
+// equation's own value, and under model 3 the state where the ideal mixture
+// plus the excess volume gives Vcm, searched from it.
+double Pressure(double* xgas, double TK, double Vcm)
+{
+    const double PMPa = Pressure_Belonoshko(xgas, TK, Vcm);
+    return mix == 3 ? Didad23::The_Pressure(PMPa, xgas, TK, Vcm) : PMPa;
+}
+
+double Temperature(double first, double* xgas, double PMPa, double Vcm)
+{
+    const double TK = Temperature_Belonoshko(first, xgas, PMPa, Vcm);
+    return mix == 3 ? Didad23::The_Temperature(TK, xgas, PMPa, Vcm) : TK;
+}
+
+void Deviation(double calculated, double experimental)
+{
+    const double dev = (calculated - experimental) * 100.0 / calculated;
+    if (std::isfinite(dev)) Console::Item(2) << "Deviation = " << dev << " %";
+}
+
+// The molar volume of the fluid at TK and PMPa under the chosen model, with
+// its lines: the volume and density, and the excess molar volume. Returns
+// the model's volume as printed (0.0 when none is printed) and the equation
+// of state's own volume in *eos.
+double Volume_Lines(double* xgas, double TK, double PMPa, double* eos)
+{
+    const Didad23::ModelVolume m = Didad23::The_Volume(mix, xgas, TK, PMPa);
+    *eos = m.eos;
+    if (!(TK > 0.0) || mix > 3) return 0.0;
+    double x0 = 0.0;
+    for (int i : codes) x0 += xgas[i] * gases[i]->Mole_Weight;
+    const double Dens = m.model > 0.0 ? x0 / m.model : 0.0;
+    if (mix <= 2) {
+        Console::Item(1) << "Calculated Molar Volume = " << m.model << " cc/mol (" << Dens << " g/cc)";
+        if (m.ideal > 0.0 && m.eos > 0.0)
+            Console::Item(2) << "Excess Molar Volume = " << m.eos - m.ideal << " cc/mol";
+        else
+            Console::Item(2) << "ERROR: Excess Molar Volume could not be calculated";
+    } else {
+        if (m.model > 0.0)
+            Console::Item(1) << "Calculated Molar Volume = " << m.model << " cc/mol (" << Dens << " g/cc)";
+        else
+            Console::Item(1) << "ERROR: Molar Volume could not be calculated";
+        if (m.excessFound)
+            Console::Item(2) << "Excess Molar Volume = " << m.excess << " cc/mol";
+        else
+            Console::Item(2) << "ERROR: Excess Molar Volume could not be calculated";
+    }
+    return m.model;
+}
+
+// Procedure (1): the molar volume, compared with the experiment as printed.
+void Molar_Volume(double* xgas, bool comparing)
+{
+    const double TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+    double Vexp = 0.0;
+    if (comparing) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    double eos = 0.0;
+    const double Vcm = Volume_Lines(xgas, TK, PMPa, &eos);
+    if (comparing && Vcm > 0.0) Deviation(Vcm, Vexp);
+}
+
+// The state of procedures (4) and (5), the fugacities of the pure gases in
+// it, and the reference fugacities of the fluid at 500 MPa. Returns false
+// when the mixing model names no model (nothing is to be reported then).
+struct State {
+    double TK = 0.0;
+    double PMPa = 0.0;
+    double Vcm = 0.0;          // the equation of state's volume of the fluid
+    double Fref[10] = {};      // reference fugacities at 500 MPa (MPa)
+    double Fpure[10] = {};     // fugacities of the pure gases at TK and PMPa (MPa)
+};
+
+bool Fixed_State(double* xgas, State& s)
+{
+    Console::Item(1) << "Select a pair of fixed parameters:" << '\n';
+    int pair = 0;
+    while (pair < 1 || pair > 2) {
+        Console::Item(1) << "\t(1) Temperature and Pressure";
+        Console::Item(1) << "\t(2) Temperature and Molar Volume";
+        pair = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
+        if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
+    }
+    s.TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    if (pair == 1) {
+        s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+        Volume_Lines(xgas, s.TK, s.PMPa, &s.Vcm);
+    } else {
+        s.Vcm = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        s.PMPa = Pressure(xgas, s.TK, s.Vcm);
+        if (!std::isfinite(10.0 * s.PMPa)) s.PMPa = 0.0;
+        Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
+    }
+
+    // Each pure gas at the fluid's temperature and pressure, from its own
+    // reference fugacity at 500 MPa.
+    Didad23::Pure_Volumes(s.Vcm, xgas, s.TK, s.PMPa);
+    for (int i : codes) {
+        if (!(xgas[i] > 0.0)) continue;
+        double puur[10] = {};
+        puur[i] = 1.0;
+        double fref[10] = {};
+        fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK);
+        Fugacity_Belonoshko(0, puur, s.TK, s.PMPa, Didad23::Vpure[i], fref);
+        s.Fpure[i] = gases[i]->Fugacity[0];
+    }
+    if (mix > 3) return false;
+    if (mix == 3) return true;
+
+    // The fluid's own reference fugacities at 500 MPa: by Amagat's law from
+    // the pure gases, or typed.
+    Console::Item(2) << "Reference fugacities for pure fluids at 500 MPa and selected temperatures";
+    Console::Item(1) << "are included by the program. Reference fugacities in gas mixture have to";
+    Console::Item(1) << "be inserted manually!";
+    Console::Item(2) << "\tDo you what other reference fugacities at 500 MPa?  (y/n)  ";
+    if (Console::NextToken() == "n") {
+        for (int i = 0; i < 10; ++i) s.Fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK) * xgas[i];
+        Console::Item(1) << "\tNote: Amagat's law is applied for reference fugacities";
+    } else {
+        for (int i : codes)
+            if (xgas[i] > 0.0)
+                s.Fref[i] = Console::AskNumber(1, std::string("Fugacity (") + names[i] + ") in MPa = ");
+    }
+    return true;
+}
+
+// The van Laar excess Gibbs energy of the fluid in the state, with the
+// activities gamma_i x_i of its gases at slot 0.
+void Excess_Gibbs(double* xgas, const State& s)
+{
+    const double Gex = Excess_Laar(1, 0, xgas, Didad23::Vpure, s.TK);
+    Console::Item(2) << "Excess Gibbs Energy = " << Gex << " J/mol";
+}
+
+// Procedure (4): fugacities and fugacity coefficients of the gases.
+void Fugacities(double* xgas)
+{
+    State s;
+    if (!Fixed_State(xgas, s)) return;
+    if (mix <= 2) {
+        Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
+    } else {
+        Excess_Gibbs(xgas, s);
+        // f_i = a_i f_i(pure); at zero pressure the fluid is an ideal gas,
+        // whose coefficient is 1.
+        for (int i : codes) {
+            Gas& g = *gases[i];
+            if (xgas[i] > 0.0) {
+                g.Fugacity[0] = s.Fpure[i] * g.Activity[0];
+                const double xP = xgas[i] * s.PMPa;
+                g.Coefficient[0] = xP > 0.0 ? g.Fugacity[0] / xP : 1.0;
+            } else {
+                g.Fugacity[0] = 0.0;
+                g.Coefficient[0] = 1.0;
+            }
+        }
+    }
+    Console::Item(2) << "Result of calculations:" << '\n';
+    for (int i : codes)
+        if (xgas[i] > 0.0)
+            Console::Item(1) << "f(" << names[i] << ") = " << gases[i]->Fugacity[0] << " MPa  (coef = "
+                             << gases[i]->Coefficient[0] << ")";
+}
+
+// Procedure (5): activities against the pure gases at the same T and P.
+void Activities(double* xgas)
+{
+    State s;
+    const bool model = Fixed_State(xgas, s);
+    Console::Item(2) << "Standard State Conditions: pure gas at selected T and P";
+    if (!model) return;
+    if (mix <= 2) {
+        Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
+        for (int i : codes)
+            if (s.Fpure[i] > 0.0) gases[i]->Activity[0] = gases[i]->Fugacity[0] / s.Fpure[i];
+    } else {
+        Excess_Gibbs(xgas, s);
+    }
+    Console::Item(2) << "Result of calculations:" << '\n';
+    for (int i : codes)
+        if (xgas[i] > 0.0)
+            Console::Item(1) << "a(" << names[i] << ") = " << gases[i]->Activity[0] << " (coef = "
+                             << gases[i]->Activity[0] / xgas[i] << ")";
+}
+
+bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
+{
+    switch (methode) {
+    case 1: Molar_Volume(xgas, comparing); return true;
+    case 4: Fugacities(xgas); return true;
+    case 5: Activities(xgas); return true;
+    default: return false;   // pressure and temperature: the dialogue's own
+    }
+}
+
+Mixture::Program Row()
+{
+    Mixture::Program p;
+    p.programLine = "Program DIDAD23, version 06/02";
+    p.packageLine = "ROZIZI: package of computer programs for fluid inclusion studies";
+    p.references = {"\t1. Belonoshko A, Saxena SK (1991a) Geochim Cosmochim Acta, 55:381-387.",
+                    "\t2. Belonoshko A, Saxena SK (1991b) Geochim Cosmochim Acta, 55:3191-3208."};
+    p.title = "Calculation of PVT properties of pure fluids :";
+    p.fluidSystem = {"\tH2O, CO2, CH4, H2, O2, and CO"};
+    p.systemNotes = {"Extra:\t(1) arbitrary mixing rules, corresponding state (Zodezu)",
+                     "\t\t(2) combination Excess energy function (van Laar) and Lattice theory"};
+    p.ruleBreaks = 1;
+    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
+    p.gasCodes = {0, 1, 2, 7, 8, 9};
+    p.breakAfterSumError = true;
+    p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
+                   "\t    and excess molar volume in mixtures",
+                   "\t(2) Pressure at selected V-T conditions",
+                   "\t(3) Temperature at selected P-V conditions",
+                   "\t(4) Fugacity and coefficients",
+                   "\t(5) Activity and coefficients",
+                   "\t(6) Exit"};
+    p.menuBreaks = 1;
+    p.procedures = 5;
+    p.celsiusClose = " \xB0" "C)";
+    p.volume = Didad23::Volume_Root;
+    p.pressure = Pressure;
+    p.temperature = Temperature;
+    p.hooks.afterMenu = Mixing_Model;
+    p.hooks.procedure = Procedure;
+    return p;
+}
+
+const Mixture::Program didad23 = Row();
+
+}  // namespace
+
+int main()
+{
+    return Console::Run("Didad23", [] { Mixture::Dialogue(didad23); }, Mixture::Closing);
+}
