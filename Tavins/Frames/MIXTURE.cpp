@@ -515,7 +515,10 @@ void Dialogue(const Program& program)
     run.Menu();
     if (program.hooks.afterMenu) program.hooks.afterMenu(run.methode);
     // The measurable results (volume, pressure, temperature) may be compared.
-    if (run.methode >= 1 && run.methode <= 3 && run.methode <= program.procedures)
+    const bool comparable = program.comparisonBelow > 0
+                                ? run.methode < program.comparisonBelow
+                                : run.methode >= 1 && run.methode <= 3 && run.methode <= program.procedures;
+    if (comparable)
         run.answer = Console::AskYesNo(2, "Comparison to experimental data?  (y/n) : ",
                                        1, "Please answer wih 'y' or 'n'");
     Console::Item(2) << rule;

@@ -129,6 +129,10 @@ struct Program {
     std::vector<std::string> menuItems;
     int procedures = 7;
     int menuBreaks = 2;                       // line ends before the rule over the menu
+    // When positive, every number below it asks the comparison question, also
+    // those that name no calculation; otherwise only the numbers of the
+    // measurable results (1 to 3) ask it.
+    int comparisonBelow = 0;
 
     // Molar volume: the words before the first and before a second root of
     // the equation of state, and whether the deviation of each root ends with

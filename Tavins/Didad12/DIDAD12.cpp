@@ -1,0 +1,141 @@
+// Didad12: molar volumes with excess molar volumes, pressures and
+// temperatures of H2O-CO2 fluids above 144.7 MPa on the mixing model of
+// Sterner and Bodnar (1991) over the water equation of Haar, Gallagher and
+// Kell and the CO2 equation of Shmonov and Shmulovich.
+#include <ostream>
+
+#include "Console/CONSOLE.h"
+#include "Equation_of_state/HAAR84.h"
+#include "Equation_of_state/SHMONOV.h"
+#include "Equation_of_state/STERNER.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/MIXTURE.h"
+
+namespace {
+
+const double celsiusZero = 273.15;
+
+// The lower limit of the CO2 equation, MPa.
+const double lowestMPa = 144.7;
+
+// The last result of the pressure or temperature search, and the pressure
+// of the temperature search, for the line that explains a missing result.
+double lastResult = 0.0;
+double lastPMPa = 0.0;
+bool temperatureAsked = false;
+
+double Pressure(double* xgas, double TK, double Vcm)
+{
+    temperatureAsked = false;
+    return lastResult = Pressure_Sterner91(200.0, xgas, TK, Vcm);
+}
+
+double Temperature(double first, double* xgas, double PMPa, double Vcm)
+{
+    temperatureAsked = true;
+    lastPMPa = PMPa;
+    return lastResult = Temperature_Sterner91(first, xgas, PMPa, Vcm);
+}
+
+void Missing_Result()
+{
+    if (lastResult > 0.0) return;
+    if (!temperatureAsked)
+        Console::Item(1) << "Warning: no pressure above 144.7 MPa, the lower limit of the CO2 equation,"
+                            " gives this molar volume";
+    else if (!(10.0 * lastPMPa > 10.0 * lowestMPa))
+        Console::Item(1) << "Warning: no temperature, the pressure lies at or below 144.7 MPa,"
+                            " the lower limit of the CO2 equation";
+    else
+        Console::Item(1) << "Warning: no temperature gives this molar volume at this pressure";
+}
+
+// Why the fluid has no molar volume at TK and PMPa.
+void No_Volume(double* xgas, double TK, double PMPa)
+{
+    if (!(10.0 * PMPa > 10.0 * lowestMPa))
+        Console::Item(1) << "Warning: no molar volume at or below 144.7 MPa, the lower limit of the CO2 equation";
+    else if (xgas[1] != 0.0 && !(Volume_Shmonov(TK, PMPa) > 0.0))
+        Console::Item(1) << "Warning: no molar volume, the CO2 equation has no volume at this state";
+    else if (xgas[0] != 0.0 && !(Volume_H2O_Sterner91(TK, PMPa) > 0.0))
+        Console::Item(1) << "Warning: no molar volume, the H2O equation has no volume at this state";
+    else
+        Console::Item(1) << "Warning: no molar volume, the state lies outside the range of the equations";
+}
+
+// Procedure (1): the molar volume and density, and the excess molar volume
+// against the pure fluids at the same temperature and pressure.
+void Molar_Volume(double* bulk, bool comparing)
+{
+    const double TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
+    double Vexp = 0.0;
+    if (comparing) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+
+    const double Vcm = Volume_Sterner91(bulk, TK, PMPa);
+    const double x0 = bulk[1] * CO2.Mole_Weight + bulk[0] * H2O.Mole_Weight;
+    const double Dens = Vcm > 0.0 ? x0 / Vcm : 0.0;
+    Console::Item(1) << "Calculated Molar Volume = ";
+    if (!(Vcm > 0.0)) {
+        No_Volume(bulk, TK, PMPa);
+        return;
+    }
+    Console::Item(0) << Vcm << " cc/mol (" << Dens << " g/cc)";
+    if (comparing) {
+        Console::Item(2) << "Deviation = " << (Vcm - Vexp) * 100.0 / Vcm << " %";
+        Console::Item(1);
+    }
+
+    double Vpure[2];
+    Vpure[0] = Volume_Haar84(20.0, TK, PMPa);
+    Vpure[1] = Volume_Shmonov(TK, PMPa);
+    const bool Vstop = !(Vpure[0] > 0.0) || !(Vpure[1] > 0.0);
+    const double Videal = bulk[1] * Vpure[1] + bulk[0] * Vpure[0];
+    const double Vex = Vcm - Videal;
+    if (Vex != 0.0 && !Vstop)
+        Console::Item(1) << "Excess Molar Volume = " << Vex << " cc/mol";
+    else
+        Console::Item(1) << "No calculation of excess molar volume";
+}
+
+bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
+{
+    if (methode != 1) return false;
+    Molar_Volume(xgas, comparing);
+    return true;
+}
+
+Mixture::Program Row()
+{
+    Mixture::Program p;
+    p.programLine = "Program DIDAD12, version 06/02";
+    p.references = {"\tSterner SM, Bodnar RJ (1991) Am J Sci, 291:1-54"};
+    p.notes = {"\tpure CO2: Shmonov VM, Shmulovich KI (1974) Dokl Acad Sci, 217:206-209",
+               "\tpure H2O: Haar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables"};
+    p.title = "Calculations of PVTX properties of fluid mixtures :";
+    p.fluidSystem = {"\tH2O-CO2 (at pressures > 200 MPa)"};
+    p.fractionsHeader = "\tamount-of-substance fractions:";
+    p.gasCodes = {0, 1};
+    p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
+                   "\t    and excess molar volume in mixtures",
+                   "\t(2) Pressure at selected V-T conditions",
+                   "\t(3) Temperature at selected P-V conditions",
+                   "\t(4) Exit"};
+    p.procedures = 3;
+    p.comparisonBelow = 4;
+    p.celsiusClose = " \xB0" "C)";
+    p.pressure = Pressure;
+    p.temperature = Temperature;
+    p.hooks.procedure = Procedure;
+    p.hooks.afterResult = Missing_Result;
+    return p;
+}
+
+const Mixture::Program didad12 = Row();
+
+}  // namespace
+
+int main()
+{
+    return Console::Run("Didad12", [] { Mixture::Dialogue(didad12); }, Mixture::Closing);
+}
