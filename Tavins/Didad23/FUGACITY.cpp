@@ -44,8 +44,12 @@ double Stable_Near(double first, double* xgas, double TK, double PMPa)
     return V;
 }
 
-// The pressure difference of the excess Gibbs energy, MPa.
-const double def = 1e-7;
+// Relative pressure step of the central difference of the excess Gibbs
+// energy. A fixed step of 1e-7 MPa changes G^E at GPa pressures by less than
+// the rounding left by the pure volumes' searches (the excess volume of H2O-CO2
+// at 700 C and 1 GPa came out 1e-5 too large); a step of 1e-4 P keeps both the
+// rounding and the truncation of the difference below 1e-8 of the result.
+const double relativeStep = 1e-4;
 
 }  // namespace
 
@@ -78,6 +82,7 @@ double Excess_Volume(double* xgas, const double* pure, double TK, double PMPa, b
 {
     if (found) *found = false;
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    const double def = relativeStep * PMPa;
     double Vplus[10] = {};
     double Vmin[10] = {};
     for (int i = 0; i < 10; ++i) {

@@ -37,7 +37,7 @@ double Volume_Root(int what, double* xgas, double TK, double PMPa);
 void Pure_Volumes(double first, double* xgas, double TK, double PMPa);
 
 // Excess molar volume of model 3: dG^E/dP of the van Laar function by a
-// central difference over +-1e-7 MPa, the pure volumes at either pressure
+// central difference over +-1e-4 PMPa, the pure volumes at either pressure
 // searched from `pure`. 0.0, with *found false, unless TK and PMPa are
 // positive and every present gas has a pure volume at both pressures.
 double Excess_Volume(double* xgas, const double* pure, double TK, double PMPa, bool* found = nullptr);
