@@ -43,10 +43,15 @@
 //     calculations), hooks.composition, saltModel with a search by
 //     Stable_Volume over its salt-bearing model (54 attempts),
 //     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
-//   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuItems and
-//     procedures, hooks.afterMenu for its mixing-model menu, hooks.procedure
-//     for its own molar volume, fugacities and activities; its Search row
-//     also finds the pure gases' volumes near the fluid's volume.
+//   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuBreaks,
+//     menuItems and procedures, hooks.afterMenu for its mixing-model menu,
+//     hooks.procedure for its own molar volume, fugacities and activities;
+//     its Search row also finds the pure gases' volumes near the fluid's
+//     volume.
+//   - Didad12 (volumes in closed form and by the water equation, no search
+//     here): notes, menuItems and procedures, comparisonBelow (every number
+//     below Exit asks), hooks.procedure for its molar volume and
+//     hooks.afterResult for a missing pressure or temperature.
 //
 // Units: temperature K, pressure MPa, molar volume cm3/mol.
 #ifndef ROZIZI_TAVINS_FRAMES_GEOFLUID_H
