@@ -13,6 +13,7 @@
 #include "Equation_of_state/BELONOSH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad23/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Thermodynamic_model/GEXCESS.h"
 
@@ -236,7 +237,7 @@ bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD23, version 06/02";
     p.packageLine = "ROZIZI: package of computer programs for fluid inclusion studies";
     p.references = {"\t1. Belonoshko A, Saxena SK (1991a) Geochim Cosmochim Acta, 55:381-387.",
@@ -246,7 +247,6 @@ Mixture::Program Row()
     p.systemNotes = {"Extra:\t(1) arbitrary mixing rules, corresponding state (Zodezu)",
                      "\t\t(2) combination Excess energy function (van Laar) and Lattice theory"};
     p.ruleBreaks = 1;
-    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
     p.gasCodes = {0, 1, 2, 7, 8, 9};
     p.breakAfterSumError = true;
     p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
@@ -258,8 +258,7 @@ Mixture::Program Row()
                    "\t(6) Exit"};
     p.menuBreaks = 1;
     p.procedures = 5;
-    p.celsiusClose = " \xB0" "C)";
-    p.volume = Didad23::Volume_Root;
+    p.volume = Geofluid::Root<Didad23::Volume_Search>;
     p.pressure = Pressure;
     p.temperature = Temperature;
     p.hooks.afterMenu = Mixing_Model;

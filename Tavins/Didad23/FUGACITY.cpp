@@ -58,11 +58,6 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
     return Geofluid::Volume_Search(search, Volume_Belonoshko, Pressure_Belonoshko, phase, xgas, TK, PMPa);
 }
 
-double Volume_Root(int what, double* xgas, double TK, double PMPa)
-{
-    return Volume_Search(Geofluid::Side(what), xgas, TK, PMPa);
-}
-
 void Pure_Volumes(double first, double* xgas, double TK, double PMPa)
 {
     if (!(TK > 0.0)) return;

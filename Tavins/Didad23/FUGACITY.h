@@ -26,9 +26,6 @@ extern double Vpure[10];
 // loop of the isotherm. 0.0 when none is found.
 double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 
-// The volume the mixture dialogue asks for: `what` 2 vapour side, else liquid side.
-double Volume_Root(int what, double* xgas, double TK, double PMPa);
-
 // Fills Vpure with the stable volume of each gas present in `xgas`, the one
 // the equation's search reaches from the mixture's volume `first` when that
 // is a stable root, otherwise the stable volume of the liquid side (or the
