@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -348,6 +351,22 @@ TEST(Haar84Saturation, RootSearchAndFugacitiesAtTheEqualGibbsPressure)
         Fugacity_Haar84(2, T, P, VL);
         Fugacity_Haar84(1, T, P, VV);
         EXPECT_NEAR(H2O.Fugacity[2], H2O.Fugacity[1], 1e-7 * H2O.Fugacity[1]) << celsius;
+    }
+}
+
+// The homogenisation through the equilibrium engine on the water program's
+// fugacity function reaches the equation's own saturation pressure.
+TEST(Haar84Saturation, EngineReachesTheEqualGibbsPressure)
+{
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Dazaz14), WaterModel()});
+    for (double T : {273.16, 373.15, 573.15, 643.15}) {
+        double bulk[10] = {1.0};
+        double Th = T, Ph = 0.0;
+        Dialogue d("n\n");
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, 26, 2, 1, bulk, empty, &Th, &Ph, 2);
+        EXPECT_EQ(d.Text().find("No solution"), std::string::npos) << T << d.Text();
+        EXPECT_NEAR(Ph, EqualGibbsPressure(T), 1e-6 * Ph) << T;
+        EXPECT_GT(Molar_Volume[1], Molar_Volume[2]) << T;
     }
 }
 
