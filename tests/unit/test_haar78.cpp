@@ -18,6 +18,7 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/equal_gibbs.h"
 
 namespace {
 
@@ -36,46 +37,14 @@ Pure::Model AmmoniaModel()
 
 void SelectDidad29() { Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad29), AmmoniaModel()}); }
 
-// Saturation pressure by equal Gibbs energies, G = A + P V from the Helmholtz
-// energy alone, both volumes from a scan of the isotherm from its ends (the
-// liquid from 15 cm3/mol up, the vapour from 100 R T / P down): independent of
-// the fugacity function, the frame's root search and the engine. The pressure
-// is searched within half a percent of `guess`, where both phases exist: near
-// the critical point the loop of an isotherm spans only a few percent of the
-// pressure.
-double Root(double T, double P, double from, double to)
-{
-    const double ratio = to > from ? 1.005 : 1.0 / 1.005;
-    double a = from, fa = Pressure_Haar78(T, a) - P;
-    double b = a * ratio;
-    for (int step = 0; step < 10000 && (to > from ? b < to : b > to); ++step, b *= ratio) {
-        const double fb = Pressure_Haar78(T, b) - P;
-        if ((fa < 0.0) != (fb < 0.0)) {
-            for (int i = 0; i < 100; ++i) {
-                const double m = 0.5 * (a + b), fm = Pressure_Haar78(T, m) - P;
-                if ((fa < 0.0) == (fm < 0.0)) { a = m; fa = fm; } else { b = m; }
-            }
-            return 0.5 * (a + b);
-        }
-        a = b;
-        fa = fb;
-    }
-    return 0.0;
-}
+// The liquid from 15 cm3/mol up to the critical volume, the vapour from the
+// dilute gas down to 40 cm3/mol. The pressure of equal Gibbs energies is
+// searched within half a percent of `guess`, where both phases exist: near the
+// critical point the loop of an isotherm spans only a few percent of the pressure.
+const Isotherm kAmmonia = {Pressure_Haar78, Helmholtz_Haar78, kR, 15.0, 72.5, 40.0};
 double EqualGibbsPressure(double T, double guess)
 {
-    double lo = 0.995 * guess, hi = 1.005 * guess;
-    auto dG = [&](double P) {
-        const double VL = Root(T, P, 15.0, 72.5);
-        const double VV = Root(T, P, 100.0 * kR * T / P, 40.0);
-        return Helmholtz_Haar78(T, VL) + P * VL - Helmholtz_Haar78(T, VV) - P * VV;
-    };
-    double flo = dG(lo);
-    for (int i = 0; i < 60; ++i) {
-        const double m = 0.5 * (lo + hi), fm = dG(m);
-        if ((fm < 0.0) == (flo < 0.0)) { lo = m; flo = fm; } else { hi = m; }
-    }
-    return 0.5 * (lo + hi);
+    return kAmmonia.EqualGibbsPressure(T, 0.995 * guess, 1.005 * guess);
 }
 
 // ---------------------------------------------------------------- published values
@@ -88,12 +57,12 @@ TEST(Haar78, SaturationStates)
     const double Pb = EqualGibbsPressure(239.82, 0.1013);
     EXPECT_NEAR(Pb, 0.101325, 2e-4);
     // Enthalpy of vaporisation at the normal boiling point, 1369.5 J/g.
-    const double VL = Root(239.82, Pb, 15.0, 72.5), VV = Root(239.82, Pb, 100.0 * kR * 239.82 / Pb, 40.0);
+    const double VL = kAmmonia.Liquid(239.82, Pb), VV = kAmmonia.Vapour(239.82, Pb);
     EXPECT_NEAR((Enthalpy_Haar78(239.82, VV) - Enthalpy_Haar78(239.82, VL)) / M, 1369.5, 1.5);
     const double P = EqualGibbsPressure(298.15, 1.0);
     EXPECT_NEAR(P, 1.0032, 1e-3);
-    EXPECT_NEAR(M / Root(298.15, P, 15.0, 30.0), 0.6028, 5e-4);
-    EXPECT_NEAR(M / Root(298.15, P, 100.0 * kR * 298.15 / P, 60.0), 0.00781, 3e-5);
+    EXPECT_NEAR(M / kAmmonia.Liquid(298.15, P), 0.6028, 5e-4);
+    EXPECT_NEAR(M / kAmmonia.Vapour(298.15, P), 0.00781, 3e-5);
 }
 
 // The critical point of the equation: 500 K / tauC = 405.40 K, 11.33 MPa,

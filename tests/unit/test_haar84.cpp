@@ -19,6 +19,7 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/equal_gibbs.h"
 
 namespace {
 
@@ -277,45 +278,9 @@ TEST(Haar84Guards, StatesOutsideTheEquation)
 
 // ---------------------------------------------------------------- saturation
 
-// Saturation pressure by equal Gibbs energies, G = A + P V from the Helmholtz
-// energy alone, with both volumes from a scan of the isotherm: independent of
-// the fugacity function and the root search of the frame.
-double Root(double T, double P, double from, double to)
-{
-    // First sign change of P(V) - P from `from` towards `to` on a geometric
-    // grid, then bisection.
-    const double ratio = to > from ? 1.01 : 1.0 / 1.01;
-    double a = from, fa = Pressure_Haar84(T, a) - P;
-    double b = a * ratio;
-    for (int step = 0; step < 5000 && (to > from ? b < to : b > to); ++step, b *= ratio) {
-        const double fb = Pressure_Haar84(T, b) - P;
-        if ((fa < 0.0) != (fb < 0.0)) {
-            for (int i = 0; i < 100; ++i) {
-                const double m = 0.5 * (a + b), fm = Pressure_Haar84(T, m) - P;
-                if ((fa < 0.0) == (fm < 0.0)) { a = m; fa = fm; } else { b = m; }
-            }
-            return 0.5 * (a + b);
-        }
-        a = b;
-        fa = fb;
-    }
-    return 0.0;
-}
-double EqualGibbsPressure(double T)
-{
-    double lo = 0.9 * H2O_Psat(T), hi = 1.1 * H2O_Psat(T);
-    auto dG = [&](double P) {
-        const double VL = Root(T, P, 15.0, 100.0);
-        const double VV = Root(T, P, 100.0 * kR * T / P, 40.0);
-        return Helmholtz_Haar84(T, VL) + P * VL - Helmholtz_Haar84(T, VV) - P * VV;
-    };
-    double flo = dG(lo);
-    for (int i = 0; i < 60; ++i) {
-        const double m = 0.5 * (lo + hi), fm = dG(m);
-        if ((fm < 0.0) == (flo < 0.0)) { lo = m; flo = fm; } else { hi = m; }
-    }
-    return 0.5 * (lo + hi);
-}
+// The liquid from 15 cm3/mol up, the vapour from the dilute gas down to 40 cm3/mol.
+const Isotherm kWater = {Pressure_Haar84, Helmholtz_Haar84, kR, 15.0, 100.0, 40.0};
+double EqualGibbsPressure(double T) { return kWater.EqualGibbsPressure(T, 0.9 * H2O_Psat(T), 1.1 * H2O_Psat(T)); }
 
 Pure::Model WaterModel()
 {
@@ -346,8 +311,8 @@ TEST(Haar84Saturation, RootSearchAndFugacitiesAtTheEqualGibbsPressure)
         const double P = EqualGibbsPressure(T);
         EXPECT_NEAR(P, H2O_Psat(T), 2e-3 * P) << celsius;
         const double VL = Pure::Volume_Search(2, T, P), VV = Pure::Volume_Search(1, T, P);
-        EXPECT_NEAR(VL, Root(T, P, 15.0, 100.0), 1e-6 * VL) << celsius;
-        EXPECT_NEAR(VV, Root(T, P, 100.0 * kR * T / P, 40.0), 1e-6 * VV) << celsius;
+        EXPECT_NEAR(VL, kWater.Liquid(T, P), 1e-6 * VL) << celsius;
+        EXPECT_NEAR(VV, kWater.Vapour(T, P), 1e-6 * VV) << celsius;
         Fugacity_Haar84(2, T, P, VL);
         Fugacity_Haar84(1, T, P, VV);
         EXPECT_NEAR(H2O.Fugacity[2], H2O.Fugacity[1], 1e-7 * H2O.Fugacity[1]) << celsius;
