@@ -18,7 +18,7 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
-#include "tests/support/equal_gibbs.h"
+#include "tests/support/pure_checks.h"
 
 namespace {
 
@@ -86,39 +86,14 @@ TEST(Haar78, CriticalPoint)
 
 // ---------------------------------------------------------------- identities
 
-double dT(double (*f)(double, double), double T, double V)
-{
-    const double h = 1e-3;
-    return (f(T + h, V) - f(T - h, V)) / (2.0 * h);
-}
-double dV(double (*f)(double, double), double T, double V)
-{
-    const double h = 1e-5 * V;
-    return (f(T, V + h) - f(T, V - h)) / (2.0 * h);
-}
-
 TEST(Haar78Identities, EnergiesAndDerivatives)
 {
+    const Caloric ammonia = {Helmholtz_Haar78, Entropy_Haar78, Energy_Haar78, Enthalpy_Haar78,
+                             Gibbs_Haar78,     Pressure_Haar78, Cv_Haar78,   Cp_Haar78, kR};
     // Liquid, vapour, near-critical, supercritical and states inside the dome;
     // 500 / tauC K is the temperature where tau - tauC is 0.
     for (double T : {200.0, 240.0, 300.0, 500.0 / 1.2333498, 450.0, 700.0})
-        for (double V : {24.0, 30.0, 72.5, 200.0, 5000.0}) {
-            const double A = Helmholtz_Haar78(T, V), S = Entropy_Haar78(T, V);
-            const double U = Energy_Haar78(T, V), H = Enthalpy_Haar78(T, V);
-            const double G = Gibbs_Haar78(T, V), P = Pressure_Haar78(T, V);
-            const double scale = std::fabs(A) + std::fabs(P * V) + 1.0;
-            EXPECT_NEAR(U, A + T * S, 1e-9 * scale) << T << " " << V;
-            EXPECT_NEAR(H, U + P * V, 1e-9 * scale) << T << " " << V;
-            EXPECT_NEAR(G, A + P * V, 1e-9 * scale) << T << " " << V;
-            EXPECT_NEAR(G, H - T * S, 1e-9 * scale) << T << " " << V;
-            EXPECT_NEAR(P, -dV(Helmholtz_Haar78, T, V), 1e-6 * (std::fabs(P) + kR * T / V)) << T << " " << V;
-            EXPECT_NEAR(S, -dT(Helmholtz_Haar78, T, V), 1e-6 * (std::fabs(S) + 1.0)) << T << " " << V;
-            const double Cv = Cv_Haar78(T, V);
-            EXPECT_NEAR(Cv, T * dT(Entropy_Haar78, T, V), 1e-5 * std::fabs(Cv)) << T << " " << V;
-            const double dPdT = dT(Pressure_Haar78, T, V), dPdV = dV(Pressure_Haar78, T, V);
-            const double Cp = Cv - T * dPdT * dPdT / dPdV;
-            EXPECT_NEAR(Cp_Haar78(T, V), Cp, 1e-5 * std::fabs(Cp)) << T << " " << V;
-        }
+        for (double V : {24.0, 30.0, 72.5, 200.0, 5000.0}) ExpectCaloricIdentities(ammonia, T, V);
 }
 
 // At vanishing density the residual terms vanish: the ideal gas.
@@ -166,13 +141,9 @@ TEST(Haar78Fugacity, PressureDerivativeOfLnF)
     };
     const Case cases[] = {{240.0, 10.0, 20.0}, {300.0, 0.5, 5000.0}, {450.0, 30.0, 60.0}};
     for (const Case& c : cases) {
-        const double h = 1e-4 * c.P;
-        auto lnF = [&](double P) {
-            Fugacity_Haar78(0, c.T, P, Volume_Haar78(c.first, c.T, P));
-            return std::log(NH3.Fugacity[0]);
-        };
         const double V = Volume_Haar78(c.first, c.T, c.P);
-        EXPECT_NEAR((lnF(c.P + h) - lnF(c.P - h)) / (2.0 * h), V / (kR * c.T), 1e-6 * V / (kR * c.T))
+        EXPECT_NEAR(LnFugacitySlope(Volume_Haar78, Fugacity_Haar78, NH3, c.T, c.P, c.first), V / (kR * c.T),
+                    1e-6 * V / (kR * c.T))
             << c.T << " " << c.P;
     }
 }

@@ -19,7 +19,7 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
-#include "tests/support/equal_gibbs.h"
+#include "tests/support/pure_checks.h"
 
 namespace {
 
@@ -87,34 +87,11 @@ std::vector<GridState> Grid()
     return g;
 }
 
-double dT(double (*f)(double, double), double T, double V)
-{
-    const double h = 1e-3;
-    return (f(T + h, V) - f(T - h, V)) / (2.0 * h);
-}
-double dV(double (*f)(double, double), double T, double V)
-{
-    const double h = 1e-5 * V;
-    return (f(T, V + h) - f(T, V - h)) / (2.0 * h);
-}
-
 TEST(Haar84Identities, EnergiesAndDerivatives)
 {
-    for (const GridState& s : Grid()) {
-        const double T = s.T, V = s.V;
-        const double A = Helmholtz_Haar84(T, V), S = Entropy_Haar84(T, V);
-        const double U = Energy_Haar84(T, V), H = Enthalpy_Haar84(T, V);
-        const double G = Gibbs_Haar84(T, V), P = Pressure_Haar84(T, V);
-        const double scale = std::fabs(A) + std::fabs(P * V) + 1.0;
-        EXPECT_NEAR(U, A + T * S, 1e-9 * scale) << T << " " << V;
-        EXPECT_NEAR(H, U + P * V, 1e-9 * scale) << T << " " << V;
-        EXPECT_NEAR(G, A + P * V, 1e-9 * scale) << T << " " << V;
-        EXPECT_NEAR(G, H - T * S, 1e-9 * scale) << T << " " << V;
-        // P = -dA/dV, S = -dA/dT, Cv = T dS/dT.
-        EXPECT_NEAR(P, -dV(Helmholtz_Haar84, T, V), 1e-6 * (std::fabs(P) + kR * T / V)) << T << " " << V;
-        EXPECT_NEAR(S, -dT(Helmholtz_Haar84, T, V), 1e-5 * (std::fabs(S) + 1.0)) << T << " " << V;
-        EXPECT_NEAR(Cv_Haar84(T, V), T * dT(Entropy_Haar84, T, V), 1e-5 * std::fabs(Cv_Haar84(T, V))) << T << " " << V;
-    }
+    const Caloric water = {Helmholtz_Haar84, Entropy_Haar84, Energy_Haar84, Enthalpy_Haar84,
+                           Gibbs_Haar84,     Pressure_Haar84, Cv_Haar84,   Cp_Haar84, kR};
+    for (const GridState& s : Grid()) ExpectCaloricIdentities(water, s.T, s.V);
 }
 
 TEST(Haar84Identities, HeatCapacitySoundAndJouleThomson)
@@ -122,11 +99,10 @@ TEST(Haar84Identities, HeatCapacitySoundAndJouleThomson)
     const double M = H2O.Mole_Weight;
     for (const GridState& s : Grid()) {
         const double T = s.T, V = s.V;
-        const double dPdT = dT(Pressure_Haar84, T, V), dPdV = dV(Pressure_Haar84, T, V);
+        const double dPdT = DerivativeT(Pressure_Haar84, T, V), dPdV = DerivativeV(Pressure_Haar84, T, V);
         if (!(dPdV < 0.0)) continue;   // mechanically unstable: no speed of sound
         const double Cv = Cv_Haar84(T, V);
         const double Cp = Cv - T * dPdT * dPdT / dPdV;
-        EXPECT_NEAR(Cp_Haar84(T, V), Cp, 1e-5 * std::fabs(Cp)) << T << " " << V;
         // Far outside its range (12 cm3/mol below 650 K) the equation's heat
         // capacities turn negative: no speed of sound or Joule-Thomson value there.
         if (!(Cp > 0.0)) {
@@ -201,13 +177,9 @@ TEST(Haar84Fugacity, PressureDerivativeOfLnF)
     const Case cases[] = {{298.15, 10.0, 18.0}, {373.15, 0.05, 800.0}, {673.15, 30.0, 60.0},
                           {1073.15, 200.0, 30.0}};
     for (const Case& c : cases) {
-        const double h = 1e-4 * c.P;
-        auto lnF = [&](double P) {
-            Fugacity_Haar84(0, c.T, P, Volume_Haar84(c.first, c.T, P));
-            return std::log(H2O.Fugacity[0]);
-        };
         const double V = Volume_Haar84(c.first, c.T, c.P);
-        EXPECT_NEAR((lnF(c.P + h) - lnF(c.P - h)) / (2.0 * h), V / (kR * c.T), 1e-6 * V / (kR * c.T))
+        EXPECT_NEAR(LnFugacitySlope(Volume_Haar84, Fugacity_Haar84, H2O, c.T, c.P, c.first), V / (kR * c.T),
+                    1e-6 * V / (kR * c.T))
             << c.T << " " << c.P;
     }
 }
