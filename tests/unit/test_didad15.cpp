@@ -12,6 +12,7 @@
 #include "Equation_of_state/ANDERKO.h"
 #include "Equation_of_state/HAAR84.h"
 #include "Tavins/Didad15/FUGACITY.h"
+#include "tests/support/isotherm_scan.h"
 
 namespace {
 
@@ -32,48 +33,16 @@ const Fluid fluids[] = {
     {"NaCl", {0.0}, {1.0}},
 };
 
-struct Root { double V; bool vapour, liquid; };
+using IsothermScan::Root;
 
-// The stable roots of P(V) = PMPa on a fine grid, bisected. Below the
-// smallest volume of the model (where the hard spheres fill the volume) the
-// pressure is 0; from there it falls. A loop of the isotherm has its vapour
-// spinodal at the first rise of the pressure met coming from large volumes,
-// its liquid spinodal at the first rise met coming from the smallest volumes;
-// a root above the first is a vapour, below the second a liquid, and every
-// root of an isotherm without a loop is both.
+// The stable roots of an isotherm of the fluid, from the model's smallest
+// volume (where the hard spheres fill the volume) on.
 std::vector<Root> ScanIsotherm(const Fluid& f, double TK, double PMPa)
 {
     double xgas[10], xsalt[10];
     for (int i = 0; i < 10; ++i) xgas[i] = f.xgas[i], xsalt[i] = f.xsalt[i];
-    auto P = [&](double V) { return Pressure_Anderko(xgas, xsalt, TK, V); };
-    std::vector<double> grid, p;
-    for (double V = 10.0001; V < 1e5; V *= 1.003) {
-        const double q = P(V);
-        if (q == 0.0 && grid.empty()) continue;   // outside the model's volumes
-        grid.push_back(V);
-        p.push_back(q);
-    }
-    const std::size_t n = grid.size();
-    double high = 0.0, low = 0.0;
-    for (std::size_t i = n - 1; i > 0; --i)
-        if (p[i] >= p[i - 1]) { high = grid[i]; break; }
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        if (p[i + 1] >= p[i]) { low = grid[i]; break; }
-    const bool loop = high > 0.0 && low > 0.0 && low < high;
-
-    std::vector<Root> roots;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double f0 = p[i] - PMPa, f1 = p[i + 1] - PMPa;
-        if (!(f0 > 0.0) || f1 > 0.0) continue;   // falling crossings: stable roots only
-        double a = grid[i], b = grid[i + 1];
-        for (int it = 0; it < 200; ++it) {
-            const double m = 0.5 * (a + b);
-            (P(m) - PMPa > 0.0 ? a : b) = m;
-        }
-        const double V = 0.5 * (a + b);
-        roots.push_back({V, !loop || V > high, !loop || V < low});
-    }
-    return roots;
+    return IsothermScan::Stable_Roots([&](double V) { return Pressure_Anderko(xgas, xsalt, TK, V); }, PMPa,
+                                      10.0001, 1e5, 1.003);
 }
 
 class Didad15Isotherms : public ::testing::TestWithParam<Fluid> {};

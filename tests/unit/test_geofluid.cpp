@@ -18,51 +18,20 @@
 #include "Tavins/Frames/GEOFLUID.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/isotherm_scan.h"
 #include "tests/support/mixture_models.h"
 
 namespace {
 
 using namespace MixtureTest;
 
-// The roots of P(V) = PMPa on an isotherm, found by a fine scan and
-// bisection. Where the pressure rises with the volume somewhere, the
-// isotherm's vapour spinodal is the first volume with dP/dV >= 0 met coming
-// from large volumes and its liquid spinodal the first met coming from the
-// model's smallest volume. A root is a vapour phase above the vapour
-// spinodal, a liquid phase below the liquid spinodal, and every stable root
-// of an isotherm whose pressure falls everywhere is both.
-struct Root { double V; bool vapour, liquid; };
+using IsothermScan::Root;
 
+// The stable roots of an isotherm of the Duan 1992 model.
 std::vector<Root> ScanIsotherm(Composition x, double TK, double PMPa)
 {
-    auto P = [&](double V) { return Pressure_Duan92(x.data(), TK, V); };
-    std::vector<double> grid;
-    for (double V = 10.0001; V < 1e6; V *= 1.004) grid.push_back(V);
-    const std::size_t n = grid.size();
-    std::vector<double> p(n);
-    for (std::size_t i = 0; i < n; ++i) p[i] = P(grid[i]);
-
-    double high = 0.0, low = 0.0;   // spinodals
-    for (std::size_t i = n - 1; i > 0; --i)
-        if (p[i] >= p[i - 1]) { high = grid[i]; break; }
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        if (p[i + 1] >= p[i]) { low = grid[i]; break; }
-    const bool rise = high > 0.0;
-    const std::size_t start = 0;
-
-    std::vector<Root> roots;
-    for (std::size_t i = start; i + 1 < n; ++i) {
-        const double f0 = p[i] - PMPa, f1 = p[i + 1] - PMPa;
-        if ((f0 > 0.0) == (f1 > 0.0) || !(f0 > 0.0)) continue;   // stable roots only
-        double a = grid[i], b = grid[i + 1];
-        for (int it = 0; it < 200; ++it) {
-            const double m = 0.5 * (a + b);
-            (P(m) - PMPa > 0.0 ? a : b) = m;
-        }
-        const double V = 0.5 * (a + b);
-        roots.push_back({V, !rise || V > high, !rise || V < low});
-    }
-    return roots;
+    return IsothermScan::Stable_Roots([&](double V) { return Pressure_Duan92(x.data(), TK, V); }, PMPa,
+                                      10.0001, 1e6, 1.004);
 }
 
 struct Case { const char* id; const char* name; Composition x; };
