@@ -10,6 +10,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/BOWERS.h"
+#include "Equation_of_state/HAAR84.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad8/FUGACITY.h"
 #include "Tavins/Frames/SALINE.h"
@@ -189,6 +190,20 @@ TEST(Didad8Callback, RootsAndFugacitiesOfEachPhase)
     EXPECT_EQ(Didad8::Volume_Fugacity(10, 4, xgas, xsalt, 0.0, PMPa), 0.0);
     EXPECT_EQ(Didad8::Volume_Fugacity(10, 4, xgas, xsalt, TK, 0.0), 0.0);
     EXPECT_EQ(H2O.Fugacity[4], 7.0);
+}
+
+// Without salt Didad8's liquid-side volume of water is the Bowers-Helgeson
+// water: within 5 % of the Haar-Gallagher-Kell reference equation at the
+// high pressures of the model's range (it is fitted above 350 C).
+TEST(Didad8Callback, SaltFreeWaterAgainstTheReferenceEquation)
+{
+    struct State { double TK, PMPa; };
+    for (const State& s : {State{673.15, 200.0}, State{773.15, 500.0}, State{873.15, 200.0}, State{973.15, 500.0}}) {
+        double water[10] = {1.0}, none[10] = {};
+        const double V = Didad8::Volume_Fugacity(10, 2, water, none, s.TK, s.PMPa);
+        const double reference = Volume_Haar84(20.0, s.TK, s.PMPa);
+        EXPECT_NEAR(V / reference, 1.0, 0.05) << s.TK << " K, " << s.PMPa << " MPa";
+    }
 }
 
 }  // namespace
