@@ -194,6 +194,21 @@ bool BasePhi(double TK, double rho, Field* phi, double* idealLog)
     return true;
 }
 
+// The selector codes of the base part from phi and its derivatives.
+double BaseValue(int what, const Field& phi, double idealLog, double TK, double rho)
+{
+    if (what == 4) return Finite(phi.f - idealLog);
+    // A_base = R T phi (J/mol) and its derivatives.
+    Field A;
+    A.f = R * TK * phi.f;
+    A.r = R * TK * phi.r;
+    A.rr = R * TK * phi.rr;
+    A.T = R * phi.f + R * TK * phi.T;
+    A.TT = 2.0 * R * phi.T + R * TK * phi.TT;
+    A.rT = R * phi.r + R * TK * phi.rT;
+    return SelectPart(what, A, TK, rho, MolarMass());
+}
+
 // Residual part A_r(rho, T) in J/g with its derivatives; rho > 0, TK > 0.
 Field ResidualField(double TK, double rho)
 {
@@ -251,12 +266,17 @@ bool Defined(double TK, double Vcm)
 }
 
 // The sum of the three parts for selector `what`, 0.0 where the equation is
-// not defined or the sum is not finite.
+// not defined or the sum is not finite. The base part is formed once, and the
+// ideal-gas part only for the codes it contributes to.
 double Sum(int what, double TK, double Vcm)
 {
-    if (!Defined(TK, Vcm)) return 0.0;
-    return Finite(Haar84::ABase(what, TK, Vcm) + Haar84::AResidual(what, TK, Vcm) +
-                  Haar84::AIdeal(what, TK));
+    if (!(TK > 0.0 && Vcm > 0.0)) return 0.0;
+    const double rho = MassDensity(Vcm);
+    Field phi;
+    double idealLog = 0.0;
+    if (!BasePhi(TK, rho, &phi, &idealLog)) return 0.0;
+    const double ideal = what >= 5 && what <= 10 ? Haar84::AIdeal(what, TK) : 0.0;
+    return Finite(BaseValue(what, phi, idealLog, TK, rho) + Haar84::AResidual(what, TK, Vcm) + ideal);
 }
 
 // Whether a search that stopped at (TK, Vcm) stopped at a state of pressure
@@ -297,16 +317,7 @@ double ABase(int what, double TK, double Vcm)
     Field phi;
     double idealLog = 0.0;
     if (!BasePhi(TK, rho, &phi, &idealLog)) return 0.0;
-    if (what == 4) return Finite(phi.f - idealLog);
-    // A_base = R T phi (J/mol) and its derivatives.
-    Field A;
-    A.f = R * TK * phi.f;
-    A.r = R * TK * phi.r;
-    A.rr = R * TK * phi.rr;
-    A.T = R * phi.f + R * TK * phi.T;
-    A.TT = 2.0 * R * phi.T + R * TK * phi.TT;
-    A.rT = R * phi.r + R * TK * phi.rT;
-    return SelectPart(what, A, TK, rho, MolarMass());
+    return BaseValue(what, phi, idealLog, TK, rho);
 }
 
 double AResidual(int what, double TK, double Vcm)
