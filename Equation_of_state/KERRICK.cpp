@@ -120,6 +120,13 @@ double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {
 }
 
 double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) {
+    // At or below a quarter of the co-volume the model has no pressure at any
+    // temperature: a secant there creeps over a constant residual and would
+    // stop on a temperature whose "pressure" of 0 passes for any PMPa up to
+    // 1 MPa.
+    double ygas[3];
+    Normalise(xgas, ygas);
+    if (!(Vcm > 0.0 && 0.25 * Bmix(ygas) < Vcm)) return 0.0;
     double result = 0.0;
     double dev = 100.0;
     double x1 = first;
@@ -129,6 +136,9 @@ double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) 
         result = RootSectant(FT, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
         const double P0 = Pressure_Kerrick(xgas, result, Vcm);
         dev = PMPa - P0;
+        // A temperature the secant stops on counts only where it is a root
+        // of the model; otherwise the next window is tried.
+        if (result > 0.0 && !(std::fabs(dev) <= 1e-6 * (std::fabs(PMPa) + R * result / Vcm))) dev = 100.0;
         if (x1 <= 50.0 && std::fabs(dev) > 1.0) {
             dev = 0.0;
             result = 0.0;

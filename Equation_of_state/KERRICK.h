@@ -19,8 +19,11 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm);
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched in 100 K windows
-// moved downwards by 50 K from [first - 50, first + 50]; a root counts when its
-// pressure lies within 1 MPa of PMPa. 0.0 when no window down to 50 K gives one.
+// moved downwards by 50 K from [first - 50, first + 50]; a temperature counts
+// only where it is a root of the model. 0.0 at once for Vcm not above a
+// quarter of the co-volume (no pressure at any temperature), when no window
+// down to 50 K gives one, or when a window's search fails and PMPa is at most
+// 1 MPa.
 double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm);
 
 // Fugacity coefficients and fugacities (MPa) of H2O, CO2 and CH4 at the state

@@ -80,6 +80,15 @@ TEST(Kerrick, TemperatureSearchGivesUpBelow50K) {
     Composition(0.0, 1.0, 0.0, x);
     EXPECT_EQ(Temperature_Kerrick(100.0, x, 500.0, 14.0), 0.0);
     EXPECT_EQ(Temperature_Kerrick(1000.0, x, 500.0, 14.0), 0.0);
+    // Nor at a low pressure, where a temperature with no pressure at all
+    // would lie within 1 MPa of the one asked for.
+    EXPECT_EQ(Temperature_Kerrick(1000.0, x, 0.5, 14.0), 0.0);
+    // Water's zero-pressure isochore at 100 cm3/mol is a root like any other.
+    double water[10];
+    Composition(1.0, 0.0, 0.0, water);
+    const double T0 = Temperature_Kerrick(1000.0, water, 0.0, 100.0);
+    ASSERT_GT(T0, 0.0);
+    EXPECT_NEAR(Pressure_Kerrick(water, T0, 100.0), 0.0, 1e-9);
 }
 
 TEST(Kerrick, FugacityOutsideTheRangeIsIdealAndZero) {
