@@ -305,6 +305,26 @@ double InsideCoexistenceWeight(double theta)
     return 1.0 - s * s * (3.0 - 2.0 * s);
 }
 
+// The linear model describes the fluid about the critical density; in the
+// dilute gas it has no meaning, yet its pressure stays near the critical
+// pressure at any density, so that even the small share the radius weight
+// leaves it far from the critical point (a few 1e-6 in the gas near Tc)
+// dominates the pressure as the density falls to zero and breaks the
+// ideal-gas limit. Its share fades smoothly with the reduced density Vc / V
+// from 1 at 0.25 (a quarter of the critical density) to exactly 0 at 0.1,
+// below which the pressure is the analytical equation's alone; the
+// isotherms keep a continuous pressure and slope across that band.
+double DiluteGasWeight(double Vcm)
+{
+    constexpr double full = 0.25, none = 0.1;
+    const double s = (Vc() / Vcm - none) / (full - none);
+    if (s >= 1.0)
+        return 1.0;
+    if (s <= 0.0)
+        return 0.0;
+    return s * s * (3.0 - 2.0 * s);
+}
+
 double Angle(double r, double Vcm)
 {
     if (!(r > 0.0))
@@ -374,12 +394,16 @@ double Pressure_Angus76(double TK, double Vcm)
     if (!(TK > 0.0) || !(Vcm > 1.0))
         return 0.0;
     const double Pa = Analytical(1, TK, Vcm);
-    const Radius radius = SolveRadius(TK, Vcm);
     Pc();
-    // A state outside the linear model has the analytical pressure alone: one
-    // without a radius, and any state at temperatures where the model's own
-    // coexistence curve, Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero
-    // density (below about 262 K): there the linear model describes no fluid.
+    // A state outside the linear model has the analytical pressure alone: the
+    // dilute gas below a tenth of the critical density, one without a radius,
+    // and any state at temperatures where the model's own coexistence curve,
+    // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
+    // about 262 K): there the linear model describes no fluid.
+    const double dilute = DiluteGasWeight(Vcm);
+    if (dilute == 0.0)
+        return Pa;
+    const Radius radius = SolveRadius(TK, Vcm);
     if (!radius.found || OutsideLinearModel(TK))
         return Pa;
     const double r = radius.r;
@@ -390,7 +414,7 @@ double Pressure_Angus76(double TK, double Vcm)
     double fr = 0.0;
     if (r > 0.0)
         fr = 1.0 - (1.0 - std::exp(-std::pow(k1 / r, n1))) * (1.0 - std::exp(-std::pow(k2 / r, n2)));
-    const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta);
+    const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta) * dilute;
     return Finite(critical * Ps + (1.0 - critical) * Pa);
 }
 

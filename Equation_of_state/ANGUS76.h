@@ -9,10 +9,13 @@
 // critical point the pressure is blended with the linear model of Schofield
 // (1969) in its parametric coordinates r (radius) and theta (angle), by a
 // weight that falls from 1 far from the critical point to 0 at it. States the
-// linear model does not describe - those without a radius, and every state
-// below about 262 K, where its coexistence curve reaches zero density - have
-// the analytical pressure alone; inside its coexistence curve the linear
-// model's share fades out towards the edge of its parametric domain.
+// linear model does not describe - the dilute gas below a tenth of the
+// critical density, those without a radius, and every state below about
+// 262 K, where its coexistence curve reaches zero density - have the
+// analytical pressure alone, so that the dilute gas is ideal; the linear
+// model's share fades out between a quarter and a tenth of the critical
+// density, and inside its coexistence curve towards the edge of its
+// parametric domain.
 //
 // Only the pressure, and with it the volume and temperature searches, carries
 // the near-critical model; fugacity and caloric properties use the analytical

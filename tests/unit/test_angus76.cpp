@@ -3,8 +3,8 @@
 // parametric coordinates of the linear model, continuity of the pressure
 // across the critical temperature, the analytical pressure far from the
 // critical point against an independent evaluation, densities against the
-// Span-Wagner equation, caloric consistency, the record side effects and the
-// guards.
+// Span-Wagner equation, the ideal dilute gas, caloric consistency, the record
+// side effects and the guards.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,14 +37,37 @@ double AnalyticalPressure(double T, double V)
 
 // ---------------------------------------------------------------- published values
 
-// The tables' enthalpy of CO2 at 298.15 K and 0.1 MPa.
+// The analytical equation's own root of P = PMPa at TK, by bisection on
+// the pressure H - U = P V of the caloric functions (no near-critical part).
+double AnalyticalVolume(double TK, double PMPa, double lo, double hi)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (AnalyticalPressure(TK, mid) > PMPa ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The enthalpy of CO2 at 298.15 K and 0.1 MPa. The published standard-state
+// value, 35574.07664986181 J/mol, was taken at the volume of a pressure into
+// which the linear model leaked about 1.2e-4 of its own pressure in the
+// dilute gas: that volume is 2.9 cm3/mol too large, and the enthalpy
+// 4.83e-3 J/mol too high. The model's dilute gas now has the analytical
+// pressure alone: the enthalpy at its 0.1 MPa volume is the analytical
+// equation's, and the published value is met within that shift only.
 TEST(Angus76, StandardStateEnthalpy)
 {
-    const double V = Volume_Angus76(24000.0, 298.15, 0.1);
-    EXPECT_NEAR(Pressure_Angus76(298.15, V), 0.1, 1e-14);
-    EXPECT_NEAR(Enthalpy_Angus76(298.15, V), 35574.07664986181, 1e-6);
+    const double T0 = 298.15, P0 = 0.1;
+    const double V = Volume_Angus76(24000.0, T0, P0);
+    EXPECT_NEAR(Pressure_Angus76(T0, V), P0, 1e-14);
+    const double leakShift = 4.83e-3;   // J/mol
+    EXPECT_NEAR(Enthalpy_Angus76(T0, V), 35574.07664986181 - leakShift, 1e-5);
+    EXPECT_NEAR(Enthalpy_Angus76(T0, V), 35574.07664986181, 5e-3);
+    const double analytical = AnalyticalVolume(T0, P0, 20000.0, 30000.0);
+    EXPECT_NEAR(V, analytical, 1e-9 * analytical);
+    EXPECT_NEAR(Enthalpy_Angus76(T0, V), Enthalpy_Angus76(T0, analytical), 1e-6);
     // The entropy of the gas at 1 bar lies near the standard entropy 213.785 J/(mol K).
-    EXPECT_NEAR(Entropy_Angus76(298.15, V), 213.785, 0.05);
+    EXPECT_NEAR(Entropy_Angus76(T0, V), 213.785, 0.05);
 }
 
 TEST(Angus76, CriticalPointAndTheRecord)
@@ -258,19 +281,81 @@ TEST(Angus76, IdealGasPolynomials)
     }
 }
 
-// Where the state lies outside the linear model (below about 262 K every gas
-// state) the dilute gas is ideal.
+// The linear model describes no dilute gas: at every temperature, below and
+// above Tc, the gas tends to the ideal gas, Z -> 1 and phi -> 1.
 TEST(Angus76, IdealGasLimit)
 {
-    const double T = 250.0, V = 1e12;
-    EXPECT_NEAR(Pressure_Angus76(T, V) * V / (R * T), 1.0, 1e-9);
-    EXPECT_NEAR(Pressure_Angus76(T, 20599.7), 0.1, 1e-5);
-    EXPECT_NEAR(Cp_Angus76(T, V) - Cv_Angus76(T, V), R, 1e-6);
+    const double V = 1e12;
+    for (double T : {250.0, 262.0, 270.0, 280.0, 298.15, 304.21, 320.0, 400.0, 600.0, 1000.0}) {
+        EXPECT_NEAR(Pressure_Angus76(T, V) * V / (R * T), 1.0, 1e-9) << T;
+        EXPECT_NEAR(Pressure_Angus76(T, V), AnalyticalPressure(T, V), 1e-9 * AnalyticalPressure(T, V)) << T;
+        EXPECT_NEAR(Cp_Angus76(T, V) - Cv_Angus76(T, V), R, 1e-6) << T;
+        Fugacity_Angus76(7, T, Pressure_Angus76(T, V), V);
+        EXPECT_NEAR(CO2.Coefficient[7], 1.0, 1e-9) << T;
+        // The second virial coefficient (Z - 1) V is finite and close to
+        // Span and Wagner's (within 2.5 cm3/mol of about -440 to +15).
+        const double Vd = 1e7;
+        const double B = (Pressure_Angus76(T, Vd) * Vd / (R * T) - 1.0) * Vd;
+        const double BSpan = (Pressure_Span(T, Vd) * Vd / (R * T) - 1.0) * Vd;
+        EXPECT_NEAR(B, BSpan, 2.5) << T;
+    }
+    EXPECT_NEAR(Pressure_Angus76(250.0, 20599.7), 0.1, 1e-5);
     EXPECT_NEAR(Cp_Angus76(298.15, V), Cp_Span(298.15, V), 0.02);
-    Fugacity_Angus76(7, T, Pressure_Angus76(T, V), V);
-    EXPECT_NEAR(CO2.Coefficient[7], 1.0, 1e-9);
-    // Above Tc the analytical equation's own ideal-gas limit.
-    EXPECT_NEAR(AnalyticalPressure(400.0, V) * V / (R * 400.0), 1.0, 1e-9);
+}
+
+// Gas volumes and fugacities at low pressure against Span and Wagner. In
+// the dilute gas two equations differ by their second virial coefficients,
+// so the volume gap grows in proportion to the pressure: within 0.1 % at
+// 0.1 MPa, 1e-5 at 0.001 MPa; ln phi = B P / (R T) within 10 %.
+TEST(Angus76, LowPressureGasAgreesWithSpanWagner)
+{
+    for (double T : {262.0, 280.0, 298.15, 304.21, 320.0, 400.0, 600.0, 1000.0}) {
+        for (double P : {1e-6, 1e-3, 1e-2, 0.1}) {
+            const double ideal = R * T / P;
+            const double modern = Volume_Span(ideal, T, P);
+            const double V = Volume_Angus76(ideal, T, P);
+            ASSERT_GT(modern, 0.0) << T << " K, " << P << " MPa";
+            EXPECT_NEAR(V, modern, 1e-3 * (P / 0.1) * modern) << T << " K, " << P << " MPa";
+            Fugacity_Angus76(5, T, P, V);
+            Fugacity_Span(6, T, P, modern);
+            const double lnPhi = std::log(CO2.Coefficient[5]);
+            const double lnPhiSpan = std::log(CO2.Coefficient[6]);
+            EXPECT_NEAR(lnPhi, lnPhiSpan, 0.1 * std::fabs(lnPhiSpan)) << T << " K, " << P << " MPa";
+        }
+    }
+}
+
+// The linear model's share of the pressure fades out between a quarter and
+// a tenth of the critical density: along isotherms the pressure has neither
+// a step nor a kink at either end of that band, and the gas isotherms keep
+// falling with the volume across it.
+TEST(Angus76, PressureIsContinuousWhereTheDiluteGasBegins)
+{
+    for (double T : {263.0, 270.0, 280.0, 290.0, 298.15, 304.21, 310.0, 330.0, 400.0}) {
+        for (double reducedDensity : {0.25, 0.1}) {
+            const double V = Vc / reducedDensity;
+            const double eps = 1e-10, h = 1e-5;
+            const double below = Pressure_Angus76(T, V * (1.0 - eps));
+            const double above = Pressure_Angus76(T, V * (1.0 + eps));
+            EXPECT_NEAR(above, below, 1e-9 * below) << T << " K, " << V;
+            const double P = Pressure_Angus76(T, V);
+            const double slopeDenser = (P - Pressure_Angus76(T, V * (1.0 - h))) / (h * V);
+            const double slopeDiluter = (Pressure_Angus76(T, V * (1.0 + h)) - P) / (h * V);
+            EXPECT_NEAR(slopeDenser, slopeDiluter, 1e-4 * std::fabs(slopeDenser)) << T << " K, " << V;
+        }
+        // Below a tenth of the critical density the analytical pressure alone.
+        const double dilute = Vc / 0.0999;
+        EXPECT_NEAR(Pressure_Angus76(T, dilute), AnalyticalPressure(T, dilute),
+                    1e-12 * AnalyticalPressure(T, dilute)) << T;
+        if (T >= 280.0) {
+            double last = Pressure_Angus76(T, Vc / 0.26);
+            for (double w = 0.2595; w >= 0.09; w -= 0.0005) {
+                const double P = Pressure_Angus76(T, Vc / w);
+                EXPECT_LT(P, last) << T << " K, " << Vc / w;
+                last = P;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- searches and guards
