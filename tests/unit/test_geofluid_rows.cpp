@@ -22,6 +22,8 @@
 #include "Tavins/Didad6/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/isotherm_scan.h"
+#include "tests/support/saturation.h"
 
 namespace {
 
@@ -56,29 +58,16 @@ double Floor(const Row& row, const double* x)
     return 0.25 * (29.0 * x[0] + 58.0 * x[1] + 60.0 * x[2]) / sum;
 }
 
-// The mechanically stable roots of P(V) = PMPa, smallest first: where the
-// pressure falls through PMPa as the volume grows, in steps of 0.1 %, each
-// bisected to the resolution of a double.
+// The mechanically stable roots of P(V) = PMPa, smallest first, from a scan
+// of the model's isotherm in steps of 0.1 % and bisection.
 std::vector<double> StableRoots(const Row& row, double* x, double TK, double PMPa)
 {
-    std::vector<double> roots;
-    double V0 = Floor(row, x) * (1.0 + 1e-9);
-    double f0 = row.pressure(x, TK, V0) - PMPa;
-    for (double V1 = V0 * 1.001; V1 < 1e7; V1 *= 1.001) {
-        const double f1 = row.pressure(x, TK, V1) - PMPa;
-        if (f0 > 0.0 && f1 <= 0.0) {
-            double lo = V0, hi = V1;
-            for (int i = 0; i < 200; ++i) {
-                const double mid = 0.5 * (lo + hi);
-                if (!(mid > lo && mid < hi)) break;
-                if (row.pressure(x, TK, mid) > PMPa) lo = mid; else hi = mid;
-            }
-            roots.push_back(lo);
-        }
-        V0 = V1;
-        f0 = f1;
-    }
-    return roots;
+    std::vector<double> volumes;
+    const auto pressure = [&](double V) { return row.pressure(x, TK, V); };
+    const double Vmin = Floor(row, x) * (1.0 + 1e-9);
+    for (const IsothermScan::Root& r : IsothermScan::Stable_Roots(pressure, PMPa, Vmin, 1e7, 1.001))
+        volumes.push_back(r.V);
+    return volumes;
 }
 
 struct State {
@@ -132,34 +121,18 @@ const State states[] = {
 INSTANTIATE_TEST_SUITE_P(States, StableRoot, ::testing::ValuesIn(states),
                          [](const ::testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
 
-// ln(phi liquid / phi vapour) of pure water at (TK, PMPa) from the outermost
-// scanned roots; *two is false where the isotherm has a single stable root.
-double LiquidOverVapour(const Row& row, double TK, double PMPa, bool* two)
+// ln phi of the liquid (smallest) and the vapour (largest) stable root of
+// pure water at (TK, PMPa); false where the isotherm has a single one.
+bool LnPhiPair(const Row& row, double TK, double PMPa, double* lnL, double* lnV)
 {
     double x[10] = {1.0};
     const std::vector<double> roots = StableRoots(row, x, TK, PMPa);
-    *two = roots.size() >= 2;
-    if (!*two) return 0.0;
+    if (roots.size() < 2) return false;
     row.fugacity(0, x, TK, PMPa, roots.front());
-    const double phiL = H2O.Coefficient[0];
+    *lnL = std::log(H2O.Coefficient[0]);
     row.fugacity(0, x, TK, PMPa, roots.back());
-    return std::log(phiL / H2O.Coefficient[0]);
-}
-
-// The model's vapour pressure of water: the liquid is the stable root above
-// it (ln(phiL/phiV) < 0), the vapour below it.
-double VapourPressure(const Row& row, double TK, double lo, double hi)
-{
-    bool two = false;
-    EXPECT_GT(LiquidOverVapour(row, TK, lo, &two), 0.0);
-    EXPECT_TRUE(two);
-    EXPECT_LT(LiquidOverVapour(row, TK, hi, &two), 0.0);
-    EXPECT_TRUE(two);
-    for (int i = 0; i < 100 && hi - lo > 1e-12 * hi; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (LiquidOverVapour(row, TK, mid, &two) > 0.0 ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    *lnV = std::log(H2O.Coefficient[0]);
+    return true;
 }
 
 struct Boiling {
@@ -172,7 +145,10 @@ class PureWaterBoiling : public ::testing::TestWithParam<Boiling> {};
 TEST_P(PureWaterBoiling, BubblePressureIsTheModelsEqualFugacityPoint)
 {
     const Boiling& b = GetParam();
-    const double Psat = VapourPressure(*b.row, b.TK, b.lo, b.hi);
+    const double Psat = SaturationTest::VapourPressure(
+        [&b](double TK, double P, double* lnL, double* lnV) { return LnPhiPair(*b.row, TK, P, lnL, lnV); },
+        b.TK, b.lo, b.hi, 20);
+    ASSERT_GT(Psat, 0.0);
     double bulk[10] = {1.0};
     double Th = b.TK, Ph = 0.0;
     std::string text;
