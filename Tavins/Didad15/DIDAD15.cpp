@@ -7,6 +7,7 @@
 #include "Equation_of_state/ANDERKO.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad15/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Tavins/Frames/SALINE.h"
 
@@ -37,13 +38,12 @@ void Composition(double* xgas, double* xsalt) { Saline::Composition(salts, salin
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD15, version 06/02";
     p.packageLine = "ROZIZI: package of computer programs for fluid inclusion studies";
     p.references = {"\t1. Anderko A, Pitzer KS (1993) Geochim Cosmochim Acta, 57:1657-1680.",
                     "\t2. Anderko A, Pitzer KS (1993) Geochim Cosmochim Acta, 57:4885-4897.",
                     "\t3. Duan Z, Moller N, Weare JH (1995) Geochim Cosmo Acta, 59:2869-2882."};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
     p.fluidSystem = {"\tH2O-CO2-NaCl-KCl"};
     p.ruleBreaks = 1;
     p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
@@ -55,14 +55,9 @@ Mixture::Program Row()
     p.procedures = 4;
     p.menuBreaks = 1;
     p.volumeLabel = "Molar Volume = ";
-    p.secondSolution = "A second mathematical solution = ";
     p.breakAfterFirstDeviation = false;
     p.excessWithPureSalts = true;
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
     p.twoSolutionsHeading = "A least two mathematical solution for molar volume:";
-    p.offerNonPositiveSecondRoot = false;
     p.saltFugacityLines = true;
     p.saltModel.volume = Didad15::Volume_Root;
     p.saltModel.pressure = Pressure_Anderko;

@@ -11,6 +11,7 @@
 #include "Equation_of_state/BOWERS.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad8/FUGACITY.h"
+#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Tavins/Frames/SALINE.h"
 
@@ -49,24 +50,16 @@ bool No_Equilibrium(double* /*xgas*/, double* xsalt)
 
 Mixture::Program Row()
 {
-    Mixture::Program p;
+    Mixture::Program p = Geofluid::Shared_Texts();
     p.programLine = "Program DIDAD8, version 06/02";
     p.references = {"\t1. Bowers TS, Helgeson HC (1983) Geochim Cosmochim Acta, 47:1247-1275."};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
     p.fluidSystem = {"\tH2O-CO2-CH4-N2-C2H6-H2S-NH3-H2-O2-CO + NaCl"};
     p.systemNotes = {"Excess molar volumes can not be calculated for NaCl bearing solutions!"};
-    p.homogenisationEntry = "\t(6) Homogenisation conditions";
     p.menuBreaks = 1;
     p.volumeLabel = "Calculated Molar Volume = ";
     p.secondSolution = "Second mathematical solution = ";
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
     p.twoSolutionsHeading = "At least two mathematical solutions for molar volume:";
     p.offerNonPositiveSecondRoot = true;
-    p.referenceOnRootSide = false;
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
     p.saltModel.volume = Volume_Bowers;
     p.saltModel.pressure = Pressure_Bowers;
     p.saltModel.temperature = Temperature_Bowers;

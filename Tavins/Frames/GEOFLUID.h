@@ -36,11 +36,12 @@
 //     thresholds (Didad6 none: everyVolume stores after every search, a
 //     failed one included); Didad10 sets referenceOnRootSide.
 //   - Didad8 (roots from its cubic, no search here): hooks.composition for its
-//     salinity dialogue, saltModel for its NaCl-bearing model, volumeLabel,
-//     offerNonPositiveSecondRoot, hooks.noExcessVolume and hooks.noEquilibrium
-//     for fluids with NaCl.
+//     salinity dialogue (Tavins/Frames/SALINE), menuBreaks, saltModel for its
+//     NaCl-bearing model, volumeLabel, offerNonPositiveSecondRoot,
+//     hooks.noExcessVolume and hooks.noEquilibrium for fluids with NaCl.
 //   - Didad15: packageLine, ruleBreaks, menuItems and procedures (four
-//     calculations), hooks.composition, saltModel with a search by
+//     calculations), hooks.composition for its two-salt salinity dialogue
+//     (Tavins/Frames/SALINE), menuBreaks, saltModel with a search by
 //     Stable_Volume over its salt-bearing model (54 attempts),
 //     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
 //   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuBreaks,
