@@ -134,9 +134,10 @@ bool Fixed_State(double* xgas, State& s)
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
     }
 
-    // Each pure gas at the fluid's temperature and pressure, from its own
+    // Each pure gas at the fluid's temperature and pressure (their volumes
+    // are those of the volume lines when T and P were typed), from its own
     // reference fugacity at 500 MPa.
-    Didad23::Pure_Volumes(s.Vcm, xgas, s.TK, s.PMPa);
+    if (pair == 2) Didad23::Pure_Volumes(s.Vcm, xgas, s.TK, s.PMPa);
     for (int i : codes) {
         if (!(xgas[i] > 0.0)) continue;
         double puur[10] = {};

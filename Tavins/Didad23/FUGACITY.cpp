@@ -108,6 +108,12 @@ ModelVolume The_Volume(int mix, double* xgas, double TK, double PMPa)
     m.eos = Volume_Search(2, xgas, TK, PMPa);
     if (!(m.eos > 0.0)) m.eos = Volume_Search(1, xgas, TK, PMPa);
     Pure_Volumes(m.eos, xgas, TK, PMPa);
+    // A fluid of one gas is that pure gas: its own volume, not a second
+    // search's rounding of it (which would show as an excess volume).
+    int present = 0, gas = 0;
+    for (int i = 0; i < 10; ++i)
+        if (xgas[i] != 0.0) ++present, gas = i;
+    if (present == 1 && xgas[gas] == 1.0 && m.eos > 0.0 && Vpure[gas] > 0.0) Vpure[gas] = m.eos;
     for (int i = 0; i < 10; ++i) m.ideal += xgas[i] * Vpure[i];
     if (mix <= 2) {
         m.model = m.eos;

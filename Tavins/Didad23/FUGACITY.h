@@ -50,7 +50,8 @@ struct ModelVolume {
     // above 3, which names no model).
     double model = 0.0;
 };
-// Also leaves the pure volumes at TK and PMPa in Vpure.
+// Also leaves the pure volumes at TK and PMPa in Vpure (for a fluid of one
+// gas its own equation-of-state volume).
 ModelVolume The_Volume(int mix, double* xgas, double TK, double PMPa);
 
 // Temperature and pressure at which the model-3 volume of the fluid is Vcm:
