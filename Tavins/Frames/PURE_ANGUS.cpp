@@ -36,9 +36,10 @@ const AngusTexts kDidad21 = {"Function Entropy = ", 187.2266, kBar, kBar, false,
                              298.15, 0.1, 0.0, 0.0};
 const AngusTexts kDidad25 = {"Function Entropy = ", 191.502, kAtm, kAtm, false,
                              298.15, 0.101325, 24460.250699, 0.0};
-// Didad17: the enthalpy of CO2 at 298.15 K and 0.1 MPa on the equation's scale.
+// Didad17: the enthalpy of CO2 gas at 298.15 K and 0.1 MPa on the equation's
+// scale, from the model itself, so that the standard state has H - H0 = 0.
 const AngusTexts kDidad17 = {"Entropy = ", 0.0, kBar, kBar, true,
-                             298.15, 0.1, 0.0, 35574.07664986181};
+                             298.15, 0.1, 0.0, 0.0};
 
 const AngusTexts* TextsOf(const Program& program)
 {

@@ -93,14 +93,14 @@ TEST(PureAngus, StandardStates)
     EXPECT_NEAR(s.U0, -2484.8384687, 1e-5);
     EXPECT_NEAR(s.H0, -6.4035666, 1e-5);
 
-    // Didad17's fixed H0 is the published enthalpy at 298.15 K and 0.1 MPa. It
-    // was taken at a volume into which the linear model's pressure leaked in
-    // the dilute gas; the equation's own gas at 0.1 MPa, now free of that
-    // leak, lies 4.83e-3 J/mol lower.
+    // Didad17's H0 is the enthalpy of the equation's own gas at 298.15 K and
+    // 0.1 MPa. The published value, 35574.07664986181 J/mol, was taken at a
+    // volume into which the linear model's pressure leaked in the dilute gas;
+    // free of that leak the gas lies 4.83e-3 J/mol lower.
     Select(kPrograms[2]);
     s = Pure::Angus_Standard(Of(kPrograms[2]));
-    EXPECT_EQ(s.H0, 35574.07664986181);
-    EXPECT_NEAR(Enthalpy_Angus76(298.15, Pure::Volume_Search(1, 298.15, 0.1)), s.H0 - 4.83e-3, 1e-5);
+    EXPECT_EQ(s.H0, Enthalpy_Angus76(298.15, Pure::Volume_Search(1, 298.15, 0.1)));
+    EXPECT_NEAR(s.H0, 35574.07664986181 - 4.83e-3, 1e-5);
 }
 
 // ---------------------------------------------------------------- roots
