@@ -80,9 +80,9 @@ double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressu
 // PMPa before the liquid branch climbs back above it; towards large volumes
 // the pressure rises above PMPa before the vapour branch falls back below it.
 // The farthest such root (the smallest, the largest), bisected; 0.0 where
-// there is none. The scan ends where the
-// model's volumes end (a pressure of exactly 0 or none at all), at 1 cm3/mol,
-// and towards large volumes where the fluid is an ideal gas below PMPa.
+// there is none. The scan ends where the model's volumes end (a pressure of
+// exactly 0 or none at all), at 1 cm3/mol, and towards large volumes where
+// the fluid is an ideal gas below PMPa.
 double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, double Vcm, double ratio)
 {
     const bool down = ratio < 1.0;
