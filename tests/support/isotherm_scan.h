@@ -5,6 +5,7 @@
 #ifndef ROZIZI_TESTS_SUPPORT_ISOTHERM_SCAN_H
 #define ROZIZI_TESTS_SUPPORT_ISOTHERM_SCAN_H
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -56,6 +57,28 @@ inline std::vector<Root> Stable_Roots(const std::function<double(double)>& P, do
         roots.push_back({V, !loop || V > high, !loop || V < low});
     }
     return roots;
+}
+
+// What a stable-root search must give on an isotherm: from the vapour side
+// the largest vapour root, from the liquid side the smallest liquid root (0
+// where the isotherm has none).
+struct Sides { double vapour = 0.0, liquid = 0.0; };
+inline Sides Expected(const std::vector<Root>& roots)
+{
+    Sides s;
+    for (const Root& r : roots) {
+        if (r.vapour) s.vapour = r.V;
+        if (r.liquid && s.liquid == 0.0) s.liquid = r.V;
+    }
+    return s;
+}
+
+// Whether V is a phase of the isotherm: a vapour or a liquid root, to 1e-7.
+inline bool Is_Phase(const std::vector<Root>& roots, double V)
+{
+    for (const Root& r : roots)
+        if ((r.vapour || r.liquid) && std::fabs(V - r.V) <= 1e-7 * r.V) return true;
+    return false;
 }
 
 }  // namespace IsothermScan

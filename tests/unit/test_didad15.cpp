@@ -55,21 +55,14 @@ TEST_P(Didad15Isotherms, RootsAgainstAnIndependentScan)
     for (double TK : {573.15, 673.15, 873.15}) {
         for (double PMPa : {5.0, 50.0, 200.0}) {
             const std::vector<Root> roots = ScanIsotherm(f, TK, PMPa);
-            double vapour = 0.0, liquid = 0.0;
-            for (const Root& r : roots) {
-                if (r.vapour) vapour = r.V;
-                if (r.liquid && liquid == 0.0) liquid = r.V;
-            }
+            const IsothermScan::Sides sides = IsothermScan::Expected(roots);
             SCOPED_TRACE(std::string(f.id) + " T=" + std::to_string(TK) + " P=" + std::to_string(PMPa));
             for (int side : {1, 2}) {
                 double xgas[10], xsalt[10];
                 for (int i = 0; i < 10; ++i) xgas[i] = f.xgas[i], xsalt[i] = f.xsalt[i];
                 const double V = Didad15::Volume_Search(side, xgas, xsalt, TK, PMPa);
-                bool phase = false;
-                for (const Root& r : roots)
-                    if (std::fabs(V - r.V) <= 1e-7 * r.V) phase = true;
-                EXPECT_TRUE(V == 0.0 || phase) << "side " << side << " gives " << V;
-                const double expected = side == 1 ? vapour : liquid;
+                EXPECT_TRUE(V == 0.0 || IsothermScan::Is_Phase(roots, V)) << "side " << side << " gives " << V;
+                const double expected = side == 1 ? sides.vapour : sides.liquid;
                 if (expected > 0.0) {
                     EXPECT_NEAR(V, expected, 1e-7 * expected) << "side " << side;
                 }

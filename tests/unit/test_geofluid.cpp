@@ -64,19 +64,12 @@ TEST_P(GeofluidIsotherms, RootsAgainstAnIndependentScan)
             for (double PMPa : pressures) {
                 Composition x = c.x;
                 const std::vector<Root> roots = ScanIsotherm(x, TK, PMPa);
-                double vapour = 0.0, liquid = 0.0;
-                for (const Root& r : roots) {
-                    if (r.vapour) vapour = r.V;
-                    if (r.liquid && liquid == 0.0) liquid = r.V;
-                }
+                const IsothermScan::Sides sides = IsothermScan::Expected(roots);
                 SCOPED_TRACE(std::string(c.name) + " T=" + std::to_string(TK) + " P=" + std::to_string(PMPa));
                 for (int side : {1, 2}) {
                     const double V = Didad9::Volume_Search(side, x.data(), TK, PMPa);
-                    bool phase = false;
-                    for (const Root& r : roots)
-                        if ((r.vapour || r.liquid) && std::fabs(V - r.V) <= 1e-7 * r.V) phase = true;
-                    EXPECT_TRUE(V == 0.0 || phase) << "side " << side << " gives " << V;
-                    const double expected = side == 1 ? vapour : liquid;
+                    EXPECT_TRUE(V == 0.0 || IsothermScan::Is_Phase(roots, V)) << "side " << side << " gives " << V;
+                    const double expected = side == 1 ? sides.vapour : sides.liquid;
                     if (expected > 0.0) {
                         EXPECT_NEAR(V, expected, 1e-7 * expected) << "side " << side;
                     }
