@@ -481,7 +481,13 @@ double Volume_Anderko(double first, double* xgas, double* xsalt, double TK, doub
 double Temperature_Anderko(double first, double* xgas, double* xsalt, double PMPa, double Vcm) {
     if (!(Vcm > 10.0)) return 0.0;
     const double T = RootSectant(FT, 0.9 * first, 2.0 * first, xgas, xsalt, PMPa, Vcm, 1e-12, 3000);
-    return At_Pressure(xgas, xsalt, T, Vcm, PMPa) ? T : 0.0;
+    if (At_Pressure(xgas, xsalt, T, Vcm, PMPa)) return T;
+    // From 1000 K the upper start, 2000 K, lies beyond about 1450 K, where the
+    // salts' temperature parameters have no real root and the model no
+    // pressure; a salt-bearing fluid's search can be led there and end on no
+    // root. A second search from the lower start and `first` stays below.
+    const double T2 = RootSectant(FT, 0.9 * first, first, xgas, xsalt, PMPa, Vcm, 1e-12, 3000);
+    return At_Pressure(xgas, xsalt, T2, Vcm, PMPa) ? T2 : 0.0;
 }
 
 void Fugacity_Anderko(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm) {

@@ -29,9 +29,10 @@ double Pressure_Anderko(double* xgas, double* xsalt, double TK, double Vcm);
 double Volume_Anderko(double first, double* xgas, double* xsalt, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, by a secant search from
-// 0.9 and 2.0 times `first`; 0.0 unless Vcm > 10, and 0.0 when it fails or
-// ends where the model's pressure is not PMPa (as after creeping over
-// temperatures outside the domain).
+// 0.9 and 2.0 times `first`, and where that one ends on no root (as after
+// creeping over temperatures outside the domain) by a second one from 0.9 and
+// 1.0 times `first`; 0.0 unless Vcm > 10, and 0.0 when neither ends where the
+// model's pressure is PMPa.
 double Temperature_Anderko(double first, double* xgas, double* xsalt, double PMPa, double Vcm);
 
 // Fugacity coefficients and fugacities (MPa) of H2O, CO2, CH4 (Gas records)

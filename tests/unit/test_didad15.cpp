@@ -91,22 +91,26 @@ TEST(Didad15Search, PureWaterAgainstTheReferenceEquation)
     }
 }
 
-// The temperature search from 900 and 2000 K: where its bracket reaches
-// temperatures outside the model's domain (a salt parameter without a real
-// root above about 1450 K; a volume the hard spheres of CO2 overfill) it finds
-// no temperature, rather than the 1775 K or 3100 K its secant crept to over
-// states without a pressure; where it finds one, the model's pressure there
-// is the one asked for.
+// The temperature search from 900 and 2000 K: its upper start lies where the
+// salts' parameters have no real root (above about 1450 K) and the model no
+// pressure, and the secant can creep over such states to a value that is no
+// root (1775 K for this brine at 30 cm3/mol and 100 MPa, where the isotherm
+// P(T) rises through 100 MPa near 704 K). The temperature returned is a root
+// of the model, found again from 900 and 1000 K where the first search ends
+// on none; where the model has no root, as for a volume the hard spheres of
+// CO2 overfill or a brine volume too small for 100 MPa above 573 K, none.
 TEST(Didad15Search, TemperatureOnlyWhereTheModelHasOne)
 {
     double brine[10] = {0.861213, 0.1}, salts[10] = {0.03103, 0.00775749};
-    EXPECT_EQ(Temperature_Anderko(1000.0, brine, salts, 100.0, 30.0), 0.0);
+    struct Case { double V, P, T; };
+    for (const Case& c : {Case{30.0, 100.0, 703.5}, Case{35.0, 100.0, 781.3}, Case{50.0, 20.0, 650.1}}) {
+        const double T = Temperature_Anderko(1000.0, brine, salts, c.P, c.V);
+        EXPECT_NEAR(T, c.T, 0.1) << c.V << " cm3/mol, " << c.P << " MPa";
+        EXPECT_NEAR(Pressure_Anderko(brine, salts, T, c.V), c.P, 1e-8 * c.P);
+    }
+    EXPECT_EQ(Temperature_Anderko(1000.0, brine, salts, 100.0, 20.0), 0.0);
     double co2[10] = {0.0, 1.0}, none[10] = {};
     EXPECT_EQ(Temperature_Anderko(1000.0, co2, none, 0.1, 12.0), 0.0);
-
-    const double T = Temperature_Anderko(1000.0, brine, salts, 100.0, 35.0);
-    EXPECT_NEAR(T, 781.3, 0.1);
-    EXPECT_NEAR(Pressure_Anderko(brine, salts, T, 35.0), 100.0, 1e-8);
 }
 
 }  // namespace
