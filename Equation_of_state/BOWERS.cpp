@@ -115,14 +115,19 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK, double PM
 }
 
 double Temperature_Bowers(double first, double* xgas, double* xsalt, double PMPa, double Vcm) {
-    double x1 = first, d = 100.0, T = 0.0;
-    while (std::fabs(d) > 1.0) {
+    // A window's result counts where it is a root: the model's pressure there
+    // is PMPa to a millionth of the pressure scale (PMPa and R T / V). A
+    // looser test (within 1 MPa) would take the temperature to which a secant
+    // crept over states without a pressure, as for a molar volume at or below
+    // the co-volume, whenever PMPa is at most 1 MPa.
+    double x1 = first;
+    for (;;) {
         x1 = x1 - 50.0;
-        T = RootSectant(F0, x1, x1 + 100.0, xgas, xsalt, PMPa, Vcm, 1e-12, 200);
-        d = PMPa - Pressure_Bowers(xgas, xsalt, T, Vcm);
-        if (x1 <= 50.0 && std::fabs(d) > 1.0) return 0.0;
+        const double T = RootSectant(F0, x1, x1 + 100.0, xgas, xsalt, PMPa, Vcm, 1e-12, 200);
+        const double P = Pressure_Bowers(xgas, xsalt, T, Vcm);
+        if (T > 0.0 && P != 0.0 && std::fabs(P - PMPa) <= 1e-6 * (std::fabs(PMPa) + R * T / Vcm)) return T;
+        if (x1 <= 50.0) return 0.0;
     }
-    return T;
 }
 
 void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm) {

@@ -21,8 +21,9 @@ double Pressure_Bowers(double* xgas, double* xsalt, double TK, double Vcm);
 double Volume_Bowers(int what, double* xgas, double* xsalt, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched in 100 K windows
-// moved downwards by 50 K from [first - 50, first + 50]; a root counts when its
-// pressure lies within 1 MPa of PMPa. 0.0 when no window down to 50 K gives one.
+// moved downwards by 50 K from [first - 50, first + 50]; a window's result
+// counts when the model's pressure there is PMPa (to a millionth of the
+// pressure scale). 0.0 when no window down to 50 K gives one.
 double Temperature_Bowers(double first, double* xgas, double* xsalt, double PMPa, double Vcm);
 
 // Fugacity coefficients and fugacities (MPa) of the ten gases at the state

@@ -206,4 +206,20 @@ TEST(Didad8Callback, SaltFreeWaterAgainstTheReferenceEquation)
     }
 }
 
+// Didad8's temperature at a typed pressure and molar volume is a root of the
+// model: water vapour at 0.5 MPa and 5000 cm3/mol (319.266 K, where the
+// independent evaluation of the published equation gives 0.5000004 MPa), and
+// none at a molar volume below the co-volume of water (14.6 cm3/mol), where
+// the model has no pressure at any temperature and the window search once
+// took the 1150 K its secant crept to.
+TEST(Didad8Callback, TemperatureOnlyWhereTheModelHasOne)
+{
+    double water[10] = {1.0}, none[10] = {};
+    const double T = Temperature_Bowers(1000.0, water, none, 0.5, 5000.0);
+    EXPECT_NEAR(T, 319.266, 1e-3);
+    EXPECT_NEAR(Pressure_Bowers(water, none, T, 5000.0), 0.5, 1e-9);
+    EXPECT_EQ(Temperature_Bowers(1000.0, water, none, 0.5, 10.0), 0.0);
+    EXPECT_EQ(Temperature_Bowers(1000.0, water, none, 50.0, 10.0), 0.0);
+}
+
 }  // namespace
