@@ -12,11 +12,9 @@ namespace ResidualTest {
 
 using PressureFunction = double (*)(double* xgas, double TK, double Vcm);
 
-// Residual Helmholtz energy over RT per mole at TK and Vcm: 20-point
-// Gauss-Legendre rules on 40 panels of the molar density from 0 to 1/Vcm.
-// P is any callable P(x, TK, Vcm) giving the pressure in MPa.
-template <typename Pressure>
-double ResidualA(Pressure P, double R, double* x, double TK, double Vcm) {
+// Integral of f over [lo, hi] by 20-point Gauss-Legendre rules on `panels` panels.
+template <typename F>
+double Integrate(F f, double lo, double hi, int panels) {
     static const double node[10] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195,
                                     0.5108670019508271, 0.6360536807265150, 0.7463319064601508,
                                     0.8391169718222188, 0.9122344282513259, 0.9639719272779138,
@@ -25,20 +23,27 @@ double ResidualA(Pressure P, double R, double* x, double TK, double Vcm) {
                                       0.1316886384491766, 0.1181945319615184, 0.1019301198172404,
                                       0.0832767415767048, 0.0626720483341091, 0.0406014298003869,
                                       0.0176140071391521};
-    const double rho = 1.0 / Vcm;
-    const int panels = 40;
-    const double h = rho / panels;
+    const double h = (hi - lo) / panels;
     double sum = 0.0;
     for (int p = 0; p < panels; p++) {
-        const double mid = (p + 0.5) * h;
+        const double mid = lo + (p + 0.5) * h;
         for (int k = 0; k < 10; k++)
-            for (int s = -1; s <= 1; s += 2) {
-                const double r = mid + s * node[k] * 0.5 * h;
-                const double Z = P(x, TK, 1.0 / r) / (r * R * TK);
-                sum += weight[k] * 0.5 * h * (Z - 1.0) / r;
-            }
+            sum += weight[k] * 0.5 * h * (f(mid - node[k] * 0.5 * h) + f(mid + node[k] * 0.5 * h));
     }
     return sum;
+}
+
+// Residual Helmholtz energy over RT per mole at TK and Vcm: the integral of
+// (Z - 1)/rho over the molar density from 0 to 1/Vcm, on 40 panels.
+// P is any callable P(x, TK, Vcm) giving the pressure in MPa.
+template <typename Pressure>
+double ResidualA(Pressure P, double R, double* x, double TK, double Vcm) {
+    return Integrate(
+        [&](double r) {
+            const double Z = P(x, TK, 1.0 / r) / (r * R * TK);
+            return (Z - 1.0) / r;
+        },
+        0.0, 1.0 / Vcm, 40);
 }
 
 // ln phi of species `i` in the mixture `x` (N fractions summing to 1) at TK

@@ -6,32 +6,17 @@
 #include <string>
 
 #include "Globals/NUMDEF.h"
+#include "tests/support/residual_fugacity.h"
 
 namespace {
 
 const double R = 8.31451;
 Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
 
-// Integral of f over [lo, hi] by 20-point Gauss-Legendre rules on 60 panels.
+// Integral of f over [lo, hi] on 60 Gauss-Legendre panels.
 template <typename F>
 double Integrate(F f, double lo, double hi) {
-    static const double node[10] = {0.0765265211334973, 0.2277858511416451, 0.3737060887154195,
-                                    0.5108670019508271, 0.6360536807265150, 0.7463319064601508,
-                                    0.8391169718222188, 0.9122344282513259, 0.9639719272779138,
-                                    0.9931285991850949};
-    static const double weight[10] = {0.1527533871307258, 0.1491729864726037, 0.1420961093183820,
-                                      0.1316886384491766, 0.1181945319615184, 0.1019301198172404,
-                                      0.0832767415767048, 0.0626720483341091, 0.0406014298003869,
-                                      0.0176140071391521};
-    const int panels = 60;
-    const double h = (hi - lo) / panels;
-    double sum = 0.0;
-    for (int p = 0; p < panels; p++) {
-        const double mid = lo + (p + 0.5) * h;
-        for (int k = 0; k < 10; k++)
-            sum += weight[k] * 0.5 * h * (f(mid - node[k] * 0.5 * h) + f(mid + node[k] * 0.5 * h));
-    }
-    return sum;
+    return ResidualTest::Integrate(f, lo, hi, 60);
 }
 
 // Reference fugacity of H2O at 1000 K and 500 MPa: G = 69.0 kJ/mol, f = 404 MPa.
