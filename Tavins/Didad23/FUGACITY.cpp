@@ -35,6 +35,7 @@ const Geofluid::Search search = Search();
 // its whole iteration limit.
 double Stable_Near(double first, double* xgas, double TK, double PMPa)
 {
+    if (!(PMPa > 0.0)) return 0.0;
     Geofluid::Search near = search;
     near.liquidStart = first;
     near.attempts = 1;
@@ -55,6 +56,12 @@ const double relativeStep = 1e-4;
 
 double Volume_Search(int phase, double* xgas, double TK, double PMPa)
 {
+    // Every isotherm of the equation runs from infinite pressure at small
+    // volumes down to 0 as the volume grows: each positive pressure has a
+    // stable root, zero pressure none at a finite volume, and a negative one
+    // is no state of a fluid at rest (the searches would only run out their
+    // starts there).
+    if (!(PMPa > 0.0)) return 0.0;
     return Geofluid::Volume_Search(search, Volume_Belonoshko, Pressure_Belonoshko, phase, xgas, TK, PMPa);
 }
 
@@ -146,10 +153,40 @@ double Walk(double s, double sign, const VolumeAt& state, double Vcm)
     return 0.0;
 }
 
-// The model-3 volume at (TK, PMPa), started from the volume Vcm.
-double Model3_Volume(double* xgas, double TK, double PMPa, double Vcm)
+// The pure volumes at (TK, PMPa) followed from those of the walk's previous
+// step, `previous` (a state 1 K or 1 MPa away, or less): a root that the
+// equation's search reaches from a pure gas's previous volume close by, with
+// the pressure falling there, lies on the same stable branch of its isotherm
+// (a branch ends only where the slope of its pressure turns). Where that
+// does not hold for a gas, all are searched anew near Vcm. This spares the
+// loop test of every root at every step of the walk.
+void Follow_Pure_Volumes(const double* previous, double* xgas, double TK, double PMPa, double Vcm)
 {
-    Pure_Volumes(Vcm, xgas, TK, PMPa);
+    bool followed = PMPa > 0.0;
+    double V[10] = {};
+    for (int i = 0; i < 10 && followed; ++i) {
+        if (!(xgas[i] > 0.0)) continue;
+        followed = previous[i] > 0.0;
+        if (!followed) break;
+        double unit[10] = {};
+        unit[i] = 1.0;
+        V[i] = Volume_Belonoshko(previous[i], unit, TK, PMPa);
+        followed = V[i] > 0.0 && std::fabs(V[i] - previous[i]) <= 0.05 * previous[i] &&
+                   std::fabs(Pressure_Belonoshko(unit, TK, V[i]) - PMPa) <= 1e-9 * PMPa &&
+                   Pressure_Belonoshko(unit, TK, V[i] * (1.0 + 1e-7)) < PMPa;
+    }
+    if (followed)
+        for (int i = 0; i < 10; ++i) Vpure[i] = V[i];
+    else
+        Pure_Volumes(Vcm, xgas, TK, PMPa);
+}
+
+// The model-3 volume at (TK, PMPa) of the walk towards Vcm; `previous` holds
+// the pure volumes of its last step (all 0 before the first).
+double Model3_Volume(double* previous, double* xgas, double TK, double PMPa, double Vcm)
+{
+    Follow_Pure_Volumes(previous, xgas, TK, PMPa, Vcm);
+    for (int i = 0; i < 10; ++i) previous[i] = Vpure[i];
     double Vid = 0.0;
     for (int i = 0; i < 10; ++i) Vid += xgas[i] * Vpure[i];
     if (!(Vid > 0.0)) return 0.0;
@@ -165,14 +202,16 @@ double The_Temperature(double first, double* xgas, double PMPa, double Vcm)
 {
     if (!(PMPa > 0.0 && Vcm > 0.0)) return 0.0;
     const double start = first > 0.0 ? first : 500.0;
-    return Walk(start, 1.0, [&](double T) { return Model3_Volume(xgas, T, PMPa, Vcm); }, Vcm);
+    double previous[10] = {};
+    return Walk(start, 1.0, [&](double T) { return Model3_Volume(previous, xgas, T, PMPa, Vcm); }, Vcm);
 }
 
 double The_Pressure(double first, double* xgas, double TK, double Vcm)
 {
     if (!(TK > 0.0 && Vcm > 0.0)) return 0.0;
     const double start = first > 0.0 ? first : 10.0;
-    return Walk(start, -1.0, [&](double P) { return Model3_Volume(xgas, TK, P, Vcm); }, Vcm);
+    double previous[10] = {};
+    return Walk(start, -1.0, [&](double P) { return Model3_Volume(previous, xgas, TK, P, Vcm); }, Vcm);
 }
 
 }  // namespace Didad23

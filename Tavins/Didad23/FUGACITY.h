@@ -23,7 +23,7 @@ extern double Vpure[10];
 // the vapour side (phase 1, from 800 cm3/mol down in steps of 15) or the
 // liquid side (phase 2, from 15 cm3/mol up in steps of 0.2), at most 54
 // starts; never a volume that is no root, nor one between the spinodals of a
-// loop of the isotherm. 0.0 when none is found.
+// loop of the isotherm. 0.0 when none is found, and unless PMPa > 0.
 double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 
 // Fills Vpure with the stable volume of each gas present in `xgas`, the one

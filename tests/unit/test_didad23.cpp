@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Fluids, Didad23Fluid, ::testing::ValuesIn(fluids),
 // start is not reached.
 TEST(Didad23Model3, WalkEndsAfter1000Steps)
 {
-    double x[10] = {0.5, 0.5};
+    double x[10] = {0, 1.0};
     const double V = Didad23::The_Volume(3, x, 973.15, 1000.0).model;
     ASSERT_GT(V, 0.0);
     EXPECT_EQ(Didad23::The_Pressure(2500.0, x, 973.15, V), 0.0);
@@ -180,6 +180,19 @@ TEST(Didad23Model3, NoPureVolumesNoExcess)
     EXPECT_FALSE(found);
     EXPECT_EQ(Didad23::The_Temperature(1000.0, x, 0.0, 25.0), 0.0);
     EXPECT_EQ(Didad23::The_Pressure(1000.0, x, 1000.0, 0.0), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// At zero pressure the fluid has no finite volume, and a negative pressure
+// is no state of a fluid at rest: no volume from either side.
+TEST(Didad23Search, NoVolumeWithoutPositivePressure)
+{
+    double x[10] = {1.0};
+    for (double P : {0.0, -50.0})
+        for (int phase : {1, 2}) EXPECT_EQ(Didad23::Volume_Search(phase, x, 298.15, P), 0.0);
 }
 
 }  // namespace
