@@ -17,6 +17,10 @@ const double c1 = -1.7843788;
 // Lower bound of the CO2 equation, bar.
 const double lowestBar = 1447.0;
 
+// The smallest molar volume of water the equation is searched at, cm3/mol
+// (as the water equation's own volume search).
+const double volumeFloor = 10.0;
+
 // Whether the search result x is a state of molar volume Vcm: the secant
 // search also stops where its residual is merely constant, as on pressures
 // at or below the bound where the mixture has no volume.
@@ -36,8 +40,30 @@ double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm)
 
 double Volume_H2O_Sterner91(double TK, double PMPa)
 {
-    const double V = Volume_Haar84(20.0, TK, PMPa);
-    return V > 0.0 ? V : Volume_Haar84(1000.0, TK, PMPa);
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    // Up the liquid branch of the isotherm from the equation's densest
+    // volume to where its pressure first falls to PMPa. Below the critical
+    // temperature the equation's loop reaches GPa pressures at low
+    // temperatures (4.7 GPa near 39 cm3/mol at 0 C), so that a secant search
+    // from 20 cm3/mol can end on the loop's unstable or inner roots (22 to
+    // 58 cm3/mol at 0 C and 0.15 to 4 GPa) or fail on the steep liquid.
+    const double ratio = 1.005;
+    double Va = volumeFloor;
+    double Pa = Pressure_Haar84(TK, Va);
+    if (!(Pa > PMPa)) return 0.0;   // denser than the floor, or outside the equation
+    for (double Vb = Va * ratio; Vb < 1e6; Va = Vb, Vb *= ratio) {
+        const double Pb = Pressure_Haar84(TK, Vb);
+        if (!(Pb < Pa)) return 0.0;   // the liquid spinodal above PMPa: no liquid
+        if (Pb <= PMPa) {
+            for (int it = 0; it < 200 && Vb - Va > 1e-15 * Va; ++it) {
+                const double m = 0.5 * (Va + Vb);
+                (Pressure_Haar84(TK, m) > PMPa ? Va : Vb) = m;
+            }
+            return 0.5 * (Va + Vb);
+        }
+        Pa = Pb;
+    }
+    return 0.0;
 }
 
 double Excess_Sterner91(double* xgas, double TK, double PMPa)

@@ -16,7 +16,11 @@
 #define ROZIZI_EQUATION_OF_STATE_STERNER_H
 
 // Volume of pure water as the mixture takes it: the Haar-Gallagher-Kell root
-// searched from 20 cm3/mol, or from 1000 cm3/mol when that finds none.
+// on the liquid branch of the isotherm (the densest root, the stable one at
+// these pressures), found by walking up from 10 cm3/mol, the smallest volume
+// the water equation is searched at. 0.0 unless TK and PMPa are positive,
+// and 0.0 where water would be denser than 10 cm3/mol or the liquid branch
+// ends above PMPa.
 double Volume_H2O_Sterner91(double TK, double PMPa);
 
 // The excess volume of the composition at TK and PMPa (no test of the
@@ -26,7 +30,7 @@ double Excess_Sterner91(double* xgas, double TK, double PMPa);
 // Molar volume of the fluid at TK and PMPa. 0.0 unless the pressure exceeds
 // 144.7 MPa and TK > 0, and 0.0 when a component of the fluid has no pure
 // volume there (the CO2 equation just above its bound at low temperature,
-// the water equation outside its range).
+// water denser than 10 cm3/mol or outside the range of its equation).
 double Volume_Sterner91(double* xgas, double TK, double PMPa);
 
 // Pressure at which the fluid has the molar volume Vcm at TK, by a secant

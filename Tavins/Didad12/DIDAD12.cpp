@@ -57,8 +57,11 @@ void No_Volume(double* xgas, double TK, double PMPa)
         Console::Item(1) << "Warning: no molar volume at or below 144.7 MPa, the lower limit of the CO2 equation";
     else if (xgas[1] != 0.0 && !(Volume_Shmonov(TK, PMPa) > 0.0))
         Console::Item(1) << "Warning: no molar volume, the CO2 equation has no volume at this state";
+    else if (xgas[0] != 0.0 && Pressure_Haar84(TK, 10.0) > 0.0 && Pressure_Haar84(TK, 10.0) < PMPa)
+        Console::Item(1) << "Warning: no molar volume, water would be denser than 10 cc/mol,"
+                            " the limit of the H2O equation";
     else if (xgas[0] != 0.0 && !(Volume_H2O_Sterner91(TK, PMPa) > 0.0))
-        Console::Item(1) << "Warning: no molar volume, the H2O equation has no volume at this state";
+        Console::Item(1) << "Warning: no molar volume, the H2O equation has no liquid volume at this state";
     else
         Console::Item(1) << "Warning: no molar volume, the state lies outside the range of the equations";
 }
@@ -86,8 +89,10 @@ void Molar_Volume(double* bulk, bool comparing)
         Console::Item(1);
     }
 
+    // The pure fluids as the mixture takes them (for water the liquid root,
+    // not whichever root a search from one start volume reaches).
     double Vpure[2];
-    Vpure[0] = Volume_Haar84(20.0, TK, PMPa);
+    Vpure[0] = Volume_H2O_Sterner91(TK, PMPa);
     Vpure[1] = Volume_Shmonov(TK, PMPa);
     const bool Vstop = !(Vpure[0] > 0.0) || !(Vpure[1] > 0.0);
     const double Videal = bulk[1] * Vpure[1] + bulk[0] * Vpure[0];

@@ -50,8 +50,7 @@ TEST_P(SternerMixture, IdealPlusExcessAndRoundTrips)
     double x[2] = {m.xH2O, m.xCO2};
     for (double TK : {573.15, 873.15, 1273.15})
         for (double P : {200.0, 400.0, 800.0}) {
-            double VH2O = Volume_Haar84(20.0, TK, P);
-            if (!(VH2O > 0.0)) VH2O = Volume_Haar84(1000.0, TK, P);
+            const double VH2O = Volume_Haar84(20.0, TK, P);
             const double VCO2 = Volume_Shmonov(TK, P);
             ASSERT_GT(VH2O, 0.0);
             ASSERT_GT(VCO2, 0.0);
@@ -72,15 +71,40 @@ INSTANTIATE_TEST_SUITE_P(Fluids, SternerMixture,
                          [](const ::testing::TestParamInfo<Mixture>& info) { return info.param.name; });
 
 // The pure end members have no excess: their volumes are those of the pure
-// equations.
+// equations (water's where the search from 20 cm3/mol finds the liquid).
 TEST(SternerBodnar, PureEndMembersAreThePureEquations)
 {
     double water[2] = {1.0, 0.0}, co2[2] = {0.0, 1.0};
     for (double TK : {473.15, 973.15})
         for (double P : {300.0, 900.0}) {
-            EXPECT_EQ(Volume_Sterner91(water, TK, P), Volume_Haar84(20.0, TK, P));
+            const double V = Volume_Haar84(20.0, TK, P);
+            EXPECT_NEAR(Volume_Sterner91(water, TK, P), V, 1e-12 * V);
             EXPECT_EQ(Volume_Sterner91(co2, TK, P), Volume_Shmonov(TK, P));
         }
+}
+
+// Below the critical temperature the water equation's loop reaches GPa
+// pressures (4.7 GPa at 0 C): water is the root on the liquid branch, where
+// the pressure has fallen steadily from the densest volumes, not a root the
+// loop offers (a search from 20 cm3/mol ends at 22 to 58 cm3/mol at 0 C).
+TEST(SternerBodnar, WaterIsTheLiquidRoot)
+{
+    for (double TK : {273.15, 298.15, 373.15, 573.15})
+        for (double P : {150.0, 300.0, 1000.0, 2000.0, 4000.0}) {
+            const double V = Volume_H2O_Sterner91(TK, P);
+            ASSERT_GT(V, 10.0) << TK << " K " << P << " MPa";
+            EXPECT_NEAR(Pressure_Haar84(TK, V), P, 1e-9 * P) << TK << " K " << P << " MPa";
+            for (double v = 10.0; v < V; v *= 1.001) {
+                const double Pv = Pressure_Haar84(TK, v);
+                ASSERT_GT(Pv, P) << TK << " K " << P << " MPa " << v;
+                ASSERT_GT(Pv, Pressure_Haar84(TK, v * 1.001)) << TK << " K " << P << " MPa " << v;
+            }
+        }
+    // Liquid water at 0 C and 300 MPa: about 1.107 g/cc.
+    EXPECT_NEAR(18.0153 / Volume_H2O_Sterner91(273.15, 300.0), 1.107, 0.005);
+    // Denser than the equation's 10 cm3/mol: no volume.
+    EXPECT_EQ(Volume_H2O_Sterner91(573.15, 20000.0), 0.0);
+    EXPECT_EQ(Volume_H2O_Sterner91(573.15, 0.0), 0.0);
 }
 
 // No volume at or below 1447 bar, at or below 0 K, nor where a component of
