@@ -168,9 +168,16 @@ bool Fixed_State(double* xgas, State& s)
 }
 
 // The van Laar excess Gibbs energy of the fluid in the state, with the
-// activities gamma_i x_i of its gases at slot 0.
+// activities gamma_i x_i of its gases at slot 0. Without the pure gases'
+// volumes the lattice has no interactions to give: no excess energy and no
+// activities then (not the ideal mixture's).
 void Excess_Gibbs(double* xgas, const State& s)
 {
+    for (int i : codes)
+        if (xgas[i] > 0.0 && !(Didad23::Vpure[i] > 0.0)) {
+            Console::Item(2) << "ERROR: Excess Gibbs Energy could not be calculated";
+            return;
+        }
     const double Gex = Excess_Laar(1, 0, xgas, Didad23::Vpure, s.TK);
     Console::Item(2) << "Excess Gibbs Energy = " << Gex << " J/mol";
 }

@@ -196,3 +196,24 @@ TEST(Didad23Search, NoVolumeWithoutPositivePressure)
 }
 
 }  // namespace
+
+namespace {
+
+// H2O-CO2 (1:1) at 700 C and 1 GPa under models 1 and 2, against the
+// equation's pressure written out anew from its published parameters and
+// solved by bisection outside this code: the fluid 29.948171176 cm3/mol, pure
+// H2O 19.120903912 and pure CO2 34.845058532 cm3/mol, so an excess volume of
+// 2.9651899539 cm3/mol.
+TEST(Didad23Model1, WaterCarbonDioxideAt700CAnd1GPa)
+{
+    double x[10] = {0.5, 0.5};
+    for (int mix : {1, 2}) {
+        const Didad23::ModelVolume m = Didad23::The_Volume(mix, x, 973.15, 1000.0);
+        EXPECT_NEAR(m.model, 29.948171176, 1e-8);
+        EXPECT_NEAR(Didad23::Vpure[0], 19.120903912, 1e-8);
+        EXPECT_NEAR(Didad23::Vpure[1], 34.845058532, 1e-8);
+        EXPECT_NEAR(m.model - m.ideal, 2.9651899539, 1e-8);
+    }
+}
+
+}  // namespace
