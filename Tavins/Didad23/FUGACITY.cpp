@@ -48,7 +48,7 @@ double Stable_Near(double first, double* xgas, double TK, double PMPa)
 // Relative pressure step of the central difference of the excess Gibbs
 // energy. A fixed step of 1e-7 MPa changes G^E at GPa pressures by less than
 // the rounding left by the pure volumes' searches (the excess volume of H2O-CO2
-// at 700 C and 1 GPa came out 1e-5 too large); a step of 1e-4 P keeps both the
+// at 700 C and 1 GPa came out 2.3e-5 cm3/mol off); a step of 1e-4 P keeps both the
 // rounding and the truncation of the difference below 1e-8 of the result.
 const double relativeStep = 1e-4;
 
