@@ -310,6 +310,18 @@ void MolarVolumeProcedure(bool compare)
     }
 }
 
+// Below the critical temperature the equation draws loops between the two
+// spinodals of the isotherm; a temperature and molar volume there is no state of
+// a single phase (the fluid splits into liquid and vapour), and the pressure the
+// equation gives there (it may be hugely positive or negative) is no pressure of
+// the fluid. Said after the pressure or temperature where the equation gave one.
+void UnstableStateWarning(double TK, double Vcm)
+{
+    if (!Between_Spinodals(TK, Vcm)) return;
+    Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
+    Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+}
+
 void PressureProcedure(bool compare)
 {
     const Row& row = *active.row;
@@ -320,6 +332,7 @@ void PressureProcedure(bool compare)
 
     const double PMPa = ModelPressure(TK, Vcm1);
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    if (PMPa != 0.0) UnstableStateWarning(TK, Vcm1);
     if (compare && PMPa > 0.0) Deviation(PMPa, Exp, row.polarCoordinates);
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
@@ -335,6 +348,7 @@ void TemperatureProcedure(bool compare)
     const double TK = ModelTemperature(row.firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
+    if (TK > 0.0) UnstableStateWarning(TK, Vcm1);
     if (compare && TK > 0.0) Deviation(TK, Exp, row.polarCoordinates);
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
@@ -430,6 +444,7 @@ void PropertyBranch(int methode)
         s.PMPa = ModelPressure(s.TK, s.Vcm1);
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa
                          << " bar)";
+        if (s.PMPa != 0.0) UnstableStateWarning(s.TK, s.Vcm1);
     }
     if (AsksStandardState(row, methode)) {
         s.T0 = Ask_Celsius(2, row.standardStatePrompt);
@@ -827,6 +842,13 @@ int Branch_Of(double TK, double Vcm)
     // A state with a negative heat capacity is thermally unstable.
     if (active.model.Cv && active.model.Cv(TK, Vcm) < 0.0) return 0;
     return BranchByPosition(BranchesAt(TK), Vcm);
+}
+
+bool Between_Spinodals(double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0) || !active.row || !active.model.Pressure) return false;
+    const Isotherm& iso = BranchesAt(TK);
+    return iso.split && iso.liquidTo > 0.0 && Vcm > iso.liquidTo && Vcm < iso.vapourFrom;
 }
 
 namespace {

@@ -203,6 +203,11 @@ double Volume_Search(int phase, double TK, double PMPa);
 // with the volume or the isochoric heat capacity is negative.
 int Branch_Of(double TK, double Vcm);
 
+// Whether the molar volume Vcm lies between the two spinodals of the fluid's
+// isotherm at TK (below the critical temperature of the equation: beyond the
+// liquid branch and short of the vapour branch), where no single phase exists.
+bool Between_Spinodals(double TK, double Vcm);
+
 // Both roots by Volume_Search; prints the root, or lets the user choose between
 // two; returns the chosen volume, 0.0 when there is none.
 double Volume_Choice(double TK, double PMPa);

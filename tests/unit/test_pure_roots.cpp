@@ -164,6 +164,33 @@ TEST_P(PureBranches, OneRootAboveTheCriticalPoint)
         }
 }
 
+// The stretch between the spinodals, where procedures (2) and (3) warn that the
+// equation's pressure belongs to no single phase, agrees with the scan: every
+// volume of the scan between the liquid branch and the vapour branch lies there,
+// every volume on a branch (metastable ones included) does not, nor any volume
+// above the critical temperature.
+TEST_P(PureBranches, BetweenTheSpinodalsAgreesWithTheScan)
+{
+    const Fluid& f = GetParam();
+    Select(f);
+    for (int i = 1; i < 10; ++i) {
+        const double T = f.triple + (f.critical - f.triple) * i / 10.0;
+        const Scan s = ScanIsotherm(f, T);
+        // Volumes one grid step away from the scan's spinodals, inside and out.
+        const double liquidEnd = s.V[s.liquidTo], vapourEnd = s.V[s.vapourFrom];
+        const double beyondLiquid = liquidEnd * 1.003 * 1.003, shortOfVapour = vapourEnd / 1.003;
+        const double onLiquid = liquidEnd / 1.003, onVapour = vapourEnd * 1.003;
+        const double middle = std::sqrt(liquidEnd * vapourEnd);
+        for (double V : {beyondLiquid, middle, shortOfVapour})
+            EXPECT_TRUE(Pure::Between_Spinodals(T, V)) << f.name << " " << T << " K, " << V;
+        for (double V : {s.V[s.liquidFrom + 1], onLiquid, onVapour, 10.0 * onVapour})
+            EXPECT_FALSE(Pure::Between_Spinodals(T, V)) << f.name << " " << T << " K, " << V;
+    }
+    for (double T : {1.05 * f.critical, 2.0 * f.critical})
+        for (double V : {30.0, 100.0, 1000.0})
+            EXPECT_FALSE(Pure::Between_Spinodals(T, V)) << f.name << " " << T << " K, " << V;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fluids, PureBranches, ::testing::ValuesIn(kFluids),
                          [](const ::testing::TestParamInfo<Fluid>& info) {
                              return std::string(info.param.name);
