@@ -24,6 +24,9 @@ const Pure::Row& Didad13()
         r.range = {"\t temperature limits: 100 - 1000 \xB0" "C", "\t pressure limits : 200 - 1000 MPa"};
         r.fluid = "Calculations of PVT properties of pure CO2";
         r.retry = "Please answer wih 'y' or 'n'";
+        // Supercritical CO2 only: the closed form's bends near its lower pressure
+        // limit are no liquid-vapour field.
+        r.liquidVapourField = false;
         return r;
     }();
     return row;

@@ -26,6 +26,7 @@ const Pure::Row& Didad28()
         r.pointLines[0] = "\tCritical point CO = -140.3 \xB0" "C, 3.4935 MPa.";
         r.pointLines[1] = "\tTriple point CO = -205.023 \xB0" "C, 0.01540 MPa.";
         r.lastWarning = "and pressures lie within the limits of the immiscibility field";
+        r.liquidVapourField = true;
         // Stable-root search from twice (gas) and half (liquid) the critical
         // molar volume, 1000/10.85 cm3/mol.
         r.search.limitValue = 92.16589861751153;

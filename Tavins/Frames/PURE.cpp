@@ -178,6 +178,7 @@ std::vector<Row> BuildRows()
         r.firstT = 1000.0;
         r.retry = "Please answer wih 'y' or 'n'";
         r.polarCoordinates = false;
+        r.liquidVapourField = true;
         r.pointLines[0] = r.pointLines[1] = nullptr;
         r.lastWarning = "and pressures lie within the limits of the immiscibility field";
         r.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
@@ -317,7 +318,7 @@ void MolarVolumeProcedure(bool compare)
 // the fluid. Said after the pressure or temperature where the equation gave one.
 void UnstableStateWarning(double TK, double Vcm)
 {
-    if (!Between_Spinodals(TK, Vcm)) return;
+    if (!active.row->liquidVapourField || !Between_Spinodals(TK, Vcm)) return;
     Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
     Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
 }
