@@ -468,9 +468,26 @@ private:
     // and 1.
     bool Solved() const
     {
-        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || OneState() || SumsMissOne())
+        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || OneState() || SumsMissOne() ||
+            FugacitiesDiffer())
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
+    }
+
+    // Equilibrium means equal fugacities of every component in the two phases. A
+    // stop where they differ (the model evaluated a phase outside its range and
+    // the K-factors came from coefficients that do not belong together) is no
+    // solution, however small its zero function.
+    bool FugacitiesDiffer() const
+    {
+        for (int i = 0; i < kGases; ++i) {
+            if (!(bulkGas_[i] > 0.0)) continue;
+            const double fX = gasRecord[i]->Fugacity[phaseX_];
+            const double fY = gasRecord[i]->Fugacity[phaseY_];
+            if (!(std::fabs(fX - fY) <= kFugacityTolerance * std::fmax(std::fabs(fX), std::fabs(fY))))
+                return true;
+        }
+        return false;
     }
 
     bool SumsMissOne() const
@@ -537,6 +554,8 @@ private:
                                      ? "No solution: summation of a.s. fractions is not equal to 1"
                                      : "No solution: summation of a.s.fractions is not equal to 1");
         }
+        if (!SumsMissOne() && FugacitiesDiffer())
+            Console::Item(1) << "No solution: fugacities of a component differ between the phases";
         // A fluid of one component has the same composition in both phases at every
         // solution: comparing compositions then says nothing, and the density check
         // alone detects a trivial solution.
@@ -704,6 +723,10 @@ private:
     double lastV_[2] = {0.0, 0.0};
     static constexpr int kMaxRetreats = 60;
     static constexpr int kMaxProbes = 400;
+    // Relative difference of a component's fugacities in the two phases that a
+    // solution may keep: the last step renews the K-factors once more after the
+    // phases were evaluated, so converged fugacities agree to far better than this.
+    static constexpr double kFugacityTolerance = 1e-3;
 };
 
 }  // namespace

@@ -353,7 +353,10 @@ TEST_F(LvequilTest, OneStepTranscriptIsExact)
 }
 
 // The warning on equal compositions concerns fluids of more than one component;
-// a sum that misses 1 is no solution.
+// a sum that misses 1 is no solution. Two components with K = 1 stop after one
+// step on a zero function of exactly 0, but the vapour was evaluated at the start
+// composition, not at the bulk composition the table shows: its fugacities are not
+// those of the liquid, so the stop is no equilibrium.
 TEST_F(LvequilTest, ChecksOfTheTable)
 {
     struct {
@@ -365,7 +368,9 @@ TEST_F(LvequilTest, ChecksOfTheTable)
     } const cases[] = {
         {"one component, K = 1", UnitFugacity, nullptr, nullptr, true},
         {"two components, K = 1", UnitFugacity, bulk,
-         "\nWarning: phases have nearly equal compositions, possible trivial solution\n", true},
+         "\nWarning: phases have nearly equal compositions, possible trivial solution\n", false},
+        {"two components, K = 1, fugacities", UnitFugacity, bulk,
+         "\nNo solution: fugacities of a component differ between the phases\n", false},
         {"two components, K = 0.5", HalfFugacity, bulk,
          "\nNo solution: summation of a.s.fractions is not equal to 1\n", false},
     };
