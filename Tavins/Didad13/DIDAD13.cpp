@@ -25,7 +25,8 @@ const Pure::Row& Didad13()
         r.fluid = "Calculations of PVT properties of pure CO2";
         r.retry = "Please answer wih 'y' or 'n'";
         // Supercritical CO2 only: the closed form's bends near its lower pressure
-        // limit are no liquid-vapour field.
+        // limit are no liquid-vapour field, and its pressure, itself a search on
+        // the volume, gives no slope to test stability by.
         r.liquidVapourField = false;
         return r;
     }();

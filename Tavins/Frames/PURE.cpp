@@ -311,16 +311,35 @@ void MolarVolumeProcedure(bool compare)
     }
 }
 
+// Whether the isotherm is flat at (TK, Vcm) to rounding, as at the critical point
+// itself: the limit of stability, a state of the fluid.
+bool Marginal(double TK, double Vcm)
+{
+    constexpr double h = 1e-6;
+    const double up = ModelPressure(TK, Vcm * (1.0 + h));
+    const double down = ModelPressure(TK, Vcm * (1.0 - h));
+    return std::fabs(up - down) <= 1e-9 * std::fabs(up + down);
+}
+
 // Below the critical temperature the equation draws loops between the two
 // spinodals of the isotherm; a temperature and molar volume there is no state of
 // a single phase (the fluid splits into liquid and vapour), and the pressure the
 // equation gives there (it may be hugely positive or negative) is no pressure of
-// the fluid. Said after the pressure or temperature where the equation gave one.
+// the fluid. Elsewhere a state where the equation's pressure rises with the
+// volume, or its heat capacity is negative, is mechanically or thermally
+// unstable: the equation has left the fluid there (far beyond the densest
+// liquid, or far outside its temperature range). Said after the pressure or
+// temperature where the equation gave one.
 void UnstableStateWarning(double TK, double Vcm)
 {
-    if (!active.row->liquidVapourField || !Between_Spinodals(TK, Vcm)) return;
-    Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
-    Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+    if (!active.row->liquidVapourField) return;
+    if (Between_Spinodals(TK, Vcm)) {
+        Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
+        Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+    } else if (Branch_Of(TK, Vcm) == 0 && !Marginal(TK, Vcm)) {
+        Console::Item(1) << "Warning: unstable state of the equation (pressure rising with the volume, or";
+        Console::Item(1) << "a negative heat capacity), no state of the fluid";
+    }
 }
 
 void PressureProcedure(bool compare)

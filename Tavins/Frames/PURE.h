@@ -95,7 +95,8 @@ struct Row {
     bool liquidVapourField;            // the equation holds liquid and vapour below its
                                        // critical point: procedures (2) and (3) and the
                                        // property branch warn of a state between the
-                                       // spinodals; false for a supercritical equation
+                                       // spinodals or otherwise unstable; false for a
+                                       // supercritical equation
     // Homogenisation and liquid-vapour equilibrium
     const char* pointLines[2];         // fixed critical and triple point lines, or null
     const char* lastWarning;           // third warning line of procedure (6)
