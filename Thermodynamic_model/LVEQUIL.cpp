@@ -32,6 +32,10 @@ namespace {
 constexpr int kGases = 10;
 constexpr int kSalts = 5;
 
+// Largest start zero function (a difference of two sums of fractions near 1)
+// that is rounding of 0: start K-factors give no larger one by chance.
+constexpr double kStartRounding = 1e-12;
+
 // K-factors (vapour over liquid fraction) by gas code and by salt code. They keep
 // their values from one engine call to the next; the salt factors change only
 // when the fugacity coefficients renew them.
@@ -224,9 +228,13 @@ public:
         }
         dx_ = (result - xlow_) * 0.5;
         // The start split's zero function comes from start K-factors, not from the
-        // model: a value of 0 there (a pure fluid on Raoult K = 1) confirms nothing,
-        // and the first step evaluates the phases at the start estimate itself.
-        next_ = fhigh_ == 0.0 ? Next::AtStart : Next::Secant;
+        // model: a value of 0 there (a pure fluid on Raoult K = 1, or any fluid at
+        // its own Raoult bubble or dew pressure) confirms nothing, and the first
+        // step evaluates the phases at the start estimate itself. Rounding leaves
+        // such a value a few units in the last place away from 0 (Ps / (1 / (1 /
+        // Ps)) for a pure fluid's dew point), where half a secant step would be a
+        // step of rounding size that stops the iteration at once.
+        next_ = std::fabs(fhigh_) <= kStartRounding ? Next::AtStart : Next::Secant;
         probes_ = 0;
         amount_ = 0;
         Console::Item(2) << "Iteration number:";

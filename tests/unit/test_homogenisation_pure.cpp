@@ -95,7 +95,7 @@ class HomogenisationPure : public ::testing::TestWithParam<Equation> {};
 
 // The pressure at a given temperature, homogenising into the liquid (bubble point)
 // and into the vapour (dew point); then the temperature at that pressure, from a
-// first approach 5 K off.
+// first approach 5 K off, again into the liquid and into the vapour.
 TEST_P(HomogenisationPure, IsTheEquationsOwnSaturationPoint)
 {
     const Equation& eq = GetParam();
@@ -115,12 +115,15 @@ TEST_P(HomogenisationPure, IsTheEquationsOwnSaturationPoint)
             EXPECT_NEAR(eq.gas->Fugacity[2], eq.gas->Fugacity[1], 1e-6 * eq.gas->Fugacity[1]);
             EXPECT_LT(Molar_Volume[2], Molar_Volume[1]);
         }
-        for (double offset : {-5.0, 5.0}) {
-            const Homogenisation h = Homogenise(Pure::Volume_Fugacity, 56, bulk, 0, T + offset, Psat, 2);
-            EXPECT_NEAR(h.TK, T, 1e-6 * T) << "first approach " << T + offset << " K";
-            EXPECT_EQ(h.PMPa, Psat);
-            ExpectSolution(h);
-        }
+        for (int mode : {2, 1})
+            for (double offset : {-5.0, 5.0}) {
+                const Homogenisation h =
+                    Homogenise(Pure::Volume_Fugacity, 56, bulk, 0, T + offset, Psat, mode);
+                EXPECT_NEAR(h.TK, T, 1e-6 * T)
+                    << "mode " << mode << ", first approach " << T + offset << " K";
+                EXPECT_EQ(h.PMPa, Psat);
+                ExpectSolution(h);
+            }
     }
 }
 
