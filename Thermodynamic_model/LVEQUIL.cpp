@@ -329,8 +329,11 @@ private:
             next_ = Next::Retreat;
             return false;
         }
-        const bool probing = step == Next::Probe && (one || !PhaseVolumes());
-        if ((one || probing) && !xlowTwoPhase_ && probes_ < kMaxProbes) {
+        // A step where the model found no volume for a phase (a secant step beyond
+        // the range of the equation) is as far from two phases as a single state;
+        // not so the start estimate itself, where the model has no phase at all.
+        const bool lost = !PhaseVolumes() && step != Next::AtStart;
+        if ((one || lost) && !xlowTwoPhase_ && probes_ < kMaxProbes) {
             if (step != Next::Probe)
                 StartProbing();
             else if (one)

@@ -127,6 +127,51 @@ TEST_P(HomogenisationPure, IsTheEquationsOwnSaturationPoint)
     }
 }
 
+// The temperature at a given pressure, homogenising into the vapour, from first
+// approaches well below the saturation temperature, where the start K-factors
+// send the first secant step below the range of the equation (to tens of kelvin,
+// where it has no volume) and the search once stopped there.
+TEST(HomogenisationPureFarStart, DewTemperatureFromAFirstApproachBelow)
+{
+    struct Case {
+        int equation;
+        double PMPa, firstK;
+    };
+    // The programs' heat capacities, by which the frame refuses the thermally
+    // unstable roots that the equations give far below their range.
+    double (*const cv[])(double, double) = {Cv_Span, Cv_Setzmann, Cv_Friend, Cv_Jacobsen};
+    const Case cases[] = {
+        {0, 3.0, 233.15},   // CO2 at 3 MPa from -40 C (saturation near -5.5 C)
+        {0, 5.0, 253.15},   // CO2 at 5 MPa from -20 C (near 14.3 C)
+        {1, 3.0, 123.15},   // CH4 at 3 MPa from -150 C (near -95.9 C)
+        {2, 3.0, 193.15},   // C2H6 at 3 MPa from -80 C (near 12 C)
+    };
+    for (const Case& c : cases) {
+        const Equation& eq = equations[c.equation];
+        SCOPED_TRACE(testing::Message() << eq.program << " at " << c.PMPa << " MPa from " << c.firstK << " K");
+        Pure::Model m;
+        m.Volume = eq.volume;
+        m.Pressure = eq.pressure;
+        m.Temperature = eq.temperature;
+        m.Fugacity = eq.fugacity;
+        m.Cv = cv[c.equation];
+        // The equation's saturation temperature at PMPa, by bisection on its own
+        // vapour pressure.
+        double lo = eq.Ttriple + 1.0, hi = eq.Tcrit - 1.0;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (VapourPressure(eq, mid) < c.PMPa ? lo : hi) = mid;
+        }
+        const double Tsat = 0.5 * (lo + hi);
+        double bulk[10] = {0.0};
+        bulk[eq.gasCode] = 1.0;
+        Pure::Select(Pure::Program{&Pure::Row_Of(eq.id), m});
+        const Homogenisation h = Homogenise(Pure::Volume_Fugacity, 56, bulk, 0, c.firstK, c.PMPa, 1);
+        EXPECT_NEAR(h.TK, Tsat, 1e-6 * Tsat);
+        ExpectSolution(h);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, HomogenisationPure, ::testing::ValuesIn(equations),
                          [](const ::testing::TestParamInfo<Equation>& info) {
                              return std::string(info.param.program);
