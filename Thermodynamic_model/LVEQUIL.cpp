@@ -212,6 +212,10 @@ public:
     // and the start estimate x2 of the start split.
     void SecantStart(double x1, double x2)
     {
+        // A start estimate on the fixed point itself (a first pressure of 0.1 MPa)
+        // leaves the secant no lever: every step would be 0 and stop the search at
+        // once. The fixed point then lies at half the start estimate.
+        if (x1 == x2) x1 = 0.5 * x2;
         x1_ = x1;
         origin_ = x2;
         flow_ = -1.0;
