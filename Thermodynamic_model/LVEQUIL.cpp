@@ -379,7 +379,9 @@ private:
 
     // The next probe: outwards, below and above the start estimate in turn, 0.01 %
     // away for the first pair and 10 % further for each next pair, never beyond
-    // nine tenths below it; or, while a bracket is being bisected, its middle.
+    // nine tenths below it nor beyond a hundred times it (a first pressure of 1 bar
+    // for CO2 at 20 C, whose two phases coexist only at 57 bar, reaches them); or,
+    // while a bracket is being bisected, its middle.
     void Probe()
     {
         const double from = result;
@@ -387,8 +389,9 @@ private:
             result = 0.5 * (bracket_[0] + bracket_[1]);
         } else {
             ++ring_;
-            const double distance = std::fmin(1e-4 * std::pow(1.1, (ring_ - 1) / 2), 0.9);
-            result = origin_ * (ring_ % 2 == 1 ? 1.0 - distance : 1.0 + distance);
+            const double distance = 1e-4 * std::pow(1.1, (ring_ - 1) / 2);
+            result = origin_ * (ring_ % 2 == 1 ? 1.0 - std::fmin(distance, kProbeBelow)
+                                               : 1.0 + std::fmin(distance, kProbeAbove));
         }
         dx_ = result - from;
         SetIterate();
@@ -738,6 +741,8 @@ private:
     double lastV_[2] = {0.0, 0.0};
     static constexpr int kMaxRetreats = 60;
     static constexpr int kMaxProbes = 400;
+    static constexpr double kProbeBelow = 0.9;   // probes reach down to 0.1 times the start
+    static constexpr double kProbeAbove = 99.0;  // and up to 100 times it
     // Relative difference of a component's fugacities in the two phases that a
     // solution may keep: the last step renews the K-factors once more after the
     // phases were evaluated, so converged fugacities agree to far better than this.
