@@ -8,6 +8,8 @@
 // reports the pressure found, as a check.
 #include <benchmark/benchmark.h>
 
+#include "bench/pure_homogenisation.h"
+
 #include "Equation_of_state/ANGUS76.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
@@ -56,18 +58,7 @@ BENCHMARK(BM_Didad17_VolumeSearch)->Unit(benchmark::kMicrosecond);
 void BM_Didad17_Homogenisation(benchmark::State& state)
 {
     SelectDidad17();
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[1] = 1.0;
-    double Ph = 0.0;
-    for (auto _ : state) {
-        quiet.Next();
-        double Th = 280.0;
-        Ph = 0.0;
-        BubbleDew_Point(Pure::Volume_Fugacity, 1, 2, 2, 1, bulk, empty, &Th, &Ph, 2);
-        benchmark::DoNotOptimize(Ph);
-    }
-    state.counters["MPa"] = Ph;
+    Time_Pure_Homogenisation(state, 1, 2, 280.0);
 }
 BENCHMARK(BM_Didad17_Homogenisation)->Unit(benchmark::kMillisecond);
 

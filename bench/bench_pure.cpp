@@ -6,6 +6,8 @@
 // is answered "n"; the counter "MPa" reports the pressure found, as a check.
 #include <benchmark/benchmark.h>
 
+#include "bench/pure_homogenisation.h"
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -33,18 +35,7 @@ void SelectDidad18()
 void BM_Didad18_Homogenisation(benchmark::State& state)
 {
     SelectDidad18();
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[1] = 1.0;
-    double Ph = 0.0;
-    for (auto _ : state) {
-        quiet.Next();
-        double Th = 293.15;
-        Ph = 0.0;
-        BubbleDew_Point(Pure::Volume_Fugacity, 1, 56, 2, 1, bulk, empty, &Th, &Ph, 2);
-        benchmark::DoNotOptimize(Ph);
-    }
-    state.counters["MPa"] = Ph;
+    Time_Pure_Homogenisation(state, 1, 56, 293.15);
 }
 BENCHMARK(BM_Didad18_Homogenisation)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 // "n"; the counter "MPa" reports the pressure found, as a check.
 #include <benchmark/benchmark.h>
 
+#include "bench/pure_homogenisation.h"
+
 #include "Equation_of_state/HAAR84.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
@@ -38,17 +40,7 @@ BENCHMARK(BM_Dazaz14_VolumeSearch)->Unit(benchmark::kMicrosecond);
 void BM_Dazaz14_Homogenisation(benchmark::State& state)
 {
     SelectDazaz14();
-    Quiet quiet;
-    double bulk[10] = {1.0};
-    double Ph = 0.0;
-    for (auto _ : state) {
-        quiet.Next();
-        double Th = 373.15;
-        Ph = 0.0;
-        BubbleDew_Point(Pure::Volume_Fugacity, 1, 26, 2, 1, bulk, empty, &Th, &Ph, 2);
-        benchmark::DoNotOptimize(Ph);
-    }
-    state.counters["MPa"] = Ph;
+    Time_Pure_Homogenisation(state, 0, 26, 373.15);
 }
 BENCHMARK(BM_Dazaz14_Homogenisation)->Unit(benchmark::kMillisecond);
 

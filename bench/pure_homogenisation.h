@@ -1,0 +1,33 @@
+// One homogenisation of the pure fluid selected in the pure-fluid frame, timed:
+// its vapour pressure at TK by the bubble-point engine, each step two stable-root
+// searches and two fugacity coefficients. The console output goes to a discarded
+// buffer and the restart question is answered "n"; the counter "MPa" reports the
+// pressure found, as a check.
+#ifndef ROZIZI_BENCH_PURE_HOMOGENISATION_H
+#define ROZIZI_BENCH_PURE_HOMOGENISATION_H
+
+#include <benchmark/benchmark.h>
+
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+
+// `gas`: the fluid's gas code; `EoS`: the program's number for the engine.
+inline void Time_Pure_Homogenisation(benchmark::State& state, int gas, int EoS, double TK)
+{
+    Quiet quiet;
+    double bulk[10] = {0.0};
+    bulk[gas] = 1.0;
+    double Ph = 0.0;
+    for (auto _ : state) {
+        quiet.Next();
+        double Th = TK;
+        Ph = 0.0;
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+        benchmark::DoNotOptimize(Ph);
+    }
+    state.counters["MPa"] = Ph;
+}
+
+#endif
