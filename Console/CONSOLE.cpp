@@ -43,6 +43,24 @@ bool isBlank(char c)
 
 }  // namespace
 
+bool Outside(const Range& range, double TK, double PMPa)
+{
+    const double TC = TK - 273.15;
+    if (!(TC >= range.Tmin && TC <= range.Tmax)) return true;
+    if (!std::isfinite(PMPa)) return true;
+    return range.Pmax > 0.0 && PMPa > range.Pmax;
+}
+
+bool Range_Warning(int breaks, const Range& range, double TK, double PMPa)
+{
+    if (!Outside(range, TK, PMPa)) return false;
+    std::ostream& o = Item(breaks);
+    o << "Warning: outside the range of the equation (" << range.Tmin << " to " << range.Tmax << " \xB0" "C";
+    if (range.Pmax > 0.0) o << ", up to " << range.Pmax << " MPa";
+    o << ")";
+    return true;
+}
+
 std::ostream& Item(int breaks)
 {
     std::ostream& o = out();

@@ -50,6 +50,23 @@ bool IsInteger(const std::string& token, int* value);
 // Writes the "ERROR: " line that refuses a token, on a line of its own.
 void RefuseToken(const std::string& token, const char* what);
 
+// The range of temperature (degrees Celsius) and pressure (MPa) over which a model was
+// fitted or declared valid. Pmax of 0 or less means no stated upper pressure.
+struct Range {
+    double Tmin;
+    double Tmax;
+    double Pmax;
+};
+
+// True when the state at TK (kelvin) and PMPa lies outside the range (a bound is
+// inclusive; a value that is not finite is outside).
+bool Outside(const Range& range, double TK, double PMPa);
+
+// After a result at TK and PMPa outside the range, writes the item (with `breaks` line
+// breaks) "Warning: outside the range of the equation (Tmin to Tmax \xB0C, up to Pmax
+// MPa)", without the pressure part when Pmax is not positive. Returns whether it wrote.
+bool Range_Warning(int breaks, const Range& range, double TK, double PMPa);
+
 // Runs a program's dialogue. Returns 0 when `body` completes; at end of input calls
 // `closing`, reports on standard error that input ended, and returns 1.
 int Run(const char* program, const std::function<void()>& body, const std::function<void()>& closing);

@@ -125,4 +125,21 @@ TEST_F(Dialogue, CompleteDialogueReturnsZeroWithoutClosingTwice)
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(Dialogue, RangeWarningOnlyOutsideTheRange)
+{
+    Type("");
+    const Console::Range water{0.0, 1000.0, 1000.0};
+    EXPECT_FALSE(Console::Range_Warning(1, water, 298.15, 0.1));
+    EXPECT_FALSE(Console::Range_Warning(1, water, 273.15, 1000.0));  // bounds are inside
+    EXPECT_EQ(output.str(), "");
+    EXPECT_TRUE(Console::Range_Warning(1, water, 298.15, 1500.0));
+    EXPECT_EQ(output.str(), "\nWarning: outside the range of the equation (0 to 1000 \xB0" "C, up to 1000 MPa)");
+    output.str("");
+    const Console::Range noPressure{-56.558, 1100.0, 0.0};
+    EXPECT_TRUE(Console::Outside(noPressure, 200.0, 1.0));
+    EXPECT_FALSE(Console::Outside(noPressure, 300.0, 1e6));
+    EXPECT_TRUE(Console::Range_Warning(1, noPressure, 100.0, 1.0));
+    EXPECT_EQ(output.str(), "\nWarning: outside the range of the equation (-56.558 to 1100 \xB0" "C)");
+}
+
 }  // namespace
