@@ -94,13 +94,15 @@ TEST(PureAngus, StandardStates)
     EXPECT_NEAR(s.H0, -6.4035666, 1e-5);
 
     // Didad17's H0 is the enthalpy of the equation's own gas at 298.15 K and
-    // 0.1 MPa. The published value, 35574.07664986181 J/mol, was taken at a
-    // volume into which the linear model's pressure leaked in the dilute gas;
-    // free of that leak the gas lies 4.83e-3 J/mol lower.
+    // 0.1 MPa. The value quoted with the equation, 35574.07664986181 J/mol, was
+    // taken with the density reduced by 10.59 mol/dm3 instead of the tables'
+    // 10.63 (the residual enthalpy at 1 bar, about -52 J/mol, moves by
+    // 0.150 J/mol) and at a volume into which the linear model's pressure
+    // leaked in the dilute gas (4.83e-3 J/mol).
     Select(kPrograms[2]);
     s = Pure::Angus_Standard(Of(kPrograms[2]));
     EXPECT_EQ(s.H0, Enthalpy_Angus76(298.15, Pure::Volume_Search(1, 298.15, 0.1)));
-    EXPECT_NEAR(s.H0, 35574.07664986181 - 4.83e-3, 1e-5);
+    EXPECT_NEAR(s.H0, 35574.07664986181, 0.16);
 }
 
 // ---------------------------------------------------------------- roots
@@ -123,9 +125,10 @@ TEST(PureAngus, LiquidRootsNearTheTriplePoint)
     // CO2 at 220 K and 5 MPa is a liquid; the analytical isotherm's loop inside the
     // two-phase region offers no root.
     Select(kPrograms[2]);
-    EXPECT_NEAR(Pure::Volume_Search(2, 220.0, 5.0), 37.5875, 1e-3);
+    // Span and Wagner: 37.43528 cm3/mol.
+    EXPECT_NEAR(Pure::Volume_Search(2, 220.0, 5.0), 37.4472, 1e-3);
     const double G = Pure::Volume_Search(1, 220.0, 5.0);
-    EXPECT_TRUE(G == 0.0 || std::fabs(G - 37.5875) < 1e-3) << G;
+    EXPECT_TRUE(G == 0.0 || std::fabs(G - 37.4472) < 1e-3) << G;
 }
 
 // ---------------------------------------------------------------- homogenisation
@@ -176,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Saturation{0, 120.0, 0.1919332441293743, 39.12453638692057, 4903.531105527281},
                       Saturation{1, 100.0, 0.7804730702807685, 40.67828374999668, 874.9416640930656},
                       Saturation{1, 80.0, 0.13804414485593525, 35.181820930121575, 4559.497466176748},
-                      Saturation{2, 250.0, 1.7710109312494402, 42.25464239893864, 952.3551028045342},
-                      Saturation{2, 280.0, 4.128178460583763, 50.080918200872276, 366.2856855586148},
+                      Saturation{2, 250.0, 1.7777003020945759, 42.095640922366897, 948.7714523706502},
+                      Saturation{2, 280.0, 4.143771260850718, 49.892464688621146, 364.90275296237076},
                       // Near the critical point, where the linear model carries the volumes.
-                      Saturation{2, 300.0, 6.666629432963614, 65.58728204559722, 171.85358930419898},
-                      Saturation{2, 303.0, 7.141555881895352, 74.5083716215976, 139.81042526174735}),
+                      Saturation{2, 300.0, 6.6919546272145194, 65.269368164851215, 170.72720164499208},
+                      Saturation{2, 303.0, 7.1691916040529247, 73.904114854580797, 136.86726711234155}),
     SaturationName);
 
 }  // namespace
