@@ -105,6 +105,52 @@ TEST(PureAngus, StandardStates)
     EXPECT_NEAR(s.H0, 35574.07664986181, 0.16);
 }
 
+// ---------------------------------------------------------------- no value
+
+// The model functions give 0 where there is no state (no molar volume) and
+// the heat capacities and the speed of sound where the equation's state is not
+// stable: the 0 comes with a warning, and nothing is referred to a standard
+// state. CO2 at 273.15 K and 100 cm3/mol lies between the spinodals
+// (saturated liquid 47.5, vapour 454 cm3/mol); at 40 cm3/mol it is a liquid
+// with a sound speed near Span and Wagner's.
+TEST(PureAngus, NoValueIsNamed)
+{
+    const std::string noState = "Warning: no value was found, no state of the fluid";
+    const std::string unstable = "Warning: no value was found, the equation gives no stable state";
+    for (const Program& p : kPrograms) {
+        Select(p);
+        Pure::Program program = Of(p);
+        program.model.Entropy = Entropy_Angus76;   // any entropy: the state has no volume
+        program.model.Cv = Cv_Angus76;
+        const Pure::State none{300.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        for (int item : {7, 8, 9, 10}) {
+            Dialogue dialogue("");
+            Pure::Angus_Properties(item, none, program);
+            EXPECT_NE(dialogue.Text().find(noState), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Standard state"), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Relative"), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Absolute"), std::string::npos) << p.name << " " << item;
+        }
+    }
+    Select(kPrograms[2]);
+    Pure::Program co2 = Of(kPrograms[2]);
+    co2.model.Sound = Sound_Angus76;
+    co2.model.Cp = Cp_Angus76;
+    {
+        Dialogue dialogue("");
+        Pure::Angus_Properties(12, Pure::State{273.15, 0.0, 100.0, 0.0, 0.0, 0.0}, co2);
+        EXPECT_NE(dialogue.Text().find("Speed of sound = 0 m/s"), std::string::npos);
+        EXPECT_NE(dialogue.Text().find(unstable), std::string::npos);
+    }
+    {
+        Dialogue dialogue("");
+        Pure::Angus_Properties(12, Pure::State{253.15, 0.0, 40.2107, 0.0, 0.0, 0.0}, co2);
+        EXPECT_EQ(dialogue.Text().find("Warning"), std::string::npos);
+        const double w = Sound_Angus76(253.15, 40.2107);
+        EXPECT_NEAR(w, 856.757, 0.02 * 856.757);   // Span and Wagner at 253.15 K, 20 MPa
+    }
+}
+
 // ---------------------------------------------------------------- roots
 
 // The compressed liquids exist down to the triple point and are found from the
