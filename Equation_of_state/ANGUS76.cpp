@@ -15,7 +15,12 @@ namespace {
 
 constexpr double R = 8.31451;                  // J/(mol K)
 constexpr double kTc = 304.21;                 // K
-constexpr double kVc = 94.42870632672332;      // cm3/mol
+// The density is reduced by the tables' critical density, 10.63 mol/dm3
+// (467.8 kg/m3). Reduced by 10.59 mol/dm3 instead, the equation's liquids
+// come out 0.3 to 0.45 % light and its vapour pressure 0.8 % low against
+// Span and Wagner (3.457 MPa at 0 C against 3.485); with 10.63 the liquids
+// agree within 0.1 % and the vapour pressure within 0.45 %.
+constexpr double kVc = 1000.0 / 10.63;        // cm3/mol
 constexpr double kPc = 7.3825;                 // MPa
 constexpr double kP0 = 0.101325;               // MPa, pressure of the ideal-gas entropy
 constexpr double kEnergyOffset = 26250.0;      // J/mol

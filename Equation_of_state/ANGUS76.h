@@ -5,7 +5,8 @@
 // (Angus, Armstrong and de Reuck 1976, International Thermodynamic Tables of
 // the Fluid State 3): the compressibility factor as a double polynomial in
 // the reduced density and the inverse reduced temperature about the critical
-// point (304.21 K, 94.4287 cm3/mol), with an ideal-gas part; near the
+// point (304.21 K and the tables' critical density 10.63 mol/dm3, 94.0734
+// cm3/mol), with an ideal-gas part; near the
 // critical point the pressure is blended with the linear model of Schofield
 // (1969) in its parametric coordinates r (radius) and theta (angle), by a
 // weight that falls from 1 far from the critical point to 0 at it. States the
@@ -25,7 +26,7 @@
 // Each function returns 0 for a state it cannot evaluate (TK or Vcm not
 // positive) and the searches 0 when they find no root. The functions write
 // the model's critical constants into the CO2 record before they use them:
-// Tcrit 304.21 K, Vcrit 94.42870632672332 cm3/mol, Pcrit 7.3825 MPa.
+// Tcrit 304.21 K, Vcrit 1000/10.63 cm3/mol, Pcrit 7.3825 MPa.
 //
 // Energies: enthalpy and internal energy on the scale of the tables
 // (26250 J/mol added to the ideal-gas enthalpy R T sum h_k tau^k); absolute

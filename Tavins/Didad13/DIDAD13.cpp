@@ -1,9 +1,12 @@
 // Didad13: molar volume, pressure and temperature of pure CO2 at high pressure
-// on the closed-form equation of Shmonov and Shmulovich. Pressure and
-// temperature run through the pure-fluid frame's procedures; the molar volume
-// is the equation's single closed-form value.
+// on the closed-form equation of Shmonov and Shmulovich, with the pure-fluid
+// frame's banner, comparison question and closing lines. Each result is
+// followed by a warning where the equation gives none, or where the state
+// lies outside the equation's range.
 
+#include <cmath>
 #include <ostream>
+#include <sstream>
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/SHMONOV.h"
@@ -33,28 +36,105 @@ const Pure::Row& Didad13()
     return row;
 }
 
-// The frame's model calls: the pressure search starts from 200 MPa, the
-// temperature needs no start.
-double Pressure(double TK, double Vcm) { return Pressure_Shmonov(200.0, TK, Vcm); }
-double Temperature(double /*first*/, double PMPa, double Vcm) { return Temperature_Shmonov(PMPa, Vcm); }
+// The equation's range as its banner states it: 100 to 1000 C, 200 to 1000
+// MPa.
+const Console::Range kRange = {100.0, 1000.0, 1000.0};
+constexpr double kLowestRangeMPa = 200.0;
+
+// After a result at TK and PMPa outside the range, the range warning. The
+// shared range has no lowest pressure: below 200 MPa the warning is given by
+// handing it a temperature that is no value, which it counts as outside.
+void RangeWarning(double TK, double PMPa)
+{
+    Console::Range_Warning(1, kRange, PMPa < kLowestRangeMPa ? std::nan("") : TK, PMPa);
+}
+
+// A value that is no state is refused as the console refuses a token that is
+// no number, and the question is asked again.
+void Refuse(double value, const char* what)
+{
+    std::ostringstream token;
+    token << value;
+    Console::RefuseToken(token.str(), what);
+}
+
+double AskTemperature(int breaks, const char* prompt)
+{
+    double TK = Pure::Ask_Celsius(breaks, prompt);
+    while (!(TK > 0.0)) {
+        Refuse(TK - 273.15, "a temperature above -273.15 \xB0" "C");
+        TK = Pure::Ask_Celsius(1, prompt);
+    }
+    return TK;
+}
+
+double AskVolume(int breaks, const char* prompt)
+{
+    double Vcm = Console::AskNumber(breaks, prompt);
+    while (!(Vcm > 0.0)) {
+        Refuse(Vcm, "a positive molar volume");
+        Vcm = Console::AskNumber(1, prompt);
+    }
+    return Vcm;
+}
 
 // Procedure (1): the one volume of the closed form. Where it gives none (at or
 // below 144.7 MPa, or just above it where the closed form has left its
 // physical branch), the volume and density print as 0 and a warning follows.
 void MolarVolume(bool compare)
 {
-    const double TK = Pure::Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
+    const double TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Vexp = 0.0;
-    if (compare) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    if (compare) Vexp = AskVolume(1, "Experimental molar volume (cc/mol) = ");
 
     const double Vcm = Volume_Shmonov(TK, PMPa);
     Console::Item(1) << "Calculated Molar Volume = " << Vcm << " cc/mol (" << Pure::Density_Of(Vcm)
                      << " g/cc)";
     if (Vcm > 0.0) {
+        RangeWarning(TK, PMPa);
         if (compare) Pure::Deviation(Vcm, Vexp, true);
     } else {
         Console::Item(1) << "Warning: no molar volume, the state lies outside the range of the equation";
+    }
+}
+
+// Procedure (2): the pressure at which the closed form gives the typed volume
+// back. A volume above the largest the equation reaches at that temperature
+// (39.5 cm3/mol at 100 C) has none.
+void PressureProcedure(bool compare)
+{
+    const double TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
+    const double Vcm = AskVolume(0, "Molar Volume (cc/mol) = ");
+    double Pexp = 0.0;
+    if (compare) Pexp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
+
+    const double PMPa = Pressure_Shmonov(200.0, TK, Vcm);
+    Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    if (PMPa > 0.0) {
+        RangeWarning(TK, PMPa);
+        if (compare) Pure::Deviation(PMPa, Pexp, false);
+    } else {
+        Console::Item(1) << "Warning: no pressure, the state lies outside the range of the equation";
+    }
+}
+
+// Procedure (3): the temperature from the closed form's exact inverse.
+void TemperatureProcedure(bool compare)
+{
+    const double PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
+    const double Vcm = AskVolume(0, "Molar Volume (cc/mol) = ");
+    double Texp = 0.0;
+    if (compare) Texp = AskTemperature(1, "Experimental Temperature (\xB0" "Celsius) = ");
+
+    const double TK = Temperature_Shmonov(PMPa, Vcm);
+    Console::Item(1) << "Calculated Temperature = " << TK << " K";
+    if (TK > 0.0) {
+        Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
+        RangeWarning(TK, PMPa);
+        if (compare) Pure::Deviation(TK, Texp, false);
+    } else {
+        Console::Item(1) << "Warning: no temperature, the state lies outside the range of the equation";
     }
 }
 
@@ -69,10 +149,9 @@ void Dialogue()
     // The question comes for every number below 4, those that name no procedure too.
     const bool compare = methode < 4 && Pure::Ask_Comparison();
     Pure::Rule();
-    if (methode == 1)
-        MolarVolume(compare);
-    else
-        Pure::Volumetric_Procedure(methode, compare);
+    if (methode == 1) MolarVolume(compare);
+    if (methode == 2) PressureProcedure(compare);
+    if (methode == 3) TemperatureProcedure(compare);
     Pure::Closing();
 }
 
@@ -81,8 +160,6 @@ void Dialogue()
 int main()
 {
     Pure::Model model;
-    model.Pressure = Pressure;
-    model.Temperature = Temperature;
     Pure::Select(Pure::Program{&Didad13(), model});
     return Console::Run("Didad13", Dialogue, Pure::Closing);
 }

@@ -4,6 +4,7 @@
 // the liquid-vapour split come straight from the model's saturation curves.
 
 #include <ostream>
+#include <sstream>
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/GOODWIN.h"
@@ -54,25 +55,73 @@ void Menu()
     Console::Item(1) << "\t(6) Exit";
 }
 
+// Goodwin's stated range of the equation: -205.15 to 726.85 C, up to 100 MPa.
+const Console::Range kRange = {-205.15, 726.85, 100.0};
+
+// A value that is no state is refused as the console refuses a token that is
+// no number, and the question is asked again.
+void Refuse(double value, const char* what)
+{
+    std::ostringstream token;
+    token << value;
+    Console::RefuseToken(token.str(), what);
+}
+
+// A temperature typed in degrees Celsius, in K, above absolute zero.
+double AskTemperature(int breaks, const char* prompt)
+{
+    double TK = Pure::Ask_Celsius(breaks, prompt);
+    while (!(TK > 0.0)) {
+        Refuse(TK - 273.15, "a temperature above -273.15 \xB0" "C");
+        TK = Pure::Ask_Celsius(1, prompt);
+    }
+    return TK;
+}
+
+// Liquid and vapour coexist on the saturation curves up to the critical point
+// (132.85 K, -140.3 C), where the two volumes meet; above it the curves'
+// extrapolations give a "liquid" thinner than the "vapour", or no volume at
+// all, and close to 0 K the vapour curve has no volume. Why there is no
+// saturation state at TK, or null where there is one.
+const char* NoSaturation(double TK)
+{
+    if (TK > 132.85) return "the temperature lies above the critical point of CO (-140.3 \xB0" "C)";
+    const double Vliq = VsatLiq_Goodwin(TK), Vvap = VsatVap_Goodwin(TK);
+    if (!(Vliq > 0.0 && Vvap > Vliq)) return "the saturation curves of CO give no liquid and vapour at this temperature";
+    return nullptr;
+}
+
 // Homogenisation on the saturation curves: the typed temperature gives the
 // vapour pressure, the typed pressure the saturation temperature; the volume
 // is that of the saturated liquid for mode 1 and of the saturated vapour
-// otherwise (at the critical point the two meet). A choice other than 0 and 1
-// sets neither temperature nor pressure: every value printed is then 0.
+// otherwise (at the critical point the two meet). Where no saturation state
+// exists (a temperature above the critical point, a pressure outside the
+// vapour-pressure curve, or no quantity chosen) "No solution" says why,
+// instead of values that nothing has set.
 void Homogenisation()
 {
-    double Th = 0.0, Ph = 0.0, Vh = 0.0;
+    double Th = 0.0, Ph = 0.0;
+    const char* reason = "neither temperature nor pressure was chosen";
     const int TP = Pure::Ask_Homogenisation_Choice();
     if (TP == 0) {
-        Th = Pure::Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
+        Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
         Ph = Psat_Goodwin(Th);
+        reason = NoSaturation(Th);
     } else if (TP == 1) {
         Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
         Th = TsatP_Goodwin(Ph);
+        reason = Th > 0.0 ? nullptr
+                          : "the pressure lies outside the vapour-pressure curve of CO (0.01540 to 3.4935 MPa)";
     }
     const int mode = Pure::Ask_Homogenisation_Mode();
-    if (TP == 0 || TP == 1) Vh = mode == 1 ? VsatLiq_Goodwin(Th) : VsatVap_Goodwin(Th);
+    if (reason) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: " << reason;
+        return;
+    }
+    const double Vh = mode == 1 ? VsatLiq_Goodwin(Th) : VsatVap_Goodwin(Th);
     Pure::Homogenisation_Lines(Th, Ph, Vh, Pure::Density_Of(Vh));
+    Console::Range_Warning(1, kRange, Th, Ph);
 }
 
 // Liquid-vapour split of a fluid of bulk molar volume Vbulk at Tlv: liquid and
@@ -80,20 +129,35 @@ void Homogenisation()
 // lever rule, Frac = (Vbulk - Vliq) Vvap / ((Vvap - Vliq) Vbulk). The fluid
 // splits only where Vliq <= Vbulk <= Vvap with Vliq < Vvap; elsewhere (beyond
 // either saturated volume, at or above the critical point) no fraction
-// exists, and a line says so instead of a number.
+// exists, and a line says so instead of a number. Above the critical point
+// there is no liquid and no vapour, and no saturation pressure.
 void LiquidVapour()
 {
-    const double Vbulk = Pure::Ask_Bulk_Volume();
+    double Vbulk = Pure::Ask_Bulk_Volume();
+    while (!(Vbulk > 0.0)) {
+        Refuse(Vbulk, "a positive molar volume");
+        Vbulk = Console::AskNumber(1, "Bulk molar volume (cc/mol) = ");
+    }
     const double Tmax = TsatV_Goodwin(Vbulk);
-    Console::Item(1) << "Maximum temperature = " << Tmax << " K (" << Tmax - 273.15 << "\xB0" "C)";
-    const double Tlv = Pure::Ask_Celsius(2, "Temperature (\xB0" "C) = ");
+    if (Tmax > 0.0) {
+        Console::Item(1) << "Maximum temperature = " << Tmax << " K (" << Tmax - 273.15 << "\xB0" "C)";
+    } else {
+        Console::Item(1) << "Maximum temperature = ";
+        Console::Item(1) << "Warning: no maximum temperature, the bulk molar volume is denser than the saturated";
+        Console::Item(1) << "liquid or thinner than the saturated vapour at the triple point: the fluid does not split";
+    }
+    const double Tlv = AskTemperature(2, "Temperature (\xB0" "C) = ");
 
     const double Plv = Psat_Goodwin(Tlv);
     const double Vliq = VsatLiq_Goodwin(Tlv);
     const double Vvap = VsatVap_Goodwin(Tlv);
-    const bool splits = Vliq > 0.0 && Vliq < Vvap && Vbulk >= Vliq && Vbulk <= Vvap;
 
     Console::Item(1) << "\tTemperature = " << Tlv << " K (" << Tlv - 273.15 << "\xB0" "C)";
+    if (const char* reason = NoSaturation(Tlv)) {
+        Console::Item(1) << "Warning: no liquid-vapour equilibrium, " << reason;
+        return;
+    }
+    const bool splits = Vbulk >= Vliq && Vbulk <= Vvap;
     Console::Item(1) << "\tPressure = " << Plv << " MPa (" << 10.0 * Plv << " bar)";
     if (splits)
         Console::Item(1) << "\tVolume fraction vapour = "
@@ -103,6 +167,7 @@ void LiquidVapour()
                             " into liquid and vapour at this temperature";
     Console::Item(1) << "\tMolar volume liquid = " << Vliq << " cc/mol";
     Console::Item(1) << "\tMolar volume vapour = " << Vvap << " cc/mol";
+    Console::Range_Warning(1, kRange, Tlv, Plv);
 }
 
 void Dialogue()

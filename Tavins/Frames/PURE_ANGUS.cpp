@@ -56,6 +56,29 @@ void Line(const char* label, double value, const char* unit)
     Console::Item(1) << label << value << unit;
 }
 
+// The model functions give 0 where there is no state: no molar volume (the
+// root search found none) or a temperature or molar volume that is not
+// positive. The 0 is printed with a line saying that no value was found, and
+// nothing is referred to a standard state.
+bool NoState(const State& s) { return !(s.TK > 0.0) || !(s.Vcm1 > 0.0); }
+
+void NoStateWarning()
+{
+    Console::Item(1) << "Warning: no value was found, no state of the fluid at this temperature and molar volume";
+}
+
+// A heat capacity or speed of sound that is not positive at a state: the
+// equation's isotherm is not stable there ((dP/dV)T not negative, or a heat
+// capacity not positive), and the model gives 0 or a value no fluid has.
+void PositiveLine(const char* label, double value, const char* unit, const State& s)
+{
+    Line(label, value, unit);
+    if (NoState(s))
+        NoStateWarning();
+    else if (!(value > 0.0))
+        Console::Item(1) << "Warning: no value was found, the equation gives no stable state of the fluid here";
+}
+
 void StandardState(const char* pressureLine, const char* label, double value, const char* unit)
 {
     Console::Item(2) << "Standard state conditions:\tT0 = 298.15 K (25 \xB0" "C)";
@@ -90,7 +113,9 @@ void Angus_Properties(int methode, const State& s, const Program& program)
     case 7: {
         const double S = At(m.Entropy, s.TK, s.Vcm1);
         Line(t->entropyLabel, S, " J/(mol K)");
-        if (t->S0 > 0.0) {
+        if (NoState(s)) {
+            NoStateWarning();
+        } else if (t->S0 > 0.0) {
             StandardState(kAtm, "\t\t\t\t\t\t\tS0 = ", t->S0, " J/(mol K)");
             Console::Item(2) << "Absolute Entropy = " << S + t->S0 << " J/(mol K)";
         }
@@ -100,7 +125,9 @@ void Angus_Properties(int methode, const State& s, const Program& program)
         const double U = At(m.Energy, s.TK, s.Vcm1);
         const AngusStandard standard = Angus_Standard(program);
         Line("Function Internal energy = ", U, " J/mol");
-        if (t->energyFromEnthalpy) {
+        if (NoState(s)) {
+            NoStateWarning();
+        } else if (t->energyFromEnthalpy) {
             StandardState(t->energyPressure, "\t\t\t\t\t\t\tH0 = ", standard.H0, " J/mol");
             Console::Item(2) << "Relative Internal energy (U - H0) = " << U - standard.H0 << " J/mol";
         } else {
@@ -113,13 +140,17 @@ void Angus_Properties(int methode, const State& s, const Program& program)
         const double H = At(m.Enthalpy, s.TK, s.Vcm1);
         const AngusStandard standard = Angus_Standard(program);
         Line("Function Enthalpy = ", H, " J/mol");
+        if (NoState(s)) {
+            NoStateWarning();
+            break;
+        }
         StandardState(t->enthalpyPressure, "\t\t\t\t\t\t\tH0 = ", standard.H0, " J/mol");
         Console::Item(2) << "Relative Enthalpy (H - H0) = " << H - standard.H0 << " J/mol";
         break;
     }
-    case 10: Line("Heat capacity (constant V) = ", At(m.Cv, s.TK, s.Vcm1), " J/(mol K)"); break;
-    case 11: Line("Heat capacity (constant P) = ", At(m.Cp, s.TK, s.Vcm1), " J/(mol K)"); break;
-    case 12: Line("Speed of sound = ", At(m.Sound, s.TK, s.Vcm1), " m/s"); break;
+    case 10: PositiveLine("Heat capacity (constant V) = ", At(m.Cv, s.TK, s.Vcm1), " J/(mol K)", s); break;
+    case 11: PositiveLine("Heat capacity (constant P) = ", At(m.Cp, s.TK, s.Vcm1), " J/(mol K)", s); break;
+    case 12: PositiveLine("Speed of sound = ", At(m.Sound, s.TK, s.Vcm1), " m/s", s); break;
     default: break;
     }
 }

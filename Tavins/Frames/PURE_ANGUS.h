@@ -18,7 +18,10 @@ struct AngusStandard {
 AngusStandard Angus_Standard(const Program& program);
 
 // Prints the result lines of item `methode` (7 to 12) at the state. Reads no
-// input.
+// input. Where the state has no molar volume, or the equation gives no
+// positive heat capacity or speed of sound there (no stable state), the 0 the
+// model returns is followed by a "Warning: " line, and nothing is referred to
+// a standard state.
 void Angus_Properties(int methode, const State& state, const Program& program);
 
 }  // namespace Pure

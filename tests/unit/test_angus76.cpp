@@ -15,12 +15,15 @@
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "tests/support/density_integral.h"
+#include "tests/support/saturation.h"
 
 namespace {
 
 constexpr double R = 8.31451;
 constexpr double Tc = 304.21;
-constexpr double Vc = 94.42870632672332;
+// The tables' critical density, 10.63 mol/dm3 (467.8 kg/m3), reduces the
+// equation's density.
+constexpr double Vc = 1000.0 / 10.63;
 constexpr double Pc = 7.3825;
 
 // Linear-model constants, from the critical exponents beta = 0.347,
@@ -48,24 +51,29 @@ double AnalyticalVolume(double TK, double PMPa, double lo, double hi)
     return 0.5 * (lo + hi);
 }
 
-// The enthalpy of CO2 at 298.15 K and 0.1 MPa. The published standard-state
-// value, 35574.07664986181 J/mol, was taken at the volume of a pressure into
-// which the linear model leaked about 1.2e-4 of its own pressure in the
-// dilute gas: that volume is 2.9 cm3/mol too large, and the enthalpy
-// 4.83e-3 J/mol too high. The model's dilute gas now has the analytical
-// pressure alone: the enthalpy at its 0.1 MPa volume is the analytical
-// equation's, and the published value is met within that shift only.
+// The enthalpy of CO2 at 298.15 K and 0.1 MPa. The standard-state value
+// 35574.07664986181 J/mol quoted with the equation was taken with the density
+// reduced by 10.59 mol/dm3 instead of the tables' 10.63 and at the volume of a
+// pressure into which the linear model leaked in the dilute gas; the residual
+// enthalpy at 1 bar (about -52 J/mol) grows by 0.29 % with the reducing
+// density, 0.150 J/mol, and the leak added 4.83e-3 J/mol.
 TEST(Angus76, StandardStateEnthalpy)
 {
     const double T0 = 298.15, P0 = 0.1;
     const double V = Volume_Angus76(24000.0, T0, P0);
     EXPECT_NEAR(Pressure_Angus76(T0, V), P0, 1e-14);
-    const double leakShift = 4.83e-3;   // J/mol
-    EXPECT_NEAR(Enthalpy_Angus76(T0, V), 35574.07664986181 - leakShift, 1e-5);
-    EXPECT_NEAR(Enthalpy_Angus76(T0, V), 35574.07664986181, 5e-3);
+    EXPECT_NEAR(Enthalpy_Angus76(T0, V), 35574.07664986181, 0.16);
     const double analytical = AnalyticalVolume(T0, P0, 20000.0, 30000.0);
     EXPECT_NEAR(V, analytical, 1e-9 * analytical);
     EXPECT_NEAR(Enthalpy_Angus76(T0, V), Enthalpy_Angus76(T0, analytical), 1e-6);
+    // H - H(ideal gas) = P (B - T dB/dT) at 1 bar, B from Span and Wagner's
+    // dilute gas: within 1 J/mol of the residual enthalpy.
+    auto B = [](double T) {
+        const double Vd = 1e7;
+        return (Pressure_Span(T, Vd) * Vd / (R * T) - 1.0) * Vd;
+    };
+    const double dBdT = (B(T0 + 0.01) - B(T0 - 0.01)) / 0.02;
+    EXPECT_NEAR(Enthalpy_Angus76(T0, V) - Enthalpy_Angus76(T0, 1e12), P0 * (B(T0) - T0 * dBdT), 1.0);
     // The entropy of the gas at 1 bar lies near the standard entropy 213.785 J/(mol K).
     EXPECT_NEAR(Entropy_Angus76(T0, V), 213.785, 0.05);
 }
@@ -160,10 +168,10 @@ TEST(Angus76, AnalyticalPressureFarFromTheCriticalPoint)
         double T, V, P, tolerance;
     };
     const Case cases[] = {
-        {250.0, 1900.0, 0.9891617065192924, 1e-13},    // gas below Tc: no radius
-        {600.0, 60.0, 129.57803036101168, 1e-5},
-        {1000.0, 100.0, 113.80406716109961, 1e-5},
-        {220.0, 40.0, -21.722043516055273, 1e-3},
+        {250.0, 1900.0, 0.989550216762548, 1e-13},    // gas below Tc: no radius
+        {600.0, 60.0, 128.95743501880608, 1e-5},
+        {1000.0, 100.0, 113.5845474593321, 1e-5},
+        {220.0, 40.0, -22.84691770798255, 1e-3},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Pressure_Angus76(c.T, c.V), c.P, c.tolerance) << c.T << " K, " << c.V;
@@ -182,25 +190,83 @@ TEST(Angus76, AnalyticalPressureFarFromTheCriticalPoint)
 }
 
 struct Comparison {
-    double T, P, start;
+    double T, P, start, tolerance;
 };
 
-// Densities away from the critical region agree with Span and Wagner within
-// the older equation's uncertainty.
+// Densities agree with Span and Wagner within the older equation's scatter:
+// the liquid within 0.1 %, the supercritical fluid within 0.2 %. Reduced by
+// 10.59 mol/dm3 instead of the tables' 10.63 the liquids came out 0.3 to
+// 0.45 % light.
 TEST(Angus76, DensitiesAgreeWithSpanWagner)
 {
     const Comparison cases[] = {
-        {250.0, 1.0, 1900.0}, {220.0, 5.0, 38.0}, {250.0, 5.0, 42.0}, {280.0, 10.0, 47.0},
-        {300.0, 2.0, 1100.0}, {350.0, 20.0, 72.0}, {400.0, 50.0, 59.0}, {500.0, 100.0, 57.0},
-        {700.0, 50.0, 110.0}, {1000.0, 10.0, 830.0}, {273.15, 3.0, 600.0}};
+        {250.0, 1.0, 1900.0, 1e-3}, {220.0, 5.0, 38.0, 1e-3},   {250.0, 5.0, 42.0, 1e-3},
+        {280.0, 10.0, 47.0, 1e-3},  {220.0, 10.0, 38.0, 1e-3},  {240.0, 20.0, 40.0, 1e-3},
+        {260.0, 50.0, 40.0, 1e-3},  {280.0, 100.0, 40.0, 1e-3}, {290.0, 10.0, 50.0, 1e-3},
+        {295.0, 30.0, 48.0, 1e-3},  {273.15, 3.0, 600.0, 1e-3}, {300.0, 2.0, 1100.0, 2e-3},
+        {350.0, 20.0, 72.0, 2e-3},  {400.0, 50.0, 59.0, 2e-3},  {500.0, 100.0, 57.0, 2e-3},
+        {700.0, 50.0, 110.0, 2e-3}, {1000.0, 10.0, 830.0, 2e-3}};
     for (const Comparison& c : cases) {
         const double modern = Volume_Span(c.start, c.T, c.P);
         const double V = Volume_Angus76(c.start, c.T, c.P);
         ASSERT_GT(modern, 0.0);
-        EXPECT_NEAR(V, modern, 4.5e-3 * modern) << c.T << " K, " << c.P << " MPa";
+        EXPECT_NEAR(V, modern, c.tolerance * modern) << c.T << " K, " << c.P << " MPa";
     }
-    // The gas at 250 K and 1 MPa, outside the linear model: within 0.1 %.
-    EXPECT_NEAR(Volume_Angus76(1900.0, 250.0, 1.0), Volume_Span(1900.0, 250.0, 1.0), 1.0);
+}
+
+// The roots of the model's pressure at (T, P) on the liquid and the vapour
+// branch, by a scan from either end of the isotherm to the first crossing and
+// bisection; false where a branch turns back (a spinodal) before reaching P.
+bool BranchRoots(double T, double P, double* VL, double* VV)
+{
+    auto bisect = [&](double lo, double hi) {
+        for (int i = 0; i < 200; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (Pressure_Angus76(T, mid) > P ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    double a = 30.0;
+    while (Pressure_Angus76(T, a * 1.003) > P) {
+        if (Pressure_Angus76(T, a * 1.003) > Pressure_Angus76(T, a)) return false;
+        a *= 1.003;
+    }
+    *VL = bisect(a, a * 1.003);
+    a = 1.5 * R * T / P;
+    while (Pressure_Angus76(T, a * 0.997) < P) {
+        if (Pressure_Angus76(T, a * 0.997) < Pressure_Angus76(T, a)) return false;
+        a *= 0.997;
+    }
+    *VV = bisect(a * 0.997, a);
+    return *VV > *VL * 1.003;
+}
+
+// The equation's vapour pressure (equal fugacities of its liquid and vapour)
+// and saturated liquid against Span and Wagner: within 0.5 % and 0.25 %. With
+// the density reduced by 10.59 mol/dm3 the vapour pressure at 0 C was 0.8 %
+// low (3.45723 MPa against 3.48514) and the liquid 0.54 % light.
+TEST(Angus76, VapourPressureAgreesWithSpanWagner)
+{
+    struct Point {
+        double T, P, VL;   // Span and Wagner
+    };
+    const Point points[] = {{220.0, 0.59913, 37.7397}, {250.0, 1.78504, 42.0755},
+                            {273.15, 3.48514, 47.4534}, {293.15, 5.72905, 56.9053}};
+    for (const Point& p : points) {
+        double VL = 0.0, VV = 0.0;
+        const SaturationTest::LnPhiPair lnPhi = [&](double T, double P, double* L, double* V) {
+            if (!BranchRoots(T, P, &VL, &VV)) return false;
+            Fugacity_Angus76(5, T, P, VL);
+            *L = std::log(CO2.Coefficient[5]);
+            Fugacity_Angus76(5, T, P, VV);
+            *V = std::log(CO2.Coefficient[5]);
+            return true;
+        };
+        const double P = SaturationTest::VapourPressure(lnPhi, p.T, 0.9 * p.P, 1.1 * p.P, 8);
+        EXPECT_NEAR(P, p.P, 5e-3 * p.P) << p.T;
+        ASSERT_TRUE(BranchRoots(p.T, P, &VL, &VV));
+        EXPECT_NEAR(VL, p.VL, 2.5e-3 * p.VL) << p.T;
+    }
 }
 
 TEST(Angus76, CaloricPropertiesAreConsistentWithTheAnalyticalPressure)

@@ -94,13 +94,61 @@ TEST(PureAngus, StandardStates)
     EXPECT_NEAR(s.H0, -6.4035666, 1e-5);
 
     // Didad17's H0 is the enthalpy of the equation's own gas at 298.15 K and
-    // 0.1 MPa. The published value, 35574.07664986181 J/mol, was taken at a
-    // volume into which the linear model's pressure leaked in the dilute gas;
-    // free of that leak the gas lies 4.83e-3 J/mol lower.
+    // 0.1 MPa. The value quoted with the equation, 35574.07664986181 J/mol, was
+    // taken with the density reduced by 10.59 mol/dm3 instead of the tables'
+    // 10.63 (the residual enthalpy at 1 bar, about -52 J/mol, moves by
+    // 0.150 J/mol) and at a volume into which the linear model's pressure
+    // leaked in the dilute gas (4.83e-3 J/mol).
     Select(kPrograms[2]);
     s = Pure::Angus_Standard(Of(kPrograms[2]));
     EXPECT_EQ(s.H0, Enthalpy_Angus76(298.15, Pure::Volume_Search(1, 298.15, 0.1)));
-    EXPECT_NEAR(s.H0, 35574.07664986181 - 4.83e-3, 1e-5);
+    EXPECT_NEAR(s.H0, 35574.07664986181, 0.16);
+}
+
+// ---------------------------------------------------------------- no value
+
+// The model functions give 0 where there is no state (no molar volume) and
+// the heat capacities and the speed of sound where the equation's state is not
+// stable: the 0 comes with a warning, and nothing is referred to a standard
+// state. CO2 at 273.15 K and 100 cm3/mol lies between the spinodals
+// (saturated liquid 47.5, vapour 454 cm3/mol); at 40 cm3/mol it is a liquid
+// with a sound speed near Span and Wagner's.
+TEST(PureAngus, NoValueIsNamed)
+{
+    const std::string noState = "Warning: no value was found, no state of the fluid";
+    const std::string unstable = "Warning: no value was found, the equation gives no stable state";
+    for (const Program& p : kPrograms) {
+        Select(p);
+        Pure::Program program = Of(p);
+        program.model.Entropy = Entropy_Angus76;   // any entropy: the state has no volume
+        program.model.Cv = Cv_Angus76;
+        const Pure::State none{300.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        for (int item : {7, 8, 9, 10}) {
+            Dialogue dialogue("");
+            Pure::Angus_Properties(item, none, program);
+            EXPECT_NE(dialogue.Text().find(noState), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Standard state"), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Relative"), std::string::npos) << p.name << " " << item;
+            EXPECT_EQ(dialogue.Text().find("Absolute"), std::string::npos) << p.name << " " << item;
+        }
+    }
+    Select(kPrograms[2]);
+    Pure::Program co2 = Of(kPrograms[2]);
+    co2.model.Sound = Sound_Angus76;
+    co2.model.Cp = Cp_Angus76;
+    {
+        Dialogue dialogue("");
+        Pure::Angus_Properties(12, Pure::State{273.15, 0.0, 100.0, 0.0, 0.0, 0.0}, co2);
+        EXPECT_NE(dialogue.Text().find("Speed of sound = 0 m/s"), std::string::npos);
+        EXPECT_NE(dialogue.Text().find(unstable), std::string::npos);
+    }
+    {
+        Dialogue dialogue("");
+        Pure::Angus_Properties(12, Pure::State{253.15, 0.0, 40.2107, 0.0, 0.0, 0.0}, co2);
+        EXPECT_EQ(dialogue.Text().find("Warning"), std::string::npos);
+        const double w = Sound_Angus76(253.15, 40.2107);
+        EXPECT_NEAR(w, 856.757, 0.02 * 856.757);   // Span and Wagner at 253.15 K, 20 MPa
+    }
 }
 
 // ---------------------------------------------------------------- roots
@@ -123,9 +171,10 @@ TEST(PureAngus, LiquidRootsNearTheTriplePoint)
     // CO2 at 220 K and 5 MPa is a liquid; the analytical isotherm's loop inside the
     // two-phase region offers no root.
     Select(kPrograms[2]);
-    EXPECT_NEAR(Pure::Volume_Search(2, 220.0, 5.0), 37.5875, 1e-3);
+    // Span and Wagner: 37.43528 cm3/mol.
+    EXPECT_NEAR(Pure::Volume_Search(2, 220.0, 5.0), 37.4472, 1e-3);
     const double G = Pure::Volume_Search(1, 220.0, 5.0);
-    EXPECT_TRUE(G == 0.0 || std::fabs(G - 37.5875) < 1e-3) << G;
+    EXPECT_TRUE(G == 0.0 || std::fabs(G - 37.4472) < 1e-3) << G;
 }
 
 // ---------------------------------------------------------------- homogenisation
@@ -176,11 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Saturation{0, 120.0, 0.1919332441293743, 39.12453638692057, 4903.531105527281},
                       Saturation{1, 100.0, 0.7804730702807685, 40.67828374999668, 874.9416640930656},
                       Saturation{1, 80.0, 0.13804414485593525, 35.181820930121575, 4559.497466176748},
-                      Saturation{2, 250.0, 1.7710109312494402, 42.25464239893864, 952.3551028045342},
-                      Saturation{2, 280.0, 4.128178460583763, 50.080918200872276, 366.2856855586148},
+                      Saturation{2, 250.0, 1.7777003020945759, 42.095640922366897, 948.7714523706502},
+                      Saturation{2, 280.0, 4.143771260850718, 49.892464688621146, 364.90275296237076},
                       // Near the critical point, where the linear model carries the volumes.
-                      Saturation{2, 300.0, 6.666629432963614, 65.58728204559722, 171.85358930419898},
-                      Saturation{2, 303.0, 7.141555881895352, 74.5083716215976, 139.81042526174735}),
+                      Saturation{2, 300.0, 6.6919546272145194, 65.269368164851215, 170.72720164499208},
+                      Saturation{2, 303.0, 7.1691916040529247, 73.904114854580797, 136.86726711234155}),
     SaturationName);
 
 }  // namespace

@@ -81,6 +81,37 @@ TEST(Shmonov, PressureSearchRoundTrip)
     EXPECT_EQ(Pressure_Shmonov(200.0, -5.0, 40.0), 0.0);
 }
 
+// The pressure of a volume lies on the branch where the volume falls with the
+// pressure and gives the volume back. At 100 C that branch begins at
+// 172.005 MPa with its largest volume, 39.545 cm3/mol (dV/dP = 0 of the
+// closed form, solved separately); a larger volume has no pressure, where the
+// search used to stop at 140.775 MPa (60 cm3/mol), below the equation's
+// bound. Above about 500 C the branch starts at the bound itself.
+TEST(Shmonov, PressureGivesTheVolumeBack)
+{
+    struct Case {
+        double TK, V, P;   // P 0: no pressure
+    };
+    const Case cases[] = {
+        {373.15, 60.0, 0.0},
+        {373.15, 45.0, 0.0},
+        {373.15, 39.6, 0.0},
+        {373.15, 39.0, 196.923209},    // bisection on the closed form
+        {373.15, 20.0, 5947.95631},
+        {773.15, 25.0, 1848.25002},
+        {1173.15, 60.0, 343.692411},
+    };
+    for (const Case& c : cases) {
+        const double P = Pressure_Shmonov(200.0, c.TK, c.V);
+        if (c.P == 0.0) {
+            EXPECT_EQ(P, 0.0) << c.TK << " K " << c.V;
+            continue;
+        }
+        EXPECT_NEAR(P, c.P, 2e-5 * c.P) << c.TK << " K " << c.V;
+        EXPECT_NEAR(Volume_Shmonov(c.TK, P), c.V, 1e-5 * c.V) << c.TK << " K " << c.V;
+    }
+}
+
 // Span and Wagner (1996) hold to 800 MPa and 1100 K. Where both equations hold
 // (100 to 800 degrees C, 200 to 800 MPa) they agree within 1.5 % up to 400 MPa
 // and within 2.5 % above, the accuracy of the 1974 fit to the experiments of
