@@ -115,7 +115,20 @@ double Th_Zhang(double* molal, double Dens) {
     double d[4];
     Density_Cubic(c, d);
     if (d[3] == 0.0) return 0.0;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(d[2] / d[3], d[1] / d[3], (d[0] - Dens) / d[3], &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(0, re1, re2, re3, im1, im2, im3) + 273.15;
+    double re[3], im[3];
+    Cubic_eq(d[2] / d[3], d[1] / d[3], (d[0] - Dens) / d[3], &re[0], &re[1], &re[2], &im[0], &im[1], &im[2]);
+    // The liquid expands on heating along its homogenisation curve: of the real roots
+    // above absolute zero, the lowest at which the density falls with Th. (The cubic of
+    // a salt solution has a root far below absolute zero and one where the fitted
+    // density rises again.)
+    double Th = 0.0;
+    bool found = false;
+    for (int k = 0; k < 3; ++k) {
+        if (im[k] != 0.0 || !(re[k] > -273.15)) continue;
+        const double slope = d[1] + 2.0 * d[2] * re[k] + 3.0 * d[3] * re[k] * re[k];
+        if (!(slope < 0.0)) continue;
+        if (!found || re[k] < Th) Th = re[k];
+        found = true;
+    }
+    return found ? Th + 273.15 : 0.0;
 }

@@ -26,7 +26,8 @@ double Temperature_Zhang(double* molal, double PMPa, double Thom);
 double Volume_Zhang(double* molal, double Thom);
 
 // Homogenisation temperature of the liquid of density Dens: the smallest real
-// root of the density cubic in Th; 0.0 unless Dens > 0, and 0.0 where the
+// root of the density cubic in Th above absolute zero at which the density
+// falls with Th; 0.0 unless Dens > 0, where no such root exists, and where the
 // cubic has no Th^3 term.
 double Th_Zhang(double* molal, double Dens);
 

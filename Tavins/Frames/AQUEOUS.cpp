@@ -51,11 +51,12 @@ int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::str
     return number;
 }
 
-int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList)
+int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList, bool aboveList)
 {
     Console::Item(breaks) << "Fluid system:";
     for (std::size_t i = 0; i < systems.size(); ++i) Console::Item(i == 0 ? 2 : 1) << systems[i];
     const int count = static_cast<int>(systems.size());
+    if (aboveList) return Console::AskInteger(2, Menu_Prompt);
     if (!belowList)
         return Ask_Choice(2, Menu_Prompt, 1, count,
                           "ERROR: choose a fluid system from 1 to " + std::to_string(count));
@@ -137,34 +138,50 @@ void Temperature_Line(int breaks, const char* label, double TK)
     Console::Item(breaks) << label << TK - 273.15 << " \xB0" "C (" << TK << " K)";
 }
 
+bool Fits(const Span& span, double TK)
+{
+    // A typed temperature comes back from kelvin with an error of a few 1e-14 K.
+    const double tolerance = 1e-9;
+    const double TC = TK - 273.15;
+    return TK > 0.0 && TC >= span.low - tolerance && TC <= span.high + tolerance;
+}
+
 void Salinity_Result(int breaks, const char* source, const char* salt, double weight,
-                     const char* unit, double molality)
+                     const char* unit, double molality, bool fits)
 {
     std::ostream& out = Console::Item(breaks) << source;
-    if (weight < 0.0)
+    if (!fits || !(weight >= 0.0 && weight <= 100.0) || !(molality >= 0.0))
         out << "Error Calculation, temperature does not fit in chosen field";
     else
         out << salt << weight << unit << molality << " molality)";
 }
 
-void Temperature_Result(int breaks, const char* source, const char* label, double TK)
+void Temperature_Result(int breaks, const char* source, const char* label, double TK, bool fits)
 {
     std::ostream& out = Console::Item(breaks) << source;
-    if (TK > 0.0)
+    if (fits && TK > 0.0)
         out << label << TK - 273.15 << " \xB0" "C (" << TK << " K)";
     else
         out << "Error Calculation, salinity does not fit in chosen field";
 }
 
+const Limit_Text* Find_Limit(const std::vector<Limit_Text>& texts, int fluid, int field)
+{
+    for (const Limit_Text& t : texts)
+        if (t.fluid == fluid && (t.field == 0 || t.field == field)) return &t;
+    return nullptr;
+}
+
 void Stability_Limits(const char* label, const std::vector<Limit_Text>& texts, int fluid, int field)
 {
     std::ostream& out = Console::Item(2) << label;
-    for (const Limit_Text& t : texts) {
-        if (t.fluid == fluid && (t.field == 0 || t.field == field)) {
-            out << t.text;
-            return;
-        }
-    }
+    if (const Limit_Text* t = Find_Limit(texts, fluid, field)) out << t->text;
+}
+
+bool Fits(const std::vector<Limit_Text>& texts, int fluid, int field, double TK)
+{
+    const Limit_Text* t = Find_Limit(texts, fluid, field);
+    return t && Fits(t->span, TK);
 }
 
 void Closing(const Ending& ending)

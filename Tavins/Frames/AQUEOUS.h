@@ -78,9 +78,10 @@ void Banner(const char* programLine, const std::vector<Line>& lines);
 
 // "Fluid system:" after `breaks` line breaks, the items after a blank line, the prompt
 // after a blank line. A number above the number of items names no system: it is
-// refused with an error line and the prompt is repeated; so is a number below 1 unless
-// `belowList` accepts it. Returns the number.
-int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList = true);
+// refused with an error line and the prompt is repeated unless `aboveList` accepts it;
+// so is a number below 1 unless `belowList` accepts it. Returns the number.
+int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList = true,
+                 bool aboveList = false);
 
 // "Calculation procedure:" with (1) salinities from melting temperatures and (2)
 // melting temperatures from salinities; returns the number as typed.
@@ -119,26 +120,46 @@ void Salinity_Line(int breaks, const char* label, double weight, double molality
 // label, TK - 273.15, " °C (", TK, " K)"
 void Temperature_Line(int breaks, const char* label, double TK);
 
+// The temperatures (degrees Celsius) between which a phase is the last to melt in a
+// fluid system, as the program prints them; an unknown end is -273.15 or +infinity.
+struct Span {
+    double low;
+    double high;
+};
+// Whether a melting temperature TK (K) lies in the span (the ends included, to within
+// the rounding of the typed value) and above absolute zero.
+bool Fits(const Span& span, double TK);
+
 // A one-salt result: `source` (the correlation's name and a tab, or a tab alone), then
 // `salt`, the mass%, `unit` (" mass% (" or " mass% NaCl (") and the molality with
-// " molality)"; a negative mass% lies outside the correlation's field and gives, after
-// `source`, "Error Calculation, temperature does not fit in chosen field" instead.
+// " molality)". A melting temperature outside the field (`fits` false), a mass%
+// outside 0 to 100 or a negative molality gives, after `source`, "Error Calculation,
+// temperature does not fit in chosen field" instead.
 void Salinity_Result(int breaks, const char* source, const char* salt, double weight,
-                     const char* unit, double molality);
+                     const char* unit, double molality, bool fits = true);
 // A melting temperature: `source`, `label`, then as Temperature_Line; a temperature
-// that is not above 0 K (no salinity, or no solution of the correlation) gives, after
-// `source`, "Error Calculation, salinity does not fit in chosen field" instead.
-void Temperature_Result(int breaks, const char* source, const char* label, double TK);
+// that is not above 0 K (no salinity, or no solution of the correlation) or that lies
+// outside the field (`fits` false) gives, after `source`, "Error Calculation, salinity
+// does not fit in chosen field" instead.
+void Temperature_Result(int breaks, const char* source, const char* label, double TK,
+                        bool fits = true);
 
-// One stability-limit text for a fluid system and a phase field (0: any field).
+// One stability-limit text for a fluid system and a phase field (0: any field), and
+// the span it names.
 struct Limit_Text {
     int fluid;
     int field;
     const char* text;
+    Span span;
 };
+// The first entry for (fluid, field), or null.
+const Limit_Text* Find_Limit(const std::vector<Limit_Text>& texts, int fluid, int field);
 // After a blank line `label`, then the text of the first entry for (fluid, field);
 // the label alone when there is none.
 void Stability_Limits(const char* label, const std::vector<Limit_Text>& texts, int fluid, int field);
+// Whether TK lies in the span of the first entry for (fluid, field); false when there
+// is none.
+bool Fits(const std::vector<Limit_Text>& texts, int fluid, int field, double TK);
 
 // The closing lines.
 void Closing(const Ending& ending);

@@ -28,11 +28,12 @@ void Salinity_From_Ice(const System& system)
     if (system.Results) {
         system.Results(TK);
     } else if (system.Weight) {
-        // No liquid exists at or below absolute zero: such a temperature lies outside
-        // every field, whatever value the fit would give there.
-        const double Wt = TK > 0.0 ? system.Weight(TK) : -1.0;
-        const double Mol = TK > 0.0 ? system.Molality(TK) : 0.0;
-        Salinity_Result(1, "\t", "", Wt, system.unit, Mol);
+        // Outside the ice field (and at or below absolute zero, where no liquid
+        // exists) the fit gives no salinity of the solution, whatever value it returns.
+        const bool fits = Fits(system.ice, TK);
+        const double Wt = fits ? system.Weight(TK) : -1.0;
+        const double Mol = fits ? system.Molality(TK) : 0.0;
+        Salinity_Result(1, "\t", "", Wt, system.unit, Mol, fits);
     }
 }
 
@@ -48,7 +49,7 @@ void Ice_From_Salinity(const Row& row, const System& system)
     }
     Result_Heading();
     const double TK = system.Melting ? system.Melting() : 0.0;
-    Temperature_Result(1, "\t", "Tm(ice) = ", TK);
+    Temperature_Result(1, "\t", "Tm(ice) = ", TK, Fits(system.ice, TK));
     std::ostream& out = Console::Item(2) << "\tStability limits: ";
     if (system.stability) out << system.stability;
 }
@@ -65,10 +66,11 @@ void Dialogue()
     } else {
         std::vector<const char*> items;
         for (const System& system : row.systems) items.push_back(system.menuItem);
-        fluid = Fluid_System(1, items);
+        fluid = Fluid_System(1, items, true, true);
         methode = Procedure(1);
     }
-    const System& system = fluid >= 1 ? row.systems[fluid - 1] : row.outside;
+    const bool listed = fluid >= 1 && fluid <= static_cast<int>(row.systems.size());
+    const System& system = listed ? row.systems[fluid - 1] : row.outside;
     if (methode == 1)
         Salinity_From_Ice(system);
     else if (methode == 2)

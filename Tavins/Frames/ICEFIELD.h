@@ -4,7 +4,8 @@
 // data over the pieces of the aqueous dialogue (Tavins/Frames/AQUEOUS):
 //     int main() { static const Ice_Field::Row row = ...; return Ice_Field::Run(row); }
 //
-// Dialogue: banner; the "Fluid system:" menu (or one fixed system line); the procedure
+// Dialogue: banner; the "Fluid system:" menu (or one fixed system line; a number outside
+// the menu names no system: no limit, no salinity and no result); the procedure
 // menu; procedure 1: the limitation note, the system's limit line, the ice-melting
 // temperature, the system's own further questions (the salt hydrate at the cotectic of
 // a ternary system), "Result of calculations" and the salinity; procedure 2: the
@@ -43,6 +44,10 @@ struct System {
     std::vector<Salt_Prompt> salts;
     double (*Melting)();
     const char* stability;           // "-10.7 to 0 °C"
+    // Both procedures: the temperatures of the ice field, as `limit` and `stability`
+    // print them; a melting temperature outside them gives the error line instead of
+    // a result.
+    Aqueous::Span ice;
 };
 
 struct Row {
@@ -51,7 +56,7 @@ struct Row {
     std::vector<Aqueous::Line> banner;   // after the package line, before the rule
     const char* fixedSystem;             // the one system's line instead of a menu, or null
     std::vector<System> systems;         // menu item k + 1 (the fixed system: item 1)
-    System outside;                      // menu numbers below 1
+    System outside;                      // menu numbers below 1 or above the list
     int saltBreaks;                      // line breaks before the first salinity prompt
 };
 

@@ -21,6 +21,10 @@ using namespace Aqueous;
 
 const Ending ending = {2, false};
 
+// The correlations reach up to 800 C (the end of the liquid + vapour + halite curve)
+// and 600 MPa (the end of the halite liquidus).
+const Console::Range Isochore_Range = {-21.0, 800.0, 600.0};
+
 enum Entry { No_Salt = 1, Mass_Percentage = 2, Molality_Entry = 3, Fraction_Entry = 4 };
 enum Procedure_Number { Critical = 1, Isochore = 2, Homogenisation = 3 };
 enum Homogenisation_Mode { By_Vapour = 1, By_Halite = 2 };
@@ -130,6 +134,7 @@ void Isochore_Pressure(double bound, double Th, double Ph, bool compare, double 
     }
     const double PMPa = Pressure_Bodnar(TK, Th, Ph, xH2O, xNaCl);
     Console::Item(0) << "\tPressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
+    Console::Range_Warning(1, Isochore_Range, TK, PMPa);
     if (compare) Deviation("\tDeviation in pressure = ", PMPa, Pexp);
 }
 
@@ -220,6 +225,7 @@ void Homogenisation_Temperature()
     if (Th >= Tlow) {
         Console::Item(1) << "Total homogenisation by vapour dissappearance:";
         Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " " DEG ")";
+        Console::Range_Warning(1, Isochore_Range, TK, PMPa);
         return;
     }
     Console::Item(1) << "Total homogenisation by halite dissolution:";
@@ -233,6 +239,7 @@ void Homogenisation_Temperature()
         No_Solution(2, "\tTh = ");
     Console::Item(2) << "Partial homogenisation (vapour dissappearance):";
     Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " " DEG ")";
+    Console::Range_Warning(1, Isochore_Range, TK, PMPa);
 }
 
 void Dialogue()

@@ -17,6 +17,10 @@ using namespace Aqueous;
 
 const Ending ending = {2, false};
 
+// The isochores were fitted to synthetic inclusions trapped at 300 to 700 C and up to
+// 300 MPa (Zhang and Frantz 1987).
+const Console::Range Isochore_Range = {300.0, 700.0, 300.0};
+
 enum Entry { No_Salt = 0, Mass_Percentages = 1, Molalities = 2, Fractions = 3 };
 enum Procedure_Number { Volume = 1, Pressure = 2, Temperature = 3, Homogenisation = 4 };
 enum Property { Density = 1, Molar_Volume = 2 };
@@ -134,6 +138,7 @@ void Dialogue()
         const double TK = Ask_Temperature(2, "\tTemperature (" DEG ") = ");
         result = Pressure_Zhang(molal, TK, Th);
         Console::Item(0) << "\tPressure = " << result << " MPa";
+        Console::Range_Warning(1, Isochore_Range, TK, result);
         break;
     }
     case Temperature: {
@@ -141,9 +146,10 @@ void Dialogue()
         Console::Item(2) << "Isochore:";
         const double PMPa = Console::AskNumber(2, "\tPressure (MPa) = ");
         result = Temperature_Zhang(molal, PMPa, Th);
-        if (result > 0.0)
+        if (result > 0.0) {
             Console::Item(0) << "\tTemperature = " << result << " K (" << result - 273.15 << " " DEG ")";
-        else
+            Console::Range_Warning(1, Isochore_Range, result, PMPa);
+        } else
             No_Solution(0, "\tTemperature = ");
         break;
     }

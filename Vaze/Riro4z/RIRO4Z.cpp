@@ -32,12 +32,13 @@ const Ice_Field::Row Riro4z = {
     {
         {"\t(1)  H2O-KCl (partly)", "\tTemperature limit of ice melting: 0 to -10.7 " DEG,
          " mass% KCl (", Weight<Potassium_Chloride>, Molality<Potassium_Chloride>, nullptr, nullptr,
-         {{&KCl, "\tmass% KCl = ", "\tm(KCl) = "}}, Melting_KCl, "-10.7 to 0 " DEG},
+         {{&KCl, "\tmass% KCl = ", "\tm(KCl) = "}}, Melting_KCl, "-10.7 to 0 " DEG, {-10.7, 0.0}},
         {"\t(2)  H2O-CaCl2 (partly)", "\tTemperature limit of ice melting: 0 to -50.4 " DEG,
          " mass% CaCl2 (", Weight<Calcium_Chloride>, Molality<Calcium_Chloride>, nullptr, nullptr,
-         {{&CaCl2, "\tmass% CaCl2 = ", "\tm(CaCl2) = "}}, Melting_CaCl2, "-50.4 to 0 " DEG},
+         {{&CaCl2, "\tmass% CaCl2 = ", "\tm(CaCl2) = "}}, Melting_CaCl2, "-50.4 to 0 " DEG,
+         {-50.4, 0.0}},
     },
-    {},   // numbers below 1: no system, no result
+    {},   // numbers outside the menu: no system, no result
     1,
 };
 

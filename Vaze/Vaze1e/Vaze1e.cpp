@@ -30,6 +30,37 @@ int Cotectic_Line(int i, int j)
     return 0;
 }
 
+// Stability limits of the correlations, by fluid system and field: the temperatures at
+// which the phase can be the last to melt.
+const std::vector<Limit_Text> Ice_Limits = {
+    {H2O_NaCl, 0, "-21.2 to 0 " DEG, {-21.2, 0.0}},
+    {H2O_KCl, 0, "-10.7 to 0 " DEG, {-10.7, 0.0}},
+    {H2O_CaCl2, 0, "-50.4 to 0 " DEG, {-50.4, 0.0}},
+    {H2O_NaCl_KCl, 0, "-22.9 to 0 " DEG, {-22.9, 0.0}},
+    {H2O_NaCl_CaCl2, 0, "-52.0 to 0 " DEG, {-52.0, 0.0}},
+};
+const std::vector<Limit_Text> Salt_Limits = {
+    {H2O_NaCl, Hydrohalite, "-21.2 to +0.1 " DEG, {-21.2, 0.1}},
+    {H2O_NaCl_KCl, Hydrohalite, "-22.9 to +0.1 " DEG, {-22.9, 0.1}},
+    {H2O_NaCl, Halite, "+0.1 to 801 " DEG, {0.1, 801.0}},
+    {H2O_NaCl_KCl, Halite, "-2.3 to 801 " DEG, {-2.3, 801.0}},
+    {H2O_KCl, Sylvite, "-10.7 to 770 " DEG, {-10.7, 770.0}},
+    {H2O_NaCl_KCl, Sylvite, "-22.9 to 770 " DEG, {-22.9, 770.0}},
+};
+
+// Whether TK lies within the limits of `field` in the fluid system.
+bool Field_Fits(int fluid, int field, double TK)
+{
+    return Fits(field == Ice ? Ice_Limits : Salt_Limits, fluid, field, TK);
+}
+
+// The temperatures of the cotectic lines 1 to 5 of H2O-NaCl-KCl (index 0 unused).
+const Span Cotectic_Limits[6] = {
+    {0.0, 0.0}, {-22.9, -21.2}, {-22.9, -10.7}, {-22.9, -2.3}, {-2.3, 0.1}, {-2.3, 490.0},
+};
+
+const char* const Temperature_Error = "Error Calculation, temperature does not fit in chosen field";
+
 const char* const Density_Label = "\t\t\t\t\tDensity aqueous solution = ";
 
 void Density_Line(double Dens) { Console::Item(1) << Density_Label << Dens << " g/cc at 25 " DEG; }
@@ -42,21 +73,21 @@ const char* const Unit = " mass% (";
 
 // H2O-NaCl and H2O-CaCl2 from the ice-melting temperature: Oakes et al. (1990) with the
 // density of the solution.
-void Oakes_Ice(double TK, double Wt_ratio, const char* salt)
+void Oakes_Ice(double TK, double Wt_ratio, const char* salt, bool fits)
 {
     const double Wt = Weight_Oakes90(TK, Wt_ratio);
     const double Mol = Molality_Oakes90(TK, Wt_ratio);
     const double Dens = Density_Oakes90(TK, Wt_ratio);
-    Salinity_Result(1, Oakes, salt, Wt, Unit, Mol);
-    if (Wt >= 0.0) Density_Line(Dens);
+    Salinity_Result(1, Oakes, salt, Wt, Unit, Mol, fits);
+    if (fits && Wt >= 0.0) Density_Line(Dens);
 }
 
 // One liquidus of Sterner et al. (1988) at TK for a one-salt solution.
-void Sterner_Line(int field, double TK, double Wt_ratio, const char* salt)
+void Sterner_Line(int fluid, int field, double TK, double Wt_ratio, const char* salt)
 {
     const double Wt = Weight_Sterner88(field, TK, Wt_ratio);
     const double Mol = Molality_Sterner88(field, TK, Wt_ratio);
-    Salinity_Result(1, Sterner, salt, Wt, Unit, Mol);
+    Salinity_Result(1, Sterner, salt, Wt, Unit, Mol, Field_Fits(fluid, field, TK));
 }
 
 // H2O-NaCl-KCl: cotectic composition at the lower melting temperature and the bulk
@@ -66,8 +97,10 @@ void Ternary_NaCl_KCl(const Pass& pass)
     const Melting_Pair pair = Flagged_Pair(pass, Sylvite, Cotectic_Line);
     const int line = pair.line, field = pair.field;
     const double Tlow = pair.Tlow, Thigh = pair.Thigh;
-    if (!(Tlow > 0.0)) {   // at or below absolute zero no liquidus exists
-        Console::Item(1) << "No solution!";
+    // The cotectic temperature must lie on its line and the final melting within the
+    // field of the phase that melts last (neither exists at or below absolute zero).
+    if (!Fits(Cotectic_Limits[line], Tlow) || !Field_Fits(H2O_NaCl_KCl, field, Thigh)) {
+        Console::Item(1) << Temperature_Error;
         return;
     }
 
@@ -79,9 +112,11 @@ void Ternary_NaCl_KCl(const Pass& pass)
         Wtc = Wt_Cotectic_Bodnar89(line, Tlow);
         Rc = Ratio_Cotectic_Bodnar89(line, Wtc);
     }
-    // No salt in the cotectic liquid: the two liquidus surfaces do not meet at Tlow
-    // (a temperature outside the line), so there is no cotectic composition.
-    if (!(Wtc > 0.0)) {
+    // No salt in the cotectic liquid, a negative amount of either salt, or a liquid in
+    // equilibrium with hydrohalite without NaCl: the two liquidus surfaces do not meet
+    // at Tlow, so there is no cotectic composition.
+    const bool hydrohalite = line == 1 || line == 3 || line == 4;
+    if (!(Wtc > 0.0) || !(Rc >= 0.0 && Rc <= 1.0) || (hydrohalite && !(Rc > 0.0))) {
         Console::Item(1) << "No solution!";
         return;
     }
@@ -113,6 +148,11 @@ void Ternary_NaCl_KCl(const Pass& pass)
         Weight_Sterner88(field, Thigh, Ratio);
         Molality_Sterner88(field, Thigh, Ratio);
     }
+    // A bulk composition with a negative amount of a salt is no solution.
+    if (!(Ratio >= 0.0 && Ratio <= 1.0) || !(NaCl.Weight >= 0.0) || !(KCl.Weight >= 0.0)) {
+        Console::Item(2) << "No solution!";
+        return;
+    }
     Console::Item(2) << "Final melting at " << Thigh - 273.15 << " " DEG ":";
     Console::Item(1);
     Console::Item(1) << (Thigh == pass.Tm[Ice] ? "\tHall et al. (1987)" : "\tSterner et al. (1988)");
@@ -126,6 +166,10 @@ void Ternary_NaCl_CaCl2(const Pass& pass)
     Console::Item(1) << "Only ice melting temperature is taken in to account.";
     const double Ratio = Console::AskNumber(2, "Mass fraction of NaCl of salts (>0.058) = ");
     const double T = pass.Tm[Ice];
+    if (!Field_Fits(H2O_NaCl_CaCl2, Ice, T)) {
+        Console::Item(1) << Temperature_Error;
+        return;
+    }
     Weight_Oakes90(T, Ratio);
     Molality_Oakes90(T, Ratio);
     const double Dens = Density_Oakes90(T, Ratio);
@@ -149,23 +193,25 @@ void Salinities(const Pass& pass)
             const double Mol1 = Molality_Bodnar93(T);
             const double Wt2 = Weight_Hall87(T, 1.0);
             const double Mol2 = Molality_Hall87(T, 1.0);
-            Salinity_Result(1, Hall, "NaCl: ", Wt2, Unit, Mol2);
-            Oakes_Ice(T, 1.0, "NaCl: ");
-            Salinity_Result(1, Bodnar, "NaCl: ", Wt1, Unit, Mol1);
+            const bool fits = Field_Fits(H2O_NaCl, Ice, T);
+            Salinity_Result(1, Hall, "NaCl: ", Wt2, Unit, Mol2, fits);
+            Oakes_Ice(T, 1.0, "NaCl: ", fits);
+            Salinity_Result(1, Bodnar, "NaCl: ", Wt1, Unit, Mol1, fits);
         }
-        if (pass.melt[Hydrohalite]) Sterner_Line(Hydrohalite, pass.Tm[Hydrohalite], 1.0, "NaCl: ");
-        if (pass.melt[Halite]) Sterner_Line(Halite, pass.Tm[Halite], 1.0, "NaCl: ");
+        if (pass.melt[Hydrohalite])
+            Sterner_Line(H2O_NaCl, Hydrohalite, pass.Tm[Hydrohalite], 1.0, "NaCl: ");
+        if (pass.melt[Halite]) Sterner_Line(H2O_NaCl, Halite, pass.Tm[Halite], 1.0, "NaCl: ");
         break;
     case H2O_KCl:
         if (pass.melt[Ice]) {
             const double Wt = Weight_Hall87(pass.Tm[Ice], 0.0);
             const double Mol = Molality_Hall87(pass.Tm[Ice], 0.0);
-            Salinity_Result(1, Hall, "KCl: ", Wt, Unit, Mol);
+            Salinity_Result(1, Hall, "KCl: ", Wt, Unit, Mol, Field_Fits(H2O_KCl, Ice, pass.Tm[Ice]));
         }
-        if (pass.melt[Sylvite]) Sterner_Line(Sylvite, pass.Tm[Sylvite], 0.0, "KCl: ");
+        if (pass.melt[Sylvite]) Sterner_Line(H2O_KCl, Sylvite, pass.Tm[Sylvite], 0.0, "KCl: ");
         break;
     case H2O_CaCl2:
-        Oakes_Ice(pass.Tm[Ice], 0.0, "CaCl2: ");
+        Oakes_Ice(pass.Tm[Ice], 0.0, "CaCl2: ", Field_Fits(H2O_CaCl2, Ice, pass.Tm[Ice]));
         break;
     case H2O_NaCl_KCl:
         Ternary_NaCl_KCl(pass);
@@ -178,23 +224,13 @@ void Salinities(const Pass& pass)
     }
 }
 
-// Stability limits of the correlations, by fluid system and field.
-const std::vector<Limit_Text> Ice_Limits = {
-    {H2O_NaCl, 0, "-21.2 to 0 " DEG},      {H2O_KCl, 0, "-10.7 to 0 " DEG},
-    {H2O_CaCl2, 0, "-50.4 to 0 " DEG},     {H2O_NaCl_KCl, 0, "-22.9 to 0 " DEG},
-    {H2O_NaCl_CaCl2, 0, "-52.0 to 0 " DEG},
-};
-const std::vector<Limit_Text> Salt_Limits = {
-    {H2O_NaCl, Hydrohalite, "-21.2 to +0.1 " DEG}, {H2O_NaCl_KCl, Hydrohalite, "-22.9 to +0.1 " DEG},
-    {H2O_NaCl, Halite, "+0.1 to 801 " DEG},        {H2O_NaCl_KCl, Halite, "-2.3 to 801 " DEG},
-    {H2O_KCl, Sylvite, "-10.7 to 770 " DEG},       {H2O_NaCl_KCl, Sylvite, "-22.9 to 770 " DEG},
-};
 const char* const Limits_Label = "\t\t\tStability limits: ";
 
 // A melting temperature of Sterner et al. (1988), or why there is none.
 void Sterner_Melting(int field, const char* label, int fluid)
 {
-    Temperature_Result(1, Sterner, label, FPD_Sterner88(field, NaCl.Weight, KCl.Weight));
+    const double TK = FPD_Sterner88(field, NaCl.Weight, KCl.Weight);
+    Temperature_Result(1, Sterner, label, TK, Field_Fits(fluid, field, TK));
     Stability_Limits(Limits_Label, Salt_Limits, fluid, field);
 }
 
@@ -215,11 +251,14 @@ void Melting(const Pass& pass)
             oakes = true;
         }
         if (fluid == H2O_NaCl) Tm[2] = FPD_Bodnar93(Wt_NaCl);
-        // Hall and Bodnar give a temperature for any salinity (below 0 K only for
-        // absurd ones, which are left out); the Oakes polynomial has a largest salinity.
-        if (Tm[0] > 0.0) Temperature_Line(1, "Hall et al. (1987)\tTm(ice) = ", Tm[0]);
-        if (oakes) Temperature_Result(1, Oakes, "Tm(ice) = ", Tm[1]);
-        if (Tm[2] > 0.0) Temperature_Line(1, "Bodnar (1993)\t\tTm(ice) = ", Tm[2]);
+        // Hall and Bodnar give a temperature for any salinity, the Oakes polynomial up
+        // to its largest salinity; a temperature below the ice field (a salinity beyond
+        // the eutectic) is no melting temperature of ice.
+        const bool hall = fluid == H2O_NaCl || fluid == H2O_KCl || fluid == H2O_NaCl_KCl;
+        if (hall) Temperature_Result(1, Hall, "Tm(ice) = ", Tm[0], Field_Fits(fluid, Ice, Tm[0]));
+        if (oakes) Temperature_Result(1, Oakes, "Tm(ice) = ", Tm[1], Field_Fits(fluid, Ice, Tm[1]));
+        if (fluid == H2O_NaCl)
+            Temperature_Result(1, Bodnar, "Tm(ice) = ", Tm[2], Field_Fits(fluid, Ice, Tm[2]));
         Stability_Limits(Limits_Label, Ice_Limits, fluid, Ice);
         break;
     }

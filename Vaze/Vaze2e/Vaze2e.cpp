@@ -27,10 +27,24 @@ int Cotectic_Line(int i, int j)
     return 0;
 }
 
-// Scatter of the cotectic ratios at the ends of the lines: the best fits and the
-// intersections of the surfaces leave 0..1 by up to about 0.01 within the lines'
-// temperature ranges (1.008 at 0 C on the hydrohalite + halite line).
-const double Ratio_Scatter = 0.02;
+// Stability limits of the liquidus surfaces, by fluid system and field: the
+// temperatures at which the phase can be the last to melt.
+const std::vector<Limit_Text> Stability = {
+    {H2O_NaCl, Ice, "-21.2 to 0 " DEG, {-21.2, 0.0}},
+    {H2O_CaCl2, Ice, "-50.4 to 0 " DEG, {-50.4, 0.0}},
+    {H2O_NaCl_CaCl2, Ice, "-52.0 to 0 " DEG, {-52.0, 0.0}},
+    {H2O_NaCl, Hydrohalite, "-21.2 to +0.1 " DEG, {-21.2, 0.1}},
+    {H2O_NaCl_CaCl2, Hydrohalite, "-52.0 to +0.1 " DEG, {-52.0, 0.1}},
+    {H2O_NaCl, Halite, "+0.1 to 500 " DEG, {0.1, 500.0}},
+    {H2O_NaCl_CaCl2, Halite, "maximum 500 " DEG ", lower limit unknown", {-273.15, 500.0}},
+};
+
+// The temperatures of the cotectic lines 1 (ice + hydrohalite) and 4 (hydrohalite +
+// halite) of H2O-NaCl-CaCl2.
+Span Cotectic_Limits(int line)
+{
+    return line == 1 ? Span{-52.0, -21.2} : Span{-52.0, 0.1};
+}
 // The same in the totals of the two surfaces at an end of a line (mass%; 0.1 at
 // -21.2 C for ice and hydrohalite in H2O-NaCl).
 const double Surface_Scatter = 0.5;
@@ -38,13 +52,14 @@ const double Surface_Scatter = 0.5;
 const char* const No_Antarcticite = "The antarcticite field is not taken into account by Naden (1996)";
 
 // A one-salt result on the liquidus of `field` at TK.
-void One_Salt(int field, double TK, double Wt_ratio, const char* unit)
+void One_Salt(int fluid, int field, double TK, double Wt_ratio, const char* unit)
 {
-    // No liquid exists at or below absolute zero: such a temperature lies outside every
-    // field, whatever value the surface would give there.
-    const double Wt1 = TK > 0.0 ? Weight_Naden(field, TK, Wt_ratio) : -1.0;
-    const double Mol1 = TK > 0.0 ? Molality_Naden(field, TK, Wt_ratio) : 0.0;
-    Salinity_Result(1, "\t", "", Wt1, unit, Mol1);
+    // Outside the field (and at or below absolute zero, where no liquid exists) the
+    // surface gives no salinity of the solution, whatever value it returns there.
+    const bool fits = Fits(Stability, fluid, field, TK);
+    const double Wt1 = fits ? Weight_Naden(field, TK, Wt_ratio) : -1.0;
+    const double Mol1 = fits ? Molality_Naden(field, TK, Wt_ratio) : 0.0;
+    Salinity_Result(1, "\t", "", Wt1, unit, Mol1, fits);
 }
 
 // H2O-NaCl-CaCl2: cotectic composition at the lower melting temperature and the bulk
@@ -54,8 +69,10 @@ void Ternary(const Pass& pass)
     const Melting_Pair pair = Flagged_Pair(pass, Halite, Cotectic_Line);
     const int line = pair.line, field = pair.field;
     const double Tlow = pair.Tlow, Thigh = pair.Thigh;
-    if (!(Tlow > 0.0)) {   // at or below absolute zero no liquid exists
-        Console::Item(1) << "No solution!";
+    // The cotectic temperature must lie on its line and the final melting within the
+    // field of the phase that melts last (neither exists at or below absolute zero).
+    if (!Fits(Cotectic_Limits(line), Tlow) || !Fits(Stability, H2O_NaCl_CaCl2, field, Thigh)) {
+        Console::Item(1) << "Error Calculation, temperature does not fit in chosen field";
         return;
     }
 
@@ -72,10 +89,10 @@ void Ternary(const Pass& pass)
         Rc = Ratio_Cotectic_Naden(line, Tlow);
         Wtc = Weight_Naden(field, Tlow, Rc);
     }
-    // The cotectic liquid holds both salts: a ratio beyond 0..1 (by more than the fits'
-    // scatter at the ends of the line) or no salt at all means that the temperature lies
-    // outside the line, where the two surfaces do not meet.
-    if (!(Wtc > 0.0) || Rc < -Ratio_Scatter || Rc > 1.0 + Ratio_Scatter) {
+    // A liquid with hydrohalite holds NaCl, and neither salt can be negative: a ratio
+    // that is not above 0, or beyond 1, or no salt at all means that the two surfaces
+    // do not meet at that temperature.
+    if (!(Wtc > 0.0) || !(Rc > 0.0 && Rc <= 1.0)) {
         Console::Item(1) << "No solution!";
         return;
     }
@@ -98,6 +115,11 @@ void Ternary(const Pass& pass)
     }
     Weight_Naden(field, Thigh, Ratio);
     Molality_Naden(field, Thigh, Ratio);
+    // A bulk composition with a negative amount of a salt is no solution.
+    if (!(Ratio >= 0.0 && Ratio <= 1.0) || !(NaCl.Weight >= 0.0) || !(CaCl2.Weight >= 0.0)) {
+        Console::Item(2) << "No solution!";
+        return;
+    }
     Console::Item(2) << "Final melting at " << Thigh - 273.15 << " " DEG ":";
     Console::Item(1);
     Salinity_Line(1, "\tNaCl: ", NaCl.Weight, NaCl.Molality);
@@ -111,10 +133,10 @@ void Salinities(const Pass& pass)
     switch (pass.fluid) {
     case H2O_NaCl:
         for (int field = Ice; field <= Halite; ++field)
-            if (pass.melt[field]) One_Salt(field, pass.Tm[field], 1.0, " mass% NaCl (");
+            if (pass.melt[field]) One_Salt(H2O_NaCl, field, pass.Tm[field], 1.0, " mass% NaCl (");
         break;
     case H2O_CaCl2:
-        if (pass.melt[Ice]) One_Salt(Ice, pass.Tm[Ice], 0.0, " mass% CaCl2 (");
+        if (pass.melt[Ice]) One_Salt(H2O_CaCl2, Ice, pass.Tm[Ice], 0.0, " mass% CaCl2 (");
         if (pass.melt[Antarcticite]) Console::Item(1) << No_Antarcticite;
         break;
     case H2O_NaCl_CaCl2:
@@ -128,16 +150,6 @@ void Salinities(const Pass& pass)
     }
 }
 
-// Stability limits of the liquidus surfaces, by fluid system and field.
-const std::vector<Limit_Text> Stability = {
-    {H2O_NaCl, Ice, "-21.2 to 0 " DEG},
-    {H2O_CaCl2, Ice, "-50.4 to 0 " DEG},
-    {H2O_NaCl_CaCl2, Ice, "-52.0 to 0 " DEG},
-    {H2O_NaCl, Hydrohalite, "-21.2 to +0.1 " DEG},
-    {H2O_NaCl_CaCl2, Hydrohalite, "-52.0 to +0.1 " DEG},
-    {H2O_NaCl, Halite, "+0.1 to 500 " DEG},
-    {H2O_NaCl_CaCl2, Halite, "maximum 500 " DEG ", lower limit unknown"},
-};
 
 // Procedure 2: the melting temperature of the last phase from the typed salinities.
 void Melting(const Pass& pass)
@@ -145,7 +157,7 @@ void Melting(const Pass& pass)
     // Hydrohalite and halite are NaCl solids: a solution without NaCl forms neither.
     const bool solid = pass.field == Ice || NaCl.Weight > 0.0;
     const double TK = solid ? FPD_Naden(pass.field, NaCl.Weight, CaCl2.Weight) : 0.0;
-    Temperature_Result(1, "\t", "Tm(ice) = ", TK);
+    Temperature_Result(1, "\t", "Tm(ice) = ", TK, Fits(Stability, pass.fluid, pass.field, TK));
     Stability_Limits("\tStability limits: ", Stability, pass.fluid, pass.field);
 }
 

@@ -24,6 +24,12 @@ enum Line_Code { Ice_Hydrohalite = 1, Ice_MgCl2_Hydrate = 6 };
 int line = 0;
 double Tcotectic = 0.0;
 
+// The ice field of H2O-NaCl-MgCl2, and the cotectic lines of ice with hydrohalite and
+// with MgCl2.12H2O, as the program prints them.
+const Span Ternary_Ice = {-35.24, 0.0};
+const Span Hydrohalite_Cotectic = {-35.24, -21.2};
+const Span MgCl2_Hydrate_Cotectic = {-35.24, -33.02};
+
 // Asks the hydrate and its melting temperature until that lies at or below the
 // ice-melting temperature (the hydrate melts at the cotectic, before the ice).
 void Hydrate_Questions(double TKice)
@@ -47,13 +53,20 @@ void Hydrate_Questions(double TKice)
 // melting temperature, then the salinities on the ice liquidus at final melting.
 void Ternary_Results(double TKice)
 {
-    // At or below absolute zero (the hydrate melts no higher than the ice) no liquid
-    // exists: neither the cotectic nor the ice liquidus has a point there.
-    if (!(Tcotectic > 0.0)) {
+    // A hydrate melting outside its cotectic line, or ice outside the ice field, gives no
+    // composition (this also refuses temperatures at or below absolute zero).
+    const Span& cotectic = line == Ice_Hydrohalite ? Hydrohalite_Cotectic : MgCl2_Hydrate_Cotectic;
+    if (!Fits(cotectic, Tcotectic) || !Fits(Ternary_Ice, TKice)) {
         Console::Item(1) << "\tError Calculation, temperature does not fit in chosen field";
         return;
     }
     const double Ratio = Ratio_Cotectic_Dubois(line, Tcotectic);
+    // The fitted line leaves 0..1 near its ends: a liquid with a negative amount of one
+    // salt is no cotectic liquid.
+    if (!(Ratio >= 0.0 && Ratio <= 1.0)) {
+        Console::Item(1) << "No solution!";
+        return;
+    }
     Weight_Dubois(TKice, Ratio);
     Molality_Dubois(TKice, Ratio);
     Console::Item(1) << "Cotectic melting " << Tcotectic - 273.15 << " " DEG ":";
@@ -89,15 +102,16 @@ const Ice_Field::Row Vaze3e = {
     nullptr,
     {
         {"\t(1)  H2O-NaCl (partly)", "\tTemperature limit of ice melting: 0 to -21.2 " DEG, " mass% NaCl (",
-         Weight<1>, Molality<1>, nullptr, nullptr, {Sodium}, Ice_Melting, "-21.2 to 0 " DEG},
+         Weight<1>, Molality<1>, nullptr, nullptr, {Sodium}, Ice_Melting, "-21.2 to 0 " DEG, {-21.2, 0.0}},
         {"\t(2)  H2O-MgCl2 (partly)", "\tTemperature limit of ice melting: 0 to -33.02 " DEG, " mass% MgCl2 (",
-         Weight<0>, Molality<0>, nullptr, nullptr, {Magnesium}, Ice_Melting, "-33.02 to 0 " DEG},
+         Weight<0>, Molality<0>, nullptr, nullptr, {Magnesium}, Ice_Melting, "-33.02 to 0 " DEG,
+         {-33.02, 0.0}},
         {"\t(3)  H2O-NaCl-MgCl2 (partly)", "\tTemperature limit of ice melting: 0 to -35.24 " DEG, nullptr,
          nullptr, nullptr, Hydrate_Questions, Ternary_Results, {Sodium, Magnesium}, Ice_Melting,
-         "-35.24 to 0 " DEG},
+         "-35.24 to 0 " DEG, Ternary_Ice},
     },
-    // Numbers below 1: no salinity is asked, and the ice melts at its own melting point.
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, Ice_Melting, nullptr},
+    // Numbers outside the menu name no system: no salinity and no melting temperature.
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, {0.0, 0.0}},
     0,
 };
 

@@ -26,7 +26,7 @@ const Ice_Field::Row Vaze5e = {
         {nullptr, "\tTemperature limit of ice melting: 0 to -21.2 " DEG, " mass% NaCl (", Weight_Potter,
          Molality_Potter, nullptr, nullptr,
          {{&NaCl, "\tmass% NaCl (max. 23.18) = ", "\tmolality NaCl (max. 5.2) = "}}, Melting,
-         "-21.2 to 0 " DEG},
+         "-21.2 to 0 " DEG, {-21.2, 0.0}},
     },
     {},
     1,

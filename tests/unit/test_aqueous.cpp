@@ -78,7 +78,8 @@ TEST(AqueousMenus, MeltingTemperatureIsTypedInCelsiusWithTheDegreeByte)
 
 TEST(AqueousLines, ResultLinesAndStabilityLimits)
 {
-    const std::vector<Limit_Text> limits = {{1, 0, "-21.2 to 0 \xB0" "C"}, {2, 4, "-10.7 to 770 \xB0" "C"}};
+    const std::vector<Limit_Text> limits = {{1, 0, "-21.2 to 0 \xB0" "C", {-21.2, 0.0}},
+                                            {2, 4, "-10.7 to 770 \xB0" "C", {-10.7, 770.0}}};
     Dialogue d("");
     Salinity_Line(1, "Hall et al. (1987)\tNaCl: ", 13.9505, 2.77405);
     Temperature_Line(1, "\tTm(ice) = ", 266.532);
@@ -108,6 +109,36 @@ TEST(AqueousLines, ResultsOutsideTheFieldGiveTheErrorLines)
               "\nHall et al. (1987)\tError Calculation, temperature does not fit in chosen field"
               "\n\tTm(ice) = -5 \xB0" "C (268.15 K)"
               "\nSterner et al. (1988)\tError Calculation, salinity does not fit in chosen field");
+}
+
+// A melting temperature outside the field a program prints, or at or below absolute
+// zero, gives the error line in both directions, whatever the correlation returned.
+TEST(AqueousLines, MeltingTemperaturesOutsideTheStabilityLimits)
+{
+    const std::vector<Limit_Text> limits = {{1, 0, "-21.2 to 0 \xB0" "C", {-21.2, 0.0}}};
+    struct Case {
+        double TC;
+        bool fits;
+    };
+    // The ends as typed (-21.2 + 273.15 is not exact in binary), inside, beyond each end,
+    // and absolute zero under a span without a lower end.
+    for (const Case& c : {Case{-21.2, true}, Case{0.0, true}, Case{-10.0, true}, Case{-21.21, false},
+                          Case{0.01, false}, Case{-30.0, false}, Case{-300.0, false}})
+        EXPECT_EQ(Fits(limits, 1, Ice, c.TC + 273.15), c.fits) << c.TC;
+    EXPECT_FALSE(Fits(limits, 2, Ice, 263.15));              // no limits for that system
+    EXPECT_FALSE(Fits(Span{-273.15, 500.0}, 0.0));            // no liquid at absolute zero
+    EXPECT_TRUE(Fits(Span{-273.15, 500.0}, 1.0));
+
+    Dialogue d("");
+    Salinity_Result(1, "Bodnar (1993)\t\t", "NaCl: ", 28.2, " mass% (", 6.7, false);
+    Salinity_Result(1, "\t", "", 242.568, " mass% KCl (", -22.8);   // beyond 100 mass%
+    Salinity_Result(1, "\t", "", 10.0, " mass% KCl (", -1.0);       // a negative molality
+    Temperature_Result(1, "Hall et al. (1987)\t", "Tm(ice) = ", 211.803, false);
+    EXPECT_EQ(d.Text(),
+              "\nBodnar (1993)\t\tError Calculation, temperature does not fit in chosen field"
+              "\n\tError Calculation, temperature does not fit in chosen field"
+              "\n\tError Calculation, temperature does not fit in chosen field"
+              "\nHall et al. (1987)\tError Calculation, salinity does not fit in chosen field");
 }
 
 void AskOneTemperature() { Ask_Melting_Temperature(Ice); }

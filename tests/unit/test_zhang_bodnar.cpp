@@ -45,6 +45,52 @@ TEST(Zhang, SalineIsochoreRoundTrips) {
         }
 }
 
+// Liquid density at Th (C) of Zhang and Frantz (1987), written out here from the
+// published table: each salt's row weighted by its share of the salt molality, plus its
+// molality terms.
+double Density_Zhang_Frantz(const double m[3], double Th) {
+    static const double G[3][10] = {
+        {1.0014, -0.00022323, -1.3472e-06, -4.6597e-09, 0.023547, 0.0045636, 0.00048805, -6.498e-05,
+         -5.3074e-05, 1.009e-06},
+        {0.99332, -6.8142e-05, -2.4507e-06, -2.4031e-09, 0.13685, -0.048163, 0.011572, -0.00051422,
+         -4.9706e-05, 1.7647e-06},
+        {1.0035, -0.00019683, -2.2258e-06, -5.4078e-10, 0.095487, -0.0093761, 0.0010691, -5.539e-05,
+         -7.1541e-06, 4.4599e-07}};
+    const double S = m[0] + m[1] + m[2];
+    double rho = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const double* g = G[i];
+        rho += m[i] / S * (g[0] + Th * (g[1] + Th * (g[2] + Th * g[3])));
+        rho += g[4] * m[i] + g[5] * m[i] * m[i] + g[6] * m[i] * m[i] * m[i];
+        rho += Th * (g[7] * m[i] + g[8] * m[i] * m[i]) + Th * Th * g[9] * m[i];
+    }
+    return rho;
+}
+
+// Th from the density: the liquid on its homogenisation curve, where the density falls
+// with Th. The cubic of a CaCl2 solution has its smallest root far below absolute zero
+// (1 mol/kg, 1.05 g/cm3: roots near -3130, -255 and 94.2 C), which is no state; the
+// homogenisation temperature is 94.2 C, where the density is 1.05 g/cm3 again.
+TEST(Zhang, ThFromTheDensityRoundTripsForEverySalt) {
+    double cacl2[3] = {0.0, 0.0, 1.0};
+    const double Th = Th_Zhang(cacl2, 1.05);
+    EXPECT_NEAR(Th - 273.15, 94.20, 0.01);
+    EXPECT_NEAR(Density_Zhang_Frantz(cacl2, Th - 273.15), 1.05, 1e-12);
+
+    double brines[][3] = {{1.0, 0.0, 0.0}, {4.5, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 4.5, 0.0},
+                          {0.0, 0.0, 0.5}, {0.0, 0.0, 2.0}, {1.0, 1.0, 0.0}, {1.0, 0.0, 1.0},
+                          {0.5, 0.5, 0.5}, {2.0, 1.0, 1.5}};
+    for (auto& m : brines)
+        for (double ThC = 0.0; ThC <= 425.0; ThC += 25.0) {
+            const double h = 1e-3;
+            const double slope = (Density_Zhang_Frantz(m, ThC + h) - Density_Zhang_Frantz(m, ThC - h)) / (2 * h);
+            if (!(slope < 0.0)) continue;   // only the liquid that expands on heating
+            const double rho = Density_Zhang_Frantz(m, ThC);
+            EXPECT_NEAR(Th_Zhang(m, rho) - 273.15, ThC, 1e-6)
+                << m[0] << " " << m[1] << " " << m[2] << " at " << ThC << " C";
+        }
+}
+
 // Where the isochore has no slope or the density no cubic term there is no
 // result, and the guards give 0.0.
 TEST(Zhang, NoResultWithoutSlopeOrOutsideTheGuards) {

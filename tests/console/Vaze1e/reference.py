@@ -236,10 +236,10 @@ if __name__ == "__main__":
     show("Tm(ice) of 5 NaCl + 5 KCl (C)", hall_fpd(5, 5) - T0)
     # H2O-NaCl-KCl: (phases, cotectic line, method, cotectic and final-melting temperature in C)
     for name, line, field, cotec, tlow, thigh in (
-            ("ice+hh, ice last", 1, 1, 1, -23, -15),
-            ("ice+hh, ice last, best fit", 1, 1, 2, -23, -15),
-            ("hh+sylvite, sylvite last", 3, 4, 1, -23, 20),
-            ("ice+hh, hh last", 1, 2, 1, -23, -5),
+            ("ice+hh, ice last", 1, 1, 1, -22.5, -15),
+            ("ice+hh, ice last, best fit", 1, 1, 2, -22.5, -15),
+            ("hh+sylvite, sylvite last", 3, 4, 1, -22.5, 20),
+            ("ice+hh, hh last", 1, 2, 1, -22.5, -5),
             ("halite+sylvite, halite last, best fit", 5, 3, 2, 100, 200),
             ("ice+sylvite, ice last", 2, 1, 1, -15, -5),
             ("ice+sylvite, sylvite last, best fit", 2, 4, 2, -12, 10),

@@ -89,8 +89,10 @@ def molar_mass(xw, xs):
 
 def th_from_density(m, d):
     f = lambda t: density(m, t) - d
+    # The liquid on its homogenisation curve expands on heating: the first crossing above
+    # absolute zero where the density falls through d.
     t, step = -273.0, 0.5
-    while (f(t) > 0) == (f(t + step) > 0):
+    while not (f(t) > 0 and f(t + step) <= 0):
         t += step
     lo, hi = t, t + step
     for _ in range(200):
@@ -151,3 +153,11 @@ d = density(m, 100)
 V = molar_mass(xw, xs) / d
 print("== fractions_refused as normalised (x 1, 0.1 -> 1/1.1, 0.1/1.1): V", g6(V), "dens", g6(d),
       "dev", g6((V - 20) * 100 / V))
+
+m = {"NaCl": 0.0, "KCl": 0.0, "CaCl2": 1.0}
+mw = case("cacl2_th_from_density: 1 mol/kg CaCl2, 1.05 g/cc", m)
+th = th_from_density(m, 1.05)
+print("  V", g6(mw / 1.05), "Th", g6(th + 273.15), g6(th), "Ph", g6(pressure(m, th, th)))
+print("== pressure_above_range: water Th 200, T 900:", g6(pressure(zero, 900, 200)))
+T = temperature(zero, 1e9, 200)
+print("== temperature_at_huge_pressure: water Th 200, P 1e9:", g6(T), g6(T - 273.15))
