@@ -1121,19 +1121,25 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
     return !iso.split;
 }
 
-// The root on one branch, searched from the gas side (gas) or the liquid side:
-// the search's own root where it ends on that branch, else the branch's root
-// solved on the branch. 0.0 where the branch has no root that is a state.
+// The root on one branch, searched from the gas side (gas) or the liquid side.
+// The pressure falls monotonically along a branch, so the branch holds at most
+// one root; it is first solved inside the bracket that the scan of the isotherm
+// gives (a few tens of pressure evaluations). Where there is none, the search
+// ends there (the side's own search would run through all its restarts, several
+// thousand evaluations); where there is one, the side's own search gives it to
+// the last digit as it always has, and the bracketed root stands in where that
+// search ends elsewhere. 0.0 where the branch has no root that is a state.
 double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
-    const double found = SideSearch(gas, TK, PMPa);
-    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
     // A root, not the edge of a range where the equation gives no pressure.
     if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
-    return FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch ? root : 0.0;
+    if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
+    const double found = SideSearch(gas, TK, PMPa);
+    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
+    return root;
 }
 
 }  // namespace
