@@ -252,6 +252,16 @@ void Fugacity_Haar78(int phase, double TK, double PMPa, double Vcm)
         if (z > 0.0) {
             const double lnPhi = s.rho * s.q.Q + z - 1.0 - std::log(z);
             if (std::isfinite(lnPhi) && std::fabs(lnPhi) < kExpBound) coefficient = std::exp(lnPhi);
+        } else if (z < 0.0 && Pressure_Haar78(TK, Vcm) < 0.0) {
+            // A stretched liquid (Z < 0): its fugacity is still positive,
+            // ln f = ln(R T / V) + rho Q + Z - 1, the coefficient f / P negative.
+            const double lnF = std::log(R * TK / Vcm) + s.rho * s.q.Q + z - 1.0;
+            if (std::isfinite(lnF) && std::fabs(lnF) < kExpBound) {
+                const double f = std::exp(lnF);
+                Gas_Coefficients(6, phase, f / PMPa);
+                Gas_Fugacities(6, phase, f);
+                return;
+            }
         }
     }
     Gas_Coefficients(6, phase, coefficient);

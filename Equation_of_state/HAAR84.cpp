@@ -434,6 +434,19 @@ void Fugacity_Haar84(int phase, double TK, double PMPa, double Vcm)
 {
     if (phase < 0 || phase > 9) return;
     double coefficient = 1.0;
+    if (TK > 0.0 && Vcm > 0.0 && PMPa < 0.0 && Defined(TK, Vcm) && Pressure_Haar84(TK, Vcm) < 0.0) {
+        // A stretched liquid (Z < 0): its fugacity is still positive,
+        // ln f = ln(R T / V) + Z - 1 + (A - A_ideal) / R T, the coefficient f / P negative.
+        const double Z = PMPa * Vcm / (R * TK);
+        const double lnF = std::log(R * TK / Vcm) + (Z - 1.0) + Haar84::ABase(4, TK, Vcm) +
+                           Haar84::AResidual(4, TK, Vcm);
+        if (std::isfinite(lnF) && std::fabs(lnF) < kExpBound) {
+            const double f = std::exp(lnF);
+            Gas_Coefficients(0, phase, f / PMPa);
+            Gas_Fugacities(0, phase, f);
+        }
+        return;
+    }
     if (TK > 0.0 && Vcm > 0.0 && PMPa > 0.0) {
         coefficient = 0.0;   // no value unless the logarithm can be formed
         if (Defined(TK, Vcm)) {

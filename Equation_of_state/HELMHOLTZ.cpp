@@ -896,8 +896,20 @@ void StoreFugacity(const Equation& eq, int phase, double TK, double PMPa, double
     State s;
     if (Reduce(eq, TK, Vcm, kResidualOnly, s)) {
         const double z1 = s.delta * s.r.d;   // Z - 1
-        if (z1 > -1.0)
+        if (z1 > -1.0) {
             lnPhi = s.r.phi + z1 - std::log(1.0 + z1);
+        } else if (PMPa < 0.0) {
+            // A stretched liquid (Z < 0): its fugacity is still positive,
+            // ln f = ln(R T / V) + phi_r + delta phi_r_delta, and the coefficient
+            // f / P negative. f is in MPa (J/cm3).
+            const double lnF = std::log(eq.R * TK / Vcm) + s.r.phi + z1;
+            if (std::fabs(lnF) < 227.0) {
+                const double f = std::exp(lnF);
+                Gas_Coefficients(eq.gasCode, phase, f / PMPa);
+                Gas_Fugacities(eq.gasCode, phase, f);
+            }
+            return;
+        }
     }
     if (std::fabs(lnPhi) < 227.0) {
         const double coefficient = std::exp(lnPhi);

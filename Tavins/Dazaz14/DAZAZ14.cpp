@@ -113,7 +113,7 @@ void Water_Properties(int methode, const Pure::State& s, const Pure::Program&)
 void Thermal_Expansion(int methode, const Pure::Program&)
 {
     if (methode != 7) return;
-    const double TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + 273.15;
+    const double TK = Pure::Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     Pure::Volume_Choice(TK, PMPa);
 
@@ -129,6 +129,8 @@ void Thermal_Expansion(int methode, const Pure::Program&)
     const double alpha =
         Vplus > 0.0 && Vminus > 0.0 ? 50.0 * (std::log(Vplus) - std::log(Vminus)) : 0.0;
     Console::Item(2) << "Coefficient of thermal expansion : alpha = " << alpha << " /K";
+    if (!(Vplus > 0.0 && Vminus > 0.0))
+        Console::Item(1) << "Warning: no volume found at this temperature and pressure, no expansion calculated";
 }
 
 // Item 20: the surface tension of the liquid against its vapour.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
@@ -49,6 +51,8 @@ struct Identity {
     const char* fluid;
     const char* fugacityLabel;
     RootSearch search;
+    Console::Range validity;   // the banner's range
+    double tripleC;            // triple point, degrees Celsius
 };
 
 // The calculation menu beyond the common items (1) to (3), (5) and (6), and the
@@ -67,49 +71,58 @@ std::vector<Row> BuildRows()
          "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.",
          {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"},
          "Calculation of properties of pure CO2", "f(CO2) = ",
-         Search(0.00213857998289136, true, 2.0, 6.0, false, false, 30, 0.0)},
+         Search(0.00213857998289136, true, 2.0, 6.0, false, false, 30, 0.0),
+         {-56.6, 827.0, 800.0}, -56.6},
         {"Didad19", 2, 53, "Program DIDAD19, version 06/02", true,
          "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.",
          {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
          "Calculation of properties of pure CH4", "f(CH4) = ",
-         Search(1.0 / 162.66, true, 10.0, 10.0, false, false, 31, 0.0)},
+         Search(1.0 / 162.66, true, 10.0, 10.0, false, false, 31, 0.0),
+         {-182.5, 351.9, 1000.0}, -182.5},
         {"Didad20", 4, 22, "Program DIDAD20, version 06/02", true,
          "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.",
          {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"},
          "Calculation of properties of pure C2H6", "f(C2H6) = ",
-         Search(145.5604075691412, false, 10.0, 10.0, false, false, 31, 0.0)},
+         Search(145.5604075691412, false, 10.0, 10.0, false, false, 31, 0.0),
+         {-183.5, 351.9, 70.0}, -182.8},
         {"Didad22", 3, 33, "Program DIDAD22, version 06/02", true,
          "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735",
          {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
          "Calculation of properties of pure N2", "f(N2) = ",
-         Search(89.46944618412812, false, 10.0, 10.0, false, false, 31, 0.0)},
+         Search(89.46944618412812, false, 10.0, 10.0, false, false, 31, 0.0),
+         {-210.0, 1726.9, 1000.0}, -210.0},
         {"Didad21", 2, 3, "Program DIDAD21, version 06/02", true,
          "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4",
          {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
          "Calculation of properties of pure CH4", "f(CH4) = ",
-         Search(98.91686037885157, false, 2.0, 6.0, false, true, 30, 0.0)},
+         Search(98.91686037885157, false, 2.0, 6.0, false, true, 30, 0.0),
+         {-182.5, 346.9, 1000.0}, -182.5},
         {"Didad25", 3, 4, "Program DIDAD25, version 05/02", true,
          "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2",
          {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
          "Program 25 calculates properties of pure N2", "f(N2) = ",
-         Search(89.20606601248885, false, 2.0, 6.0, true, false, 20, 0.0)},
+         Search(89.20606601248885, false, 2.0, 6.0, true, false, 20, 0.0),
+         {-210.0, 826.9, 1000.0}, -210.0},
         {"Didad17", 1, 2, "Program DIDAD17, version 06/02", false,
          "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2",
          {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
           "\t  The equation of Schofield (1969) is used for the critical region"},
          "Calculation of properties of pure CO2", "f(CO2) = ",
-         Search(94.42870633, false, 2.0, 6.0, false, false, 30, 0.0)},
+         Search(94.42870633, false, 2.0, 6.0, false, false, 30, 0.0),
+         {-56.6, 827.0, 100.0}, -56.6},
         {"Dazaz14", 0, 26, "Program DAZAZ14, version 06/02", false,
          "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.",
          {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
           "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"},
          "Calculations of properties of pure H2O", "f(H2O) = ",
-         {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0}},
+         {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0},
+         {0.0, 1000.0, 1500.0}, 0.01},
         {"Didad29", 6, 25, "Program DIDAD29, version 11/02", false,
          "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.",
          {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"},
          "Calculation of properties of pure NH3", "f(NH3) = ",
-         Search(72.5, false, 2.0, 6.0, false, false, 30, 15.0)},
+         Search(72.5, false, 2.0, 6.0, false, false, 30, 15.0),
+         {-77.0, 487.0, 500.0}, -77.75},
     };
 
     // Property items of the Helmholtz programs; Didad18 and Didad29 print item 10
@@ -188,6 +201,10 @@ std::vector<Row> BuildRows()
         r.ruleBeforeHeading = true;
         r.fugacityLabel = id.fugacityLabel;
         r.search = id.search;
+        r.validity = id.validity;
+        r.tripleKnown = true;
+        r.tripleC = id.tripleC;
+        r.checked = true;
         r.caloric = caloric[i];
         r.properties = caloric[i] ? Caloric_Properties : nullptr;
     }
@@ -256,6 +273,103 @@ void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
     if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
 }
 
+// ---------------------------------------------------------------- checked answers
+
+bool Checked() { return active.row && active.row->checked; }
+
+// Reads a number that `valid` accepts; a token that is no number, or a number
+// that is no value of the quantity, is refused with an "ERROR: " line naming it
+// and the prompt is repeated.
+double AskAccepted(int breaks, const char* prompt, bool (*valid)(double), const char* what)
+{
+    Console::Item(breaks) << prompt;
+    for (;;) {
+        const std::string token = Console::NextToken();
+        double value = 0.0;
+        const bool number = Console::IsNumber(token, &value);
+        if (number && valid(value)) return value;
+        Console::RefuseToken(token, number ? what : "a number");
+        Console::Item(1) << prompt;
+    }
+}
+
+bool AboveAbsoluteZero(double celsius) { return celsius > -273.15; }
+bool PositiveVolume(double Vcm) { return Vcm > 0.0; }
+// Experimental values: a measured state of a fluid. Beyond these bounds (1e5 C,
+// 1e5 MPa, 1e10 cc/mol) no fluid state is measured, and a deviation from them
+// would be a number without meaning.
+bool ExperimentalCelsius(double celsius) { return celsius > -273.15 && celsius <= 1e5; }
+bool ExperimentalPressure(double PMPa) { return std::fabs(PMPa) <= 1e5; }
+bool ExperimentalVolume(double Vcm) { return Vcm > 0.0 && Vcm <= 1e10; }
+
+const char* const kTemperatureWhat = "a temperature above -273.15 \xB0" "C";
+const char* const kVolumeWhat = "a molar volume above 0 cc/mol";
+
+double AskVolume(int breaks, const char* prompt)
+{
+    if (!Checked()) return Console::AskNumber(breaks, prompt);
+    return AskAccepted(breaks, prompt, PositiveVolume, kVolumeWhat);
+}
+
+// An experimental value, refused where it is no state of a fluid.
+double AskExperimental(int breaks, const char* prompt, bool (*valid)(double), const char* what)
+{
+    if (!Checked()) return Console::AskNumber(breaks, prompt);
+    return AskAccepted(breaks, prompt, valid, what);
+}
+
+// ---------------------------------------------------------------- warnings after results
+
+bool HasRange(const Row& row) { return row.validity.Tmax > row.validity.Tmin; }
+
+// After a result at TK and PMPa outside the equation's range, the range line.
+void RangeWarning(double TK, double PMPa)
+{
+    if (active.row && HasRange(*active.row))
+        Console::Range_Warning(1, active.row->validity, TK, PMPa);
+}
+
+// After a homogenisation or a liquid-vapour split below the triple point: the
+// liquid-vapour equilibrium there is metastable.
+void TripleWarning(double TK)
+{
+    const Row& row = *active.row;
+    if (row.tripleKnown && TK > 0.0 && TK - 273.15 < row.tripleC)
+        Console::Item(1) << "Warning: below the triple point (" << row.tripleC
+                         << " \xB0" "C) the stable phases include the solid";
+}
+
+// After a molar-volume search at TK and PMPa that found no root: why.
+void NoVolumeWarning(double TK, double PMPa)
+{
+    const Row& row = *active.row;
+    if (HasRange(row) && row.validity.Pmax > 0.0 && PMPa > row.validity.Pmax)
+        Console::Item(1) << "Warning: no volume found, the pressure lies beyond the range of the equation";
+    else if (!(PMPa > 0.0))
+        Console::Item(1) << "Warning: no volume found, the fluid has no state (no stretched liquid) at this pressure";
+    else
+        Console::Item(1) << "Warning: no volume found, the equation has no state of the fluid at this temperature and pressure";
+    RangeWarning(TK, PMPa);
+}
+
+// Whether the state at Va has the lower molar Gibbs energy than the one at Vb, both
+// at TK and PMPa: the lower fugacity. False where the model gives no fugacity of
+// either. The fugacity slot 0 of the record is left as it was.
+bool LowerGibbs(double TK, double PMPa, double Va, double Vb)
+{
+    Gas& g = Fluid();
+    const double savedCoefficient = g.Coefficient[0], savedFugacity = g.Fugacity[0];
+    auto fugacity = [&](double V) {
+        g.Fugacity[0] = 0.0;
+        ModelFugacity(0, TK, PMPa, V);
+        return g.Fugacity[0];
+    };
+    const double fa = fugacity(Va), fb = fugacity(Vb);
+    g.Coefficient[0] = savedCoefficient;
+    g.Fugacity[0] = savedFugacity;
+    return fa > 0.0 && fb > 0.0 && fa < fb;
+}
+
 void Banner(const Row& row)
 {
     Banner_Head(row);
@@ -288,10 +402,17 @@ void MolarVolumeProcedure(bool compare)
     const double TK = Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Exp = 0.0;
-    if (compare) Exp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    if (compare)
+        Exp = AskExperimental(1, "Experimental molar volume (cc/mol) = ", ExperimentalVolume,
+                          "a molar volume of a fluid (above 0, up to 1e10 cc/mol)");
 
-    const double Vcm1 = Volume_Search(1, TK, PMPa);
-    const double Vcm2 = Volume_Search(2, TK, PMPa);
+    // The stable state first: of two roots, the one of lower Gibbs energy; the
+    // other (a metastable liquid or vapour) follows as the second solution.
+    double Vcm1 = Volume_Search(1, TK, PMPa);
+    double Vcm2 = Volume_Search(2, TK, PMPa);
+    if (Checked() && Vcm1 > 0.0 && Vcm2 > 0.0 && std::fabs(Vcm1 - Vcm2) > 1e-6 &&
+        LowerGibbs(TK, PMPa, Vcm2, Vcm1))
+        std::swap(Vcm1, Vcm2);
     const double Dens1 = Density_Of(Vcm1);
     const double Dens2 = Density_Of(Vcm2);
     const double dev = Vcm1 - Vcm2;
@@ -309,6 +430,10 @@ void MolarVolumeProcedure(bool compare)
         if (compare) Deviation(Vcm2, Exp, row.polarCoordinates);
         if (row.polarCoordinates) Polar(2, TK, Vcm2, false);
     }
+    if (Vcm1 > 0.0 || Vcm2 > 0.0)
+        RangeWarning(TK, PMPa);
+    else if (Checked())
+        NoVolumeWarning(TK, PMPa);
 }
 
 // Whether the isotherm is flat at (TK, Vcm) to rounding, as at the critical point
@@ -330,6 +455,12 @@ bool Marginal(double TK, double Vcm)
 // unstable: the equation has left the fluid there (far beyond the densest
 // liquid, or far outside its temperature range). Said after the pressure or
 // temperature where the equation gave one.
+bool NoPhase(double TK, double Vcm)
+{
+    if (!active.row->liquidVapourField) return false;
+    return Between_Spinodals(TK, Vcm) || (Branch_Of(TK, Vcm) == 0 && !Marginal(TK, Vcm));
+}
+
 void UnstableStateWarning(double TK, double Vcm)
 {
     if (!active.row->liquidVapourField) return;
@@ -346,13 +477,20 @@ void PressureProcedure(bool compare)
 {
     const Row& row = *active.row;
     const double TK = Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
-    const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    const double Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Exp = 0.0;
-    if (compare) Exp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
+    if (compare)
+        Exp = AskExperimental(1, "Experimental Pressure (MPa) = ", ExperimentalPressure,
+                          "a pressure of a fluid (-1e5 to 1e5 MPa)");
 
     const double PMPa = ModelPressure(TK, Vcm1);
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
-    if (PMPa != 0.0) UnstableStateWarning(TK, Vcm1);
+    if (PMPa != 0.0) {
+        UnstableStateWarning(TK, Vcm1);
+        RangeWarning(TK, PMPa);
+    } else if (Checked()) {
+        Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+    }
     if (compare && PMPa > 0.0) Deviation(PMPa, Exp, row.polarCoordinates);
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
@@ -361,14 +499,22 @@ void TemperatureProcedure(bool compare)
 {
     const Row& row = *active.row;
     const double PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
-    const double Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    const double Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Exp = 0.0;
-    if (compare) Exp = Ask_Celsius(1, "Experimental Temperature (\xB0" "Celsius) = ");
+    if (compare)
+        Exp = AskExperimental(1, "Experimental Temperature (\xB0" "Celsius) = ", ExperimentalCelsius,
+                          "a temperature of a fluid (above -273.15, up to 1e5 \xB0" "C)") +
+              273.15;
 
     const double TK = ModelTemperature(row.firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
-    if (TK > 0.0) Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
-    if (TK > 0.0) UnstableStateWarning(TK, Vcm1);
+    if (TK > 0.0) {
+        Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
+        UnstableStateWarning(TK, Vcm1);
+        RangeWarning(TK, PMPa);
+    } else if (Checked()) {
+        Console::Item(1) << "Warning: no temperature found, the equation has no state of the fluid at this pressure and molar volume";
+    }
     if (compare && TK > 0.0) Deviation(TK, Exp, row.polarCoordinates);
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
@@ -421,6 +567,13 @@ void HomogenisationProcedure(double* bulk)
     }
 
     Homogenisation_Lines(Th, Ph, Vh, Dh, solved);
+    if (!solved) return;   // the engine's line says the values are no result
+    if (!(Th > 0.0) || !(Vh > 0.0)) {
+        Console::Item(1) << "Warning: no homogenisation point found";
+        return;
+    }
+    TripleWarning(Th);
+    RangeWarning(Th, Ph);
 }
 
 void LiquidVapourProcedure(double* bulk)
@@ -431,6 +584,9 @@ void LiquidVapourProcedure(double* bulk)
     double Plv = Console::AskNumber(1, "First pressure estimation (MPa) = ");
     double Frac = Console::AskNumber(1, row.fractionPrompt);
     LiqVap_Equilibrium(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
+    if (!Lvequil::Solution_Found()) return;
+    TripleWarning(Tlv);
+    RangeWarning(Tlv, Plv);
 }
 
 bool AsksStandardState(const Row& row, int methode)
@@ -460,16 +616,25 @@ void PropertyBranch(int methode)
         s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
         s.Vcm1 = Volume_Choice(s.TK, s.PMPa);
     } else {
-        s.Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        s.Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
         s.PMPa = ModelPressure(s.TK, s.Vcm1);
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa
                          << " bar)";
         if (s.PMPa != 0.0) UnstableStateWarning(s.TK, s.Vcm1);
     }
+    if (pair == 1 && !(s.Vcm1 > 0.0)) NoVolumeWarning(s.TK, s.PMPa);
+    // A typed volume between the spinodals, or where the equation is unstable,
+    // is no state of a single phase: the equation's values there are none of
+    // the fluid.
+    bool state = s.Vcm1 > 0.0 && s.PMPa != 0.0 && !(Checked() && pair == 2 && NoPhase(s.TK, s.Vcm1));
     if (AsksStandardState(row, methode)) {
         s.T0 = Ask_Celsius(2, row.standardStatePrompt);
         s.P0 = Console::AskNumber(0, "\t\t\t\t\t\t\tP0 (MPa) = ");
         s.V0 = Volume_Choice(s.T0, s.P0);
+        if (!(s.V0 > 0.0)) {
+            NoVolumeWarning(s.T0, s.P0);
+            state = false;
+        }
     }
 
     if (row.ruleBeforeHeading) {
@@ -480,14 +645,29 @@ void PropertyBranch(int methode)
     }
     Console::Item(1);
 
+    // Without a state (no volume at the typed temperature and pressure, or no
+    // pressure of the typed volume) there is no property to print.
+    if (!state && Checked()) {
+        Console::Item(1) << "Warning: no state of the fluid found, no property calculated";
+        return;
+    }
     if (methode == 4) {
+        Gas& fluid = Fluid();
+        fluid.Fugacity[0] = 0.0;
         ModelFugacity(0, s.TK, s.PMPa, s.Vcm1);
-        const Gas& fluid = Fluid();
-        Console::Item(1) << row.fugacityLabel << fluid.Fugacity[0] << " MPa  (coef = "
-                         << fluid.Coefficient[0] << ")";
+        // A fugacity is positive, also of a stretched liquid; a model that gives
+        // none at this state leaves the slot at 0 or at the pressure itself.
+        if (fluid.Fugacity[0] > 0.0 && std::isfinite(fluid.Fugacity[0])) {
+            Console::Item(1) << row.fugacityLabel << fluid.Fugacity[0] << " MPa  (coef = "
+                             << fluid.Coefficient[0] << ")";
+        } else {
+            Console::Item(1) << row.fugacityLabel;
+            Console::Item(1) << "Warning: no fugacity found, the equation gives none at this state";
+        }
     } else if (row.properties) {
         row.properties(methode, s, active);
     }
+    RangeWarning(s.TK, s.PMPa);
 }
 
 void Dialogue()
@@ -564,7 +744,8 @@ void Volumetric_Procedure(int methode, bool compare)
 
 double Ask_Celsius(int breaks, const char* prompt)
 {
-    return Console::AskNumber(breaks, prompt) + 273.15;
+    if (!Checked()) return Console::AskNumber(breaks, prompt) + 273.15;
+    return AskAccepted(breaks, prompt, AboveAbsoluteZero, kTemperatureWhat) + 273.15;
 }
 
 double Density_Of(double Vcm) { return Vcm > 0.0 ? Fluid().Mole_Weight / Vcm : 0.0; }
@@ -613,7 +794,7 @@ double Ask_Bulk_Volume()
     Console::Item(1) << (active.row ? active.row->lastWarning
                                     : "and pressures lie within the limits of the immiscibility field");
     if (active.row) PointLines(*active.row);
-    return Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
+    return AskVolume(2, "Bulk molar volume (cc/mol) = ");
 }
 
 Gas& Fluid() { return RecordOf(active.row ? active.row->gasCode : 1); }
@@ -940,19 +1121,25 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
     return !iso.split;
 }
 
-// The root on one branch, searched from the gas side (gas) or the liquid side:
-// the search's own root where it ends on that branch, else the branch's root
-// solved on the branch. 0.0 where the branch has no root that is a state.
+// The root on one branch, searched from the gas side (gas) or the liquid side.
+// The pressure falls monotonically along a branch, so the branch holds at most
+// one root; it is first solved inside the bracket that the scan of the isotherm
+// gives (a few tens of pressure evaluations). Where there is none, the search
+// ends there (the side's own search would run through all its restarts, several
+// thousand evaluations); where there is one, the side's own search gives it to
+// the last digit as it always has, and the bracketed root stands in where that
+// search ends elsewhere. 0.0 where the branch has no root that is a state.
 double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
-    const double found = SideSearch(gas, TK, PMPa);
-    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
     // A root, not the edge of a range where the equation gives no pressure.
     if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
-    return FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch ? root : 0.0;
+    if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
+    const double found = SideSearch(gas, TK, PMPa);
+    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
+    return root;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+#include "Console/CONSOLE.h"
+
 struct Gas;
 
 namespace Pure {
@@ -110,6 +112,20 @@ struct Row {
     RootSearch search;
     PropertyProcedure properties;      // result lines of items other than 4, or null
     const CaloricTexts* caloric;       // for Caloric_Properties, or null
+    // Range of the equation as the banner states it (Tmin, Tmax in degrees Celsius,
+    // Pmax in MPa); a result outside it is followed by a warning. No range when
+    // Tmax is not above Tmin.
+    Console::Range validity{0.0, 0.0, 0.0};
+    // Triple point of the fluid in degrees Celsius as the program prints it (its
+    // banner's lowest temperature or its triple-point line); below it the stable
+    // phases include the solid. No triple point when tripleKnown is false.
+    bool tripleKnown = false;
+    double tripleC = 0.0;
+    // The dialogue refuses answers that are no state (a temperature at or below
+    // -273.15 C, a molar volume at or below 0) and follows a failed search or a
+    // result outside the range with a "Warning: " line; the nine programs of the
+    // family set it, a program that takes only pieces of the dialogue may.
+    bool checked = false;
 };
 
 // The row of a program.

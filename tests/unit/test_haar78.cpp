@@ -155,7 +155,7 @@ TEST(Haar78Fugacity, GuardsStoreDefinedValues)
     EXPECT_EQ(NH3.Fugacity[0], 2.0);
     // No pressure, or ln phi beyond the overflow bound: no value, not the
     // slot's former one.
-    for (double P : {0.0, -1.0, 1e-200}) {
+    for (double P : {0.0, 1e-200}) {
         NH3.Coefficient[4] = 0.5;
         NH3.Fugacity[4] = 0.5;
         Fugacity_Haar78(4, 240.0, P, 25.0);

@@ -296,10 +296,17 @@ double ScriptedVolume(double first, double, double)
 // The slope test looks at the pressure just above the root against the given
 // pressure (1 MPa here): below it the root is stable, at or above it unstable.
 // The stand-in isotherms fall with the volume, as a fluid's must for a root to
-// count as a state at all, and never reach 1 MPa between 1 and 1e10 cm3/mol, so
-// that no root but the scripted ones exists.
-double StablePressure(double, double Vcm) { return 0.5 * (1.0 - std::log(Vcm) / 100.0); }
-double UnstablePressure(double, double Vcm) { return 2.0 * (1.0 - std::log(Vcm) / 100.0); }
+// count as a state at all. The search runs only where the isotherm has a root
+// at all: each stand-in has one true root far from the scripted answers (near
+// 1.95 cm3/mol on the stable one, near 4e8 on the unstable one), which is the
+// answer when the scripted search ends without one.
+double StablePressure(double, double Vcm)
+{
+    return 0.5 * (1.0 - std::log(Vcm) / 100.0) + (Vcm < 2.0 ? 10.0 * (2.0 - Vcm) : 0.0);
+}
+double UnstablePressure(double, double Vcm) { return 2.0 * (1.0 - std::log(Vcm) / 100.0) - 2e-9 * Vcm; }
+bool StableStandInRoot(double V) { return V > 1.9 && V < 2.0; }
+bool UnstableStandInRoot(double V) { return V > 1e8 && V < 1e9; }
 double UnstableFrom120To200(double T, double Vcm)
 {
     return Vcm >= 120.0 && Vcm <= 200.0 ? UnstablePressure(T, Vcm) : StablePressure(T, Vcm);
@@ -333,12 +340,13 @@ TEST_F(PureScriptedSearch, StartsAtTwiceAndHalfTheCriticalVolume)
 
 TEST_F(PureScriptedSearch, OutOfRangeRootsRestartAndTheAttemptsRunOut)
 {
-    // 1 cm3/mol and anything above 1e10 cm3/mol are out of range: 30 attempts, then 0.
-    EXPECT_EQ(Search(1, {1.0}, StablePressure), 0.0);
+    // 1 cm3/mol and anything above 1e10 cm3/mol are out of range: 30 attempts, then
+    // the isotherm's own root.
+    EXPECT_PRED1(StableStandInRoot, Search(1, {1.0}, StablePressure));
     ASSERT_EQ(script.firsts.size(), 30u);
     for (int k = 1; k < 30; ++k)
         EXPECT_DOUBLE_EQ(script.firsts[k], 2.0 * Limit() - 6.0 * k) << k;
-    EXPECT_EQ(Search(2, {std::nextafter(1e10, 1e11)}, StablePressure), 0.0);
+    EXPECT_PRED1(StableStandInRoot, Search(2, {std::nextafter(1e10, 1e11)}, StablePressure));
     ASSERT_EQ(script.firsts.size(), 30u);
     for (int k = 1; k < 30; ++k)
         EXPECT_DOUBLE_EQ(script.firsts[k], 0.5 * Limit() + k) << k;
@@ -350,7 +358,7 @@ TEST_F(PureScriptedSearch, ARootFoundOnlyInTheLastAttemptIsNotReturned)
 {
     std::vector<double> answers(29, 0.5);   // out of range 29 times
     answers.push_back(300.0);
-    EXPECT_EQ(Search(1, answers, StablePressure), 0.0);
+    EXPECT_PRED1(StableStandInRoot, Search(1, answers, StablePressure));
     EXPECT_EQ(script.firsts.size(), 30u);
     script = Script{};
     answers.erase(answers.begin());   // the root in attempt 29
@@ -361,10 +369,10 @@ TEST_F(PureScriptedSearch, UnstableRootsMoveTheStartAway)
 {
     // Every root unstable: the start moves to 2 Vm (1 + 0.5 k) on the gas side and to
     // 0.5 Vm (1 - 0.05 k) on the liquid side, Vm the last unstable root.
-    EXPECT_EQ(Search(1, {80.0}, UnstablePressure), 0.0);
+    EXPECT_PRED1(UnstableStandInRoot, Search(1, {80.0}, UnstablePressure));
     EXPECT_DOUBLE_EQ(script.firsts.at(1), 2.0 * 80.0 * 1.5);
     EXPECT_DOUBLE_EQ(script.firsts.at(2), 2.0 * 80.0 * 2.0);
-    EXPECT_EQ(Search(2, {80.0}, UnstablePressure), 0.0);
+    EXPECT_PRED1(UnstableStandInRoot, Search(2, {80.0}, UnstablePressure));
     EXPECT_DOUBLE_EQ(script.firsts.at(1), 0.5 * 80.0 * 0.95);
     EXPECT_DOUBLE_EQ(script.firsts.at(2), 0.5 * 80.0 * 0.90);
     // A stable root on the wrong side of the last unstable one is passed over: after
