@@ -30,6 +30,9 @@ Mixture::Program Row()
     p.fugacity = Fugacity_Duan96;
     p.volumeFugacity = Didad10::Volume_Fugacity;
     p.EoS = 18;
+    // Duan, Moller and Weare fitted the general equation up to 2000 K and 20000 bar.
+    p.ranged = true;
+    p.range = {0.0, 1726.85, 2000.0};
     return p;
 }
 

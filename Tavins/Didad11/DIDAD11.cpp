@@ -78,6 +78,8 @@ void AfterVolume(double* xgas, double TK, double PMPa)
     Console::Item(1) << "Molar volume according to Lee & Kesler (1975):\t" << VLK1 << " cc/mol";
     if (VLK2 > 0.0 && std::fabs(VLK1 - VLK2) > 1e-6)
         Console::Item(1) << "\t\t\t\t\t\t" << VLK2 << " cc/mol";
+    if (!(VLK1 > 0.0))
+        Console::Item(1) << "Warning: no Lee & Kesler molar volume found where it reads 0";
 }
 
 // After the homogenisation block: the Lee-Kesler volume of the bulk fluid at

@@ -13,7 +13,8 @@
 
 namespace {
 
-const double celsiusZero = 273.15;
+// The program's row, for its range of temperature and pressure.
+const Mixture::Program& This();
 
 // The lower limit of the CO2 equation, MPa.
 const double lowestMPa = 144.7;
@@ -70,10 +71,10 @@ void No_Volume(double* xgas, double TK, double PMPa)
 // against the pure fluids at the same temperature and pressure.
 void Molar_Volume(double* bulk, bool comparing)
 {
-    const double TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    const double TK = Mixture::AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Vexp = 0.0;
-    if (comparing) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    if (comparing) Vexp = Mixture::AskVolume(1, "Experimental molar volume (cc/mol) = ");
 
     const double Vcm = Volume_Sterner91(bulk, TK, PMPa);
     const double x0 = bulk[1] * CO2.Mole_Weight + bulk[0] * H2O.Mole_Weight;
@@ -101,6 +102,7 @@ void Molar_Volume(double* bulk, bool comparing)
         Console::Item(1) << "Excess Molar Volume = " << Vex << " cc/mol";
     else
         Console::Item(1) << "No calculation of excess molar volume";
+    Mixture::Range_Warning(This(), 1, TK, PMPa);
 }
 
 bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
@@ -133,10 +135,18 @@ Mixture::Program Row()
     p.temperature = Temperature;
     p.hooks.procedure = Procedure;
     p.hooks.afterResult = Missing_Result;
+    p.explainsMissingResult = true;
+    // Sterner and Bodnar measured H2O-CO2 fluids from 400 to 700 C and up to
+    // 6 kbar; the banner puts the model above 200 MPa.
+    p.ranged = true;
+    p.range = {400.0, 700.0, 600.0};
+    p.rangePmin = 200.0;
     return p;
 }
 
 const Mixture::Program didad12 = Row();
+
+const Mixture::Program& This() { return didad12; }
 
 }  // namespace
 

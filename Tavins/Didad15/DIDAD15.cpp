@@ -64,6 +64,9 @@ Mixture::Program Row()
     p.saltModel.temperature = Temperature_Anderko;
     p.saltModel.fugacity = Fugacity_Anderko;
     p.hooks.composition = Composition;
+    // Anderko and Pitzer fitted H2O-NaCl-KCl from 573 to about 1200 K and up to 5 kbar.
+    p.ranged = true;
+    p.range = {300.0, 926.85, 500.0};
     return p;
 }
 

@@ -19,7 +19,8 @@
 
 namespace {
 
-const double celsiusZero = 273.15;
+// The program's row, for its range of temperature and pressure.
+const Mixture::Program& This();
 
 // The six gases of the program by gas code, with their records and labels.
 const int codes[6] = {0, 1, 2, 7, 8, 9};
@@ -93,13 +94,14 @@ double Volume_Lines(double* xgas, double TK, double PMPa, double* eos)
 // Procedure (1): the molar volume, compared with the experiment as printed.
 void Molar_Volume(double* xgas, bool comparing)
 {
-    const double TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    const double TK = Mixture::AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Vexp = 0.0;
-    if (comparing) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    if (comparing) Vexp = Mixture::AskVolume(1, "Experimental molar volume (cc/mol) = ");
     double eos = 0.0;
     const double Vcm = Volume_Lines(xgas, TK, PMPa, &eos);
     if (comparing && Vcm > 0.0) Deviation(Vcm, Vexp);
+    if (Vcm > 0.0) Mixture::Range_Warning(This(), 1, TK, PMPa);
 }
 
 // The state of procedures (4) and (5), the fugacities of the pure gases in
@@ -123,12 +125,12 @@ bool Fixed_State(double* xgas, State& s)
         pair = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
         if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
     }
-    s.TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    s.TK = Mixture::AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     if (pair == 1) {
         s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
         Volume_Lines(xgas, s.TK, s.PMPa, &s.Vcm);
     } else {
-        s.Vcm = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        s.Vcm = Mixture::AskVolume(0, "Molar Volume (cc/mol) = ");
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
         if (!std::isfinite(10.0 * s.PMPa)) s.PMPa = 0.0;
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
@@ -206,10 +208,17 @@ void Fugacities(double* xgas)
         }
     }
     Console::Item(2) << "Result of calculations:" << '\n';
+    bool missing = false;
     for (int i : codes)
-        if (xgas[i] > 0.0)
+        if (xgas[i] > 0.0) {
+            missing = missing || !(gases[i]->Fugacity[0] > 0.0 && std::isfinite(gases[i]->Fugacity[0]));
             Console::Item(1) << "f(" << names[i] << ") = " << gases[i]->Fugacity[0] << " MPa  (coef = "
                              << gases[i]->Coefficient[0] << ")";
+        }
+    if (missing)
+        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
+    else
+        Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 // Procedure (5): activities against the pure gases at the same T and P.
@@ -227,10 +236,18 @@ void Activities(double* xgas)
         Excess_Gibbs(xgas, s);
     }
     Console::Item(2) << "Result of calculations:" << '\n';
+    bool missing = false;
     for (int i : codes)
-        if (xgas[i] > 0.0)
+        if (xgas[i] > 0.0) {
+            missing = missing || !(gases[i]->Activity[0] > 0.0 && std::isfinite(gases[i]->Activity[0]));
             Console::Item(1) << "a(" << names[i] << ") = " << gases[i]->Activity[0] << " (coef = "
                              << gases[i]->Activity[0] / xgas[i] << ")";
+        }
+    if (missing)
+        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
+                            " or of the standard state";
+    else
+        Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
@@ -271,10 +288,17 @@ Mixture::Program Row()
     p.temperature = Temperature;
     p.hooks.afterMenu = Mixing_Model;
     p.hooks.procedure = Procedure;
+    // Belonoshko and Saxena fitted their equation to molecular dynamics
+    // between 400 and 4000 K and from 5 to 1000 kbar.
+    p.ranged = true;
+    p.range = {126.85, 3726.85, 100000.0};
+    p.rangePmin = 500.0;
     return p;
 }
 
 const Mixture::Program didad23 = Row();
+
+const Mixture::Program& This() { return didad23; }
 
 }  // namespace
 

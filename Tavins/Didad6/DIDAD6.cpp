@@ -26,6 +26,9 @@ Mixture::Program Row()
     p.fugacity = Fugacity_Kerrick;
     p.volumeFugacity = Didad6::Volume_Fugacity;
     p.EoS = 36;
+    // Kerrick and Jacobs fitted H2O, CO2 and their mixtures from 325 to 1050 C and up to 20 kbar.
+    p.ranged = true;
+    p.range = {325.0, 1050.0, 2000.0};
     return p;
 }
 

@@ -69,6 +69,9 @@ Mixture::Program Row()
     p.hooks.composition = Composition;
     p.hooks.noExcessVolume = Salty;
     p.hooks.noEquilibrium = No_Equilibrium;
+    // Bowers and Helgeson fitted H2O-CO2-NaCl fluids from 350 to 600 C and up to 6 kbar.
+    p.ranged = true;
+    p.range = {350.0, 600.0, 600.0};
     return p;
 }
 

@@ -42,6 +42,9 @@ Mixture::Program Row()
     p.EoS = 17;
     p.hooks.afterComposition = Molality;
     p.hooks.noExcessVolume = Salty;
+    // Duan, Moller and Weare fitted the pure fluids from 0 to 1000 C and up to 8000 bar.
+    p.ranged = true;
+    p.range = {0.0, 1000.0, 800.0};
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
@@ -33,6 +34,51 @@ double Usable(double value) { return std::isfinite(value) ? value : 0.0; }
 // A stored result as it is printed: a value that is not a finite number
 // (an overflowing coefficient) is shown as the 0 of a missing value.
 double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
+
+// The largest experimental values that are states of a fluid here: above
+// them a deviation says nothing (and the searches of the models end at
+// 1e10 cm3/mol).
+const double largestVolume = 1e10;     // cm3/mol
+const double largestPressure = 1e7;    // MPa
+const double largestCelsius = 1e5;     // degrees Celsius
+
+// Asks for a number until `accept` takes it; a number it refuses gets the
+// line "ERROR: "<token>" is not <what>" and the prompt again.
+template <typename Accept>
+double AskAccepted(int breaks, const std::string& prompt, const char* what, Accept accept)
+{
+    Console::Item(breaks) << prompt;
+    for (;;) {
+        const std::string token = Console::NextToken();
+        double value = 0.0;
+        if (!Console::IsNumber(token, &value))
+            Console::RefuseToken(token, "a number");
+        else if (accept(value))
+            return value;
+        else
+            Console::RefuseToken(token, what);
+        Console::Item(1) << prompt;
+    }
+}
+
+// Experimental values: a temperature (returned in kelvin), a pressure and a
+// molar volume that a fluid can have.
+double AskExperimentalTemperature(const std::string& prompt)
+{
+    return AskAccepted(1, prompt, "a temperature above -273.15 \xB0" "C (up to 1e5 \xB0" "C)",
+                       [](double v) { return v > -celsiusZero && v <= largestCelsius; }) +
+           celsiusZero;
+}
+double AskExperimentalPressure(const std::string& prompt)
+{
+    return AskAccepted(1, prompt, "a pressure above 0 MPa (up to 1e7 MPa)",
+                       [](double v) { return v > 0.0 && v <= largestPressure; });
+}
+double AskExperimentalVolume(const std::string& prompt)
+{
+    return AskAccepted(1, prompt, "a molar volume above 0 cc/mol (up to 1e10 cc/mol)",
+                       [](double v) { return v > 0.0 && v <= largestVolume; });
+}
 
 // Density (g/cc) of a molar volume; 0 when the volume is not positive.
 double DensityOf(double x0, double Vcm)
@@ -126,6 +172,7 @@ struct Pass {
         if (lineEnd) Console::Item(1);
     }
 
+    bool LiquidStable(double Vvapour, double Vliquid);
     void Banner();
     void Composition();
     void Menu();
@@ -166,16 +213,25 @@ void Pass::Banner()
 // fractions are not tested and the typed values are kept as they are.
 void Pass::Composition()
 {
-    while (sum > 1.000001 || sum < 0.999999) {
+    bool negative = true;
+    while (sum > 1.000001 || sum < 0.999999 || negative) {
         Console::Item(2) << program.fractionsHeader << '\n';
         sum = 0.0;
+        negative = false;
         for (std::size_t n = 0; n < codes.size(); ++n) {
             const int i = codes[n];
             bulk[i] = Console::AskNumber(n == 0 ? 1 : 0, fractionPrompts[i]);
         }
-        for (int i : codes) sum += bulk[i];
+        for (int i : codes) {
+            sum += bulk[i];
+            if (bulk[i] < 0.0) negative = true;
+        }
         if (sum > 1.000001 || sum < 0.999999) {
             Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            if (program.breakAfterSumError) Console::Item(1);
+        } else if (negative) {
+            // A fraction below 0 (and another above 1) is no fluid.
+            Console::Item(1) << "ERROR: fractions must lie between 0 and 1";
             if (program.breakAfterSumError) Console::Item(1);
         }
     }
@@ -206,35 +262,78 @@ void Pass::Menu()
 // and pressure, with densities and excess molar volumes.
 void Pass::MolarVolume()
 {
-    TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Vexp = 0.0;
-    if (Comparing()) Vexp = Console::AskNumber(1, "Experimental molar volume (cc/mol) = ");
+    if (Comparing()) Vexp = AskExperimentalVolume("Experimental molar volume (cc/mol) = ");
 
     if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
     Vcm1 = Volume(2, bulk, salt, TK, PMPa);
     Vcm2 = Volume(0, bulk, salt, TK, PMPa);
 
     MolarMass();
-    double Dens1 = DensityOf(x0, Vcm1);
-    double Dens2 = DensityOf(x0, Vcm2);
+    // The roots as printed: the stable one (the lower molar Gibbs energy)
+    // first, each with the side of its pure-component volumes.
+    struct Root {
+        double V;
+        int what;
+    };
+    Root first{Vcm1, 2};
+    Root second{Vcm2, 0};
+    const bool two = Vcm1 > 0.0 && Vcm2 > 0.0 && std::fabs(Vcm1 - Vcm2) > 1e-6;
+    if (two && LiquidStable(Vcm1, Vcm2)) std::swap(first, second);
 
     Console::Item(1) << program.volumeLabel;
-    if (Vcm1 > 0.0) {
-        Console::Item(0) << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
-        if (Comparing()) Deviation(Vcm1, Vexp, program.breakAfterFirstDeviation);
-        ExcessVolume(Vcm1, 2);
+    if (first.V > 0.0) {
+        Console::Item(0) << first.V << " cc/mol (" << DensityOf(x0, first.V) << " g/cc)";
+        if (Comparing()) Deviation(first.V, Vexp, program.breakAfterFirstDeviation);
+        ExcessVolume(first.V, first.what);
     }
-    double dev = Vcm1 - Vcm2;
-    if (Vcm2 > 0.0 && std::fabs(dev) > 1e-6) {
-        if (Vcm1 > 0.0)
-            Console::Item(1) << program.secondSolution << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+    if (second.V > 0.0 && std::fabs(first.V - second.V) > 1e-6) {
+        if (first.V > 0.0)
+            Console::Item(1) << program.secondSolution << second.V << " cc/mol (" << DensityOf(x0, second.V)
+                             << " g/cc)";
         else
-            Console::Item(0) << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
-        if (Comparing()) Deviation(Vcm2, Vexp, program.breakAfterSecondDeviation);
-        ExcessVolume(Vcm2, 0);
+            Console::Item(0) << second.V << " cc/mol (" << DensityOf(x0, second.V) << " g/cc)";
+        if (Comparing()) Deviation(second.V, Vexp, program.breakAfterSecondDeviation);
+        ExcessVolume(second.V, second.what);
     }
+    const bool found = Vcm1 > 0.0 || Vcm2 > 0.0;
+    if (!found) No_Volume_Warning(PMPa);
     if (program.hooks.afterVolume) program.hooks.afterVolume(bulk, TK, PMPa);
+    if (found) Range_Warning(program, 1, TK, PMPa);
+}
+
+// Whether the liquid-side root has the lower molar Gibbs energy of the two
+// roots at TK and PMPa. At one temperature the molar Gibbs energy of a
+// fluid is R T sum x_i ln f_i up to terms that are the same for both
+// roots, so the sign of sum x_i ln(f_i(liquid) / f_i(vapour)) decides. A
+// model that gives the salts no fugacities of their own folds them into the
+// water. Undecided (false: the vapour side stays first) where a fugacity is
+// not a positive finite number.
+bool Pass::LiquidStable(double Vvapour, double Vliquid)
+{
+    Fugacity(1, bulk, salt, TK, PMPa, Vvapour);
+    Fugacity(2, bulk, salt, TK, PMPa, Vliquid);
+    double x[10];
+    for (int i = 0; i < 10; ++i) x[i] = i < components ? bulk[i] : 0.0;
+    double dG = 0.0;
+    auto add = [&dG](double xi, double fv, double fl) {
+        if (!(fv > 0.0 && fl > 0.0 && std::isfinite(fv) && std::isfinite(fl))) return false;
+        dG += xi * std::log(fl / fv);
+        return true;
+    };
+    for (int i = 0; i < 10; ++i) {
+        if (!(salt[i] > 0.0)) continue;
+        if (!program.saltFugacityLines) {
+            x[0] += salt[i];
+        } else if (!add(salt[i], salts[i]->Fugacity[1], salts[i]->Fugacity[2])) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 10; ++i)
+        if (x[i] > 0.0 && !add(x[i], gases[i]->Fugacity[1], gases[i]->Fugacity[2])) return false;
+    return dG < 0.0;
 }
 
 // Molar mass of the fluid from the fractions as typed.
@@ -281,26 +380,28 @@ void Pass::ExcessVolume(double V, int what)
 // Procedure (2): the pressure at the typed temperature and molar volume.
 void Pass::Pressure()
 {
-    TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
-    Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
+    Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Pexp = 0.0;
-    if (Comparing()) Pexp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
+    if (Comparing()) Pexp = AskExperimentalPressure("Experimental Pressure (MPa) = ");
 
     PMPa = PressureOf(TK, Vcm1);
     if (!std::isfinite(10.0 * PMPa)) PMPa = 0.0;   // beyond what can be shown in bar
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     if (Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
     if (program.hooks.afterResult) program.hooks.afterResult();
+    if (PMPa == 0.0 && !program.explainsMissingResult)
+        Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+    if (PMPa != 0.0) Range_Warning(program, 1, TK, PMPa);
 }
 
 // Procedure (3): the temperature at the typed pressure and molar volume.
 void Pass::Temperature()
 {
     PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
-    Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+    Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Texp = 0.0;
-    if (Comparing())
-        Texp = Console::AskNumber(1, "Experimental Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    if (Comparing()) Texp = AskExperimentalTemperature("Experimental Temperature (\xB0" "Celsius) = ");
 
     const double firstT = 1000.0;
     TK = TemperatureOf(firstT, PMPa, Vcm1);
@@ -308,6 +409,9 @@ void Pass::Temperature()
     if (TK > 0.0) Console::Item(0) << " (" << TK - celsiusZero << program.celsiusClose;
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
     if (program.hooks.afterResult) program.hooks.afterResult();
+    if (!(TK > 0.0) && !program.explainsMissingResult)
+        Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
+    if (TK > 0.0) Range_Warning(program, 1, TK, PMPa);
 }
 
 // The state of the fluid for the fugacity and activity procedures: the user
@@ -325,10 +429,10 @@ void Pass::FixedPair()
         pair = Console::AskInteger(2, program.pairPrompt);
         if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
     }
-    TK = Console::AskNumber(1, "Temperature (\xB0" "Celsius) = ") + celsiusZero;
+    TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
 
     if (pair == 2) {
-        Vcm1 = Console::AskNumber(0, "Molar Volume (cc/mol) = ");
+        Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
         PMPa = PressureOf(TK, Vcm1);
         phase = 1;
         Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
@@ -361,6 +465,8 @@ void Pass::FixedPair()
     } else if (Vcm2 > 0.0) {
         phase = 2;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+    } else {
+        No_Volume_Warning(PMPa);
     }
 }
 
@@ -371,18 +477,25 @@ void Pass::Fugacities()
         "f(H2O) = ", "f(CO2) = ", "f(CH4) = ", "f(N2) = ", "f(C2H6) = ",
         "f(H2S) = ", "f(NH3) = ", "f(H2) = ", "f(O2) = ", "f(CO) = "};
     Console::Item(2) << "Result of calculations:" << '\n';
+    bool missing = false;   // a fugacity that is no positive number
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
-        Console::Item(1) << labels[i] << Shown(gases[i]->Fugacity[phase]) << " MPa  (coef = "
-                         << Shown(gases[i]->Coefficient[phase]) << ")";
+        const double f = Shown(gases[i]->Fugacity[phase]);
+        missing = missing || !(f > 0.0);
+        Console::Item(1) << labels[i] << f << " MPa  (coef = " << Shown(gases[i]->Coefficient[phase]) << ")";
     }
     static const char* const saltLabels[4] = {"f(NaCl) = ", "f(KCl) = ", "f(CaCl2) = ", "f(MgCl2) = "};
     for (int i = 0; i < 4 && program.saltFugacityLines; ++i) {
         if (!(salt[i] > 0.0)) continue;
-        Console::Item(1) << saltLabels[i] << Shown(salts[i]->Fugacity[phase]) << " MPa  (coef = "
-                         << Shown(salts[i]->Coefficient[phase]) << ")";
+        const double f = Shown(salts[i]->Fugacity[phase]);
+        missing = missing || !(f > 0.0);
+        Console::Item(1) << saltLabels[i] << f << " MPa  (coef = " << Shown(salts[i]->Coefficient[phase]) << ")";
     }
     if (program.hooks.afterResult) program.hooks.afterResult();
+    if (missing)
+        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
+    else
+        Range_Warning(program, 1, TK, PMPa);
 }
 
 // Procedure (5): activity of every component present, its fugacity in the
@@ -402,6 +515,7 @@ void Pass::Activities()
 
     // Each component's standard state overwrites slot 0 of every component,
     // so its activity is taken before the next one is evaluated.
+    bool found[10] = {};    // an activity was computed
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
@@ -419,15 +533,25 @@ void Pass::Activities()
         }
         pure[i] = 0.0;
         Gas& gas = *gases[i];
-        if (gas.Fugacity[0] > 0.0) gas.Activity[phase] = gas.Fugacity[phase] / gas.Fugacity[0];
+        if (gas.Fugacity[0] > 0.0) {
+            gas.Activity[phase] = gas.Fugacity[phase] / gas.Fugacity[0];
+            found[i] = gas.Fugacity[phase] > 0.0 && std::isfinite(gas.Activity[phase]);
+        }
     }
 
     Console::Item(2) << "Result of calculations:" << '\n';
+    bool missing = false;
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         double activity = Shown(gases[i]->Activity[phase]);
+        missing = missing || !found[i];
         Console::Item(1) << labels[i] << activity << "  (coef = " << Shown(activity / bulk[i]) << ")";
     }
+    if (missing)
+        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
+                            " or of the standard state";
+    else
+        Range_Warning(program, 1, TK, PMPa);
 }
 
 // What the liquid-vapour engine takes from the program's row.
@@ -451,10 +575,10 @@ void Pass::Homogenisation()
     Console::Item(1) << "\t(1) Pressure";
     TP = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ");
     if (TP == 0) {
-        Th = Console::AskNumber(1, "\tHomogenisation temperature (\xB0" "Celsius) = ") + celsiusZero;
+        Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {
         Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
-        Th = Console::AskNumber(1, "\tFirst Temperature approach (\xB0" "C) = ") + celsiusZero;
+        Th = AskTemperature(1, "\tFirst Temperature approach (\xB0" "C) = ");
     }
     Console::Item(1) << "What is the mode of homogenisation:" << '\n';
     Console::Item(1) << "\t(0) vapour";
@@ -493,8 +617,8 @@ void Pass::LiquidVapour()
     Console::Item(1) << "temperature and pressure of the system. Be sure that temperatures";
     Console::Item(1) << program.liquidVapourWarning;
     const int breaks = program.liquidVapourBreaks;
-    Vbulk = Console::AskNumber(2, "Bulk molar volume (cc/mol) = ");
-    Tlv = Console::AskNumber(breaks, "Temperature (\xB0" "C) = ") + celsiusZero;
+    Vbulk = AskVolume(2, "Bulk molar volume (cc/mol) = ");
+    Tlv = AskTemperature(breaks, "Temperature (\xB0" "C) = ");
     Plv = Console::AskNumber(breaks, "First pressure estimation (MPa) = ");
     Frac = Console::AskNumber(breaks, "First volume fraction estimation of vapour (default=0.5) = ");
     EngineSettings();
@@ -502,6 +626,39 @@ void Pass::LiquidVapour()
 }
 
 }  // namespace
+
+bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
+{
+    if (!program.ranged) return false;
+    const Console::Range& r = program.range;
+    if (!(program.rangePmin > 0.0)) return Console::Range_Warning(breaks, r, TK, PMPa);
+    if (!Console::Outside(r, TK, PMPa) && PMPa >= program.rangePmin) return false;
+    // A model fitted above a lowest pressure: that bound stands before the highest.
+    Console::Item(breaks) << "Warning: outside the range of the equation (" << r.Tmin << " to " << r.Tmax
+                          << " \xB0" "C, " << program.rangePmin << " to " << r.Pmax << " MPa)";
+    return true;
+}
+
+double AskTemperature(int breaks, const std::string& prompt)
+{
+    return AskAccepted(breaks, prompt, "a temperature above -273.15 \xB0" "C",
+                       [](double v) { return v > -celsiusZero; }) +
+           celsiusZero;
+}
+
+double AskVolume(int breaks, const std::string& prompt)
+{
+    return AskAccepted(breaks, prompt, "a molar volume above 0 cc/mol", [](double v) { return v > 0.0; });
+}
+
+void No_Volume_Warning(double PMPa)
+{
+    if (!(PMPa > 0.0))
+        Console::Item(1) << "Warning: no molar volume, the equation has no state of the fluid at or below 0 MPa";
+    else
+        Console::Item(1) << "Warning: no molar volume, the equation has no volume of the fluid"
+                            " at this temperature and pressure";
+}
 
 void Dialogue(const Program& program)
 {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Console/CONSOLE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
@@ -185,7 +186,33 @@ struct Program {
     bool ethaneTwoTabs = false;
 
     Hooks hooks;
+
+    // The range of temperature and pressure over which the model was fitted
+    // (`ranged`), and its lowest pressure (MPa; 0 where none is stated): a
+    // result of procedures 1 to 5 outside it is followed by a warning line.
+    bool ranged = false;
+    Console::Range range{0.0, 0.0, 0.0};
+    double rangePmin = 0.0;
+    // Whether the program's afterResult hook itself explains a pressure or
+    // temperature that was not found.
+    bool explainsMissingResult = false;
 };
+
+// After a result at TK (K) and PMPa (MPa) outside the program's range: the
+// line "Warning: outside the range of the equation (...)", with `breaks` line
+// breaks. Returns whether it wrote.
+bool Range_Warning(const Program& program, int breaks, double TK, double PMPa);
+
+// Asks for a temperature in degrees Celsius until it lies above -273.15 and
+// returns it in kelvin; a value at or below absolute zero is refused with an
+// "ERROR: " line and the prompt again.
+double AskTemperature(int breaks, const std::string& prompt);
+
+// Asks for a molar volume (cm3/mol) until it is above 0.
+double AskVolume(int breaks, const std::string& prompt);
+
+// The line that says why the fluid has no molar volume at TK and PMPa.
+void No_Volume_Warning(double PMPa);
 
 // The prompts of the fractions of the gases, by gas code ("\tx(H2O) = ").
 extern const char* const fractionPrompts[10];

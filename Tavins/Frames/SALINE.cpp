@@ -81,7 +81,7 @@ void Composition(const System& system, Salinity& s, double* xgas, double* xsalt)
             S += xgas[0];
             for (const SaltEntry& salt : system.salts) {
                 const double x = s.xsalt[salt.code];
-                xsalt[salt.code] = x > 0.0 ? r * x : 0.0;
+                xsalt[salt.code] = x > 0.0 ? r * x : 0.0;   // below 0 when r is
                 if (x > 0.0 || system.listAbsentSalts)
                     Console::Item(1) << salt.fractionPrompt << xsalt[salt.code];
                 S += xsalt[salt.code];
@@ -98,8 +98,16 @@ void Composition(const System& system, Salinity& s, double* xgas, double* xsalt)
                 }
             }
         }
-        if (S <= 1.000001 && S >= 0.999999) return;
-        Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+        // A fraction below 0 (a gas typed so, or water and salts when the
+        // gases exceed the whole fluid) is no fluid.
+        bool negative = false;
+        for (int i = 0; i < 10; ++i) negative = negative || xgas[i] < 0.0 || xsalt[i] < 0.0;
+        const bool summed = S <= 1.000001 && S >= 0.999999;
+        if (summed && !negative) return;
+        if (!summed)
+            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+        else
+            Console::Item(1) << "ERROR: fractions must lie between 0 and 1";
     }
 }
 

@@ -72,10 +72,10 @@ struct Salinity {
 // The dialogue from "Salinity aqueous solution" to the accepted composition:
 // writes the gas fractions into `xgas` (by gas code) and the salt fractions of
 // the whole fluid into `xsalt` (by salt code), asking the fractions again
-// until they sum to 1 within 1e-6 (the salinity is not asked again); the
-// answers stay in `salinity`. Fractions are taken as typed (in (2) and (3)
-// gases above 1 leave negative shares of water and salt). The salinities of
-// (2) and (3) are kept in the salts' records.
+// until they sum to 1 within 1e-6 and none is below 0 (the salinity is not
+// asked again; in (2) and (3) gases above 1 in sum would leave negative
+// shares of water and salt); the answers stay in `salinity`. The salinities
+// of (2) and (3) are kept in the salts' records.
 void Composition(const System& system, Salinity& salinity, double* xgas, double* xsalt);
 
 }  // namespace Saline

@@ -186,4 +186,135 @@ TEST(MixtureFrame, MenuAndCalculationsOfTheProgramsOwn)
     EXPECT_NE(own.find("Own calculation 0.9 0.1 n"), std::string::npos) << own;
 }
 
+// A van der Waals fluid of one component (H2O's slot), critical at 300 K and
+// 5 MPa: its two roots at a pressure and its fugacity, for the order in which
+// the dialogue prints them. At Tr = 0.9 the equation's vapour pressure is
+// 0.6470 Pc (the Maxwell construction of van der Waals' equation, as
+// tabulated in the textbooks): below it the vapour is the stable root, above
+// it the liquid.
+namespace vdw {
+const double Tc = 300.0, Pc = 5.0;
+const double a = 27.0 * R * R * Tc * Tc / (64.0 * Pc);
+const double b = R * Tc / (8.0 * Pc);
+
+double P(double TK, double V) { return R * TK / (V - b) - a / (V * V); }
+
+// Largest (what 2) or smallest (what 0) root of P(V) = PMPa, by bisection
+// beyond the spinodals found on a scan.
+double Volume(int what, double* /*xgas*/, double TK, double PMPa)
+{
+    if (!(PMPa > 0.0)) return 0.0;   // as the models: no state at or below 0 MPa
+    double Vlo = 0.0, Vhi = 0.0;   // the spinodals: the minimum and the maximum of P
+    double prev = P(TK, 1.05 * b);
+    for (double V = 1.05 * b * 1.001; V < 100.0 * b; V *= 1.001) {
+        const double p = P(TK, V);
+        if (Vlo == 0.0 && p > prev) Vlo = V;
+        if (Vlo != 0.0 && Vhi == 0.0 && p < prev) Vhi = V;
+        prev = p;
+    }
+    double lo = what == 2 ? Vhi : 1.0001 * b, hi = what == 2 ? 1e7 : Vlo;
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (lo + hi);
+        ((P(TK, m) > PMPa) ? lo : hi) = m;
+    }
+    return 0.5 * (lo + hi);
+}
+double Pressure(double* /*xgas*/, double TK, double Vcm) { return P(TK, Vcm); }
+double Temperature(double, double*, double, double) { return 0.0; }
+void Fugacity(int phase, double* /*xgas*/, double TK, double PMPa, double Vcm)
+{
+    const double lnphi = b / (Vcm - b) - std::log(PMPa * (Vcm - b) / (R * TK)) - 2.0 * a / (R * TK * Vcm);
+    H2O.Coefficient[phase] = std::exp(lnphi);
+    H2O.Fugacity[phase] = std::exp(lnphi) * PMPa;
+}
+
+Mixture::Program Row()
+{
+    Mixture::Program p = ::Row();
+    p.saltModel = Mixture::SaltModel();
+    p.hooks = Mixture::Hooks();
+    p.components = 1;
+    p.fractionsHeader = "fractions:";
+    p.volumeLabel = "Molar Volume = ";
+    p.secondSolution = "A second mathematical solution = ";
+    p.volume = Volume;
+    p.pressure = Pressure;
+    p.temperature = Temperature;
+    p.fugacity = Fugacity;
+    return p;
+}
+}  // namespace vdw
+
+// The stable root first: the lower molar Gibbs energy, on either side of the
+// vapour pressure; both roots are still printed, the second after its words.
+TEST(MixtureFrame, StableRootFirst)
+{
+    const double TK = 0.9 * vdw::Tc;
+    struct Case {
+        double Pr;
+        bool liquidFirst;
+    };
+    for (const Case c : {Case{0.63, false}, Case{0.66, true}}) {
+        const double PMPa = c.Pr * vdw::Pc;
+        const std::string t = Transcript(vdw::Row(), "1\n1\nn\n" + Number(TK - 273.15) + "\n" + Number(PMPa) + "\n");
+        double x[10] = {1.0};
+        const double Vl = vdw::Volume(0, x, TK, PMPa), Vv = vdw::Volume(2, x, TK, PMPa);
+        const double first = c.liquidFirst ? Vl : Vv, second = c.liquidFirst ? Vv : Vl;
+        EXPECT_NE(t.find("Molar Volume = " + Number(first) + " cc/mol"), std::string::npos) << t;
+        EXPECT_NE(t.find("A second mathematical solution = " + Number(second) + " cc/mol"), std::string::npos) << t;
+    }
+}
+
+// Answers that are no state are refused and asked again: a temperature at or
+// below absolute zero, a molar volume at or below 0, an experimental value
+// beyond any state, fractions below 0; a missing result gets its warning.
+TEST(MixtureFrame, RefusedAnswersAndMissingResults)
+{
+    const std::string v = Transcript(vdw::Row(), "1\n2\nn\n-273.15\n-1000\n26.85\n0\n-3\n50\n");
+    EXPECT_NE(v.find("= -273.15\nERROR: \"-273.15\" is not a temperature above -273.15 \xB0" "C\n"
+                     "Temperature (\xB0" "Celsius) = -1000\nERROR: \"-1000\""),
+              std::string::npos)
+        << v;
+    EXPECT_NE(v.find("ERROR: \"-3\" is not a molar volume above 0 cc/mol\nMolar Volume (cc/mol) = 50"),
+              std::string::npos)
+        << v;
+    EXPECT_NE(v.find("Calculated Pressure = " + Number(vdw::P(300.0, 50.0)) + " MPa"), std::string::npos) << v;
+
+    const std::string e = Transcript(vdw::Row(), "1\n1\ny\n26.85\n1\n1e300\n2000\n");
+    EXPECT_NE(e.find("ERROR: \"1e300\" is not a molar volume above 0 cc/mol"), std::string::npos) << e;
+    EXPECT_NE(e.find("Deviation = "), std::string::npos) << e;
+
+    Mixture::Program two = vdw::Row();
+    two.components = 2;
+    const std::string n = Transcript(two, "1.5\n-0.5\n0.5\n0.5\n8\n");
+    EXPECT_NE(n.find("x(CO2) = -0.5\n\nERROR: fractions must lie between 0 and 1\n"), std::string::npos) << n;
+    EXPECT_NE(n.find("x(CO2) = 0.5\n\n\n___"), std::string::npos) << n;
+
+    // No root at a pressure at or below 0; no temperature from the model.
+    const std::string z = Transcript(vdw::Row(), "1\n1\nn\n26.85\n-1\n");
+    EXPECT_NE(z.find("Molar Volume = \nWarning: no molar volume"), std::string::npos) << z;
+    const std::string t = Transcript(vdw::Row(), "1\n3\nn\n1\n100\n");
+    EXPECT_NE(t.find("Calculated Temperature = 0 K\nWarning: no temperature found"), std::string::npos) << t;
+}
+
+// A result outside the model's range is followed by the range line, with a
+// lowest pressure where the model has one.
+TEST(MixtureFrame, RangeWarning)
+{
+    Mixture::Program p = vdw::Row();
+    p.ranged = true;
+    p.range = {0.0, 100.0, 50.0};
+    const std::string inside = Transcript(p, "1\n2\nn\n26.85\n500\n");
+    EXPECT_EQ(inside.find("Warning"), std::string::npos) << inside;
+    const std::string hot = Transcript(p, "1\n2\nn\n226.85\n500\n");
+    EXPECT_NE(hot.find(" bar)\nWarning: outside the range of the equation (0 to 100 \xB0" "C, up to 50 MPa)"),
+              std::string::npos)
+        << hot;
+    p.rangePmin = 10.0;
+    const std::string low = Transcript(p, "1\n2\nn\n26.85\n500\n");
+    EXPECT_NE(low.find("Warning: outside the range of the equation (0 to 100 \xB0" "C, 10 to 50 MPa)"),
+              std::string::npos)
+        << low;
+}
+
 }  // namespace
