@@ -246,3 +246,12 @@ if __name__ == "__main__":
             ("hh+halite, halite last", 4, 3, 1, -1, 100),
             ("ice+hh at equal temperatures (hh last)", 1, 2, 1, -22, -22)):
         ternary(name, line, field, cotec, T0 + tlow, T0 + thigh)
+    # Melting temperatures outside the stability limits printed for the phase: the
+    # programs give the error line instead of these numbers.
+    show("outside: Tm(ice) of 40 mass% NaCl, Hall Bodnar (C; limits -21.2 to 0)",
+         hall_fpd(40, 0) - T0, bodnar_fpd(40) - T0)
+    show("outside: Tm(ice) of 28 mass% NaCl, Hall Bodnar (C; limits -21.2 to 0)",
+         hall_fpd(28, 0) - T0, bodnar_fpd(28) - T0)
+    show("outside: NaCl ice at -30 C, Hall Bodnar w (beyond the eutectic 23.2 mass%)",
+         hall_weight(T0 - 30, 1), bodnar_weight(T0 - 30))
+    show("outside: NaCl halite at 1000 C, Sterner w (above 100 mass%)", sterner_weight(3, T0 + 1000, 1.0))
