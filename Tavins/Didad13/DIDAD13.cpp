@@ -31,6 +31,8 @@ const Pure::Row& Didad13()
         // limit are no liquid-vapour field, and its pressure, itself a search on
         // the volume, gives no slope to test stability by.
         r.liquidVapourField = false;
+        // Temperatures at or below -273.15 C are refused by the frame.
+        r.checked = true;
         return r;
     }();
     return row;
@@ -58,21 +60,11 @@ void Refuse(double value, const char* what)
     Console::RefuseToken(token.str(), what);
 }
 
-double AskTemperature(int breaks, const char* prompt)
-{
-    double TK = Pure::Ask_Celsius(breaks, prompt);
-    while (!(TK > 0.0)) {
-        Refuse(TK - 273.15, "a temperature above -273.15 \xB0" "C");
-        TK = Pure::Ask_Celsius(1, prompt);
-    }
-    return TK;
-}
-
 double AskVolume(int breaks, const char* prompt)
 {
     double Vcm = Console::AskNumber(breaks, prompt);
     while (!(Vcm > 0.0)) {
-        Refuse(Vcm, "a positive molar volume");
+        Refuse(Vcm, "a molar volume above 0 cc/mol");
         Vcm = Console::AskNumber(1, prompt);
     }
     return Vcm;
@@ -83,7 +75,7 @@ double AskVolume(int breaks, const char* prompt)
 // physical branch), the volume and density print as 0 and a warning follows.
 void MolarVolume(bool compare)
 {
-    const double TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
+    const double TK = Pure::Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     double Vexp = 0.0;
     if (compare) Vexp = AskVolume(1, "Experimental molar volume (cc/mol) = ");
@@ -104,7 +96,7 @@ void MolarVolume(bool compare)
 // (39.5 cm3/mol at 100 C) has none.
 void PressureProcedure(bool compare)
 {
-    const double TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
+    const double TK = Pure::Ask_Celsius(1, "Temperature (\xB0" "Celsius) = ");
     const double Vcm = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Pexp = 0.0;
     if (compare) Pexp = Console::AskNumber(1, "Experimental Pressure (MPa) = ");
@@ -125,7 +117,7 @@ void TemperatureProcedure(bool compare)
     const double PMPa = Console::AskNumber(1, "Pressure (MPa) = ");
     const double Vcm = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Texp = 0.0;
-    if (compare) Texp = AskTemperature(1, "Experimental Temperature (\xB0" "Celsius) = ");
+    if (compare) Texp = Pure::Ask_Celsius(1, "Experimental Temperature (\xB0" "Celsius) = ");
 
     const double TK = Temperature_Shmonov(PMPa, Vcm);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";

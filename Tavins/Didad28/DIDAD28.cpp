@@ -4,7 +4,6 @@
 // the liquid-vapour split come straight from the model's saturation curves.
 
 #include <ostream>
-#include <sstream>
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/GOODWIN.h"
@@ -40,6 +39,11 @@ const Pure::Row& Didad28()
         r.search.midAtLimit = false;
         r.search.attempts = 30;
         r.search.firstFloor = 0.0;
+        // Goodwin's stated range; answers that are no state are refused and
+        // the frame's procedures warn of failed searches and of results
+        // outside the range.
+        r.validity = {-205.15, 726.85, 100.0};
+        r.checked = true;
         return r;
     }();
     return row;
@@ -53,29 +57,6 @@ void Menu()
     Console::Item(1) << "\t(4) Homogenisation conditions";
     Console::Item(1) << "\t(5) Liquid-Vapour equilibrium";
     Console::Item(1) << "\t(6) Exit";
-}
-
-// Goodwin's stated range of the equation: -205.15 to 726.85 C, up to 100 MPa.
-const Console::Range kRange = {-205.15, 726.85, 100.0};
-
-// A value that is no state is refused as the console refuses a token that is
-// no number, and the question is asked again.
-void Refuse(double value, const char* what)
-{
-    std::ostringstream token;
-    token << value;
-    Console::RefuseToken(token.str(), what);
-}
-
-// A temperature typed in degrees Celsius, in K, above absolute zero.
-double AskTemperature(int breaks, const char* prompt)
-{
-    double TK = Pure::Ask_Celsius(breaks, prompt);
-    while (!(TK > 0.0)) {
-        Refuse(TK - 273.15, "a temperature above -273.15 \xB0" "C");
-        TK = Pure::Ask_Celsius(1, prompt);
-    }
-    return TK;
 }
 
 // Liquid and vapour coexist on the saturation curves up to the critical point
@@ -104,7 +85,7 @@ void Homogenisation()
     const char* reason = "neither temperature nor pressure was chosen";
     const int TP = Pure::Ask_Homogenisation_Choice();
     if (TP == 0) {
-        Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
+        Th = Pure::Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
         Ph = Psat_Goodwin(Th);
         reason = NoSaturation(Th);
     } else if (TP == 1) {
@@ -121,7 +102,7 @@ void Homogenisation()
     }
     const double Vh = mode == 1 ? VsatLiq_Goodwin(Th) : VsatVap_Goodwin(Th);
     Pure::Homogenisation_Lines(Th, Ph, Vh, Pure::Density_Of(Vh));
-    Console::Range_Warning(1, kRange, Th, Ph);
+    Console::Range_Warning(1, Didad28().validity, Th, Ph);
 }
 
 // Liquid-vapour split of a fluid of bulk molar volume Vbulk at Tlv: liquid and
@@ -133,11 +114,7 @@ void Homogenisation()
 // there is no liquid and no vapour, and no saturation pressure.
 void LiquidVapour()
 {
-    double Vbulk = Pure::Ask_Bulk_Volume();
-    while (!(Vbulk > 0.0)) {
-        Refuse(Vbulk, "a positive molar volume");
-        Vbulk = Console::AskNumber(1, "Bulk molar volume (cc/mol) = ");
-    }
+    const double Vbulk = Pure::Ask_Bulk_Volume();
     const double Tmax = TsatV_Goodwin(Vbulk);
     if (Tmax > 0.0) {
         Console::Item(1) << "Maximum temperature = " << Tmax << " K (" << Tmax - 273.15 << "\xB0" "C)";
@@ -146,7 +123,7 @@ void LiquidVapour()
         Console::Item(1) << "Warning: no maximum temperature, the bulk molar volume is denser than the saturated";
         Console::Item(1) << "liquid or thinner than the saturated vapour at the triple point: the fluid does not split";
     }
-    const double Tlv = AskTemperature(2, "Temperature (\xB0" "C) = ");
+    const double Tlv = Pure::Ask_Celsius(2, "Temperature (\xB0" "C) = ");
 
     const double Plv = Psat_Goodwin(Tlv);
     const double Vliq = VsatLiq_Goodwin(Tlv);
@@ -167,7 +144,7 @@ void LiquidVapour()
                             " into liquid and vapour at this temperature";
     Console::Item(1) << "\tMolar volume liquid = " << Vliq << " cc/mol";
     Console::Item(1) << "\tMolar volume vapour = " << Vvap << " cc/mol";
-    Console::Range_Warning(1, kRange, Tlv, Plv);
+    Console::Range_Warning(1, Didad28().validity, Tlv, Plv);
 }
 
 void Dialogue()
