@@ -756,6 +756,17 @@ void Deviation(double calculated, double experimental, bool breakAfter)
     if (breakAfter) Console::Item(1);
 }
 
+void Property_Line(const char* label, double value, const char* unit)
+{
+    Console::Item(1) << label << value << unit;
+    if (value == 0.0) No_Value_Warning();
+}
+
+void No_Value_Warning()
+{
+    Console::Item(1) << "Warning: no value found, the equation gives none at this state";
+}
+
 int Ask_Homogenisation_Choice()
 {
     Console::Item(1) << "The chosen bulk fluid composition puts restrictions on the maximum";

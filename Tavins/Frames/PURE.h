@@ -195,6 +195,12 @@ double Ask_Celsius(int breaks, const char* prompt);
 double Density_Of(double Vcm);
 // "Deviation = " (calculated - experimental) 100 / calculated " %" after a blank line.
 void Deviation(double calculated, double experimental, bool breakAfter);
+// A property that is never 0 at a state of the fluid (a heat capacity, a speed
+// of sound, a viscosity): the line label value unit, and where the model gave no
+// value (0.0) a "Warning: " line after it.
+void Property_Line(const char* label, double value, const char* unit);
+// That warning line alone, for a program that prints such a value in a form of its own.
+void No_Value_Warning();
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
 // the given quantity (0 temperature, 1 pressure) as read; then the typed
 // mode of homogenisation; then the result lines, headed by a warning when they
