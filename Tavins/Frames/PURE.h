@@ -187,9 +187,13 @@ void Rule();
 // After a blank line the rule, then "End of program".
 void Closing();
 // Procedures (1) molar volume, (2) pressure and (3) temperature of the frame;
-// nothing for any other number.
+// nothing for any other number. For a checked row, procedure (1) prints the
+// stable root (lower Gibbs energy) first, and each result is followed by a
+// "Warning: " line where no value was found or the state lies outside the
+// equation's range.
 void Volumetric_Procedure(int methode, bool compare);
-// A temperature typed in degrees Celsius, in K.
+// A temperature typed in degrees Celsius, in K; for a checked row one at or
+// below -273.15 C is refused with an "ERROR: " line and asked again.
 double Ask_Celsius(int breaks, const char* prompt);
 // Density (g/cm3) of the fluid at Vcm; 0.0 when Vcm is not positive.
 double Density_Of(double Vcm);
@@ -209,7 +213,8 @@ int Ask_Homogenisation_Choice();
 int Ask_Homogenisation_Mode();
 void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved = true);
 // Liquid-vapour dialogue: the warning and fixed-point lines and the bulk
-// molar volume (cm3/mol) as read.
+// molar volume (cm3/mol) as read (for a checked row, one at or below 0 is
+// refused and asked again).
 double Ask_Bulk_Volume();
 
 // Molar volume of a state of the fluid at TK and PMPa, searched from the gas
