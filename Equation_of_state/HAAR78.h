@@ -32,9 +32,11 @@ double Volume_Haar78(double first, double TK, double PMPa);
 double Temperature_Haar78(double first, double PMPa, double Vcm);
 // Stores the fugacity coefficient and the fugacity (MPa) of NH3 at slot
 // `phase` (0 to 9); Vcm is the molar volume of that phase at (TK, PMPa). With TK
-// or Vcm not positive the coefficient is 1 and the fugacity PMPa; where
-// ln(coefficient) cannot be formed (PMPa not positive, a value that is not
-// finite or reaches 227 in magnitude) both are 0 (no value).
+// or Vcm not positive the coefficient is 1 and the fugacity PMPa. A stretched
+// liquid (PMPa and the equation's pressure at (TK, Vcm) both negative) has a
+// positive fugacity, ln f = ln(R T / V) + rho Q + Z - 1, and the coefficient
+// f / PMPa negative. Where the logarithm cannot be formed (PMPa 0, a value that
+// is not finite or reaches 227 in magnitude) both are 0 (no value).
 void Fugacity_Haar78(int phase, double TK, double PMPa, double Vcm);
 
 #endif

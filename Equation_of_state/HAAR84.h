@@ -62,9 +62,11 @@ double Volume_Haar84(double first, double TK, double PMPa);
 double Temperature_Haar84(double first, double PMPa, double Vcm);
 // Stores the fugacity coefficient and the fugacity (MPa) of H2O at slot
 // `phase` (0 to 9); Vcm is the molar volume of that phase at (TK, PMPa). With
-// TK, Vcm or PMPa not positive the coefficient is 1 and the fugacity PMPa;
-// where ln(coefficient) is not finite or reaches 227 in magnitude both are 0
-// (no value).
+// TK, Vcm or PMPa not positive the coefficient is 1 and the fugacity PMPa,
+// except for a stretched liquid (PMPa and the equation's pressure at (TK, Vcm)
+// both negative): its fugacity is positive, ln f = ln(R T / V) + Z - 1 +
+// (A - A_ideal) / R T, and the coefficient f / PMPa negative. Where the
+// logarithm is not finite or reaches 227 in magnitude both are 0 (no value).
 void Fugacity_Haar84(int phase, double TK, double PMPa, double Vcm);
 
 // Dynamic viscosity (Pa s) of the IAPS release of 1975/1983.

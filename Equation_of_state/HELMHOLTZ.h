@@ -240,7 +240,10 @@ double Temperature(const Equation& eq, ResidualFunction FT, double first, double
 
 // Fugacity coefficient of the fluid at (TK, PMPa) in the phase of molar
 // volume Vcm: ln phi = phir + delta phir_delta - ln(1 + delta phir_delta),
-// taken as 0 when TK or Vcm is not positive or 1 + delta phir_delta <= 0.
+// taken as 0 when TK or Vcm is not positive or 1 + delta phir_delta <= 0,
+// except for a stretched liquid (PMPa < 0 and 1 + delta phir_delta <= 0): its
+// fugacity is positive, ln f = ln(R T / V) + phir + delta phir_delta, and the
+// coefficient stored is f / PMPa (negative).
 // Stores the coefficient and the fugacity (MPa) at slot `phase` of the
 // fluid's record when |ln phi| < 227 (so that exp cannot overflow);
 // otherwise both slots keep their values.

@@ -39,6 +39,14 @@ void BM_Didad18_Homogenisation(benchmark::State& state)
 }
 BENCHMARK(BM_Didad18_Homogenisation)->Unit(benchmark::kMillisecond);
 
+// With the pressure given: the boiling temperature at 5 MPa (14.3 C) from 0 C.
+void BM_Didad18_Homogenisation_At_Pressure(benchmark::State& state)
+{
+    SelectDidad18();
+    Time_Pure_Homogenisation_At_Pressure(state, 1, 56, 5.0, 273.15);
+}
+BENCHMARK(BM_Didad18_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
+
 void BM_Didad18_LiquidVapour(benchmark::State& state)
 {
     SelectDidad18();

@@ -44,6 +44,14 @@ void BM_Dazaz14_Homogenisation(benchmark::State& state)
 }
 BENCHMARK(BM_Dazaz14_Homogenisation)->Unit(benchmark::kMillisecond);
 
+// With the pressure given: the boiling temperature at 10 MPa (311.0 C) from 250 C.
+void BM_Dazaz14_Homogenisation_At_Pressure(benchmark::State& state)
+{
+    SelectDazaz14();
+    Time_Pure_Homogenisation_At_Pressure(state, 0, 26, 10.0, 523.15);
+}
+BENCHMARK(BM_Dazaz14_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
+
 void BM_Dazaz14_Cp(benchmark::State& state)
 {
     SelectDazaz14();

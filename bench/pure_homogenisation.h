@@ -30,4 +30,24 @@ inline void Time_Pure_Homogenisation(benchmark::State& state, int gas, int EoS, 
     state.counters["MPa"] = Ph;
 }
 
+// The same with the pressure given: the homogenisation temperature at PMPa,
+// searched from `firstT` (K); every step asks for both phases at a new
+// temperature. The counter "K" reports the temperature found.
+inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, int gas, int EoS,
+                                                 double PMPa, double firstT)
+{
+    Quiet quiet;
+    double bulk[10] = {0.0};
+    bulk[gas] = 1.0;
+    double Th = 0.0;
+    for (auto _ : state) {
+        quiet.Next();
+        Th = firstT;
+        double Ph = PMPa;
+        BubbleDew_Point(Pure::Volume_Fugacity, 0, EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+        benchmark::DoNotOptimize(Th);
+    }
+    state.counters["K"] = Th;
+}
+
 #endif

@@ -98,12 +98,12 @@ void Water_Properties(int methode, const Pure::State& s, const Pure::Program&)
                G298, "Relative Gibbs energy (G - G0) = ");
         break;
     case 13: VdP(s); break;
-    case 14: Line("Heat capacity (constant V) = ", Cv_Haar84(T, V), " J/(mol K)"); break;
-    case 15: Line("Heat capacity (constant P) = ", Cp_Haar84(T, V), " J/(mol K)"); break;
-    case 16: Line("Speed of sound = ", Sound_Haar84(T, V), " m/s"); break;
+    case 14: Pure::Property_Line("Heat capacity (constant V) = ", Cv_Haar84(T, V), " J/(mol K)"); break;
+    case 15: Pure::Property_Line("Heat capacity (constant P) = ", Cp_Haar84(T, V), " J/(mol K)"); break;
+    case 16: Pure::Property_Line("Speed of sound = ", Sound_Haar84(T, V), " m/s"); break;
     case 17: Line("Joule-Thomson coefficient = ", Joule_Thomson_Haar84(T, V), " K/MPa"); break;
-    case 18: Line("Viscosity = ", 1000000.0 * Viscosity_Haar84(T, V), "*1e-6  Pa s"); break;
-    case 19: Line("Static relative Dielectric constant = ", Dielectric_Haar84(T, V), " "); break;
+    case 18: Pure::Property_Line("Viscosity = ", 1000000.0 * Viscosity_Haar84(T, V), "*1e-6  Pa s"); break;
+    case 19: Pure::Property_Line("Static relative Dielectric constant = ", Dielectric_Haar84(T, V), " "); break;
     default: break;
     }
 }

@@ -18,6 +18,13 @@ void Line(const char* label, double value, bool energy)
                      << (energy ? " J/g)" : " J/gK)");
 }
 
+// A heat capacity, never 0 at a state of the fluid.
+void CapacityLine(const char* label, double value)
+{
+    Line(label, value, false);
+    if (value == 0.0) Pure::No_Value_Warning();
+}
+
 // Items 7 to 13 at the state, the energies also at the typed standard state.
 void Ammonia_Properties(int methode, const Pure::State& s, const Pure::Program&)
 {
@@ -42,8 +49,8 @@ void Ammonia_Properties(int methode, const Pure::State& s, const Pure::Program&)
     case 10: e = &energies[2]; break;
     case 11: e = &energies[3]; break;
     case 8: Line("Function Entropy = ", Entropy_Haar78(s.TK, s.Vcm1), false); return;
-    case 12: Line("Heat capacity (constant V) = ", Cv_Haar78(s.TK, s.Vcm1), false); return;
-    case 13: Line("Heat capacity (constant P) = ", Cp_Haar78(s.TK, s.Vcm1), false); return;
+    case 12: CapacityLine("Heat capacity (constant V) = ", Cv_Haar78(s.TK, s.Vcm1)); return;
+    case 13: CapacityLine("Heat capacity (constant P) = ", Cp_Haar78(s.TK, s.Vcm1)); return;
     default: return;
     }
     const double X0 = e->f(s.T0, s.V0);

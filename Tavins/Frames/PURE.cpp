@@ -404,7 +404,7 @@ void MolarVolumeProcedure(bool compare)
     double Exp = 0.0;
     if (compare)
         Exp = AskExperimental(1, "Experimental molar volume (cc/mol) = ", ExperimentalVolume,
-                          "a molar volume of a fluid (above 0, up to 1e10 cc/mol)");
+                              "a molar volume of a fluid (above 0, up to 1e10 cc/mol)");
 
     // The stable state first: of two roots, the one of lower Gibbs energy; the
     // other (a metastable liquid or vapour) follows as the second solution.
@@ -455,12 +455,6 @@ bool Marginal(double TK, double Vcm)
 // unstable: the equation has left the fluid there (far beyond the densest
 // liquid, or far outside its temperature range). Said after the pressure or
 // temperature where the equation gave one.
-bool NoPhase(double TK, double Vcm)
-{
-    if (!active.row->liquidVapourField) return false;
-    return Between_Spinodals(TK, Vcm) || (Branch_Of(TK, Vcm) == 0 && !Marginal(TK, Vcm));
-}
-
 void UnstableStateWarning(double TK, double Vcm)
 {
     if (!active.row->liquidVapourField) return;
@@ -473,6 +467,14 @@ void UnstableStateWarning(double TK, double Vcm)
     }
 }
 
+// Whether the molar volume at TK is no state of a single phase (the cases that
+// UnstableStateWarning names).
+bool NoPhase(double TK, double Vcm)
+{
+    if (!active.row->liquidVapourField) return false;
+    return Between_Spinodals(TK, Vcm) || (Branch_Of(TK, Vcm) == 0 && !Marginal(TK, Vcm));
+}
+
 void PressureProcedure(bool compare)
 {
     const Row& row = *active.row;
@@ -481,7 +483,7 @@ void PressureProcedure(bool compare)
     double Exp = 0.0;
     if (compare)
         Exp = AskExperimental(1, "Experimental Pressure (MPa) = ", ExperimentalPressure,
-                          "a pressure of a fluid (-1e5 to 1e5 MPa)");
+                              "a pressure of a fluid (-1e5 to 1e5 MPa)");
 
     const double PMPa = ModelPressure(TK, Vcm1);
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
@@ -502,8 +504,9 @@ void TemperatureProcedure(bool compare)
     const double Vcm1 = AskVolume(0, "Molar Volume (cc/mol) = ");
     double Exp = 0.0;
     if (compare)
-        Exp = AskExperimental(1, "Experimental Temperature (\xB0" "Celsius) = ", ExperimentalCelsius,
-                          "a temperature of a fluid (above -273.15, up to 1e5 \xB0" "C)") +
+        Exp = AskExperimental(1, "Experimental Temperature (\xB0" "Celsius) = ",
+                              ExperimentalCelsius,
+                              "a temperature of a fluid (above -273.15, up to 1e5 \xB0" "C)") +
               273.15;
 
     const double TK = ModelTemperature(row.firstT, PMPa, Vcm1);
@@ -754,6 +757,17 @@ void Deviation(double calculated, double experimental, bool breakAfter)
 {
     Console::Item(2) << "Deviation = " << (calculated - experimental) * 100.0 / calculated << " %";
     if (breakAfter) Console::Item(1);
+}
+
+void Property_Line(const char* label, double value, const char* unit)
+{
+    Console::Item(1) << label << value << unit;
+    if (value == 0.0) No_Value_Warning();
+}
+
+void No_Value_Warning()
+{
+    Console::Item(1) << "Warning: no value found, the equation gives none at this state";
 }
 
 int Ask_Homogenisation_Choice()

@@ -187,14 +187,24 @@ void Rule();
 // After a blank line the rule, then "End of program".
 void Closing();
 // Procedures (1) molar volume, (2) pressure and (3) temperature of the frame;
-// nothing for any other number.
+// nothing for any other number. For a checked row, procedure (1) prints the
+// stable root (lower Gibbs energy) first, and each result is followed by a
+// "Warning: " line where no value was found or the state lies outside the
+// equation's range.
 void Volumetric_Procedure(int methode, bool compare);
-// A temperature typed in degrees Celsius, in K.
+// A temperature typed in degrees Celsius, in K; for a checked row one at or
+// below -273.15 C is refused with an "ERROR: " line and asked again.
 double Ask_Celsius(int breaks, const char* prompt);
 // Density (g/cm3) of the fluid at Vcm; 0.0 when Vcm is not positive.
 double Density_Of(double Vcm);
 // "Deviation = " (calculated - experimental) 100 / calculated " %" after a blank line.
 void Deviation(double calculated, double experimental, bool breakAfter);
+// A property that is never 0 at a state of the fluid (a heat capacity, a speed
+// of sound, a viscosity): the line label value unit, and where the model gave no
+// value (0.0) a "Warning: " line after it.
+void Property_Line(const char* label, double value, const char* unit);
+// That warning line alone, for a program that prints such a value in a form of its own.
+void No_Value_Warning();
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
 // the given quantity (0 temperature, 1 pressure) as read; then the typed
 // mode of homogenisation; then the result lines, headed by a warning when they
@@ -203,7 +213,8 @@ int Ask_Homogenisation_Choice();
 int Ask_Homogenisation_Mode();
 void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved = true);
 // Liquid-vapour dialogue: the warning and fixed-point lines and the bulk
-// molar volume (cm3/mol) as read.
+// molar volume (cm3/mol) as read (for a checked row, one at or below 0 is
+// refused and asked again).
 double Ask_Bulk_Volume();
 
 // Molar volume of a state of the fluid at TK and PMPa, searched from the gas

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "Console/CONSOLE.h"
+#include "Tavins/Frames/PURE.h"
 
 namespace Pure {
 
@@ -88,13 +89,13 @@ void Caloric_Properties(int methode, const State& s, const Program& program)
         }
         break;
     }
-    case 12: Line("Heat capacity (constant V) = ", At(m.Cv, s.TK, s.Vcm1), " J/(mol K)"); break;
-    case 13: Line("Heat capacity (constant P) = ", At(m.Cp, s.TK, s.Vcm1), " J/(mol K)"); break;
-    case 14: Line("Speed of sound = ", At(m.Sound, s.TK, s.Vcm1), " m/s"); break;
+    case 12: Property_Line("Heat capacity (constant V) = ", At(m.Cv, s.TK, s.Vcm1), " J/(mol K)"); break;
+    case 13: Property_Line("Heat capacity (constant P) = ", At(m.Cp, s.TK, s.Vcm1), " J/(mol K)"); break;
+    case 14: Property_Line("Speed of sound = ", At(m.Sound, s.TK, s.Vcm1), " m/s"); break;
     case 15: Line("Joule-Thomson coefficient = ", At(m.Joule_Thomson, s.TK, s.Vcm1), " K/MPa"); break;
     case 16:
         if (program.row->lastProperty >= 16)
-            Line("Viscosity = ", At(m.Viscosity, s.TK, s.Vcm1), "*1e-6  Pa s");
+            Property_Line("Viscosity = ", At(m.Viscosity, s.TK, s.Vcm1), "*1e-6  Pa s");
         break;
     default: break;
     }
