@@ -120,6 +120,8 @@ Mixture::Program Row()
     p.fugacity = Fugacity;
     p.volumeFugacity = Didad11::Volume_Fugacity;
     p.EoS = 63;
+    // Its pressure at a volume sets the interpolation parameter to 1.
+    p.gibbsByFugacity = true;
     p.hooks.fluidState = FluidState;
     p.hooks.pureState = PureState;
     p.hooks.afterVolume = AfterVolume;

@@ -52,6 +52,8 @@ Mixture::Program Row()
     p.fugacity = Fugacity_Lee;
     p.volumeFugacity = Didad7::Volume_Fugacity;
     p.EoS = 39;
+    // Its pressure at a volume is a search over the reference fluids.
+    p.gibbsByFugacity = true;
     return p;
 }
 

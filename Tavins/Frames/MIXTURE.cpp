@@ -305,14 +305,29 @@ void Pass::MolarVolume()
 }
 
 // Whether the liquid-side root has the lower molar Gibbs energy of the two
-// roots at TK and PMPa. At one temperature the molar Gibbs energy of a
-// fluid is R T sum x_i ln f_i up to terms that are the same for both
-// roots, so the sign of sum x_i ln(f_i(liquid) / f_i(vapour)) decides. A
-// model that gives the salts no fugacities of their own folds them into the
-// water. Undecided (false: the vapour side stays first) where a fugacity is
-// not a positive finite number.
+// roots at TK and PMPa. From the pressure alone, along the isotherm,
+//   G(vapour) - G(liquid) = integral from V_l to V_v of (P - P_eos(V)) dV
+// (Simpson's rule over ln V); a program whose pressure function is no
+// single-valued P(V) of the same model (a search, or one that changes the
+// model's parameters) judges instead from its fugacities: at one temperature
+// G / (R T) = sum x_i ln f_i up to terms that are the same for both roots.
+// Where a pressure of the isotherm is not a finite number the fugacities
+// judge too. Undecided (false: the vapour side stays first) where they
+// cannot either.
 bool Pass::LiquidStable(double Vvapour, double Vliquid)
 {
+    if (!program.gibbsByFugacity) {
+        const int n = 128;
+        const double a = std::log(Vliquid), h = (std::log(Vvapour) - a) / n;
+        double sum = 0.0;
+        for (int i = 0; i <= n && std::isfinite(sum); ++i) {
+            const double V = std::exp(a + i * h);
+            const double P = program.saltModel.pressure ? program.saltModel.pressure(bulk, salt, TK, V)
+                                                        : program.pressure(bulk, TK, V);
+            sum += (i == 0 || i == n ? 1.0 : (i % 2 ? 4.0 : 2.0)) * (PMPa - P) * V;
+        }
+        if (std::isfinite(sum)) return sum > 0.0;
+    }
     Fugacity(1, bulk, salt, TK, PMPa, Vvapour);
     Fugacity(2, bulk, salt, TK, PMPa, Vliquid);
     double x[10];

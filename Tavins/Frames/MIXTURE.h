@@ -193,6 +193,10 @@ struct Program {
     bool ranged = false;
     Console::Range range{0.0, 0.0, 0.0};
     double rangePmin = 0.0;
+    // Whether the stable one of two roots is judged from the model's
+    // fugacities rather than from its pressure along the isotherm (for a
+    // pressure function that searches, or changes the model's parameters).
+    bool gibbsByFugacity = false;
     // Whether the program's afterResult hook itself explains a pressure or
     // temperature that was not found.
     bool explainsMissingResult = false;

@@ -152,9 +152,13 @@ TEST(SalinityDialogue, CompositionAskedAgainUntilTheSumIsOne)
     EXPECT_DOUBLE_EQ(r.xsalt[1], 0.05);
     EXPECT_TRUE(r.salinity.Salty());
 
-    const Result g = Answer(OneSalt(), "2\n10\n1.2\n0\n");
-    EXPECT_NEAR(g.xgas[0], -0.2 * nw / (nw + 1.9012050), 1e-9);
-    EXPECT_NEAR(g.xsalt[0], -0.2 * 1.9012050 / (nw + 1.9012050), 1e-9);
+    // Gases above 1 leave negative shares of water and salt: no fluid, the
+    // fractions are asked again.
+    const Result g = Answer(OneSalt(), "2\n10\n1.2\n0\n0.2\n0\n");
+    EXPECT_NE(g.text.find("ERROR: fractions must lie between 0 and 1\n\nFluid mixture:"), std::string::npos)
+        << g.text;
+    EXPECT_NEAR(g.xgas[0], 0.8 * nw / (nw + 1.9012050), 1e-9);
+    EXPECT_NEAR(g.xsalt[0], 0.8 * 1.9012050 / (nw + 1.9012050), 1e-9);
 
     const Result n = Answer(OneSalt(), "1\n0.1\n0.2\n0.7\n");
     EXPECT_FALSE(n.salinity.Salty());
