@@ -48,6 +48,7 @@ bool Outside(const Range& range, double TK, double PMPa)
     const double TC = TK - 273.15;
     if (!(TC >= range.Tmin && TC <= range.Tmax)) return true;
     if (!std::isfinite(PMPa)) return true;
+    if (range.Pmin > 0.0 && PMPa < range.Pmin) return true;
     return range.Pmax > 0.0 && PMPa > range.Pmax;
 }
 
@@ -56,7 +57,10 @@ bool Range_Warning(int breaks, const Range& range, double TK, double PMPa)
     if (!Outside(range, TK, PMPa)) return false;
     std::ostream& o = Item(breaks);
     o << "Warning: outside the range of the equation (" << range.Tmin << " to " << range.Tmax << " \xB0" "C";
-    if (range.Pmax > 0.0) o << ", up to " << range.Pmax << " MPa";
+    if (range.Pmin > 0.0 && range.Pmax > 0.0)
+        o << ", " << range.Pmin << " to " << range.Pmax << " MPa";
+    else if (range.Pmax > 0.0)
+        o << ", up to " << range.Pmax << " MPa";
     o << ")";
     return true;
 }

@@ -51,11 +51,13 @@ bool IsInteger(const std::string& token, int* value);
 void RefuseToken(const std::string& token, const char* what);
 
 // The range of temperature (degrees Celsius) and pressure (MPa) over which a model was
-// fitted or declared valid. Pmax of 0 or less means no stated upper pressure.
+// fitted or declared valid. Pmax of 0 or less means no stated upper pressure; Pmin, the
+// lowest pressure of a model fitted at high pressures only, 0 where none is stated.
 struct Range {
     double Tmin;
     double Tmax;
     double Pmax;
+    double Pmin = 0.0;
 };
 
 // True when the state at TK (kelvin) and PMPa lies outside the range (a bound is
@@ -64,7 +66,8 @@ bool Outside(const Range& range, double TK, double PMPa);
 
 // After a result at TK and PMPa outside the range, writes the item (with `breaks` line
 // breaks) "Warning: outside the range of the equation (Tmin to Tmax \xB0C, up to Pmax
-// MPa)", without the pressure part when Pmax is not positive. Returns whether it wrote.
+// MPa)", with "Pmin to Pmax MPa" where the range has a lowest pressure and without the
+// pressure part when Pmax is not positive. Returns whether it wrote.
 bool Range_Warning(int breaks, const Range& range, double TK, double PMPa);
 
 // Runs a program's dialogue. Returns 0 when `body` completes; at end of input calls

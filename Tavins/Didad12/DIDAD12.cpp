@@ -139,8 +139,7 @@ Mixture::Program Row()
     // Sterner and Bodnar measured H2O-CO2 fluids from 400 to 700 C and up to
     // 6 kbar; the banner puts the model above 200 MPa.
     p.ranged = true;
-    p.range = {400.0, 700.0, 600.0};
-    p.rangePmin = 200.0;
+    p.range = {400.0, 700.0, 600.0, 200.0};
     return p;
 }
 

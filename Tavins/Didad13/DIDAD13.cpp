@@ -40,15 +40,12 @@ const Pure::Row& Didad13()
 
 // The equation's range as its banner states it: 100 to 1000 C, 200 to 1000
 // MPa.
-const Console::Range kRange = {100.0, 1000.0, 1000.0};
-constexpr double kLowestRangeMPa = 200.0;
+const Console::Range kRange = {100.0, 1000.0, 1000.0, 200.0};
 
-// After a result at TK and PMPa outside the range, the range warning. The
-// shared range has no lowest pressure: below 200 MPa the warning is given by
-// handing it a temperature that is no value, which it counts as outside.
+// After a result at TK and PMPa outside the range, the range warning.
 void RangeWarning(double TK, double PMPa)
 {
-    Console::Range_Warning(1, kRange, PMPa < kLowestRangeMPa ? std::nan("") : TK, PMPa);
+    Console::Range_Warning(1, kRange, TK, PMPa);
 }
 
 // A value that is no state is refused as the console refuses a token that is

@@ -291,8 +291,7 @@ Mixture::Program Row()
     // Belonoshko and Saxena fitted their equation to molecular dynamics
     // between 400 and 4000 K and from 5 to 1000 kbar.
     p.ranged = true;
-    p.range = {126.85, 3726.85, 100000.0};
-    p.rangePmin = 500.0;
+    p.range = {126.85, 3726.85, 100000.0, 500.0};
     return p;
 }
 

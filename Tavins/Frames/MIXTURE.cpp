@@ -644,14 +644,7 @@ void Pass::LiquidVapour()
 
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
 {
-    if (!program.ranged) return false;
-    const Console::Range& r = program.range;
-    if (!(program.rangePmin > 0.0)) return Console::Range_Warning(breaks, r, TK, PMPa);
-    if (!Console::Outside(r, TK, PMPa) && PMPa >= program.rangePmin) return false;
-    // A model fitted above a lowest pressure: that bound stands before the highest.
-    Console::Item(breaks) << "Warning: outside the range of the equation (" << r.Tmin << " to " << r.Tmax
-                          << " \xB0" "C, " << program.rangePmin << " to " << r.Pmax << " MPa)";
-    return true;
+    return program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa);
 }
 
 double AskTemperature(int breaks, const std::string& prompt)

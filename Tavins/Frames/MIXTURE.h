@@ -192,7 +192,6 @@ struct Program {
     // result of procedures 1 to 5 outside it is followed by a warning line.
     bool ranged = false;
     Console::Range range{0.0, 0.0, 0.0};
-    double rangePmin = 0.0;
     // Whether the stable one of two roots is judged from the model's
     // fugacities rather than from its pressure along the isotherm (for a
     // pressure function that searches, or changes the model's parameters).

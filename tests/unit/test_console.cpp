@@ -140,6 +140,11 @@ TEST_F(Dialogue, RangeWarningOnlyOutsideTheRange)
     EXPECT_FALSE(Console::Outside(noPressure, 300.0, 1e6));
     EXPECT_TRUE(Console::Range_Warning(1, noPressure, 100.0, 1.0));
     EXPECT_EQ(output.str(), "\nWarning: outside the range of the equation (-56.558 to 1100 \xB0" "C)");
+    output.str("");
+    const Console::Range highPressure{100.0, 1000.0, 1000.0, 200.0};
+    EXPECT_FALSE(Console::Outside(highPressure, 773.15, 200.0));
+    EXPECT_TRUE(Console::Range_Warning(1, highPressure, 773.15, 150.0));
+    EXPECT_EQ(output.str(), "\nWarning: outside the range of the equation (100 to 1000 \xB0" "C, 200 to 1000 MPa)");
 }
 
 }  // namespace

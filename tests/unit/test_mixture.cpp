@@ -310,7 +310,7 @@ TEST(MixtureFrame, RangeWarning)
     EXPECT_NE(hot.find(" bar)\nWarning: outside the range of the equation (0 to 100 \xB0" "C, up to 50 MPa)"),
               std::string::npos)
         << hot;
-    p.rangePmin = 10.0;
+    p.range.Pmin = 10.0;
     const std::string low = Transcript(p, "1\n2\nn\n26.85\n500\n");
     EXPECT_NE(low.find("Warning: outside the range of the equation (0 to 100 \xB0" "C, 10 to 50 MPa)"),
               std::string::npos)
