@@ -315,7 +315,10 @@ TEST_F(LvequilTest, SingleStateEverywhereIsNoSolution)
 }
 
 // The complete transcript of a one-step run: pure CH4 at 1 MPa from 300 K, where
-// the Raoult start has K = 1 and the stand-in confirms K = 1.
+// the Raoult start has K = 1 and the stand-in confirms K = 1. A fluid whose two
+// phases have equal fugacities at every pressure has no definite bubble
+// temperature: the temperature-given search at 300 K ends at another pressure
+// than 1 MPa, so the stop is reported as no point of the curve.
 TEST_F(LvequilTest, OneStepTranscriptIsExact)
 {
     double methane[10] = {0.0, 0.0, 1.0};
@@ -340,11 +343,12 @@ TEST_F(LvequilTest, OneStepTranscriptIsExact)
         "\n\nPhase 2\t\t2000 cc/mol"
         "\nx(CH4)\t\t1 (f = 1 MPa)"
         "\n"
+        "\nNo solution: no bubble point at this pressure on the curve through the first temperature"
         "\n\nDo you want to change the numerical approximation? (y/n) n\n";
     EXPECT_EQ(d.Text(), expected);
     EXPECT_EQ(T, 300.0);
     EXPECT_EQ(P, 1.0);
-    EXPECT_TRUE(Lvequil::Solution_Found());
+    EXPECT_FALSE(Lvequil::Solution_Found());
     // Write-back: densities from the molar masses, fractions as printed.
     EXPECT_NEAR(Density[kLiquid], kMolarMassCH4 / 40.0, 1e-12);
     EXPECT_NEAR(Density[kVapour], kMolarMassCH4 / 2000.0, 1e-12);
@@ -366,7 +370,7 @@ TEST_F(LvequilTest, ChecksOfTheTable)
         const char* message;  // expected line, or nullptr
         bool solved;
     } const cases[] = {
-        {"one component, K = 1", UnitFugacity, nullptr, nullptr, true},
+        {"one component, K = 1", UnitFugacity, nullptr, nullptr, false},
         {"two components, K = 1", UnitFugacity, bulk,
          "\nWarning: phases have nearly equal compositions, possible trivial solution\n", false},
         {"two components, K = 1, fugacities", UnitFugacity, bulk,
