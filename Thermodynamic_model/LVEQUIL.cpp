@@ -20,8 +20,6 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -295,6 +293,16 @@ public:
             case Next::Probe: Probe(); break;
             case Next::Secant: SecantStep(); break;
             }
+            // Beyond 10 GPa or 10000 K no model of the package describes a fluid: a
+            // search that goes there will not come back to two phases. It stops at
+            // its last iterate within that range.
+            if (OutOfRange() && step != Next::AtStart) {
+                result = xlow_;
+                SetIterate();
+                leftRange_ = true;
+                stopped_ = true;
+                return true;
+            }
             Evaluate();
             if (kind_ == Kind::FixedVolume)
                 Split(VolumeBalance(), true);
@@ -302,13 +310,6 @@ public:
                 Split(Fgas, false);
             fhigh_ = xsum_ - ysum_;
             if (NextAfter(step)) {
-                stopped_ = true;
-                return true;
-            }
-            // Beyond 10 GPa or 10000 K no model of the package describes a fluid: a
-            // search that has gone there will not come back to two phases.
-            if (OutOfRange()) {
-                leftRange_ = true;
                 stopped_ = true;
                 return true;
             }
@@ -1251,7 +1252,6 @@ bool MapsBack(const BubbleDewCall& c, double TK, double PMPa)
     const SharedState kept(c.phaseX, c.phaseY);
     const CurvePoint p = StartPoint(c, TK);
     kept.Restore();
-    if (std::getenv("LVDEBUG")) std::fprintf(stderr, "MapsBack T=%.17g P=%.17g found=%d Pback=%.17g\n", TK, PMPa, p.found, p.PMPa);
     return p.found && std::fabs(p.PMPa - PMPa) <= 1e-6 * PMPa;
 }
 
