@@ -284,6 +284,13 @@ public:
     bool Run()
     {
         stopped_ = false;
+        // A fixed temperature or pressure beyond the range of the models (see
+        // OutOfRange) leaves nothing to search.
+        if ((temperatureIterated ? Ph : Th) > 1e4) {
+            fixedOutside_ = true;
+            stopped_ = true;
+            return true;
+        }
         for (int j = 1; j <= maxit; ++j) {
             ++amount_;
             const Next step = next_;
@@ -647,7 +654,7 @@ private:
     bool Solved() const
     {
         if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || SumsMissOne() ||
-            FugacitiesDiffer() || leftRange_ || offCurve_)
+            FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_)
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -734,6 +741,9 @@ private:
         }
         if (!SumsMissOne() && FugacitiesDiffer())
             Console::Item(1) << "No solution: fugacities of a component differ between the phases";
+        if (fixedOutside_)
+            Console::Item(1) << (temperatureIterated ? "No solution: the pressure lies beyond the range of the model"
+                                                     : "No solution: the temperature lies beyond the range of the model");
         if (leftRange_)
             Console::Item(1) << (temperatureIterated ? "No solution: the temperature left the range of the model"
                                                      : "No solution: the pressure left the range of the model");
@@ -891,6 +901,7 @@ private:
     int printed_ = 0;             // counts already on the counter line
     bool stopped_ = false;        // the last run ended at a stop
     bool leftRange_ = false;      // the search went beyond the range of the models
+    bool fixedOutside_ = false;   // the fixed temperature or pressure lies beyond it
     bool offCurve_ = false;       // a two-phase point other than the one asked for
     bool noPhaseVolume_ = false;  // the last volume balance met a phase volume of 0
     Next next_ = Next::Secant;
@@ -1265,7 +1276,7 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
     const double T0 = e->Th;
     e->Run();
-    if (methode != 0 || !(PMPa > 0.0) || !std::isfinite(PMPa)) return e;
+    if (methode != 0 || !(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     if (e->SolvedNow() && MapsBack(c, e->Th, PMPa)) return e;
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;
