@@ -1152,6 +1152,27 @@ CurvePoint StartPoint(const BubbleDewCall& c, double TK)
     return p.found ? p : EnginePressureAt(c, TK);
 }
 
+// The curve's point at TK where the engine's own start leads to none: successive
+// substitution from Wilson's K-factors at start pressures around the Raoult
+// pressure (from a tenth to ten times it).
+CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
+{
+    const bool dew = c.mode == 1;
+    double P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+    if (!(P0 > 0.0)) P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+    if (!(P0 > 0.0 && P0 < 1e4)) P0 = 1.0;
+    for (double factor : {1.0, 0.5, 2.0, 0.25, 4.0, 0.1, 10.0}) {
+        CurvePoint start;
+        start.PMPa = P0 * factor;
+        K_Wilson(TK, start.PMPa);
+        for (int i = 0; i < kGases; ++i) start.K[i] = Kgas[i];
+        for (int j = 0; j < kSalts; ++j) start.Ks[j] = Ksalt[j];
+        const CurvePoint p = PressureAt(c, TK, &start);
+        if (p.found) return p;
+    }
+    return CurvePoint{};
+}
+
 // Relative distance of a pressure of the curve from the given one, as a
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
@@ -1276,7 +1297,29 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
     const double T0 = e->Th;
     e->Run();
-    if (methode != 0 || !(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
+    if (methode == 1) {
+        if (e->SolvedNow() || !(TK > 0.0) || !(TK <= 1e4)) return e;
+        // The secant from the engine's start ended without two phases in
+        // equilibrium: the point from other starts, where there is one.
+        const SharedState kept(c.phaseX, c.phaseY);
+        const CurvePoint at = LadderPoint(c, TK);
+        if (at.found) {
+            auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
+                                              c.bulkSalt);
+            f->Th = TK;
+            f->Ph = at.PMPa;
+            f->Fgas = c.mode == 1 ? 1.0 : 0.0;
+            for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+            for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+            f->StartFrom(0.1, at.PMPa);
+            f->CarryCount(e->Count());
+            f->Run();
+            if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
+        }
+        kept.Restore();
+        return e;
+    }
+    if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     if (e->SolvedNow() && MapsBack(c, e->Th, PMPa)) return e;
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;

@@ -639,18 +639,19 @@ TEST_F(LvequilTest, VapourVolumeZeroIsReportedNotDividedBy)
     ExpectNoNonFinite(text);
 }
 
-// Below every triple point the Raoult start pressure is 0; the iterate stays at 0,
-// where the relative step does not exist. With K = 1 the zero function is 0 and the
-// table says that no pressure was found.
-TEST_F(LvequilTest, IterateOfZeroIsNoSolution)
+// Below every triple point (10 K) the Raoult start pressure is 0, where the
+// relative step does not exist and the secant stays; the bubble point of the
+// fluid is then found from other starts: the closed form sum z_i Psat_i.
+TEST_F(LvequilTest, BubblePointBelowEveryTriplePoint)
 {
     double T = 10.0, P = 1.0;
     Dialogue d("n\n");
     BubbleDew_Point(RaoultFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
     const std::string text = d.Text();
-    EXPECT_NE(text.find("\nPressure = 0 MPa, 0 bar\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nNo solution: pressure is not positive\n"), std::string::npos) << text;
-    EXPECT_EQ(P, 0.0);
+    const double expected = bulk[kCO2] * Psat(kCO2, 10.0) + bulk[kCH4] * Psat(kCH4, 10.0);
+    EXPECT_NEAR(P, expected, 1e-9 * expected) << text;
+    EXPECT_TRUE(Lvequil::Solution_Found());
+    EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
     ExpectNoNonFinite(text);
 }
 

@@ -225,6 +225,29 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
     }
 }
 
+// The pressure at given temperatures, bubble and dew, on Peng-Robinson, CO2-CH4
+// 0.9/0.1: from -70 C (below the triple point of CO2, where the Raoult start of
+// CO2 is missing and the secant from it once ended on a trivial split at 2.95
+// MPa) to 0 C, equal to the successive substitution from Wilson's K-factors.
+TEST(LvequilSweepCases, TemperatureGivenMatchesSuccessiveSubstitution)
+{
+    const Composition z = Mix({{1, 0.9}, {2, 0.1}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    for (int mode : {2, 1}) {
+        for (double T : {203.15, 213.15, 233.15, 253.15, 273.15}) {
+            SCOPED_TRACE(testing::Message() << (mode == 1 ? "dew" : "bubble") << " at " << T << " K");
+            const Point p = CurveStart(kPeng, z, mode == 1, T);
+            ASSERT_TRUE(p.found);
+            const Lvequil::Result r =
+                Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, mode);
+            ASSERT_EQ(r.status, Lvequil::Status::Solved);
+            EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
+            ExpectTwoDistinctPhases(r, z);
+        }
+    }
+}
+
 // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
 // point at 300 C from the engine against the successive substitution.
 TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
