@@ -20,6 +20,7 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 #include "Console/CONSOLE.h"
@@ -69,16 +70,51 @@ const char* const saltPrompt[kSalts] = {
 const char* const kRule =
     "***************************************************************************";
 
+// Half a unit in the sixth significant digit of a triple-point temperature in
+// degrees Celsius, as the programs print it (0.01 for water, -56.558 for CO2):
+// a temperature typed from the printed value lies within it, and the conversion
+// to kelvin adds rounding of its own (0.01 C is 273.15999999999997 K).
+double PrintedRounding(double TtK)
+{
+    const double celsius = std::fabs(TtK - 273.15);
+    const double unit = celsius > 0.0 ? std::pow(10.0, std::floor(std::log10(celsius)) - 5.0) : 0.0;
+    return 0.5 * unit + 1e-12 * TtK;
+}
+
+// A gas's vapour pressure at TK. The curve has none below its triple point: a
+// temperature within the printed rounding of the triple point is the triple
+// point itself. With `metastable`, below it the curve is continued by
+// Clausius-Clapeyron (ln P linear in 1/T, with the slope at the triple point)
+// down to half the triple-point temperature: the start estimate of the
+// metastable liquid-vapour equilibrium there.
+double VapourPressure(int i, double TK, bool metastable)
+{
+    const double Ps = saturationCurve[i](TK);
+    if (Ps > 0.0 || !(TK > 0.0)) return Ps;
+    const double Tt = gasRecord[i]->Ttrip;
+    if (!(TK < Tt)) return Ps;
+    const double Pt = saturationCurve[i](Tt);
+    if (Tt - TK <= PrintedRounding(Tt)) return Pt;
+    // The continuation serves a liquid somewhat undercooled, not the cold limit.
+    if (!metastable || !(Pt > 0.0) || TK < 0.5 * Tt) return Ps;
+    const double T2 = Tt * 1.001;
+    const double P2 = saturationCurve[i](T2);
+    if (!(P2 > Pt)) return Ps;
+    const double slope = std::log(P2 / Pt) / (1.0 / T2 - 1.0 / Tt);
+    return Pt * std::exp(slope * (1.0 / TK - 1.0 / Tt));
+}
+
 // Start K-factors from Raoult's law: K_i = Psat_i / P, with P the Raoult bubble
 // pressure (Fgas 0, w is the liquid) or dew pressure (otherwise, w is the vapour).
-// Returns P in MPa, 0 when there is none (all K then stay 1).
-double K_Raoult(int Fgas, double TK, const double* w)
+// Returns P in MPa, 0 when there is none (all K then stay 1). With `metastable`
+// the vapour pressures below the triple points are continued (see VapourPressure).
+double K_Raoult(int Fgas, double TK, const double* w, bool metastable = false)
 {
     double P = 0.0;
     double Ps[kGases] = {0.0};
     for (int i = 0; i < kGases; ++i) Kgas[i] = 1.0;
     if (!(TK > 0.0)) return 0.0;
-    for (int i = 0; i < kGases; ++i) Ps[i] = saturationCurve[i](TK);
+    for (int i = 0; i < kGases; ++i) Ps[i] = VapourPressure(i, TK, metastable);
     if (Fgas == 0) {
         for (int i = 0; i < kGases; ++i) P += w[i] * Ps[i];
     } else {
@@ -241,14 +277,22 @@ public:
         next_ = std::fabs(fhigh_) <= kStartRounding ? Next::AtStart : Next::Secant;
         probes_ = 0;
         amount_ = 0;
-        Console::Item(2) << "Iteration number:";
     }
 
-    // The step loop with its reports and restarts, then the write-back.
-    void Iterate()
+    // One budget of steps without any console: true when a stop test fired (or
+    // the search left the range of the models), false when the budget ran out.
+    bool Run()
     {
-        for (int j = 1; j <= maxit_; ++j) {
-            Console::Item(0) << ' ' << ++amount_;
+        stopped_ = false;
+        // A fixed temperature or pressure beyond the range of the models (see
+        // OutOfRange) leaves nothing to search.
+        if ((temperatureIterated ? Ph : Th) > 1e4) {
+            fixedOutside_ = true;
+            stopped_ = true;
+            return true;
+        }
+        for (int j = 1; j <= maxit; ++j) {
+            ++amount_;
             const Next step = next_;
             switch (step) {
             case Next::AtStart: SetIterate(); break;
@@ -256,13 +300,38 @@ public:
             case Next::Probe: Probe(); break;
             case Next::Secant: SecantStep(); break;
             }
+            // Beyond 10 GPa or 10000 K no model of the package describes a fluid: a
+            // search that goes there will not come back to two phases. It stops at
+            // its last iterate within that range.
+            if (OutOfRange() && step != Next::AtStart) {
+                result = xlow_;
+                SetIterate();
+                leftRange_ = true;
+                stopped_ = true;
+                return true;
+            }
             Evaluate();
             if (kind_ == Kind::FixedVolume)
                 Split(VolumeBalance(), true);
             else
                 Split(Fgas, false);
             fhigh_ = xsum_ - ysum_;
-            if (!NextAfter(step)) continue;
+            if (NextAfter(step)) {
+                stopped_ = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The console side of a search that has run: the counter line, then at a stop
+    // the result table, the checks and the restart question; a restart runs the
+    // search again from the typed values. The write-back ends it.
+    void Converse()
+    {
+        Console::Item(2) << "Iteration number:";
+        PrintCounts();
+        while (stopped_) {
             Table();
             Checks();
             char yn = Console::AskYesNo(2, "Do you want to change the numerical approximation? (y/n) ",
@@ -271,15 +340,65 @@ public:
                 solved = Solved();
                 break;
             }
-            j = 0;  // a fresh budget of steps
             Restart();
+            Run();
+            PrintCounts();
         }
         WriteBack();
+    }
+
+    // The search without a console: its stop is accepted.
+    void Conclude()
+    {
+        solved = stopped_ && Solved();
+        WriteBack();
+    }
+
+    // Whether the last budget ended at a stop.
+    bool StoppedAtEnd() const { return stopped_; }
+
+    // The value of the search as it stands.
+    Lvequil::Result Value() const
+    {
+        Lvequil::Result r;
+        r.status = solved ? Lvequil::Status::Solved
+                          : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
+        r.TK = Th;
+        r.PMPa = Ph;
+        r.volumeFractionVapour = Fvol;
+        r.zeroFunction = fhigh_;
+        r.iterations = amount_;
+        Fill(&r.liquid, xgas_, xsalt_, phaseX_);
+        Fill(&r.vapour, ygas_, ysalt_, phaseY_);
+        return r;
     }
 
     // Set when the iteration ended at a stop that is a solution (see Solved); false
     // after a budget that ran out.
     bool solved = false;
+
+    // Step budget of one run.
+    int maxit = 10000;
+
+    // Steps already made before this search (a search that takes over from another).
+    void CarryCount(int steps) { amount_ = steps; }
+    int Count() const { return amount_; }
+
+    // A stop that is a solution, as the restart question's "n" would judge it.
+    bool SolvedNow() const { return stopped_ && Solved(); }
+
+    // The search ended at a two-phase point that is not the one asked for: another
+    // branch of the equilibrium (a liquid-liquid split) or another pressure than
+    // the given one along the curve.
+    void MarkOffCurve() { offCurve_ = true; }
+
+    // Start split and secant start from the K-factors in force, at the estimate x2.
+    void StartFrom(double x1, double x2)
+    {
+        Split(Fgas, false);
+        NormaliseStart();
+        SecantStart(x1, x2);
+    }
 
 private:
     static void SplitOne(double K, double z, double F, double* x, double* y)
@@ -287,6 +406,54 @@ private:
         double q = (K - 1.0) * F + 1.0;
         *x = q > 0.0 ? z / q : z;
         *y = K * *x;
+    }
+
+    void PrintCounts()
+    {
+        for (; printed_ < amount_;) Console::Item(0) << ' ' << ++printed_;
+    }
+
+    bool OutOfRange() const { return result > 1e4; }
+
+    void Fill(Lvequil::Phase* p, const double* gas, const double* salt, int ph) const
+    {
+        p->volume = Molar_Volume[ph];
+        for (int i = 0; i < kGases; ++i) {
+            p->gas[i] = gas[i];
+            p->fugacity[i] = gasRecord[i]->Fugacity[ph];
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            p->salt[j] = salt[j];
+            p->saltFugacity[j] = saltRecord[j]->Fugacity[ph];
+        }
+    }
+
+    int Components() const
+    {
+        int n = 0;
+        for (int i = 0; i < kGases; ++i)
+            if (bulkGas_[i] > 0.0) ++n;
+        for (int j = 0; j < kSalts; ++j)
+            if (bulkSalt_[j] > 0.0) ++n;
+        return n;
+    }
+
+    // Two phases of one composition (every fraction within 1e-4) and nearly one
+    // molar volume (within 1 %) are one phase of a mixture: the split is trivial
+    // and no homogenisation point. A pure fluid has one composition in both phases
+    // at every split; for it only one molar volume (OneState) is one state.
+    bool Trivial() const
+    {
+        if (OneState()) return true;
+        if (Components() < 2 || !PhaseVolumes()) return false;
+        const double VX = Molar_Volume[phaseX_];
+        const double VY = Molar_Volume[phaseY_];
+        if (!(std::fabs(VX - VY) <= 0.01 * std::fmax(VX, VY))) return false;
+        for (int i = 0; i < kGases; ++i)
+            if (bulkGas_[i] > 0.0 && !(std::fabs(xgas_[i] - ygas_[i]) <= 1e-4)) return false;
+        for (int j = 0; j < kSalts; ++j)
+            if (bulkSalt_[j] > 0.0 && !(std::fabs(xsalt_[j] - ysalt_[j]) <= 1e-4)) return false;
+        return true;
     }
 
     // Half a secant step; an iterate that would not be positive becomes half the last.
@@ -325,7 +492,7 @@ private:
     // out does a single state meet the stop tests.
     bool NextAfter(Next step)
     {
-        const bool one = OneState();
+        const bool one = Trivial();
         if (step != Next::Retreat) retreats_ = 0;
         next_ = Next::Secant;
         if ((one || !PhaseVolumes()) && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
@@ -486,8 +653,8 @@ private:
     // and 1.
     bool Solved() const
     {
-        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || OneState() || SumsMissOne() ||
-            FugacitiesDiffer())
+        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || SumsMissOne() ||
+            FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_)
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -574,15 +741,21 @@ private:
         }
         if (!SumsMissOne() && FugacitiesDiffer())
             Console::Item(1) << "No solution: fugacities of a component differ between the phases";
+        if (fixedOutside_)
+            Console::Item(1) << (temperatureIterated ? "No solution: the pressure lies beyond the range of the model"
+                                                     : "No solution: the temperature lies beyond the range of the model");
+        if (leftRange_)
+            Console::Item(1) << (temperatureIterated ? "No solution: the temperature left the range of the model"
+                                                     : "No solution: the pressure left the range of the model");
+        if (Trivial() && result > 0.0)
+            Console::Item(1) << "No solution: both phases are one and the same state";
+        else if (offCurve_)
+            Console::Item(1) << (Fgas == 1.0 ? "No solution: no dew point at this pressure on the curve through the first temperature"
+                                             : "No solution: no bubble point at this pressure on the curve through the first temperature");
         // A fluid of one component has the same composition in both phases at every
         // solution: comparing compositions then says nothing, and the density check
         // alone detects a trivial solution.
-        int components = 0;
-        for (int i = 0; i < kGases; ++i)
-            if (bulkGas_[i] > 0.0) ++components;
-        for (int j = 0; j < kSalts; ++j)
-            if (bulkSalt_[j] > 0.0) ++components;
-        bool differ = components == 1;
+        bool differ = Components() == 1;
         for (int k = 0; k < kGases && !differ; ++k)
             if (bulkGas_[k] > 0.0 && std::fabs(xgas_[k] - ygas_[k]) > 1e-5) differ = true;
         if (!differ)
@@ -665,6 +838,8 @@ private:
             else
                 result = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
         }
+        leftRange_ = false;
+        offCurve_ = false;
         SetIterate();
         Evaluate();
         // A typed start at which the fluid has a single state: probe around it.
@@ -722,8 +897,12 @@ private:
     double flow_ = 0.0;
     double dx_ = 0.0;
     double precision_ = 1e-12;
-    const int maxit_ = 10000;
     int amount_ = 0;
+    int printed_ = 0;             // counts already on the counter line
+    bool stopped_ = false;        // the last run ended at a stop
+    bool leftRange_ = false;      // the search went beyond the range of the models
+    bool fixedOutside_ = false;   // the fixed temperature or pressure lies beyond it
+    bool offCurve_ = false;       // a two-phase point other than the one asked for
     bool noPhaseVolume_ = false;  // the last volume balance met a phase volume of 0
     Next next_ = Next::Secant;
     double x1_ = 0.0;                 // fixed start point of the secant
@@ -749,6 +928,461 @@ private:
     static constexpr double kFugacityTolerance = 1e-3;
 };
 
+// What an engine call leaves in shared state: the molar volumes, the fugacity
+// coefficients and fugacities of both phase slots, and the K-factors. The checks
+// that run further searches for one call put back the state of the search they
+// report.
+class SharedState {
+public:
+    SharedState(int phaseX, int phaseY) : slot_{phaseX, phaseY}
+    {
+        for (int s = 0; s < 2; ++s) {
+            volume_[s] = Molar_Volume[slot_[s]];
+            for (int i = 0; i < kGases; ++i) {
+                gasCoefficient_[s][i] = gasRecord[i]->Coefficient[slot_[s]];
+                gasFugacity_[s][i] = gasRecord[i]->Fugacity[slot_[s]];
+            }
+            for (int j = 0; j < kSalts; ++j) {
+                saltCoefficient_[s][j] = saltRecord[j]->Coefficient[slot_[s]];
+                saltFugacity_[s][j] = saltRecord[j]->Fugacity[slot_[s]];
+            }
+        }
+        for (int i = 0; i < kGases; ++i) kgas_[i] = Kgas[i];
+        for (int j = 0; j < kSalts; ++j) ksalt_[j] = Ksalt[j];
+    }
+
+    void Restore() const
+    {
+        for (int s = 0; s < 2; ++s) {
+            Molar_Volume[slot_[s]] = volume_[s];
+            for (int i = 0; i < kGases; ++i) {
+                gasRecord[i]->Coefficient[slot_[s]] = gasCoefficient_[s][i];
+                gasRecord[i]->Fugacity[slot_[s]] = gasFugacity_[s][i];
+            }
+            for (int j = 0; j < kSalts; ++j) {
+                saltRecord[j]->Coefficient[slot_[s]] = saltCoefficient_[s][j];
+                saltRecord[j]->Fugacity[slot_[s]] = saltFugacity_[s][j];
+            }
+        }
+        for (int i = 0; i < kGases; ++i) Kgas[i] = kgas_[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = ksalt_[j];
+    }
+
+private:
+    int slot_[2];
+    double volume_[2];
+    double gasCoefficient_[2][kGases], gasFugacity_[2][kGases];
+    double saltCoefficient_[2][kSalts], saltFugacity_[2][kSalts];
+    double kgas_[kGases], ksalt_[kSalts];
+};
+
+// The arguments of one bubble or dew point search.
+struct BubbleDewCall {
+    Fugacity_Function func;
+    int EoS, phaseX, phaseY;
+    const double* bulkGas;
+    const double* bulkSalt;
+    int mode;
+};
+
+// A bubble or dew point search set up as the engine starts it: the start
+// K-factors, the start split and the secant start. methode 1 iterates the
+// pressure at the fixed TK, methode 0 the temperature at the fixed PMPa.
+std::unique_ptr<Engine> StartBubbleDew(const BubbleDewCall& c, int methode, double TK, double PMPa)
+{
+    auto e = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
+                                      c.bulkSalt);
+    e->Th = TK;
+    e->Ph = PMPa;
+    e->Fgas = c.mode == 1 ? 1.0 : 0.0;
+    const int raoultMode = c.mode == 1 ? 1 : 0;
+    if (methode == 1) {
+        // Below the triple points of all its gases the fluid has only a metastable
+        // liquid-vapour equilibrium; its start comes from the continued curves.
+        double Pfirst = K_Raoult(raoultMode, e->Th, c.bulkGas);
+        if (!(Pfirst > 0.0)) Pfirst = K_Raoult(raoultMode, e->Th, c.bulkGas, true);
+        if (Pfirst > 2.0) K_Wilson(e->Th, Pfirst);
+        e->StartFrom(0.1, Pfirst);
+    } else {
+        e->temperatureIterated = true;
+        double Tfirst = e->Th;
+        if (!(Tfirst > 0.0)) {
+            Tfirst = 273.15;
+            e->Th = 273.15;
+        }
+        if (e->Ph > 2.0)
+            K_Wilson(Tfirst, e->Ph);
+        else
+            K_Raoult(raoultMode, Tfirst, c.bulkGas);
+        e->StartFrom(10.0, Tfirst);
+    }
+    return e;
+}
+
+// A point of the bubble (dew) curve: the pressure at a given temperature, with the
+// K-factors it ended with.
+struct CurvePoint {
+    bool found = false;
+    double TK = 0.0;
+    double PMPa = 0.0;
+    double K[kGases] = {0.0};
+    double Ks[kSalts] = {0.0};
+};
+
+// Budget of one search for a point of the curve: a search that converges needs
+// a few dozen steps away from a critical point.
+constexpr int kCurveBudget = 300;
+// Budget of the engine's own temperature-given search when it checks a point.
+constexpr int kEngineCheckBudget = 1000;
+
+// The pressure of the bubble (dew) point at TK by successive substitution: the
+// incipient phase w from the K-factors (w = K z / sum K z at a bubble point,
+// w = (z / K) / sum z / K at a dew point), the pressure scaled by that sum (its
+// inverse at a dew point), both phases evaluated again, until the sum is 1. The
+// start is the engine's own (Raoult's or Wilson's K-factors) when `from` is null,
+// otherwise the pressure and K-factors of a nearby point of the curve. A point
+// whose two phases are one (see Engine::Trivial), or a phase without a volume,
+// is no point of the curve.
+CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    CurvePoint p;
+    p.TK = TK;
+    const bool dew = c.mode == 1;
+    double P = 0.0;
+    if (from == nullptr) {
+        P = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+        if (!(P > 0.0)) P = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+        if (P > 2.0) K_Wilson(TK, P);
+    } else {
+        P = from->PMPa;
+        for (int i = 0; i < kGases; ++i) Kgas[i] = from->K[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = from->Ks[j];
+    }
+    double zg[kGases], zs[kSalts], wg[kGases] = {0.0}, ws[kSalts] = {0.0};
+    int components = 0;
+    for (int i = 0; i < kGases; ++i) {
+        zg[i] = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+        if (zg[i] > 0.0) ++components;
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        zs[j] = c.bulkSalt[j] > 0.0 ? c.bulkSalt[j] : 0.0;
+        if (zs[j] > 0.0) ++components;
+    }
+    auto incipient = [&]() {
+        double S = 0.0;
+        for (int i = 0; i < kGases; ++i) {
+            wg[i] = zg[i] > 0.0 ? (dew ? zg[i] / Kgas[i] : zg[i] * Kgas[i]) : 0.0;
+            S += wg[i];
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            ws[j] = zs[j] > 0.0 ? (dew ? zs[j] / Ksalt[j] : zs[j] * Ksalt[j]) : 0.0;
+            S += ws[j];
+        }
+        if (S > 0.0 && std::isfinite(S)) {
+            for (double& v : wg) v /= S;
+            for (double& v : ws) v /= S;
+        }
+        return S;
+    };
+    double S = incipient();
+    double lastChange = HUGE_VAL;
+    for (int it = 0; it < kCurveBudget; ++it) {
+        if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
+        double* xg = dew ? wg : zg;
+        double* xs = dew ? ws : zs;
+        double* yg = dew ? zg : wg;
+        double* ys = dew ? zs : ws;
+        const double VX = c.func(c.EoS, c.phaseX, xg, xs, TK, P);
+        const double VY = c.func(c.EoS, c.phaseY, yg, ys, TK, P);
+        Molar_Volume[c.phaseX] = VX;
+        Molar_Volume[c.phaseY] = VY;
+        if (!(VX > 0.0 && VY > 0.0)) return p;
+        New_Kfactors(c.phaseX, c.phaseY);
+        double previous[kGases];
+        for (int i = 0; i < kGases; ++i) previous[i] = wg[i];
+        S = incipient();
+        const double Pnew = dew ? P / S : P * S;
+        if (!(Pnew > 0.0) || !std::isfinite(Pnew)) return p;
+        double change = std::fabs(S - 1.0);
+        for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
+        const bool oneVolume = std::fabs(VX - VY) <= (components > 1 ? 0.01 : 1e-6) * std::fmax(VX, VY);
+        bool oneComposition = true;
+        for (int i = 0; i < kGases; ++i)
+            if (zg[i] > 0.0 && !(std::fabs(zg[i] - wg[i]) <= 1e-4)) oneComposition = false;
+        if (oneVolume && oneComposition) return p;   // the trivial split
+        P = Pnew;
+        // The models' volume searches leave their fugacities a little noise (near
+        // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
+        // below 1e-10 is converged, and so is one below 1e-6 that has stopped
+        // falling.
+        if (change < 1e-10 || (change < 1e-6 && (change >= lastChange || it == kCurveBudget - 1))) {
+            p.found = true;
+            break;
+        }
+        lastChange = change;
+    }
+    p.PMPa = P;
+    for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
+    for (int j = 0; j < kSalts; ++j) p.Ks[j] = Ksalt[j];
+    return p;
+}
+
+// The pressure of the bubble (dew) point at TK as the engine's temperature-given
+// search finds it from its own start, with its probes for two phases: where the
+// successive substitution from that start ends at a single state.
+CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
+{
+    CurvePoint p;
+    p.TK = TK;
+    std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
+    e->maxit = kEngineCheckBudget;
+    e->Run();
+    p.found = e->SolvedNow();
+    p.PMPa = e->result;
+    for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
+    for (int j = 0; j < kSalts; ++j) p.Ks[j] = Ksalt[j];
+    return p;
+}
+
+// The curve's point at TK from the engine's own start: by successive
+// substitution, or by the engine's search where that finds none.
+CurvePoint StartPoint(const BubbleDewCall& c, double TK)
+{
+    CurvePoint p = PressureAt(c, TK, nullptr);
+    return p.found ? p : EnginePressureAt(c, TK);
+}
+
+// The curve's point at TK where the engine's own start leads to none: successive
+// substitution from Wilson's K-factors at start pressures around the Raoult
+// pressure (from a tenth to ten times it).
+CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
+{
+    const bool dew = c.mode == 1;
+    double P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+    if (!(P0 > 0.0)) P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+    if (!(P0 > 0.0 && P0 < 1e4)) P0 = 1.0;
+    for (double factor : {1.0, 0.5, 2.0, 0.25, 4.0, 0.1, 10.0}) {
+        CurvePoint start;
+        start.PMPa = P0 * factor;
+        K_Wilson(TK, start.PMPa);
+        for (int i = 0; i < kGases; ++i) start.K[i] = Kgas[i];
+        for (int j = 0; j < kSalts; ++j) start.Ks[j] = Ksalt[j];
+        const CurvePoint p = PressureAt(c, TK, &start);
+        if (p.found) return p;
+    }
+    return CurvePoint{};
+}
+
+// Relative distance of a pressure of the curve from the given one, as a
+// logarithm: negative below it, positive above.
+double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
+
+// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
+// curve's pressure at T0 (or, where the model has none there, at the nearest
+// temperature within half T0 on either side that has one), steps along the
+// curve, growing while the pressure approaches PMPa from one side, until it is
+// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
+// ends (a critical point, the range of the model) before it reaches PMPa.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    CurvePoint a = StartPoint(c, T0);
+    for (int k = 1; k <= 12 && !a.found; ++k) {
+        for (double side : {-1.0, 1.0}) {
+            a = StartPoint(c, T0 * (1.0 + side * 0.04 * k));
+            if (a.found) break;
+        }
+    }
+    if (!a.found) return false;
+    double ga = Misfit(a, PMPa);
+    if (ga == 0.0) {
+        *out = a;
+        return true;
+    }
+    // Vapour pressures rise with the temperature: a curve point below the given
+    // pressure lies at a lower temperature than the one sought.
+    double dir = ga < 0.0 ? 1.0 : -1.0;
+    double h = std::fmax(0.5, 0.02 * a.TK);
+    bool turned = false;
+    CurvePoint b;
+    double gb = 0.0;
+    bool bracketed = false;
+    for (int n = 0; n < 100 && !bracketed; ++n) {
+        const double T = a.TK + dir * h;
+        if (!(T > 1.0 && T < 1e4)) return false;
+        CurvePoint p = PressureAt(c, T, &a);
+        if (!p.found) {
+            h *= 0.25;
+            if (h < 1e-6 * a.TK) return false;
+            continue;
+        }
+        const double g = Misfit(p, PMPa);
+        if (!(std::isfinite(g))) return false;
+        if ((g <= 0.0) != (ga <= 0.0) || g == 0.0) {
+            b = p;
+            gb = g;
+            bracketed = true;
+            break;
+        }
+        if (std::fabs(g) > std::fabs(ga) && !turned) {
+            // The pressure moves away from the given one: the curve runs the other way
+            // here (past a pressure maximum). One turn is allowed.
+            turned = true;
+            dir = -dir;
+            continue;
+        }
+        a = p;
+        ga = g;
+        h *= 1.5;
+    }
+    if (!bracketed) return false;
+    if (gb == 0.0) {
+        *out = b;
+        return true;
+    }
+    bool aLast = false;
+    double fa = ga, fb = gb;
+    for (int it = 0; it < 100; ++it) {
+        double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
+        const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
+        if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
+        const CurvePoint& near = std::fabs(T - a.TK) < std::fabs(T - b.TK) ? a : b;
+        CurvePoint m = PressureAt(c, T, &near);
+        if (!m.found) {
+            T = 0.5 * (a.TK + b.TK);
+            m = PressureAt(c, T, &near);
+            if (!m.found) return false;
+        }
+        const double g = Misfit(m, PMPa);
+        if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
+            *out = m;
+            return true;
+        }
+        if ((g <= 0.0) == (gb <= 0.0)) {
+            // m replaces b; a stays, and a second stay halves its weight.
+            b = m;
+            fb = g;
+            gb = g;
+            if (aLast) fa *= 0.5;
+            aLast = true;
+        } else {
+            a = b;
+            fa = fb;
+            b = m;
+            fb = g;
+            gb = g;
+            aLast = false;
+        }
+    }
+    return false;
+}
+
+// Whether the temperature-given search, as the engine runs it from its own start,
+// gives back the pressure PMPa at TK (within 1e-6 of it). The shared state of
+// the search under test is kept.
+bool MapsBack(const BubbleDewCall& c, double TK, double PMPa)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    const CurvePoint p = StartPoint(c, TK);
+    kept.Restore();
+    return p.found && std::fabs(p.PMPa - PMPa) <= 1e-6 * PMPa;
+}
+
+// The bubble or dew point search of one engine call, run to its first stop. With
+// the pressure given, a stop that is no solution, or whose temperature does not
+// map back to the given pressure through the temperature-given search, gives way
+// to the point found along the curve from the first temperature, where there is
+// one; otherwise that stop is reported as no solution.
+std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double TK, double PMPa)
+{
+    std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
+    const double T0 = e->Th;
+    e->Run();
+    if (methode == 1) {
+        if (e->SolvedNow() || !(TK > 0.0) || !(TK <= 1e4)) return e;
+        // The secant from the engine's start ended without two phases in
+        // equilibrium: the point from other starts, where there is one.
+        const SharedState kept(c.phaseX, c.phaseY);
+        const CurvePoint at = LadderPoint(c, TK);
+        if (at.found) {
+            auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
+                                              c.bulkSalt);
+            f->Th = TK;
+            f->Ph = at.PMPa;
+            f->Fgas = c.mode == 1 ? 1.0 : 0.0;
+            for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+            for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+            f->StartFrom(0.1, at.PMPa);
+            f->CarryCount(e->Count());
+            f->Run();
+            if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
+        }
+        kept.Restore();
+        return e;
+    }
+    if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
+    if (e->SolvedNow() && MapsBack(c, e->Th, PMPa)) return e;
+    const SharedState kept(c.phaseX, c.phaseY);
+    CurvePoint at;
+    if (FindOnCurve(c, T0, PMPa, &at)) {
+        auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
+                                          c.bulkSalt);
+        f->temperatureIterated = true;
+        f->Th = at.TK;
+        f->Ph = PMPa;
+        f->Fgas = c.mode == 1 ? 1.0 : 0.0;
+        for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+        f->StartFrom(10.0, at.TK);
+        f->CarryCount(e->Count());
+        f->Run();
+        if (f->SolvedNow() && std::fabs(f->Th - at.TK) <= 1e-6 * at.TK) return f;
+    }
+    kept.Restore();
+    if (e->SolvedNow()) e->MarkOffCurve();
+    return e;
+}
+
+void IntroBubbleDew()
+{
+    Console::Item(1) << kRule;
+    Console::Item(1) << "Homogenisation conditions are numerically analysed. Conversion depends on";
+    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur,";
+    Console::Item(1) << "especially if the temperature exceeds the immiscibility field.";
+    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
+}
+
+void IntroLiqVap()
+{
+    Console::Item(1) << kRule;
+    Console::Item(1) << "Liquid-Vapour equilibrium is numerically analysed. Conversion depends on";
+    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur.";
+    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
+}
+
+// A split at fixed bulk volume set up and run to its first stop.
+std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY,
+                                  const double* bulk_gas, const double* bulk_salt, double Vbulk,
+                                  double Tlv, double Pfirst, double Fvap)
+{
+    auto e = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+    e->Vbulk = Vbulk;
+    e->Th = Tlv;
+    e->Ph = Pfirst;
+    K_Wilson(Tlv, Pfirst);
+    e->Fvol = Fvap;
+    e->frac = e->Fvol;
+    e->Split(e->frac, false);
+    e->NormaliseStart();
+    e->SecantStart(0.1, Pfirst);
+    e->Run();
+    return e;
+}
+
+bool Accepted(Fugacity_Function func, int phaseX, int phaseY)
+{
+    return func != nullptr && ValidSlot(phaseX) && ValidSlot(phaseY);
+}
+
 }  // namespace
 
 void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
@@ -756,50 +1390,16 @@ void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, i
                      int mode)
 {
     solutionFound = false;
-    if (func == nullptr || (methode != 0 && methode != 1) || !ValidSlot(phaseX) || !ValidSlot(phaseY))
-        return;
-    Engine e(Kind::BubbleDew, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
-    e.Th = *Thomo;
-    e.Ph = *Phomo;
-    e.Fgas = mode == 1 ? 1.0 : 0.0;
-    const int raoultMode = mode == 1 ? 1 : 0;
-    double x1 = 0.0;
-    double x2 = 0.0;
-    if (methode == 1) {
-        double Pfirst = K_Raoult(raoultMode, e.Th, bulk_gas);
-        if (Pfirst > 2.0) K_Wilson(e.Th, Pfirst);
-        x1 = 0.1;
-        x2 = Pfirst;
-    } else {
-        e.temperatureIterated = true;
-        double Tfirst = e.Th;
-        if (!(Tfirst > 0.0)) {
-            Tfirst = 273.15;
-            e.Th = 273.15;
-        }
-        if (e.Ph > 2.0)
-            K_Wilson(Tfirst, e.Ph);
-        else
-            K_Raoult(raoultMode, Tfirst, bulk_gas);
-        x1 = 10.0;
-        x2 = Tfirst;
-    }
-    e.Split(e.Fgas, false);
-    e.NormaliseStart();
-
-    Console::Item(1) << kRule;
-    Console::Item(1) << "Homogenisation conditions are numerically analysed. Conversion depends on";
-    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur,";
-    Console::Item(1) << "especially if the temperature exceeds the immiscibility field.";
-    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
-
-    e.SecantStart(x1, x2);
-    e.Iterate();
-    solutionFound = e.solved;
+    if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return;
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
+    std::unique_ptr<Engine> e = RunBubbleDew(c, methode, *Thomo, *Phomo);
+    IntroBubbleDew();
+    e->Converse();
+    solutionFound = e->solved;
     if (methode == 1)
-        *Phomo = e.result;
+        *Phomo = e->result;
     else
-        *Thomo = e.result;
+        *Thomo = e->result;
 }
 
 void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
@@ -807,31 +1407,40 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                         double* Plv, double* Fvap)
 {
     solutionFound = false;
-    if (func == nullptr || !ValidSlot(phaseX) || !ValidSlot(phaseY)) return;
-    Engine e(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
-    const double Pfirst = *Plv;
-    e.Vbulk = Vbulk;
-    e.Th = Tlv;
-    e.Ph = Pfirst;
-    K_Wilson(Tlv, Pfirst);
-    e.Fvol = *Fvap;
-    e.frac = e.Fvol;
-    e.Split(e.frac, false);
-    e.NormaliseStart();
-
-    Console::Item(1) << kRule;
-    Console::Item(1) << "Liquid-Vapour equilibrium is numerically analysed. Conversion depends on";
-    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur.";
-    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
-
-    e.SecantStart(0.1, Pfirst);
-    e.Iterate();
-    solutionFound = e.solved;
-    *Fvap = e.Fvol;
-    *Plv = e.result;
+    if (!Accepted(func, phaseX, phaseY)) return;
+    std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, *Plv, *Fvap);
+    IntroLiqVap();
+    e->Converse();
+    solutionFound = e->solved;
+    *Fvap = e->Fvol;
+    *Plv = e->result;
 }
 
 namespace Lvequil {
+
+Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
+                       int mode)
+{
+    solutionFound = false;
+    if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Result{};
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
+    std::unique_ptr<Engine> e = RunBubbleDew(c, methode, TK, PMPa);
+    e->Conclude();
+    solutionFound = e->solved;
+    return e->Value();
+}
+
+Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                    const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap)
+{
+    solutionFound = false;
+    if (!Accepted(func, phaseX, phaseY)) return Result{};
+    std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
+    e->Conclude();
+    solutionFound = e->solved;
+    return e->Value();
+}
 
 void Set_Ethane_Label_Two_Tabs(bool two) { ethaneTwoTabs = two; }
 

@@ -56,6 +56,48 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
 
 namespace Lvequil {
 
+// How a search of either engine ended.
+enum class Status {
+    Solved,       // two distinct phases in equilibrium
+    NoSolution,   // it stopped at a point that is no liquid-vapour equilibrium
+    BudgetSpent,  // the step budget ran out without a stop
+    Refused       // the arguments were refused; nothing was computed
+};
+
+// One phase of a result: molar volume (cm3/mol, 0 where the model has none), the
+// amount-of-substance fractions by gas and salt code, and the fugacities (MPa).
+struct Phase {
+    double volume = 0.0;
+    double gas[10] = {0.0};
+    double salt[5] = {0.0};
+    double fugacity[10] = {0.0};
+    double saltFugacity[5] = {0.0};
+};
+
+// The value of one search: its status, the temperature (K) and pressure (MPa) of
+// the last iterate, the vapour's volume fraction (split at fixed volume only), the
+// zero function, the number of steps, and the liquid and the vapour.
+struct Result {
+    Status status = Status::Refused;
+    double TK = 0.0;
+    double PMPa = 0.0;
+    double volumeFractionVapour = 0.0;
+    double zeroFunction = 0.0;
+    int iterations = 0;
+    Phase liquid;
+    Phase vapour;
+};
+
+// The searches of the two engines without any console: the arguments are those of
+// BubbleDew_Point (the start values given by value) and LiqVap_Equilibrium; the
+// search runs as the engine runs it and its stop is accepted. Both leave the
+// records and slots as the engines do.
+Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
+                       int mode);
+Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                    const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap);
+
 // The result tables label the ethane rows "x(C2H6)" followed by one tab; Vivor3
 // aligns them with two. A program that wants the two-tab label calls this with
 // true once, before its first engine call; the setting holds for the rest of the

@@ -88,4 +88,27 @@ void BM_BubblePointPengRobinsonCO2CH4(benchmark::State& state)
 }
 BENCHMARK(BM_BubblePointPengRobinsonCO2CH4)->Unit(benchmark::kMicrosecond);
 
+// The temperature at a given pressure through the solver (no console), CO2-CH4
+// 0.9/0.1 on Peng-Robinson at 5 MPa: the bubble point from -5 C, where the secant
+// from the first temperature converges and its result is checked by the round
+// trip; the bubble point from -10 C and the dew point from -20 C, where the
+// secant ends on another split and the point is found along the curve from the
+// first temperature. The counter "K" reports the temperature found.
+void BM_PressureGivenPengRobinsonCO2CH4(benchmark::State& state)
+{
+    const double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const double firstK = 273.15 + double(state.range(0));
+    const int mode = int(state.range(1));
+    for (auto _ : state) {
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(PengFugacity, 0, 43, 2, 1, fluid, empty, firstK, 5.0, mode);
+        benchmark::DoNotOptimize(r.TK);
+        state.counters["K"] = r.TK;
+    }
+}
+BENCHMARK(BM_PressureGivenPengRobinsonCO2CH4)
+    ->Args({-5, 2})
+    ->Args({-10, 2})
+    ->Args({-20, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

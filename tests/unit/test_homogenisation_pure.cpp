@@ -172,6 +172,31 @@ TEST(HomogenisationPureFarStart, DewTemperatureFromAFirstApproachBelow)
     }
 }
 
+// At the triple point as the programs print it (CO2 -56.558 C, typed and
+// converted back to kelvin a little below the curve's 216.592 K) the start
+// pressure is the triple-point pressure, and the search ends at the equation's
+// vapour pressure there; 43.4 K below it (-100 C) the liquid is metastable and
+// the engine ends at the equation's metastable vapour pressure. Both are checked
+// against the equal-fugacity pressure of the isotherm's two branches.
+TEST(HomogenisationPureTriple, AtAndBelowTheTriplePoint)
+{
+    const Equation& eq = equations[0];
+    Select(eq);
+    for (double celsius : {-56.558, -100.0}) {
+        const double T = celsius + 273.15;
+        SCOPED_TRACE(testing::Message() << eq.program << " at " << celsius << " C");
+        const double Psat = VapourPressure(eq, T);
+        ASSERT_GT(Psat, 0.0);
+        double bulk[10] = {0.0};
+        bulk[eq.gasCode] = 1.0;
+        for (int mode : {2, 1}) {
+            const Homogenisation h = Homogenise(Pure::Volume_Fugacity, 56, bulk, 1, T, 0.0, mode);
+            EXPECT_NEAR(h.PMPa, Psat, 1e-6 * Psat) << "mode " << mode;
+            ExpectSolution(h);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, HomogenisationPure, ::testing::ValuesIn(equations),
                          [](const ::testing::TestParamInfo<Equation>& info) {
                              return std::string(info.param.program);

@@ -315,7 +315,10 @@ TEST_F(LvequilTest, SingleStateEverywhereIsNoSolution)
 }
 
 // The complete transcript of a one-step run: pure CH4 at 1 MPa from 300 K, where
-// the Raoult start has K = 1 and the stand-in confirms K = 1.
+// the Raoult start has K = 1 and the stand-in confirms K = 1. A fluid whose two
+// phases have equal fugacities at every pressure has no definite bubble
+// temperature: the temperature-given search at 300 K ends at another pressure
+// than 1 MPa, so the stop is reported as no point of the curve.
 TEST_F(LvequilTest, OneStepTranscriptIsExact)
 {
     double methane[10] = {0.0, 0.0, 1.0};
@@ -340,11 +343,12 @@ TEST_F(LvequilTest, OneStepTranscriptIsExact)
         "\n\nPhase 2\t\t2000 cc/mol"
         "\nx(CH4)\t\t1 (f = 1 MPa)"
         "\n"
+        "\nNo solution: no bubble point at this pressure on the curve through the first temperature"
         "\n\nDo you want to change the numerical approximation? (y/n) n\n";
     EXPECT_EQ(d.Text(), expected);
     EXPECT_EQ(T, 300.0);
     EXPECT_EQ(P, 1.0);
-    EXPECT_TRUE(Lvequil::Solution_Found());
+    EXPECT_FALSE(Lvequil::Solution_Found());
     // Write-back: densities from the molar masses, fractions as printed.
     EXPECT_NEAR(Density[kLiquid], kMolarMassCH4 / 40.0, 1e-12);
     EXPECT_NEAR(Density[kVapour], kMolarMassCH4 / 2000.0, 1e-12);
@@ -366,7 +370,7 @@ TEST_F(LvequilTest, ChecksOfTheTable)
         const char* message;  // expected line, or nullptr
         bool solved;
     } const cases[] = {
-        {"one component, K = 1", UnitFugacity, nullptr, nullptr, true},
+        {"one component, K = 1", UnitFugacity, nullptr, nullptr, false},
         {"two components, K = 1", UnitFugacity, bulk,
          "\nWarning: phases have nearly equal compositions, possible trivial solution\n", false},
         {"two components, K = 1, fugacities", UnitFugacity, bulk,
@@ -635,18 +639,19 @@ TEST_F(LvequilTest, VapourVolumeZeroIsReportedNotDividedBy)
     ExpectNoNonFinite(text);
 }
 
-// Below every triple point the Raoult start pressure is 0; the iterate stays at 0,
-// where the relative step does not exist. With K = 1 the zero function is 0 and the
-// table says that no pressure was found.
-TEST_F(LvequilTest, IterateOfZeroIsNoSolution)
+// Below every triple point (10 K) the Raoult start pressure is 0, where the
+// relative step does not exist and the secant stays; the bubble point of the
+// fluid is then found from other starts: the closed form sum z_i Psat_i.
+TEST_F(LvequilTest, BubblePointBelowEveryTriplePoint)
 {
     double T = 10.0, P = 1.0;
     Dialogue d("n\n");
     BubbleDew_Point(RaoultFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
     const std::string text = d.Text();
-    EXPECT_NE(text.find("\nPressure = 0 MPa, 0 bar\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nNo solution: pressure is not positive\n"), std::string::npos) << text;
-    EXPECT_EQ(P, 0.0);
+    const double expected = bulk[kCO2] * Psat(kCO2, 10.0) + bulk[kCH4] * Psat(kCH4, 10.0);
+    EXPECT_NEAR(P, expected, 1e-9 * expected) << text;
+    EXPECT_TRUE(Lvequil::Solution_Found());
+    EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
     ExpectNoNonFinite(text);
 }
 
