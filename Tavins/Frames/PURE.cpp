@@ -330,11 +330,12 @@ void RangeWarning(double TK, double PMPa)
 }
 
 // After a homogenisation or a liquid-vapour split below the triple point: the
-// liquid-vapour equilibrium there is metastable.
+// liquid-vapour equilibrium there is metastable. The triple point typed as the
+// program prints it (0.01 C becomes 273.15999999999997 K) is no temperature below it.
 void TripleWarning(double TK)
 {
     const Row& row = *active.row;
-    if (row.tripleKnown && TK > 0.0 && TK - 273.15 < row.tripleC)
+    if (row.tripleKnown && TK > 0.0 && TK - 273.15 < row.tripleC - 1e-9)
         Console::Item(1) << "Warning: below the triple point (" << row.tripleC
                          << " \xB0" "C) the stable phases include the solid";
 }
