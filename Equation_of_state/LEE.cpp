@@ -149,46 +149,15 @@ double Seperate_Volume(int y, double first, double* xgas, double TK, double PMPa
 
 // Mixture volume at TK and PMPa for the mixture formed last: the simple- and
 // reference-fluid volumes at the same state, interpolated by the acentric
-// factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)). When `fluids` is
-// given it receives the two fluids' volumes.
-double MixtureVolume(double first, double* ygas, double TK, double PMPa, double* fluids = nullptr) {
+// factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)).
+double MixtureVolume(double first, double* ygas, double TK, double PMPa) {
     // Both fluids' volumes are searched at PMPa: a pressure that is not
     // positive has no gas-like state and is not searched.
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
     const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
-    if (fluids) {
-        fluids[0] = Vsimple;
-        fluids[1] = Vref;
-    }
     if (!(Vref > 1.0 && Vsimple > 1.0)) return 0.0;
     return Vsimple + wMix * (Vref - Vsimple) / wRef;
-}
-
-// Slope dP/dV of the isotherm of fluid y (0 simple, 1 reference) at TK and its
-// volume Vcm, for the mixture formed last, in MPa per cm3/mol. With
-// P = Z R T / V and Z explicit in the reduced volume Vr = V Zc/Vc,
-// dP/dV = (R T / V^2)(Vr dZ/dVr - Z), where
-// Vr dZ/dVr - Z = -1 - 2B/Vr - 3C/Vr^2 - 6D/Vr^5
-//                 + c4/Tr^3 (-3 beta/Vr^2 - 5 gamma/Vr^4 + 2 gamma (beta/Vr^4 + gamma/Vr^6)) exp(-gamma/Vr^2).
-// The ideal gas (-R T/V^2) where the equation gives the ideal gas.
-double FluidSlope(int y, double TK, double Vcm) {
-    const double ideal = -R * TK / (Vcm * Vcm);
-    if ((y != 0 && y != 1) || !(VcMix > 0.0)) return ideal;
-    const double Tr = TK / TcMix;
-    const double Vr = Vcm * ZcMix / VcMix;
-    const double Vr2 = Vr * Vr;
-    const double quot = -gamma[y] / Vr2;
-    if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
-    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
-    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
-    const double D = d[y][0] + d[y][1] / Tr;
-    const double Vr4 = Vr2 * Vr2;
-    const double E = c4[y] / (Tr * Tr * Tr) *
-                     (-3.0 * beta[y] / Vr2 - 5.0 * gamma[y] / Vr4 + 2.0 * gamma[y] * (beta[y] / Vr4 + gamma[y] / (Vr4 * Vr2))) *
-                     std::exp(quot);
-    const double bracket = -1.0 - 2.0 * B / Vr - 3.0 * C / Vr2 - 6.0 * D / (Vr4 * Vr) + E;
-    return R * TK / (Vcm * Vcm) * bracket;
 }
 
 // Residuals of the pressure and the temperature search: the mixture volume
@@ -304,23 +273,6 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
     Mixture(ygas);
     return MixtureVolume(first, ygas, TK, PMPa);
-}
-
-double Volume_Slope_Lee(double first, double* xgas, double TK, double PMPa, double* dVdP) {
-    *dVdP = 0.0;
-    double ygas[10];
-    Normalise_Fractions(xgas, ygas);
-    if (!(TK > 0.0)) return 0.0;
-    Mixture(ygas);
-    double fluids[2] = {0.0, 0.0};
-    const double V = MixtureVolume(first, ygas, TK, PMPa, fluids);
-    if (!(V > 0.0)) return V;
-    // At fixed T the mixture volume is V0(P) + (w/wRef)(Vr(P) - V0(P)), so its
-    // derivative by P interpolates those of the two fluids, each the inverse
-    // of its isotherm's explicit slope.
-    const double weight = wMix / wRef;
-    *dVdP = (1.0 - weight) / FluidSlope(0, TK, fluids[0]) + weight / FluidSlope(1, TK, fluids[1]);
-    return V;
 }
 
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {

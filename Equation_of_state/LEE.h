@@ -23,13 +23,6 @@
 // fluid volumes exceed 1 cm3/mol.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
-// The molar volume of Volume_Lee (same search, same result) and, in *dVdP,
-// the derivative of the mixture's volume by the pressure along the isotherm
-// there (cm3/mol per MPa), from the explicit slopes dP/dV of the simple and
-// the reference fluid at their own volumes: negative on a mechanically stable
-// branch. *dVdP is 0.0 when no volume is found.
-double Volume_Slope_Lee(double first, double* xgas, double TK, double PMPa, double* dVdP);
-
 // Pressure at TK and Vcm, searched from the start pressure `first` (Didad7
 // passes the Redlich-Kwong pressure) with brackets that move down by a tenth
 // of `first` at each of nine tries. 0.0 unless TK > 0, Vcm > 1 and a try

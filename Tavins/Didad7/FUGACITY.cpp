@@ -1,7 +1,5 @@
 #include "Tavins/Didad7/FUGACITY.h"
 
-#include <cmath>
-
 #include "Equation_of_state/LEE.h"
 
 namespace Didad7 {
@@ -16,23 +14,20 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
     int k = 0;
     double first = phase == 1 ? 800.0 : 15.0;
     double result = 0.0;
-    double dev = 1.0;   // sign of the slope of the pressure at the trial root; >= 0 goes on
+    double dev = 1.0;   // slope of the pressure at the trial root; >= 0 goes on
     double mid = 0.0;   // the last unstable root met
 
     while (dev >= 0.0) {
         k = k + 1;
-        double dVdP = 0.0;
-        result = Volume_Slope_Lee(first, xgas, TK, PMPa, &dVdP);
+        result = Volume_Lee(first, xgas, TK, PMPa);
         if (result <= 1.0 || result > 1e10) {
             // No usable root from this start: move the start volume.
             dev = 0.0;
             if (phase == 1) first = 800.0 - 15.0 * k;
             else if (phase == 2) first = 15.0 + 0.2 * k;
         } else {
-            // The pressure's slope along the isotherm has the sign of dV/dP,
-            // which the model gives from the explicit slopes of its simple and
-            // reference fluids; a slope that is not a number counts as unstable.
-            dev = std::isnan(dVdP) ? 0.0 : dVdP;
+            // Forward difference of the pressure over a volume step of 1e-5 cm3/mol.
+            dev = 1e5 * (Pressure_Lee(PMPa, xgas, TK, result + 1e-5) - PMPa);
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;

@@ -131,41 +131,6 @@ TEST(LeeKesler, DenseCarbonDioxide)
     EXPECT_NEAR(Volume_Lee(1000.0, twice.data(), 298.15, 10.0), V, 1e-12 * V);
 }
 
-// The slope of the isotherm from the explicit slopes of the two fluids agrees
-// with a central difference of volumes searched at neighbouring pressures, is
-// negative on stable branches, and tends to the ideal gas's -R T/P^2.
-TEST(LeeKesler, VolumeSlopeAgainstFiniteDifference)
-{
-    struct Case {
-        Composition x;
-        double first, TK, PMPa;
-    };
-    const Case cases[] = {
-        {Mix({{1, 1.0}}), 20.0, 298.15, 10.0},             // liquid CO2
-        {Mix({{1, 1.0}}), 1000.0, 298.15, 3.0},            // CO2 vapour
-        {Mix({{1, 0.6}, {2, 0.4}}), 20.0, 243.15, 5.0},    // CO2-CH4 liquid
-        {Mix({{3, 1.0}}), 100.0, 300.0, 20.0},             // supercritical N2
-    };
-    for (const Case& c : cases) {
-        Composition x = c.x;
-        double dVdP = 0.0;
-        const double V = Volume_Slope_Lee(c.first, x.data(), c.TK, c.PMPa, &dVdP);
-        ASSERT_GT(V, 1.0) << c.TK << " K " << c.PMPa << " MPa";
-        EXPECT_EQ(V, Volume_Lee(c.first, x.data(), c.TK, c.PMPa));
-        const double h = 1e-5 * c.PMPa;
-        const double up = Volume_Lee(V, x.data(), c.TK, c.PMPa + h);
-        const double down = Volume_Lee(V, x.data(), c.TK, c.PMPa - h);
-        const double difference = (up - down) / (2.0 * h);
-        EXPECT_LT(dVdP, 0.0);
-        EXPECT_NEAR(dVdP, difference, 1e-4 * std::fabs(difference)) << c.TK << " K " << c.PMPa << " MPa";
-    }
-    Composition n2 = Mix({{3, 1.0}});
-    double dVdP = 0.0;
-    const double R = 8.31451, T = 1000.0, P = 0.01;
-    Volume_Slope_Lee(1e6, n2.data(), T, P, &dVdP);
-    EXPECT_NEAR(dVdP, -R * T / (P * P), 1e-3 * R * T / (P * P));
-}
-
 // Pressure and temperature searches return the state the volume came from.
 // The volume is searched from the Redlich-Kwong volume of the state (water at
 // 100 C and 5 MPa is a liquid with no vapour-side root to find from 1000 cc/mol).
