@@ -270,13 +270,19 @@ struct Interactions {
     }
 };
 
-// Perturbation term: A = -0.1 (am/V + acb/(4V^2) + adbb/(16V^3) + aebbb/(64V^4))
-// J/mol over the species present (positive fractions). With `derivatives`,
-// row 2 of dG gets d(n A/RT)/dn_i for every species, at vanishing amount for
-// those absent.
-double Perturbation_Anderko(bool derivatives, const double* xs, double TK, double V) {
-    if (!(TK > 0.0 && V > 0.0)) return 0.0;
-    const double T = TK, theta = T * 0.01;
+// The series sums of the perturbation term, which depend on the temperature and
+// the composition alone: the species taking part (slots y, n of them) and
+// the sums with their partial sums by position.
+struct PerturbationSums {
+    int n;
+    int y[nSpecies];
+    bool any;
+    double am, acb, adbb, aebbb;
+    double s1[nSpecies], s2[nSpecies], s3[nSpecies], s4[nSpecies];
+};
+
+void Form_Perturbation_Sums(bool derivatives, const double* xs, double T, PerturbationSums& out) {
+    const double theta = T * 0.01;
     // Species taking part, in slot order: those present, and for the
     // derivatives the absent ones too, with no amount.
     int y[nSpecies], n = 0;
@@ -289,7 +295,10 @@ double Perturbation_Anderko(bool derivatives, const double* xs, double TK, doubl
         }
     bool any = false;
     for (int k = 0; k < n; k++) any = any || x[k] > 0.0;
-    if (!any) return 0.0;
+    out.n = n;
+    for (int k = 0; k < n; k++) out.y[k] = y[k];
+    out.any = any;
+    if (!any) return;
 
     double a[nSpecies], cb[nSpecies], rc[nSpecies], rd[nSpecies], re[nSpecies];
     for (int k = 0; k < n; k++) {
@@ -419,6 +428,63 @@ double Perturbation_Anderko(bool derivatives, const double* xs, double TK, doubl
         adbb += x[i] * t3;
         aebbb += x[i] * t4;
     }
+    out.am = am;
+    out.acb = acb;
+    out.adbb = adbb;
+    out.aebbb = aebbb;
+    for (int k = 0; k < n; k++) {
+        out.s1[k] = s1[k];
+        out.s2[k] = s2[k];
+        out.s3[k] = s3[k];
+        out.s4[k] = s4[k];
+    }
+}
+
+// A volume or temperature search evaluates the pressure thousands of times at
+// one composition and, in the volume search, one temperature: the sums of the
+// last few (composition, temperature) pairs are kept with the fractions and
+// the temperature they were formed from, and reused only for exactly those.
+struct PerturbationEntry {
+    double x[nSpecies];
+    double T;
+    bool derivatives;
+    bool filled;
+    PerturbationSums sums;
+};
+const int CacheSize = 4;
+PerturbationEntry cache[CacheSize] = {};
+int nextEntry = 0;
+
+const PerturbationSums& Perturbation_Sums(bool derivatives, const double* xs, double T) {
+    for (const PerturbationEntry& e : cache) {
+        if (!e.filled || e.derivatives != derivatives || !(e.T == T)) continue;
+        bool same = true;
+        for (int i = 0; i < nSpecies && same; i++) same = e.x[i] == xs[i];
+        if (same) return e.sums;
+    }
+    PerturbationEntry& e = cache[nextEntry];
+    nextEntry = (nextEntry + 1) % CacheSize;
+    for (int i = 0; i < nSpecies; i++) e.x[i] = xs[i];
+    e.T = T;
+    e.derivatives = derivatives;
+    Form_Perturbation_Sums(derivatives, xs, T, e.sums);
+    e.filled = true;
+    return e.sums;
+}
+
+// Perturbation term: A = -0.1 (am/V + acb/(4V^2) + adbb/(16V^3) + aebbb/(64V^4))
+// J/mol over the species present (positive fractions). With `derivatives`,
+// row 2 of dG gets d(n A/RT)/dn_i for every species, at vanishing amount for
+// those absent.
+double Perturbation_Anderko(bool derivatives, const double* xs, double TK, double V) {
+    if (!(TK > 0.0 && V > 0.0)) return 0.0;
+    const double T = TK;
+    const PerturbationSums& p = Perturbation_Sums(derivatives, xs, T);
+    if (!p.any) return 0.0;
+    const int n = p.n;
+    const int* y = p.y;
+    const double am = p.am, acb = p.acb, adbb = p.adbb, aebbb = p.aebbb;
+    const double *s1 = p.s1, *s2 = p.s2, *s3 = p.s3, *s4 = p.s4;
     const double Zper =
         -(am / V + 2.0 * acb / (4.0 * V * V) + 3.0 * adbb / (16.0 * V * V * V) + 4.0 * aebbb / (64.0 * V * V * V * V)) /
         (83.1451 * T);

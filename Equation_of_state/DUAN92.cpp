@@ -335,6 +335,41 @@ void Parameters(int n, double TK, Mixture& m)
     }
 }
 
+// The mixture sums depend on the temperature and the composition alone, while
+// a volume search evaluates the pressure thousands of times at one of each:
+// the sums of the last few (composition, temperature) pairs are kept with the
+// fractions of the four gases and the temperature they were formed from, and
+// reused only for exactly those values.
+struct MixtureEntry {
+    double x[4];
+    double TK;
+    Mixture m;
+    bool filled;
+};
+const int CacheSize = 4;
+MixtureEntry cache[CacheSize] = {};
+int nextEntry = 0;
+
+// The mixture sums of the gases loaded by Constanten (n positions) at TK, for
+// the normalised composition xgas.
+const Mixture& Mixture_Sums(int n, const double* xgas, double TK)
+{
+    double x[4];
+    for (int g = 0; g < 4; ++g) x[g] = xgas[codes[g]];
+    for (const MixtureEntry& e : cache) {
+        if (!e.filled || !(e.TK == TK)) continue;
+        if (e.x[0] == x[0] && e.x[1] == x[1] && e.x[2] == x[2] && e.x[3] == x[3]) return e.m;
+    }
+    MixtureEntry& e = cache[nextEntry];
+    nextEntry = (nextEntry + 1) % CacheSize;
+    for (int g = 0; g < 4; ++g) e.x[g] = x[g];
+    e.TK = TK;
+    e.m = Mixture();
+    Parameters(n, TK, e.m);
+    e.filled = true;
+    return e.m;
+}
+
 // (1 - exp(-q) (1 + q + ... + q^(k-1)/(k-1)!)) / q^k for k = 1, 2, 3: the
 // functions through which the exponential term enters ln phi. For small |q|
 // (a dilute fluid, or a mixture whose sum G is near 0) the difference would
@@ -370,8 +405,7 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
     if (what != 1 && what != 4) return 0.0;
     int n = 0;
     Constanten(&n, xgas, TK);
-    Mixture m;
-    Parameters(n, TK, m);
+    const Mixture& m = Mixture_Sums(n, xgas, TK);
 
     const double V = Vcm;
     const double V2 = V * V;

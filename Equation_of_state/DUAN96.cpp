@@ -65,6 +65,41 @@ double SigMixture(const double* x) {
     return s;
 }
 
+// The mixture's well depth and diameter depend on the composition alone,
+// while a volume or temperature search evaluates the pressure thousands of
+// times at one composition: the last few compositions' parameters are kept,
+// each with the fractions it was formed from, and reused only for exactly
+// those fractions.
+struct MixtureEntry {
+    double y[10];
+    double em, sm;
+    bool filled;
+};
+const int CacheSize = 4;
+MixtureEntry cache[CacheSize] = {};
+int nextEntry = 0;
+
+void Mixture_Parameters(const double* y, double* em, double* sm) {
+    for (const MixtureEntry& e : cache) {
+        if (!e.filled) continue;
+        bool same = true;
+        for (int i = 0; i < 10 && same; i++) same = e.y[i] == y[i];
+        if (same) {
+            *em = e.em;
+            *sm = e.sm;
+            return;
+        }
+    }
+    *em = EpsMixture(y);
+    *sm = SigMixture(y);
+    MixtureEntry& e = cache[nextEntry];
+    nextEntry = (nextEntry + 1) % CacheSize;
+    for (int i = 0; i < 10; i++) e.y[i] = y[i];
+    e.em = *em;
+    e.sm = *sm;
+    e.filled = true;
+}
+
 int Column(double TK) { return TK < 273.15 ? 0 : 1; }
 
 // Reduced temperature and volume of the reference fluid CH4 (K and L/mol).
@@ -108,7 +143,8 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 double Pressure_Duan96(double* xgas, double TK, double Vcm) {
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
-    const double em = EpsMixture(ygas), sm = SigMixture(ygas);
+    double em, sm;
+    Mixture_Parameters(ygas, &em, &sm);
     double Pbar = 0.0;
     if (Vcm > 0.0 && TK > 0.0 && em > 0.0 && sm > 0.0) {
         const double Tr = Reduced_T(TK, em), Vr = Reduced_V(Vcm, sm);
@@ -132,7 +168,8 @@ void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm
     const int k = Column(TK);
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
-    const double em = EpsMixture(ygas), sm = SigMixture(ygas);
+    double em, sm;
+    Mixture_Parameters(ygas, &em, &sm);
     double Tr = 0.0, Vr = 0.0, Zr = 0.0;
     if (em > 0.0 && sm > 0.0) {
         Tr = Reduced_T(TK, em);

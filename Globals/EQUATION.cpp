@@ -188,6 +188,22 @@ void Quadratic_eq(double a, double b, double c,
     }
 }
 
+namespace {
+
+// Steps without a new smallest residual after which a search that has met a
+// change of sign counts as stalled. A secant that closes in on a root reduces
+// the residual at nearly every step; one that has had the root between two
+// iterates and wandered off (past a pole or a step of the residual, or about
+// a minimum of |f| that is no root), or cycles among a few points, never gets
+// closer again. A search that has met no change of sign yet is not stopped
+// this way: it may be crossing a region without a root towards the one it
+// finds (the vapour-side search of a liquid, say). Searches that end on a
+// root after wandering over a few hundred steps exist (a volume search over a
+// loop of the isotherm that does not reach the pressure), hence the margin.
+const int StallSteps = 1000;
+
+} // namespace
+
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit)
@@ -212,6 +228,11 @@ double RootSectant(ResidualFunction func, double x1, double x2,
     const double F = maxit <= 1000 ? 1.0 : (maxit <= 2000 ? 0.5 : 0.25);
 
     double dx = (result - xlow) * 0.5;
+    // Smallest residual magnitude met so far and the step that met it.
+    double best = std::fabs(fhigh);
+    int bestStep = 0;
+    // Whether two successive iterates have had residuals of opposite sign.
+    bool signChange = (flow < 0.0 && fhigh > 0.0) || (flow > 0.0 && fhigh < 0.0);
     for (int j = 1; j <= maxit; ++j) {
         if (fhigh == flow && fhigh != 0.0) {
             // Equal residuals: the secant is flat, widen or bisect instead.
@@ -252,6 +273,19 @@ double RootSectant(ResidualFunction func, double x1, double x2,
             return result;
         if (fhigh == 0.0)
             return result;
+
+        // Not converged: stop a search that has stalled (or cycles, which
+        // never brings a smaller residual either).
+        if (!signChange && ((flow < 0.0 && fhigh > 0.0) || (flow > 0.0 && fhigh < 0.0))) {
+            signChange = true;
+            bestStep = j;
+        }
+        if (std::fabs(fhigh) < best) {
+            best = std::fabs(fhigh);
+            bestStep = j;
+        } else if (signChange && j - bestStep >= StallSteps) {
+            return 0.0;
+        }
     }
     return 0.0;
 }

@@ -40,8 +40,10 @@ void Quadratic_eq(double a, double b, double c,
 // started from x1 and x2.  Converged when the relative step falls below
 // `accuracy` or the residual at the new iterate is exactly 0.  `maxit` bounds
 // the number of steps and selects the damping of each step (factor 1 up to
-// 1000, 0.5 up to 2000, 0.25 above).  Returns the root, or 0.0 when the
-// search fails; it never returns a value that is not finite.
+// 1000, 0.5 up to 2000, 0.25 above).  A search that has met a change of sign
+// between two iterates and then goes 1000 steps without a smaller residual
+// (it has wandered off the root, or cycles) stops.  Returns the root, or 0.0
+// when the search fails or stops; it never returns a value that is not finite.
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);

@@ -7,6 +7,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/LEE.h"
+#include "Equation_of_state/REDLICH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad7/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -49,5 +50,33 @@ void BM_FugacityCoefficients(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FugacityCoefficients)->Unit(benchmark::kMicrosecond);
+
+// The fugacity callback of both phases of CO2-CH4 0.6/0.4 at -30 C and 5 MPa:
+// each runs the stable-root search, whose stability test used to search the
+// pressure at V + 1e-5 cc/mol by nested secant searches.
+double co2ch4[10] = {0.0, 0.6, 0.4, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_FugacityCallbackCO2CH4(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, co2ch4, empty, 243.15, 5.0));
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, co2ch4, empty, 243.15, 5.0));
+    }
+}
+BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
+
+// The pressure of pure CO2 at 31 C and 94 cc/mol, next to its critical point,
+// from the Redlich-Kwong pressure as Didad7's procedure (2) starts it.
+double co2[10] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_PressureCO2NearCritical(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double P = Pressure_Lee(Pressure_Redlich(co2, 304.15, 94.0), co2, 304.15, 94.0);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_PressureCO2NearCritical)->Unit(benchmark::kMillisecond);
 
 }  // namespace

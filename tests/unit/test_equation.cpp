@@ -286,6 +286,27 @@ double Nan(double x, double*, double*, double, double)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// A pole at x = 2 and no root: the residual changes sign across the pole.
+double PoleAtTwo(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return 1.0 / (x - 2.0);
+}
+
+// A strongly bent residual with its root at ln 10.
+double ExpMinusTen(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return std::exp(x) - 10.0;
+}
+
+// No root and no change of sign: a positive minimum at x = 3.
+double PositiveMinimum(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return (x - 3.0) * (x - 3.0) + 0.5;
+}
+
 double none[10] = {0.0};
 
 class Secant : public testing::Test {
@@ -453,6 +474,38 @@ TEST_F(Secant, IterationLimitExhaustedIsFailure)
     trials.clear();
     EXPECT_EQ(Search(SquareMinusTwo, 1.0, 2.0, 1e-12, 0), 0.0);
     EXPECT_EQ(trials.size(), 2u);
+}
+
+// A search that has had the residual change sign between two iterates and
+// then goes on without ever getting closer has lost the root (here a pole
+// taken for one): it stops long before its limit of steps and reports no
+// result.
+TEST_F(Secant, SearchThatLostItsChangeOfSignStops)
+{
+    EXPECT_EQ(Search(PoleAtTwo, 1.0, 2.5, 1e-12, 100000), 0.0);
+    EXPECT_LT(trials.size(), 1200u);
+    EXPECT_GT(trials.size(), 1000u);
+}
+
+// The stop rule does not touch a search that converges: ordinary roots come
+// out as the closed form gives them, for every damping.
+TEST_F(Secant, ConvergingSearchesKeepTheirRoots)
+{
+    for (int maxit : {100, 2000, 3000, 100000}) {
+        trials.clear();
+        EXPECT_NEAR(Search(SquareMinusTwo, 1.0, 2.0, 1e-14, maxit), std::sqrt(2.0), 1e-12) << maxit;
+        trials.clear();
+        EXPECT_NEAR(Search(ExpMinusTen, 0.5, 1.0, 1e-14, maxit), std::log(10.0), 1e-12) << maxit;
+        EXPECT_LT(trials.size(), 1000u);
+    }
+}
+
+// Without a change of sign the search is not cut short (it may be crossing a
+// stretch without a root towards one): it ends at its limit as before.
+TEST_F(Secant, SearchWithoutChangeOfSignRunsToItsLimit)
+{
+    EXPECT_EQ(Search(PositiveMinimum, 0.0, 1.0, 1e-16, 3000), 0.0);
+    EXPECT_EQ(trials.size(), 3002u);
 }
 
 // A residual undefined at a start value must end in failure, not in a

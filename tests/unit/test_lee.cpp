@@ -132,12 +132,14 @@ TEST(LeeKesler, DenseCarbonDioxide)
 }
 
 // Pressure and temperature searches return the state the volume came from.
+// The volume is searched from the Redlich-Kwong volume of the state (water at
+// 100 C and 5 MPa is a liquid with no vapour-side root to find from 1000 cc/mol).
 TEST(LeeKesler, RoundTrips)
 {
     for (const Fluid& f : fluids) {
         for (const State& s : {State{373.15, 5.0}, State{600.0, 50.0}, State{1000.0, 100.0}}) {
             Composition x = f.x;
-            const double V = Volume_Lee(1000.0, x.data(), s.TK, s.PMPa);
+            const double V = Volume_Lee(Volume_Redlich(2, x.data(), s.TK, s.PMPa), x.data(), s.TK, s.PMPa);
             ASSERT_GT(V, 1.0) << f.name;
             const double first = Pressure_Redlich(x.data(), s.TK, V);
             EXPECT_NEAR(Pressure_Lee(first, x.data(), s.TK, V), s.PMPa, 1e-8 * s.PMPa)

@@ -1,0 +1,52 @@
+// Timings of Didad10 on the Duan, Moller and Weare (1996) equation for
+// H2O-CO2 fluids at 250 C: the homogenisation (bubble point) at the given
+// temperature through the program's fugacity function, one stable-root search
+// from each side, and one pressure. Every pressure evaluation used to form the
+// mixture's well depth and diameter anew; the volume searches that never
+// converge used to run to their 3000th step. The engine's console output goes
+// to a discarded buffer and its restart question is answered "n".
+#include <benchmark/benchmark.h>
+
+#include "Equation_of_state/DUAN96.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+double ninety[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+double water95[10] = {0.95, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+const double TK = 523.15;   // 250 degrees C
+
+void BM_Didad10_HomogenisationAtTemperature(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = TK, P = 10.0;
+        BubbleDew_Point(Didad10::Volume_Fugacity, 1, 18, 2, 1, ninety, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_Didad10_HomogenisationAtTemperature)->Unit(benchmark::kMillisecond);
+
+void BM_Didad10_StableRootSearch(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double V = Didad10::Volume_Search(side, water95, TK, 10.0);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+}
+BENCHMARK(BM_Didad10_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_Didad10_Pressure(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Duan96(water95, TK, 30.0));
+}
+BENCHMARK(BM_Didad10_Pressure);
+
+}  // namespace
