@@ -74,6 +74,7 @@ double Volume_Lines(double* xgas, double TK, double PMPa, double* eos)
     const double Dens = m.model > 0.0 ? x0 / m.model : 0.0;
     if (mix <= 2) {
         Console::Item(1) << "Calculated Molar Volume = " << m.model << " cc/mol (" << Dens << " g/cc)";
+        if (!(m.model > 0.0)) Mixture::No_Volume_Warning(PMPa);
         if (m.ideal > 0.0 && m.eos > 0.0)
             Console::Item(2) << "Excess Molar Volume = " << m.eos - m.ideal << " cc/mol";
         else
