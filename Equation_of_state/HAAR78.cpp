@@ -78,44 +78,53 @@ Ideal IdealPart(double T)
 struct Series {
     double Q = 0.0, Qt = 0.0, Qtt = 0.0, Qr = 0.0, Qrr = 0.0, Qtr = 0.0;
 };
-Series ResidualPart(double tau, double rho)
+// Only Q and Qr where pressureOnly: the pressure needs no more, and the volume
+// searches evaluate it thousands of times.
+Series ResidualPart(double tau, double rho, bool pressureOnly)
 {
     Series s;
     const double d = tau - tauC;
+    // The powers d^n and rho^n, each the product of the one before and the base,
+    // as IntPow forms them.
+    double dp[6], rp[9];
+    for (int n = 0; n < 6; ++n) dp[n] = IntPow(d, n);
+    for (int n = 0; n < 9; ++n) rp[n] = IntPow(rho, n);
     for (int i = 1; i <= 9; ++i) {
         for (int j = 1; j <= 6; ++j) {
             const double c = a[i - 1][j - 1];
             if (c == 0.0) continue;
             // Powers with a zero factor in front are left out, so that d = 0 and
             // the lowest powers of rho stay finite.
-            const double dj1 = IntPow(d, j - 1), ri1 = IntPow(rho, i - 1);
+            const double dj1 = dp[j - 1], ri1 = rp[i - 1];
             s.Q += c * dj1 * ri1;
-            if (i >= 2) s.Qr += (i - 1) * c * dj1 * IntPow(rho, i - 2);
-            if (i >= 3) s.Qrr += (i - 1) * (i - 2) * c * dj1 * IntPow(rho, i - 3);
-            if (j >= 2) s.Qt += (j - 1) * c * IntPow(d, j - 2) * ri1;
-            if (j >= 3) s.Qtt += (j - 1) * (j - 2) * c * IntPow(d, j - 3) * ri1;
-            if (i >= 2 && j >= 2) s.Qtr += (i - 1) * (j - 1) * c * IntPow(d, j - 2) * IntPow(rho, i - 2);
+            if (i >= 2) s.Qr += (i - 1) * c * dj1 * rp[i - 2];
+            if (pressureOnly) continue;
+            if (i >= 3) s.Qrr += (i - 1) * (i - 2) * c * dj1 * rp[i - 3];
+            if (j >= 2) s.Qt += (j - 1) * c * dp[j - 2] * ri1;
+            if (j >= 3) s.Qtt += (j - 1) * (j - 2) * c * dp[j - 3] * ri1;
+            if (i >= 2 && j >= 2) s.Qtr += (i - 1) * (j - 1) * c * dp[j - 2] * rp[i - 2];
         }
     }
     return s;
 }
 
 // The state reduced for the formulas: rho (g/cm3), tau, the series and the
-// ideal-gas part; false unless TK > 0 and Vcm > 0.
+// ideal-gas part (left at zero, with all but Q and Qr, where pressureOnly);
+// false unless TK > 0 and Vcm > 0.
 struct State {
     double T, V, rho, tau;
     Series q;
-    Ideal id;
+    Ideal id{};
 };
-bool Reduce(double TK, double Vcm, State* s)
+bool Reduce(double TK, double Vcm, State* s, bool pressureOnly = false)
 {
     if (!(TK > 0.0 && Vcm > 0.0)) return false;
     s->T = TK;
     s->V = Vcm;
     s->rho = NH3.Mole_Weight / Vcm;
     s->tau = kTauT / TK;
-    s->q = ResidualPart(s->tau, s->rho);
-    s->id = IdealPart(TK);
+    s->q = ResidualPart(s->tau, s->rho, pressureOnly);
+    if (!pressureOnly) s->id = IdealPart(TK);
     return true;
 }
 
@@ -215,7 +224,7 @@ double Cp_Haar78(double TK, double Vcm)
 double Pressure_Haar78(double TK, double Vcm)
 {
     State s;
-    if (!Reduce(TK, Vcm, &s)) return 0.0;
+    if (!Reduce(TK, Vcm, &s, true)) return 0.0;
     return Finite(R * TK / Vcm * Z(s));
 }
 
