@@ -218,7 +218,9 @@ void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm
         double lnphi = lnphi_ref;
         lnphi = lnphi - (2.0 * Tr / em) * lnphi0 * (em - Sem);
         lnphi = lnphi + (6.0 / sm) * (1.0 - Zr) * (sm - Ssm);
-        const double coef = std::fabs(lnphi) < 227.0 ? std::exp(lnphi) : 1.0;
+        // Beyond |ln phi| of 227 the exponential leaves the range of a double (or
+        // loses all its digits): no fugacity, stored as a coefficient of 0.
+        const double coef = std::fabs(lnphi) < 227.0 ? std::exp(lnphi) : 0.0;
         Gas_Coefficients(i, phase, coef);
         Gas_Fugacities(i, phase, coef * ygas[i] * PMPa);
     }

@@ -47,6 +47,20 @@ TEST(Duan96, RangeGuards) {
     }
 }
 
+// Compressed far below its liquid volume, CO2 has a ln phi beyond 227 (the
+// integral of the model's (Z - 1)/V says so independently): the model gives no
+// fugacity there, a coefficient and a fugacity of 0, never a coefficient of 1
+// that would read as an ideal gas.
+TEST(Duan96, NoFugacityWhereLnPhiLeavesTheRangeOfADouble) {
+    double x[10] = {0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double TK = 300.0, V = 12.0;
+    const double P = Pressure_Duan96(x, TK, V);
+    ASSERT_GT(ResidualTest::LnPhi(Pressure_Duan96, R, x, 1, TK, V), 227.0);
+    Fugacity_Duan96(1, x, TK, P, V);
+    EXPECT_EQ(CO2.Coefficient[1], 0.0);
+    EXPECT_EQ(CO2.Fugacity[1], 0.0);
+}
+
 // Below 273.15 K the low-temperature coefficients apply, at and above it the
 // others: 273.15 K itself belongs to the upper set.
 TEST(Duan96, ColumnChangeAt273Kelvin) {
