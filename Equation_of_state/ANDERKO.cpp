@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -441,35 +442,16 @@ void Form_Perturbation_Sums(bool derivatives, const double* xs, double T, Pertur
 }
 
 // A volume or temperature search evaluates the pressure thousands of times at
-// one composition and, in the volume search, one temperature: the sums of the
-// last few (composition, temperature) pairs are kept with the fractions and
-// the temperature they were formed from, and reused only for exactly those.
-struct PerturbationEntry {
-    double x[nSpecies];
-    double T;
-    bool derivatives;
-    bool filled;
-    PerturbationSums sums;
-};
-const int CacheSize = 4;
-PerturbationEntry cache[CacheSize] = {};
-int nextEntry = 0;
+// one composition and, in the volume search, one temperature: the sums are
+// formed once for each (composition, temperature, derivatives) and kept.
+Kept<PerturbationSums, nSpecies + 2> keptSums;
 
 const PerturbationSums& Perturbation_Sums(bool derivatives, const double* xs, double T) {
-    for (const PerturbationEntry& e : cache) {
-        if (!e.filled || e.derivatives != derivatives || !(e.T == T)) continue;
-        bool same = true;
-        for (int i = 0; i < nSpecies && same; i++) same = e.x[i] == xs[i];
-        if (same) return e.sums;
-    }
-    PerturbationEntry& e = cache[nextEntry];
-    nextEntry = (nextEntry + 1) % CacheSize;
-    for (int i = 0; i < nSpecies; i++) e.x[i] = xs[i];
-    e.T = T;
-    e.derivatives = derivatives;
-    Form_Perturbation_Sums(derivatives, xs, T, e.sums);
-    e.filled = true;
-    return e.sums;
+    double key[nSpecies + 2];
+    for (int i = 0; i < nSpecies; i++) key[i] = xs[i];
+    key[nSpecies] = T;
+    key[nSpecies + 1] = derivatives ? 1.0 : 0.0;
+    return keptSums.Get(key, [&](PerturbationSums& sums) { Form_Perturbation_Sums(derivatives, xs, T, sums); });
 }
 
 // Perturbation term: A = -0.1 (am/V + acb/(4V^2) + adbb/(16V^3) + aebbb/(64V^4))

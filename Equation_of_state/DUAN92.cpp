@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -337,37 +338,18 @@ void Parameters(int n, double TK, Mixture& m)
 
 // The mixture sums depend on the temperature and the composition alone, while
 // a volume search evaluates the pressure thousands of times at one of each:
-// the sums of the last few (composition, temperature) pairs are kept with the
-// fractions of the four gases and the temperature they were formed from, and
-// reused only for exactly those values.
-struct MixtureEntry {
-    double x[4];
-    double TK;
-    Mixture m;
-    bool filled;
-};
-const int CacheSize = 4;
-MixtureEntry cache[CacheSize] = {};
-int nextEntry = 0;
+// they are formed once for each (fractions of the four gases, temperature) and
+// kept.
+Kept<Mixture, 5> keptSums;
 
 // The mixture sums of the gases loaded by Constanten (n positions) at TK, for
 // the normalised composition xgas.
 const Mixture& Mixture_Sums(int n, const double* xgas, double TK)
 {
-    double x[4];
-    for (int g = 0; g < 4; ++g) x[g] = xgas[codes[g]];
-    for (const MixtureEntry& e : cache) {
-        if (!e.filled || !(e.TK == TK)) continue;
-        if (e.x[0] == x[0] && e.x[1] == x[1] && e.x[2] == x[2] && e.x[3] == x[3]) return e.m;
-    }
-    MixtureEntry& e = cache[nextEntry];
-    nextEntry = (nextEntry + 1) % CacheSize;
-    for (int g = 0; g < 4; ++g) e.x[g] = x[g];
-    e.TK = TK;
-    e.m = Mixture();
-    Parameters(n, TK, e.m);
-    e.filled = true;
-    return e.m;
+    double key[5];
+    for (int g = 0; g < 4; ++g) key[g] = xgas[codes[g]];
+    key[4] = TK;
+    return keptSums.Get(key, [&](Mixture& m) { Parameters(n, TK, m); });
 }
 
 // (1 - exp(-q) (1 + q + ... + q^(k-1)/(k-1)!)) / q^k for k = 1, 2, 3: the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -67,37 +68,21 @@ double SigMixture(const double* x) {
 
 // The mixture's well depth and diameter depend on the composition alone,
 // while a volume or temperature search evaluates the pressure thousands of
-// times at one composition: the last few compositions' parameters are kept,
-// each with the fractions it was formed from, and reused only for exactly
-// those fractions.
-struct MixtureEntry {
-    double y[10];
+// times at one composition: they are formed once for each composition and kept.
+struct WellParameters {
     double em, sm;
-    bool filled;
 };
-const int CacheSize = 4;
-MixtureEntry cache[CacheSize] = {};
-int nextEntry = 0;
+Kept<WellParameters, 10> keptWell;
 
 void Mixture_Parameters(const double* y, double* em, double* sm) {
-    for (const MixtureEntry& e : cache) {
-        if (!e.filled) continue;
-        bool same = true;
-        for (int i = 0; i < 10 && same; i++) same = e.y[i] == y[i];
-        if (same) {
-            *em = e.em;
-            *sm = e.sm;
-            return;
-        }
-    }
-    *em = EpsMixture(y);
-    *sm = SigMixture(y);
-    MixtureEntry& e = cache[nextEntry];
-    nextEntry = (nextEntry + 1) % CacheSize;
-    for (int i = 0; i < 10; i++) e.y[i] = y[i];
-    e.em = *em;
-    e.sm = *sm;
-    e.filled = true;
+    double key[10];
+    for (int i = 0; i < 10; i++) key[i] = y[i];
+    const WellParameters& w = keptWell.Get(key, [&](WellParameters& p) {
+        p.em = EpsMixture(y);
+        p.sm = SigMixture(y);
+    });
+    *em = w.em;
+    *sm = w.sm;
 }
 
 int Column(double TK) { return TK < 273.15 ? 0 : 1; }
