@@ -1287,6 +1287,28 @@ bool MapsBack(const BubbleDewCall& c, double TK, double PMPa)
     return p.found && std::fabs(p.PMPa - PMPa) <= 1e-6 * PMPa;
 }
 
+// A fresh secant run from a point of the bubble (dew) curve: its K-factors, the
+// temperature and pressure there, iterating the temperature or the pressure, its
+// steps counted on from those already taken.
+std::unique_ptr<Engine> RunFromCurve(const BubbleDewCall& c, const CurvePoint& at, bool temperatureIterated, double TK,
+                                     double PMPa, int count)
+{
+    auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas, c.bulkSalt);
+    f->temperatureIterated = temperatureIterated;
+    f->Th = TK;
+    f->Ph = PMPa;
+    f->Fgas = c.mode == 1 ? 1.0 : 0.0;
+    for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+    for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+    if (temperatureIterated)
+        f->StartFrom(10.0, TK);
+    else
+        f->StartFrom(0.1, PMPa);
+    f->CarryCount(count);
+    f->Run();
+    return f;
+}
+
 // The bubble or dew point search of one engine call, run to its first stop. With
 // the pressure given, a stop that is no solution, or whose temperature does not
 // map back to the given pressure through the temperature-given search, gives way
@@ -1304,16 +1326,7 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         const SharedState kept(c.phaseX, c.phaseY);
         const CurvePoint at = LadderPoint(c, TK);
         if (at.found) {
-            auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
-                                              c.bulkSalt);
-            f->Th = TK;
-            f->Ph = at.PMPa;
-            f->Fgas = c.mode == 1 ? 1.0 : 0.0;
-            for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
-            for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
-            f->StartFrom(0.1, at.PMPa);
-            f->CarryCount(e->Count());
-            f->Run();
+            auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
             if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
         }
         kept.Restore();
@@ -1324,17 +1337,7 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;
     if (FindOnCurve(c, T0, PMPa, &at)) {
-        auto f = std::make_unique<Engine>(Kind::BubbleDew, c.func, c.EoS, c.phaseX, c.phaseY, c.bulkGas,
-                                          c.bulkSalt);
-        f->temperatureIterated = true;
-        f->Th = at.TK;
-        f->Ph = PMPa;
-        f->Fgas = c.mode == 1 ? 1.0 : 0.0;
-        for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
-        for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
-        f->StartFrom(10.0, at.TK);
-        f->CarryCount(e->Count());
-        f->Run();
+        auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
         if (f->SolvedNow() && std::fabs(f->Th - at.TK) <= 1e-6 * at.TK) return f;
     }
     kept.Restore();
