@@ -588,11 +588,11 @@ private:
     void Append(Terms<Term> terms)
     {
         const std::size_t n = terms.count;
-        bytes_.insert(bytes_.end(), reinterpret_cast<const unsigned char*>(&n),
-                      reinterpret_cast<const unsigned char*>(&n + 1));
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + sizeof n + n * sizeof(Term));
+        std::memcpy(bytes_.data() + at, &n, sizeof n);
         if (n != 0)
-            bytes_.insert(bytes_.end(), reinterpret_cast<const unsigned char*>(terms.data),
-                          reinterpret_cast<const unsigned char*>(terms.data + n));
+            std::memcpy(bytes_.data() + at + sizeof n, terms.data, n * sizeof(Term));
     }
     template <class Term>
     bool Same(Terms<Term> terms, std::size_t& at) const
