@@ -42,6 +42,9 @@ double Weight_Dubois(double TK, double Wt_ratio) {
     if (TK > 0.0) result = RootSectant(FX, 1.05 * first, 0.95 * first, empty, empty, TK, Wt_ratio, 1e-12, 100);
     if (result < 0.0) result = 0.0;
     if (result > 100.0) result = 100.0;
+    // The records hold the split of the total returned, not of the search's last trial.
+    NaCl.Weight = result * Wt_ratio;
+    MgCl2.Weight = (1.0 - Wt_ratio) * result;
     return result;
 }
 

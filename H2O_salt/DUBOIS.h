@@ -6,8 +6,8 @@
 //
 // Temperatures in K; `Wt_ratio` is the NaCl mass fraction of the salts,
 // NaCl / (NaCl + MgCl2); salinities in mass% of the solution. Weight_Dubois
-// writes NaCl.Weight and MgCl2.Weight (the split of its last trial total),
-// Molality_Dubois also their Molality fields. Nothing is printed.
+// writes NaCl.Weight and MgCl2.Weight (the split of the total it returns, 0 and
+// 0 without one), Molality_Dubois also their Molality fields. Nothing is printed.
 #ifndef ROZIZI_H2O_SALT_DUBOIS_H
 #define ROZIZI_H2O_SALT_DUBOIS_H
 

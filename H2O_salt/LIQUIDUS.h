@@ -5,19 +5,34 @@
 // A surface gives the total salinity (mass% of NaCl + X in the solution) that is in
 // equilibrium with the solid of a phase field at a temperature (K) and a NaCl mass
 // fraction of the salts. Each search is a secant search of the core (RootSectant,
-// accuracy 1e-12, at most 100 steps) on a residual built from the surface; the surface
-// functions write their split of the total into the Salt records, so after a search
-// the records hold the split of its last evaluation.
+// accuracy 1e-12, at most 100 steps) on a residual built from the surface.
+//
+// The surface functions write their split of the total into the Salt records, and the
+// programs read the cotectic total from there. The searches try many values, so what
+// the records hold after a search is set by the search's own last call, never by the
+// path it took: the split of the surface's total at the value returned (at the
+// unclamped root of a cotectic), or no salt (0 and 0) when there is no result.
 #ifndef ROZIZI_H2O_SALT_LIQUIDUS_H
 #define ROZIZI_H2O_SALT_LIQUIDUS_H
 
 #include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
-// Total mass% on the liquidus of `field` at TK for the NaCl fraction Wt_ratio.
+// Total mass% on the liquidus of `field` at TK for the NaCl fraction Wt_ratio, with its
+// split written into the two salts' Weight fields. A field without a solid gives 0.
 using Liquidus_Surface = double (*)(int field, double TK, double Wt_ratio);
 
 namespace Liquidus {
+
+// Field code of no solid: its surface is 0 everywhere.
+constexpr int No_Solid = 0;
+
+// No result: the records hold no salt, not what the last trial of a search left.
+template <Liquidus_Surface Surface>
+void No_Salt()
+{
+    Surface(No_Solid, 0.0, 0.0);
+}
 
 // Residual of Melting_Temperature: the surface's total at the trial temperature and the
 // solution's own NaCl fraction, minus the solution's total. f[0] holds the field.
@@ -36,9 +51,15 @@ template <Liquidus_Surface Surface>
 double Melting_Temperature(int field, double first, double Wt_NaCl, double Wt_other)
 {
     double f[1] = {static_cast<double>(field)};
-    if (!(Wt_NaCl + Wt_other > 0.0)) return 0.0;
-    return RootSectant(Melting_Residual<Surface>, first + 1.0, first - 1.0, empty, f, Wt_NaCl,
-                       Wt_other, 1e-12, 100);
+    const double wt = Wt_NaCl + Wt_other;
+    const double TK = wt > 0.0 ? RootSectant(Melting_Residual<Surface>, first + 1.0, first - 1.0,
+                                             empty, f, Wt_NaCl, Wt_other, 1e-12, 100)
+                               : 0.0;
+    if (TK > 0.0)
+        Surface(field, TK, Wt_NaCl / wt);
+    else
+        No_Salt<Surface>();
+    return TK;
 }
 
 // Residual of Cotectic_Ratio: the total of the first solid's surface minus that of the
@@ -55,8 +76,8 @@ double Cotectic_Residual(double ratio, double* /*nix*/, double* fields, double T
 // NaCl fraction of the liquid on the cotectic of the solids `first` and `second` at TK,
 // where their two surfaces give the same total; searched from 0.525 and 0.475 and
 // clamped to 0..1. Afterwards the records hold the split of the second surface's total
-// at the last fraction tried (the cotectic total when the search converged). 0.0 for
-// TK <= 0 (no liquid) and when the search fails.
+// at the root found, before clamping (the cotectic total). 0.0 for TK <= 0 (no liquid)
+// and when the search fails, with no salt in the records.
 template <Liquidus_Surface Surface>
 double Cotectic_Ratio(int first, int second, double TK)
 {
@@ -66,6 +87,10 @@ double Cotectic_Ratio(int first, int second, double TK)
     if (TK > 0.0)
         result = RootSectant(Cotectic_Residual<Surface>, 1.05 * start, 0.95 * start, empty, fields,
                              TK, 0.0, 1e-12, 100);
+    if (result > 0.0)
+        Surface(second, TK, result);
+    else
+        No_Salt<Surface>();
     if (result > 1.0) result = 1.0;
     if (result < 0.0) result = 0.0;
     return result;
@@ -90,21 +115,34 @@ double Lever_Residual(double ratio, double* /*nix*/, double* rw, double TK, doub
 // of `field` at TK. Searched from 1.05 and 0.95 times the mean of Rc and Rs (kept within
 // 0..1); not clamped. When Rc = Rs the line is one of constant ratio and the result is
 // Rc; 0 when Wts and Wtc are both 0; 0.0 for TK <= 0 (no liquid) and when the search
-// fails.
+// fails. Afterwards the records hold the split of the liquidus total of `field` at TK
+// and the bulk ratio found; no salt when there is none.
 template <Liquidus_Surface Surface>
 double Final_Ratio(int field, double TK, double Rc, double Wtc, double Rs, double Wts)
 {
     const double first = (Rc + Rs) * 0.5;
     double rw[4] = {Rc, Wtc, Rs, Wts};
-    if (Wts == 0.0 && Wtc == 0.0) return 0.0;
-    if (Rc == Rs) return Rc;
-    if (!(TK > 0.0)) return 0.0;
-    double x1 = 1.05 * first;
-    if (x1 > 1.0) x1 = 1.0;
-    double x2 = 0.95 * first;
-    if (x2 < 0.0) x2 = 0.0;
-    return RootSectant(Lever_Residual<Surface>, x1, x2, empty, rw, TK, static_cast<double>(field),
-                       1e-12, 100);
+    double result = 0.0;
+    bool found = false;
+    if (Wts == 0.0 && Wtc == 0.0) {
+        result = 0.0;
+    } else if (Rc == Rs) {
+        result = Rc;
+        found = true;
+    } else if (TK > 0.0) {
+        double x1 = 1.05 * first;
+        if (x1 > 1.0) x1 = 1.0;
+        double x2 = 0.95 * first;
+        if (x2 < 0.0) x2 = 0.0;
+        result = RootSectant(Lever_Residual<Surface>, x1, x2, empty, rw, TK,
+                             static_cast<double>(field), 1e-12, 100);
+        found = result > 0.0;
+    }
+    if (found)
+        Surface(field, TK, result);
+    else
+        No_Salt<Surface>();
+    return result;
 }
 
 }  // namespace Liquidus

@@ -49,7 +49,10 @@ double FPD_Naden(int field, double Wt_NaCl, double Wt_CaCl2)
 {
     // Only ice, hydrohalite and halite have a surface: no other solid has a melting
     // temperature here (a search on a surface of 0 would only creep off its start).
-    if (field < 1 || field > 3) return 0.0;
+    if (field < 1 || field > 3) {
+        Liquidus::No_Salt<Weight_Naden>();
+        return 0.0;
+    }
     const double first = field == 2 ? 263.15 : (field == 3 ? 373.15 : T0);
     return Liquidus::Melting_Temperature<Weight_Naden>(field, first, Wt_NaCl, Wt_CaCl2);
 }
@@ -60,7 +63,9 @@ double Ratio_Cotectic_Exact_Naden(double line, double TK)
     switch (static_cast<int>(line)) {
     case 1: return Liquidus::Cotectic_Ratio<Weight_Naden>(2, 1, TK);
     case 4: return Liquidus::Cotectic_Ratio<Weight_Naden>(3, 2, TK);
-    default: return 0.0;   // no pair of surfaces: no line to search
+    default:   // no pair of surfaces: no line to search
+        Liquidus::No_Salt<Weight_Naden>();
+        return 0.0;
     }
 }
 

@@ -8,8 +8,9 @@
 // Temperatures in K; `Wt_ratio` is the NaCl mass fraction of the salts,
 // NaCl / (NaCl + CaCl2); salinities in mass% of the solution. Phase field codes: 1 ice,
 // 2 hydrohalite, 3 halite. Weight_Naden writes its split of the total into NaCl.Weight
-// and CaCl2.Weight, Molality_Naden also their Molality fields; the searches leave there
-// the split of the last surface evaluated. Nothing is printed.
+// and CaCl2.Weight, Molality_Naden also their Molality fields; each search leaves there
+// the split of the surface at the value it returns (the cotectic total at the unclamped
+// root of a cotectic line), or 0 and 0 when it has no result. Nothing is printed.
 #ifndef ROZIZI_H2O_SALT_NADEN_H
 #define ROZIZI_H2O_SALT_NADEN_H
 
@@ -28,7 +29,8 @@ double FPD_Naden(int field, double Wt_NaCl, double Wt_CaCl2);
 // NaCl fraction of the liquid on cotectic `line` (1 or 4, held in a double) at TK, where
 // the two surfaces of the line give the same total; clamped to 0..1. Afterwards
 // NaCl.Weight + CaCl2.Weight is the cotectic total (of the ice surface on line 1, of the
-// hydrohalite surface on line 4). 0.0 for another line, TK <= 0 or a failed search.
+// hydrohalite surface on line 4). 0.0 for another line, TK <= 0 or a failed search, with
+// 0 and 0 in the records.
 double Ratio_Cotectic_Exact_Naden(double line, double TK);
 
 // NaCl fraction on cotectic `line` (1 or 4) at TK from Naden's best-fit polynomials;

@@ -261,16 +261,25 @@ double Molality_Oakes90(double TK, double Wt_ratio)
 double FPD_Oakes90(double Wt_NaCl, double Wt_CaCl2)
 {
     const double wt = Wt_NaCl + Wt_CaCl2;
-    if (!(wt > 0.0)) return T0;
-    const double result = RootSectant(FT_Oakes90, 263.15 + 1.0, 263.15 - 1.0, empty, empty,
-                                      Wt_NaCl, Wt_CaCl2, 1e-12, 100);
-    // Only a point of the ice liquidus that reproduces the salinity is a melting
-    // temperature. The secant can step above 273.15 K, where the liquidus total is 0 and
-    // the residual constant, and stop there: at salinities below about 1 mass% (its first
-    // step overshoots) and beyond the largest total of the polynomial (no zero at all).
-    const double residual = FT_Oakes90(result, empty, empty, Wt_NaCl, Wt_CaCl2);
-    if (result > 0.0 && result < T0 && std::fabs(residual) <= 1e-6) return result;
-    return Oakes_Ice_Branch(wt, Wt_NaCl / wt);
+    double TK = T0;
+    if (wt > 0.0) {
+        TK = RootSectant(FT_Oakes90, 263.15 + 1.0, 263.15 - 1.0, empty, empty, Wt_NaCl, Wt_CaCl2,
+                         1e-12, 100);
+        // Only a point of the ice liquidus that reproduces the salinity is a melting
+        // temperature. The secant can step above 273.15 K, where the liquidus total is 0
+        // and the residual constant, and stop there: at salinities below about 1 mass%
+        // (its first step overshoots) and beyond the largest total of the polynomial (no
+        // zero at all).
+        const double residual = FT_Oakes90(TK, empty, empty, Wt_NaCl, Wt_CaCl2);
+        if (!(TK > 0.0 && TK < T0 && std::fabs(residual) <= 1e-6)) TK = Oakes_Ice_Branch(wt, Wt_NaCl / wt);
+    }
+    // The records hold the split of the liquidus total at the melting temperature (none
+    // at 273.15 K), or no salt without a temperature, whatever the searches tried last.
+    if (TK > 0.0)
+        Weight_Oakes90(TK, wt > 0.0 ? Wt_NaCl / wt : 1.0);
+    else
+        NaCl.Weight = CaCl2.Weight = 0.0;
+    return TK;
 }
 
 double Weight_Density_Oaks90(double TK, double Dens, double Wt_Ratio)
@@ -285,6 +294,8 @@ double Weight_Density_Oaks90(double TK, double Dens, double Wt_Ratio)
 
 double Density_Oakes90(double TK, double Wt_Ratio)
 {
+    // The records hold the split of the liquidus total at TK on every way out.
+    Weight_Oakes90(TK, Wt_Ratio);
     if (!(TK > 0.0)) return 0.0;
     const double first = 1.0;
     return RootSectant(FD, 1.05 * first, 0.95 * first, empty, empty, TK, Wt_Ratio, 1e-12, 100);
@@ -296,7 +307,10 @@ double Ratio_Cotectic_Exact(double line, double TK)
 {
     // Without a pair of surfaces there is no line to search: no ratio.
     int first, second;
-    if (!Cotectic_Fields(static_cast<int>(line), &first, &second)) return 0.0;
+    if (!Cotectic_Fields(static_cast<int>(line), &first, &second)) {
+        Liquidus::No_Salt<Surface>();
+        return 0.0;
+    }
     return Liquidus::Cotectic_Ratio<Surface>(first, second, TK);
 }
 

@@ -18,10 +18,11 @@
 // Output slots: the functions of two salts write their split of the total into the
 // `Salt` records, NaCl and KCl (Hall, Sterner) or NaCl and CaCl2 (Oakes): the `Weight_`
 // functions the two `Weight` fields, the `Molality_` functions `Weight` and `Molality`
-// of both salts. They do so on every call, also inside the searches, so that after a
-// search the records hold the split of its last evaluation (at the returned value when
-// it converged). Callers read results from there after the call; the order of the
-// calls therefore matters. The single-salt Bodnar (1993) functions write no record.
+// of both salts. They do so on every call, also inside the searches; each search ends
+// by setting the records itself, to the split at the value it returns, or to no salt
+// (0 and 0) when it has no result, so that they never hold what a trial left. Callers
+// read results from there after the call; the order of the calls therefore matters.
+// The single-salt Bodnar (1993) functions write no record.
 //
 // A function that cannot produce a value returns 0.0 (the ice-melting temperatures
 // 273.15 K for a salinity that is not positive); nothing prints.
@@ -47,7 +48,8 @@ double Weight_Sterner88(int field, double TK, double Wt_ratio);
 double Molality_Sterner88(int field, double TK, double Wt_ratio);
 // Temperature (K) at which the solid of `field` melts last in a solution of Wt_NaCl
 // and Wt_KCl mass%; 0.0 for no salt or a failed search. For a field without a
-// liquidus here (not 2, 3 or 4) the search ends at 270.15 K.
+// liquidus here (not 2, 3 or 4) the search ends at 270.15 K. Leaves the split of the
+// liquidus total at the result in NaCl.Weight and KCl.Weight (0 and 0 without one).
 double FPD_Sterner88(int field, double Wt_NaCl, double Wt_KCl);
 
 // ---------------------------------------------------------------- Bodnar (1993)
@@ -69,13 +71,15 @@ double Molality_Oakes90(double TK, double Wt_ratio);
 // branch of the ice liquidus that starts at 273.15 K; 273.15 for no salt (and below the
 // 0.0008 mass% the polynomial gives at 0 C). 0.0 when the ice liquidus of the
 // correlation never reaches that salinity (above about 26.6 mass% for pure NaCl,
-// 30.7 mass% for pure CaCl2): no temperature.
+// 30.7 mass% for pure CaCl2): no temperature. Leaves the split of the liquidus total at
+// the result in NaCl.Weight and CaCl2.Weight (0 and 0 at 273.15 K or without a result).
 double FPD_Oakes90(double Wt_NaCl, double Wt_CaCl2);
 // Total mass% of a solution of density Dens (g/cm3 at 25 C) whose ice melts at TK;
 // 0 unless TK > 0, Dens > 0 and 0 <= Wt_Ratio <= 1. Writes no record.
 double Weight_Density_Oaks90(double TK, double Dens, double Wt_Ratio);
 // Density (g/cm3 at 25 C) of the solution on the ice liquidus at TK; 0 unless TK > 0.
-// Leaves the split of Weight_Oakes90(TK, Wt_Ratio) in NaCl.Weight and CaCl2.Weight.
+// Leaves the split of Weight_Oakes90(TK, Wt_Ratio) in NaCl.Weight and CaCl2.Weight, also
+// when it returns 0.
 double Density_Oakes90(double TK, double Wt_Ratio);
 
 // ---------------------------------------------------------------- ternary H2O-NaCl-KCl
@@ -84,7 +88,7 @@ double Density_Oakes90(double TK, double Wt_Ratio);
 // 0..1. Afterwards NaCl.Weight + KCl.Weight is the cotectic total: the ice total of
 // Hall et al. on lines 1 and 2, the sylvite total on lines 3 and 5, the halite total on
 // line 4 (of Sterner et al.). 0.0 without a search for TK <= 0 or a line code outside
-// 1..5, and 0.0 when the search fails.
+// 1..5, and 0.0 when the search fails; the records then hold no salt (0 and 0).
 double Ratio_Cotectic_Exact(double line, double TK);
 // Total mass% of the cotectic liquid of `line` at TK from the best-fit polynomials of
 // Bodnar et al. (1989); 0 for another line. No range test.
@@ -101,7 +105,8 @@ double Ratio_Solvus_Bodnar89(int field, double TK);
 // the straight line through both and on the liquidus of `field` at TK.
 // When Rc = Rs the line is one of constant ratio and the result is Rc; 0 when Wts and
 // Wtc are both 0; 0.0 without a search for TK <= 0, and 0.0 when the search fails.
-// Overwrites NaCl.Weight and KCl.Weight.
+// Leaves in NaCl.Weight and KCl.Weight the split of the liquidus total of `field` at TK
+// and the bulk ratio (0 and 0 when there is none).
 double Final_Ratio_Bodnar89(int field, double TK, double Rc, double Wtc, double Rs, double Wts);
 
 #endif
