@@ -78,7 +78,9 @@ double Excess_Laar(int what, int phase, double* xgas, double* Vpure, double TK) 
             for (int j = 0; j < 10; j++)
                 if (j != i) sum2 += 2.0 * z[j] * A[i][j];
             const double lng = q[i] * (sum2 - sum1);
-            if (std::fabs(lng) < 227.0 && x[i] > 0.0) record[i]->Activity[phase] = std::exp(lng) * x[i];
+            // Beyond the model's limit on ln gamma a present component has no activity
+            // (0): its slot never keeps what an earlier call stored there.
+            if (x[i] > 0.0) record[i]->Activity[phase] = std::fabs(lng) < 227.0 ? std::exp(lng) * x[i] : 0.0;
         }
     return GE;
 }

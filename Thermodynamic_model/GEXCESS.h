@@ -10,9 +10,10 @@
 // the pure components at the pressure and temperature of interest (0 for
 // absent components). With `what` 1 it also stores the activity gamma_i x_i of
 // every present component in Activity[phase] of the Gas records (relative to
-// the pure component at the same T and P); a component whose |ln gamma| is 227
-// or more keeps its previous activity. 0.0 when TK is not positive or when the
-// composition has no positive volume-weighted amount.
+// the pure component at the same T and P); a present component whose |ln gamma|
+// is 227 or more, or not a number, gets the activity 0 (none). 0.0 when TK is
+// not positive or when the composition has no positive volume-weighted amount,
+// and then no activity is written.
 double Excess_Laar(int what, int phase, double* xgas, double* Vpure, double TK);
 
 #endif
