@@ -386,4 +386,18 @@ TEST_F(Records, EngineStartsEverySaltSearchAfresh)
     Expect_Same(Poison, Salt_Bubble_Point);
 }
 
+// The Angus fugacity functions store nothing when |ln phi| reaches their limit of 227
+// (here a liquid volume of CH4 at 1e-110 MPa): the slot keeps an earlier state's
+// coefficient and fugacity, which the programs then print.
+TEST_F(Records, AngusFugacityBeyondItsLimitKeepsNoEarlierState)
+{
+    GTEST_SKIP() << "the Angus fugacity functions leave the slot unwritten when |ln phi| >= 227";
+    const Writer earlier = [] { Fugacity_Angus78(0, 150.0, 1.0, 1200.0); };
+    const Reader beyond = [] {
+        Fugacity_Angus78(0, 100.0, 1e-110, 35.0);
+        return Numbers{CH4.Coefficient[0], CH4.Fugacity[0]};
+    };
+    Expect_Same(earlier, beyond);
+}
+
 }  // namespace
