@@ -222,6 +222,14 @@ double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const 
     return value;
 }
 
+double Ask_Temperature(int breaks, const char* prompt)
+{
+    const auto above_absolute_zero = [](double TC) { return TC > -273.15; };
+    return Ask_Checked(breaks, prompt, above_absolute_zero,
+                       "\tERROR: the temperature must lie above absolute zero (-273.15 \xB0" "C)") +
+           273.15;
+}
+
 void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts)
 {
     Console::Item(1) << "Fluid mixture:";
@@ -255,6 +263,43 @@ void Deviation(const char* label, double calculated, double experimental)
 void No_Solution(int breaks, const char* label)
 {
     Console::Item(breaks) << label << "No solution!";
+}
+
+namespace {
+
+const Ending Isochore_Ending = {2, false};
+
+const Isochore_Row* isochore = nullptr;
+
+void Isochore_Dialogue()
+{
+    const Isochore_Row& row = *isochore;
+    Banner(row.programLine, row.banner);
+    row.Salinity();
+    const int methode = Procedure(row.procedures);
+    const bool listed = methode >= 1 && methode <= static_cast<int>(row.experiments.size());
+    const Experiment experiment = listed ? row.experiments[methode - 1] : Experiment{};
+    bool compare = false;
+    double experimental = 0.0;
+    if (experiment.prompt) {
+        compare = Comparison();
+        if (compare) {
+            experimental = Console::AskNumber(1, experiment.prompt);
+            if (experiment.celsius) experimental += 273.15;
+        }
+    }
+    Console::Item(2) << Rule;
+    const double result = row.Calculate(methode);
+    if (compare) Deviation(row.deviationLabel, result, experimental);
+    Closing(Isochore_Ending);
+}
+
+}  // namespace
+
+int Run(const Isochore_Row& row)
+{
+    isochore = &row;
+    return Run(row.name, Isochore_Ending, Isochore_Dialogue);
 }
 
 // ---------------------------------------------------------------- melting frame

@@ -171,8 +171,9 @@ void Closing(const Ending& ending);
 int Run(const char* name, const Ending& ending, void (*body)());
 
 // ---------------------------------------------------------------- isochore programs
-// Pieces of the programs that take an inclusion's salinity and homogenisation
-// temperature to its isochore (Vivor38, Vivor32).
+// The programs that take an inclusion's salinity and homogenisation temperature to its
+// isochore (Vivor38, Vivor32): one dialogue over an Isochore_Row (below) and these
+// pieces of it.
 
 // "Salinity aqueous solution" and a line break, then the entry menu (one item a line,
 // the prompt after a blank line) until a number from `low` to `low` + items - 1 is
@@ -188,6 +189,12 @@ struct Fraction {
     const char* label;
     double x;
 };
+// A temperature typed in degrees Celsius directly after `breaks` line breaks, returned
+// in K. One at or below absolute zero, where no fluid and no isochore exists, is refused
+// with "\tERROR: the temperature must lie above absolute zero (-273.15 °C)" and asked
+// again.
+double Ask_Temperature(int breaks, const char* prompt);
+
 // "Fluid mixture:" and a line break, then "\tx(H2O) = " with `xH2O`, and each salt
 // whose fraction is above 0.
 void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts);
@@ -207,6 +214,36 @@ void Deviation(const char* label, double calculated, double experimental);
 // `label` and "No solution!" after `breaks` line breaks: in place of a result that a
 // correlation could not give.
 void No_Solution(int breaks, const char* label);
+
+// The experimental value of one procedure: its prompt, or null where the procedure
+// asks no comparison; a value typed in degrees Celsius is compared in K.
+struct Experiment {
+    const char* prompt = nullptr;
+    bool celsius = false;
+};
+
+// An isochore program: one aggregate with designated initializers, run as
+//     int main() { return Aqueous::Run(Vivor38); }
+// Dialogue: the banner, the program's salinity dialogue, the procedure menu, the
+// comparison question for a procedure with an experimental value (and that value), the
+// rule after a blank line, the procedure, the deviation of its result from the
+// experimental value, and the closing lines after a blank line.
+struct Isochore_Row {
+    const char* name;
+    const char* programLine;
+    std::vector<Line> banner;              // after the package line, before the rule
+    void (*Salinity)();                    // asks the salinity, prints the composition
+    std::vector<const char*> procedures;   // the items of the procedure menu
+    std::vector<Experiment> experiments;   // procedure k + 1: its experimental value
+    const char* deviationLabel;            // "Deviation = "
+    // Runs the procedure of the number typed (any number; one that names no
+    // calculation does nothing) and returns the result compared with the experimental
+    // value, 0 where there is none.
+    double (*Calculate)(int methode);
+};
+
+// Runs the dialogue of the row; returns the exit status.
+int Run(const Isochore_Row& row);
 
 // ---------------------------------------------------------------- melting frame
 
