@@ -184,17 +184,17 @@ int Salinity_Entry(const std::vector<const char*>& items, int low, const char* e
 // refused number gives `error` on a line of its own and the prompt again.
 double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const char* error);
 
-// An amount fraction of the composition block and its label ("\tx(NaCl) = ").
-struct Fraction {
-    const char* label;
-    double x;
-};
 // A temperature typed in degrees Celsius directly after `breaks` line breaks, returned
 // in K. One at or below absolute zero, where no fluid and no isochore exists, is refused
 // with "\tERROR: the temperature must lie above absolute zero (-273.15 °C)" and asked
 // again.
 double Ask_Temperature(int breaks, const char* prompt);
 
+// An amount fraction of the composition block and its label ("\tx(NaCl) = ").
+struct Fraction {
+    const char* label;
+    double x;
+};
 // "Fluid mixture:" and a line break, then "\tx(H2O) = " with `xH2O`, and each salt
 // whose fraction is above 0.
 void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts);
