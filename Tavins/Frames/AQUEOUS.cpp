@@ -222,6 +222,14 @@ double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const 
     return value;
 }
 
+double Ask_Temperature(int breaks, const char* prompt)
+{
+    const auto above_absolute_zero = [](double TC) { return TC > -273.15; };
+    return Ask_Checked(breaks, prompt, above_absolute_zero,
+                       "\tERROR: the temperature must lie above absolute zero (-273.15 \xB0" "C)") +
+           273.15;
+}
+
 void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts)
 {
     Console::Item(1) << "Fluid mixture:";
@@ -257,7 +265,53 @@ void No_Solution(int breaks, const char* label)
     Console::Item(breaks) << label << "No solution!";
 }
 
+namespace {
+
+const Ending Isochore_Ending = {2, false};
+
+const Isochore_Row* isochore = nullptr;
+
+void Isochore_Dialogue()
+{
+    const Isochore_Row& row = *isochore;
+    Banner(row.programLine, row.banner);
+    row.Salinity();
+    const int methode = Procedure(row.procedures);
+    const bool listed = methode >= 1 && methode <= static_cast<int>(row.experiments.size());
+    const Experiment experiment = listed ? row.experiments[methode - 1] : Experiment{};
+    bool compare = false;
+    double experimental = 0.0;
+    if (experiment.prompt) {
+        compare = Comparison();
+        if (compare) {
+            experimental = Console::AskNumber(1, experiment.prompt);
+            if (experiment.celsius) experimental += 273.15;
+        }
+    }
+    Console::Item(2) << Rule;
+    const double result = row.Calculate(methode);
+    if (compare) Deviation(row.deviationLabel, result, experimental);
+    Closing(Isochore_Ending);
+}
+
+}  // namespace
+
+int Run(const Isochore_Row& row)
+{
+    isochore = &row;
+    return Run(row.name, Isochore_Ending, Isochore_Dialogue);
+}
+
 // ---------------------------------------------------------------- melting frame
+
+const char* const One_Phase_Heading = "Final melting temperature available for (only 1 phase):";
+const Salt_Prompt NaCl_Prompt = {&NaCl, "\tNaCl = "};
+const Salt_Prompt KCl_Prompt = {&KCl, "\tKCl = "};
+const Salt_Prompt CaCl2_Prompt = {&CaCl2, "\tCaCl2 = "};
+const char* const Ice_Item = "\t(1) Ice";
+const char* const Hydrohalite_Item = "\t(2) Hydrohalite";
+const char* const Halite_Item = "\t(3) Halite";
+const char* const Sylvite_Item = "\t(4) Sylvite";
 
 namespace {
 
@@ -307,6 +361,124 @@ void Limits(const Row& row, const Pass& pass)
     Break();
 }
 
+// The cotectic line of the phase pair i < j; 0 for a pair that shares none.
+int Cotectic_Line(int i, int j)
+{
+    if (i == Ice && j == Hydrohalite) return 1;
+    if (i == Ice && j == Sylvite) return 2;
+    if (i == Hydrohalite && j == Sylvite) return 3;
+    if (i == Hydrohalite && j == Halite) return 4;
+    if (i == Halite && j == Sylvite) return 5;
+    return 0;
+}
+
+// Whether hydrohalite is one of the two solids of the line.
+bool Hydrohalite_Line(int line) { return line == 1 || line == 3 || line == 4; }
+
+// Whether TK lies on the listed temperatures of the line; false for a line not listed.
+bool On_Line(const std::vector<Line_Span>& lines, int line, double TK)
+{
+    for (const Line_Span& l : lines)
+        if (l.line == line) return Fits(l.span, TK);
+    return false;
+}
+
+// The two flagged phases among the fields 1..`highest` (i < j), their cotectic line, and
+// the one that melts last: the one with the higher melting temperature (on equal
+// temperatures the one with the higher field code). Tlow is the cotectic temperature,
+// Thigh the final-melting temperature (K).
+struct Melting_Pair {
+    int i = 0, j = 0;
+    int line = 0;
+    int field = 0;
+    double Tlow = 0.0, Thigh = 0.0;
+};
+
+Melting_Pair Flagged_Pair(const Pass& pass, int highest)
+{
+    Melting_Pair pair;
+    for (int a = Ice; a <= highest && !pair.j; ++a)
+        for (int b = a + 1; b <= highest && !pair.j; ++b)
+            if (pass.melt[a] && pass.melt[b]) { pair.i = a; pair.j = b; }
+    pair.line = Cotectic_Line(pair.i, pair.j);
+    if (pass.Tm[pair.i] > pass.Tm[pair.j]) {
+        pair.field = pair.i; pair.Thigh = pass.Tm[pair.i]; pair.Tlow = pass.Tm[pair.j];
+    } else {
+        pair.field = pair.j; pair.Thigh = pass.Tm[pair.j]; pair.Tlow = pass.Tm[pair.i];
+    }
+    return pair;
+}
+
+// Procedure 1 of a ternary system: the cotectic liquid at the lower melting temperature
+// and the bulk composition at the final melting of the other solid.
+void Ternary_Salinities(const Row& row, const Pass& pass)
+{
+    const Ternary& t = row.ternary;
+    for (int field = t.highest + 1; field < Fields; ++field)
+        if (t.beyond && pass.melt[field]) {
+            Console::Item(1) << t.beyond;
+            return;
+        }
+    const Melting_Pair pair = Flagged_Pair(pass, t.highest);
+    const int line = pair.line, field = pair.field;
+    const double Tlow = pair.Tlow, Thigh = pair.Thigh;
+    // The cotectic temperature must lie on its line and the final melting within the
+    // field of the phase that melts last (neither exists at or below absolute zero).
+    if (!On_Line(t.lines, line, Tlow) || !row.stability || !Fits(*row.stability, pass.fluid, field, Thigh)) {
+        Console::Item(1) << "Error Calculation, temperature does not fit in chosen field";
+        return;
+    }
+
+    const Cotectic_Liquid cotectic = t.Cotectic(pass.cotec, line, field, Tlow);
+    const double Rc = cotectic.ratio, Wtc = cotectic.total;
+    // No salt in the cotectic liquid, a negative amount of either salt, or a liquid in
+    // equilibrium with hydrohalite without NaCl: the two liquidus surfaces do not meet
+    // at Tlow, so there is no cotectic composition.
+    if (!(Wtc > 0.0) || !(Rc >= 0.0 && Rc <= 1.0) || (Hydrohalite_Line(line) && !(Rc > 0.0))) {
+        Console::Item(1) << "No solution!";
+        return;
+    }
+    Console::Item(1) << "Cotectic melting at " << Tlow - 273.15 << " \xB0" "C:";
+    Break();
+    Console::Item(1) << "\tNaCl: " << Wtc * Rc << " mass%";
+    Console::Item(1) << t.otherLabel << (1.0 - Rc) * Wtc << " mass%";
+    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Rc;
+
+    double Ratio = Rc;   // ice melting last: the liquid keeps the cotectic ratio
+    if (field != Ice) {
+        double Rs, Wts;
+        if (field == Hydrohalite) {
+            // Salt content of NaCl.2H2O.
+            Rs = 1.0;
+            Wts = 100.0 * NaCl.Mole_Weight / (2.0 * H2O.Mole_Weight + NaCl.Mole_Weight);
+        } else {
+            Wts = 100.0;
+            Rs = t.Solid_Ratio(line, field, Tlow);
+            Console::Item(1) << "\tanhydrous solvus ratio (fraction NaCl) = " << Rs;
+        }
+        Ratio = t.Final_Ratio(field, Thigh, Rc, Wtc, Rs, Wts);
+        // The lever-rule search returns 0 only when it failed (or for a liquid and a
+        // solid without NaCl).
+        if (Ratio == 0.0 && !(Rc == 0.0 && Rs == 0.0)) {
+            Console::Item(2) << "No solution!";
+            return;
+        }
+    }
+    t.Weight(field, Thigh, Ratio);
+    t.Molality(field, Thigh, Ratio);
+    // A bulk composition with a negative amount of a salt is no solution.
+    if (!(Ratio >= 0.0 && Ratio <= 1.0) || !(NaCl.Weight >= 0.0) || !(t.other->Weight >= 0.0)) {
+        Console::Item(2) << "No solution!";
+        return;
+    }
+    Console::Item(2) << "Final melting at " << Thigh - 273.15 << " \xB0" "C:";
+    Break();
+    if (t.iceSource) Console::Item(1) << (Thigh == pass.Tm[Ice] ? t.iceSource : t.saltSource);
+    Salinity_Line(1, "\tNaCl: ", NaCl.Weight, NaCl.Molality);
+    if (t.otherAtFinal) Salinity_Line(1, t.otherLabel, t.other->Weight, t.other->Molality);
+    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Ratio;
+}
+
 void Salinities_From_Melting(const Row& row, const System& system, Pass& pass)
 {
     Print(system.notes);
@@ -329,7 +501,10 @@ void Salinities_From_Melting(const Row& row, const System& system, Pass& pass)
     for (int field = 1; field < Fields; ++field)
         if (pass.melt[field]) pass.Tm[field] = Ask_Melting_Temperature(field);
     Result_Heading();
-    row.Salinities(pass);
+    if (system.ternary)
+        Ternary_Salinities(row, pass);
+    else if (row.Salinities)
+        row.Salinities(pass);
 }
 
 void Melting_From_Salinities(const Row& row, const System& system, Pass& pass)
@@ -341,7 +516,7 @@ void Melting_From_Salinities(const Row& row, const System& system, Pass& pass)
     for (const char* item : system.fields) Console::Item(1) << item;
     pass.field = Console::AskInteger(2, Menu_Prompt);
     Result_Heading();
-    row.Melting(pass);
+    if (row.Melting) row.Melting(pass);
 }
 
 void Dialogue()
@@ -367,32 +542,6 @@ int Run(const Row& row)
 {
     active = &row;
     return Run(row.name, row.ending, Dialogue);
-}
-
-// ---------------------------------------------------------------- ternary results
-
-Melting_Pair Flagged_Pair(const Pass& pass, int highest, int (*Cotectic_Line)(int i, int j))
-{
-    Melting_Pair pair;
-    for (int a = Ice; a <= highest && !pair.j; ++a)
-        for (int b = a + 1; b <= highest && !pair.j; ++b)
-            if (pass.melt[a] && pass.melt[b]) { pair.i = a; pair.j = b; }
-    pair.line = Cotectic_Line(pair.i, pair.j);
-    if (pass.Tm[pair.i] > pass.Tm[pair.j]) {
-        pair.field = pair.i; pair.Thigh = pass.Tm[pair.i]; pair.Tlow = pass.Tm[pair.j];
-    } else {
-        pair.field = pair.j; pair.Thigh = pass.Tm[pair.j]; pair.Tlow = pass.Tm[pair.i];
-    }
-    return pair;
-}
-
-void Cotectic_Composition(double Tlow, double Wtc, double Rc, const char* otherSalt)
-{
-    Console::Item(1) << "Cotectic melting at " << Tlow - 273.15 << " \xB0" "C:";
-    Break();
-    Console::Item(1) << "\tNaCl: " << Wtc * Rc << " mass%";
-    Console::Item(1) << otherSalt << (1.0 - Rc) * Wtc << " mass%";
-    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Rc;
 }
 
 }  // namespace Aqueous

@@ -11,10 +11,10 @@
 //
 // 2. The frame of the programs that turn the final melting of one or two solids into
 //    salinities and back (Vaze1e, Vaze2e): one dialogue over a Row of data (banner,
-//    fluid systems with their phase questions, salts and field menus, limit tables,
-//    closing) plus two result procedures of the program. A program of this kind is
-//        int main() { return Aqueous::Run(Vaze1e_Row()); }
-//    with the row built in its driver:
+//    fluid systems with their phase questions, salts and field menus, limit tables, the
+//    ternary system, closing) plus the program's result procedures. A program of this
+//    kind is its row, one aggregate with designated initializers, and
+//        int main() { return Aqueous::Run(Vaze1e); }
 //      - systems[k] is fluid system k + 1 of the menu; `outside` serves numbers below 1
 //        unless `refusesBelowList` (numbers above the list are always refused and the
 //        menu asked again);
@@ -24,7 +24,9 @@
 //        phase as complete, otherwise two are needed, never ice with halite), the limit
 //        lines (`limits`, printed for every row whose fluid and phases match), an
 //        optional line after them, the melting temperatures of the flagged phases,
-//        "Result of calculations", then the row's Salinities(pass);
+//        "Result of calculations", then the results: those of the row's `ternary` for a
+//        `ternary` system (cotectic liquid and bulk composition, written once here for
+//        every program), otherwise the row's Salinities(pass);
 //      - procedure 2: the salinity unit, the salts of the system (`salts`), the field
 //        menu (`fields`), "Result of calculations", then Melting(pass);
 //      - any other procedure number goes straight to the closing lines.
@@ -169,8 +171,9 @@ void Closing(const Ending& ending);
 int Run(const char* name, const Ending& ending, void (*body)());
 
 // ---------------------------------------------------------------- isochore programs
-// Pieces of the programs that take an inclusion's salinity and homogenisation
-// temperature to its isochore (Vivor38, Vivor32).
+// The programs that take an inclusion's salinity and homogenisation temperature to its
+// isochore (Vivor38, Vivor32): one dialogue over an Isochore_Row (below) and these
+// pieces of it.
 
 // "Salinity aqueous solution" and a line break, then the entry menu (one item a line,
 // the prompt after a blank line) until a number from `low` to `low` + items - 1 is
@@ -180,6 +183,12 @@ int Salinity_Entry(const std::vector<const char*>& items, int low, const char* e
 // Asks a number directly after `breaks` line breaks until `valid` accepts it; a
 // refused number gives `error` on a line of its own and the prompt again.
 double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const char* error);
+
+// A temperature typed in degrees Celsius directly after `breaks` line breaks, returned
+// in K. One at or below absolute zero, where no fluid and no isochore exists, is refused
+// with "\tERROR: the temperature must lie above absolute zero (-273.15 °C)" and asked
+// again.
+double Ask_Temperature(int breaks, const char* prompt);
 
 // An amount fraction of the composition block and its label ("\tx(NaCl) = ").
 struct Fraction {
@@ -205,6 +214,36 @@ void Deviation(const char* label, double calculated, double experimental);
 // `label` and "No solution!" after `breaks` line breaks: in place of a result that a
 // correlation could not give.
 void No_Solution(int breaks, const char* label);
+
+// The experimental value of one procedure: its prompt, or null where the procedure
+// asks no comparison; a value typed in degrees Celsius is compared in K.
+struct Experiment {
+    const char* prompt = nullptr;
+    bool celsius = false;
+};
+
+// An isochore program: one aggregate with designated initializers, run as
+//     int main() { return Aqueous::Run(Vivor38); }
+// Dialogue: the banner, the program's salinity dialogue, the procedure menu, the
+// comparison question for a procedure with an experimental value (and that value), the
+// rule after a blank line, the procedure, the deviation of its result from the
+// experimental value, and the closing lines after a blank line.
+struct Isochore_Row {
+    const char* name;
+    const char* programLine;
+    std::vector<Line> banner;              // after the package line, before the rule
+    void (*Salinity)();                    // asks the salinity, prints the composition
+    std::vector<const char*> procedures;   // the items of the procedure menu
+    std::vector<Experiment> experiments;   // procedure k + 1: its experimental value
+    const char* deviationLabel;            // "Deviation = "
+    // Runs the procedure of the number typed (any number; one that names no
+    // calculation does nothing) and returns the result compared with the experimental
+    // value, 0 where there is none.
+    double (*Calculate)(int methode);
+};
+
+// Runs the dialogue of the row; returns the exit status.
+int Run(const Isochore_Row& row);
 
 // ---------------------------------------------------------------- melting frame
 
@@ -233,19 +272,74 @@ struct Limit_Group {
     std::vector<const char*> lines;
 };
 
+// Texts that the melting programs' rows share: the heading of a one-salt system, the
+// salt prompts of procedure 2 and the items of its field menu (ice to sylvite; the
+// antarcticite item is each program's own).
+extern const char* const One_Phase_Heading;
+extern const Salt_Prompt NaCl_Prompt, KCl_Prompt, CaCl2_Prompt;
+extern const char* const Ice_Item;
+extern const char* const Hydrohalite_Item;
+extern const char* const Halite_Item;
+extern const char* const Sylvite_Item;
+
 struct System {
-    const char* menuItem;                 // "\t(1)  H2O-NaCl"
-    bool oneSalt;                         // one flagged phase completes the set
+    const char* menuItem = "";            // "\t(1)  H2O-NaCl"
+    bool oneSalt = false;                 // one flagged phase completes the set
     // Procedure 1
-    std::vector<Line> notes;              // before the rule
-    bool asksCotectic;                    // the row's cotectic menu after the notes
-    const char* heading;                  // "Final melting temperature available for ...", or null
-    std::vector<int> asked;               // phases asked (y/n), in order
-    std::vector<int> preset;              // phases flagged without a question
-    const char* afterLimits;              // line after the limit lines, or null
+    std::vector<Line> notes = {};         // before the rule
+    bool asksCotectic = false;            // the row's cotectic menu after the notes
+    const char* heading = nullptr;        // "Final melting temperature available for ...", or null
+    std::vector<int> asked = {};          // phases asked (y/n), in order
+    std::vector<int> preset = {};         // phases flagged without a question
+    const char* afterLimits = nullptr;    // line after the limit lines, or null
+    bool ternary = false;                 // results from the row's ternary (else its Salinities)
     // Procedure 2
-    std::vector<Salt_Prompt> salts;
-    std::vector<const char*> fields;      // items of the field menu
+    std::vector<Salt_Prompt> salts = {};
+    std::vector<const char*> fields = {}; // items of the field menu
+};
+
+// The cotectic liquid of a ternary system: the NaCl mass fraction of its salts and its
+// total salinity (mass%).
+struct Cotectic_Liquid {
+    double ratio;
+    double total;
+};
+
+// The temperatures (degrees Celsius) of one cotectic line. Line codes: 1 ice +
+// hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite, 4 hydrohalite + halite, 5 halite
+// + sylvite.
+struct Line_Span {
+    int line;
+    Span span;
+};
+
+// The ternary system NaCl + another salt of a melting program: two flagged phases, the
+// lower melting temperature on their cotectic line and the higher one the final melting
+// of the phase that melts last. Its correlations give the cotectic liquid, then the bulk
+// composition by the lever rule between that liquid and the last solid.
+struct Ternary {
+    int highest = 0;                      // phases 1..highest pair on the cotectic lines
+    const char* beyond = nullptr;         // printed alone when a phase above them is flagged
+    std::vector<Line_Span> lines = {};    // the lines on which a cotectic melting can lie
+    // The cotectic liquid at Tlow (K) on `line`, by the method chosen (Exact, Best_Fit),
+    // `field` melting last.
+    Cotectic_Liquid (*Cotectic)(int method, int line, int field, double Tlow) = nullptr;
+    // NaCl mass fraction of the anhydrous solid (halite, sylvite or their solid solution)
+    // that melts last after a cotectic melting at Tlow (K) on `line`.
+    double (*Solid_Ratio)(int line, int field, double Tlow) = nullptr;
+    // The bulk NaCl fraction from the cotectic liquid (Rc, Wtc) and the last solid (Rs,
+    // Wts) at the final melting TK; 0 when the search fails.
+    double (*Final_Ratio)(int field, double TK, double Rc, double Wtc, double Rs, double Wts) = nullptr;
+    // The bulk salinities on the liquidus of `field` at TK: they leave mass% and molality of
+    // both salts in the Salt records.
+    double (*Weight)(int field, double TK, double ratio) = nullptr;
+    double (*Molality)(int field, double TK, double ratio) = nullptr;
+    Salt* other = nullptr;                // the salt beside NaCl
+    const char* otherLabel = "";          // "\tKCl: "
+    bool otherAtFinal = false;            // its salinity line also at the final melting
+    // The correlation named at the final melting (ice, or a salt melting last), or null.
+    const char* iceSource = nullptr;
+    const char* saltSource = nullptr;
 };
 
 struct Row {
@@ -253,36 +347,20 @@ struct Row {
     const char* programLine;
     std::vector<Line> banner;             // after the package line, before the rule
     std::vector<System> systems;
-    System outside;                       // numbers below 1
+    System outside = {};                  // numbers below 1
     bool refusesBelowList = false;        // numbers below 1 are refused instead
-    std::vector<Line> cotecticMenu;       // header and items, before the prompt
-    std::vector<Limit_Group> limits;
-    Ending ending;
-    void (*Salinities)(const Pass& pass); // procedure 1 results
-    void (*Melting)(const Pass& pass);    // procedure 2 results
+    std::vector<Line> cotecticMenu = {};  // header and items, before the prompt
+    std::vector<Limit_Group> limits = {};
+    // The temperatures at which each phase can melt last, per fluid system.
+    const std::vector<Limit_Text>* stability = nullptr;
+    Ternary ternary = {};
+    Ending ending = {3, true};
+    void (*Salinities)(const Pass& pass) = nullptr;   // procedure 1 results
+    void (*Melting)(const Pass& pass) = nullptr;      // procedure 2 results
 };
 
 // Runs the dialogue of the row; returns the exit status.
 int Run(const Row& row);
-
-// ---------------------------------------------------------------- ternary results
-
-// The two flagged phases of a ternary system among the fields 1..`highest` (i < j),
-// their cotectic line (`Cotectic_Line`(i, j) of the program), and which of them melts
-// last: the one with the higher melting temperature (on equal temperatures the one
-// with the higher field code). Tlow is the cotectic temperature, Thigh the
-// final-melting temperature (K).
-struct Melting_Pair {
-    int i = 0, j = 0;
-    int line = 0;
-    int field = 0;
-    double Tlow = 0.0, Thigh = 0.0;
-};
-Melting_Pair Flagged_Pair(const Pass& pass, int highest, int (*Cotectic_Line)(int i, int j));
-
-// "Cotectic melting at " Tlow " °C:", a blank line, the NaCl and the other salt's
-// mass% of the cotectic liquid (total Wtc, NaCl fraction Rc) and the mass ratio.
-void Cotectic_Composition(double Tlow, double Wtc, double Rc, const char* otherSalt);
 
 }  // namespace Aqueous
 

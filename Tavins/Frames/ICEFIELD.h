@@ -1,8 +1,10 @@
 // Dialogue of the ice-field salinity programs (Vaze3e, Riro4z, Vaze5e): salinity from
 // the ice-melting temperature (procedure 1) and ice-melting temperature from the
 // salinity (procedure 2), on one correlation per fluid system. A program is a Row of
-// data over the pieces of the aqueous dialogue (Tavins/Frames/AQUEOUS):
-//     int main() { static const Ice_Field::Row row = ...; return Ice_Field::Run(row); }
+// data over the pieces of the aqueous dialogue (Tavins/Frames/AQUEOUS), one aggregate
+// with designated initializers that its driver hands to the frame:
+//     const Ice_Field::Row Riro4z = {.name = "Riro4z", ...};
+//     int main() { return Ice_Field::Run(Riro4z); }
 //
 // Dialogue: banner; the "Fluid system:" menu (or one fixed system line; a number outside
 // the menu names no system: no limit, no salinity and no result); the procedure
@@ -28,36 +30,38 @@ struct Salt_Prompt {
 };
 
 struct System {
-    const char* menuItem;            // "\t(1)  H2O-KCl (partly)"
-    const char* limit;               // procedure 1: limit of the ice field, or null
+    const char* menuItem = nullptr;        // "\t(1)  H2O-KCl (partly)"
+    const char* limit = nullptr;           // procedure 1: limit of the ice field, or null
     // Procedure 1, one salt: "\t" mass% `unit` molality " molality)" from the ice-melting
     // temperature (K).
-    const char* unit;                // " mass% KCl ("
-    double (*Weight)(double TK);
-    double (*Molality)(double TK);
+    const char* unit = nullptr;            // " mass% KCl ("
+    double (*Weight)(double TK) = nullptr;
+    double (*Molality)(double TK) = nullptr;
     // Procedure 1, a system with questions and results of its own (null otherwise):
     // asked after the ice-melting temperature, and printed in place of the one-salt line.
-    void (*Questions)(double TKice);
-    void (*Results)(double TKice);
+    void (*Questions)(double TKice) = nullptr;
+    void (*Results)(double TKice) = nullptr;
     // Procedure 2: the salts asked and the ice-melting temperature (K) of the salinities
     // they leave in the Salt records; the stability limits of the ice field.
-    std::vector<Salt_Prompt> salts;
-    double (*Melting)();
-    const char* stability;           // "-10.7 to 0 °C"
+    std::vector<Salt_Prompt> salts = {};
+    double (*Melting)() = nullptr;
+    const char* stability = nullptr;       // "-10.7 to 0 °C"
     // Both procedures: the temperatures of the ice field, as `limit` and `stability`
     // print them; a melting temperature outside them gives the error line instead of
     // a result.
-    Aqueous::Span ice;
+    Aqueous::Span ice = {0.0, 0.0};
 };
 
+// A program: one aggregate with designated initializers.
 struct Row {
     const char* name;
     const char* programLine;
-    std::vector<Aqueous::Line> banner;   // after the package line, before the rule
-    const char* fixedSystem;             // the one system's line instead of a menu, or null
-    std::vector<System> systems;         // menu item k + 1 (the fixed system: item 1)
-    System outside;                      // menu numbers below 1 or above the list
-    int saltBreaks;                      // line breaks before the first salinity prompt
+    std::vector<Aqueous::Line> banner;     // after the package line, before the rule
+    const char* fixedSystem = nullptr;     // the one system's line instead of a menu, or null
+    std::vector<System> systems;           // menu item k + 1 (the fixed system: item 1)
+    System outside = {};                   // menu numbers below 1 or above the list: no
+                                           // system, no salinity and no result
+    int saltBreaks;                        // line breaks before the first salinity prompt
 };
 
 // Runs the dialogue of the row; returns the exit status.

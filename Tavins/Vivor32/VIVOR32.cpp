@@ -19,8 +19,6 @@ using namespace Aqueous;
 #define DEG "\xB0" "C"
 #define CELSIUS "\xB0" "Celsius"
 
-const Ending ending = {2, false};
-
 // The correlations reach up to 800 C (the end of the liquid + vapour + halite curve)
 // and 600 MPa (the end of the halite liquidus).
 const Console::Range Isochore_Range = {-21.0, 800.0, 600.0};
@@ -121,8 +119,8 @@ void Critical_Values()
 }
 
 // The isochore from (Th, Ph) at temperatures not below `bound` (K): the pressure at one
-// temperature typed in degrees Celsius.
-void Isochore_Pressure(double bound, double Th, double Ph, bool compare, double Pexp)
+// temperature typed in degrees Celsius, which it returns.
+double Isochore_Pressure(double bound, double Th, double Ph)
 {
     Console::Item(2) << "Isochore:";
     Console::Item(1);
@@ -135,12 +133,13 @@ void Isochore_Pressure(double bound, double Th, double Ph, bool compare, double 
     const double PMPa = Pressure_Bodnar(TK, Th, Ph, xH2O, xNaCl);
     Console::Item(0) << "\tPressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     Console::Range_Warning(1, Isochore_Range, TK, PMPa);
-    if (compare) Deviation("\tDeviation in pressure = ", PMPa, Pexp);
+    return PMPa;
 }
 
 // Total homogenisation by vapour disappearance between the field's liquidus and the
-// critical temperature; the isochore starts on the three-phase curve.
-void Vapour_Disappearance(bool compare, double Pexp)
+// critical temperature; the isochore starts on the three-phase curve. Returns the
+// pressure on the isochore, 0 when there is none.
+double Vapour_Disappearance()
 {
     const double Tlow = Lower_Bound();
     const double Thigh = Critical_Temperature_Knight(NaCl.Weight);
@@ -156,12 +155,13 @@ void Vapour_Disappearance(bool compare, double Pexp)
     }
     const double Ph = Plvh_Bodnar(Th);
     Pressure_Line(0, "Three-phase curve Pressure (Ph) = ", Ph);
-    if (Ph != 0.0) Isochore_Pressure(Th, Th, Ph, compare, Pexp);
+    return Ph != 0.0 ? Isochore_Pressure(Th, Th, Ph) : 0.0;
 }
 
 // Total homogenisation by halite dissolution: the isochore starts at the measured
 // vapour disappearance (partial homogenisation) and holds above the halite dissolution.
-void Halite_Dissolution(bool compare, double Pexp)
+// Returns the pressure on the isochore, 0 when there is none.
+double Halite_Dissolution()
 {
     const double Tlow = Lower_Bound();
     const double Plow = Plvh_Bodnar(Tlow);
@@ -183,7 +183,7 @@ void Halite_Dissolution(bool compare, double Pexp)
     const double Tm = Console::AskNumber(2, "\tHomogenisation Temperature (" CELSIUS ") = ") + 273.15;
     double Ph = Pressure_Halite_Liquidus_Bodnar(Tm, xH2O, xNaCl);
     Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
-    if (Ph == 0.0) return;
+    if (Ph == 0.0) return 0.0;
 
     Console::Item(2) << "Isochore construction is based on partial homogenisation (L+V). Total and";
     Console::Item(1) << "partial homogenisation are directly related according to the isochore within";
@@ -201,14 +201,14 @@ void Halite_Dissolution(bool compare, double Pexp)
     const double Th = Console::AskNumber(2, "\tMeasured Th (" CELSIUS ") = ") + 273.15;
     Ph = Plvh_Bodnar(Th);
     Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
-    if (Ph != 0.0) Isochore_Pressure(Tm, Th, Ph, compare, Pexp);
+    return Ph != 0.0 ? Isochore_Pressure(Tm, Th, Ph) : 0.0;
 }
 
 // Homogenisation temperature of the isochore through a point of the one-phase field.
 void Homogenisation_Temperature()
 {
     Console::Item(1) << "P-T conditions within the one-phase field:";
-    const double TK = Console::AskNumber(2, "\tTemperature (" CELSIUS ") = ") + 273.15;
+    const double TK = Ask_Temperature(2, "\tTemperature (" CELSIUS ") = ");
     const double PMPa = Console::AskNumber(0, "\tPressure (MPa) = ");
 
     // Start of the isochore on the three-phase curve.
@@ -242,33 +242,14 @@ void Homogenisation_Temperature()
     Console::Range_Warning(1, Isochore_Range, TK, PMPa);
 }
 
-void Dialogue()
+// Runs procedure `methode`; returns the isochore pressure of procedure 2, compared with
+// the experimental one, and 0 otherwise.
+double Calculate(int methode)
 {
-    Banner("Program VIVOR32, version 06/02",
-           {{2, "Program for individual equation of state:"},
-            {2, "\t1. Knight & Bodnar (1989) Geochim Cosmochim Acta, 53:3-8."},
-            {1, "\t2. Bodnar (1992) Fourth Biennial PACROFI, 108-111."},
-            {1, "\t3. Bodnar & Vityk (1994) Short course IMA, Siena, 117-130."},
-            {1, "\t4. Bodnar (1994) Geochim Cosmochim Acta, 58:1053-1063."},
-            {2, "Calculations of isochores and critical properties of fluid mixtures:"},
-            {2, "\tH2O-NaCl"},
-            {2, "Molar volume (density) calculations are not included!"},
-            {1, "Based on synthetic fluid inclusion research."}});
-    Salinity();
-    const int methode = Procedure({"\t(1) Critical properties at selected salinities",
-                                   "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
-                                   "\t(3) Homogenisation Temperature (in liquid phase)", "\t(4) Exit"});
-    bool compare = false;
-    double Pexp = 0.0;
-    if (methode == Isochore) {
-        compare = Comparison();
-        if (compare) Pexp = Console::AskNumber(1, "\tExperimental pressure (MPa) = ");
-    }
-    Console::Item(2) << Rule;
     switch (methode) {
     case Critical:
         Critical_Values();
-        break;
+        return 0.0;
     case Isochore: {
         int vh = By_Vapour;
         if (NaCl.Weight > Halite_Field) {
@@ -278,24 +259,45 @@ void Dialogue()
             Console::Item(1) << "\t(2) halite dissolution";
             vh = Ask_Choice(2, Menu_Prompt, By_Vapour, By_Halite, "\tERROR: choose number 1 or 2");
         }
-        if (vh == By_Vapour)
-            Vapour_Disappearance(compare, Pexp);
-        else
-            Halite_Dissolution(compare, Pexp);
-        break;
+        return vh == By_Vapour ? Vapour_Disappearance() : Halite_Dissolution();
     }
     case Homogenisation:
         Homogenisation_Temperature();
-        break;
+        return 0.0;
     default:
-        break;   // Exit, or a number that names no calculation
+        return 0.0;   // Exit, or a number that names no calculation
     }
-    Closing(ending);
 }
+
+const Isochore_Row Vivor32 = {
+    .name = "Vivor32",
+    .programLine = "Program VIVOR32, version 06/02",
+    .banner = {
+        {2, "Program for individual equation of state:"},
+        {2, "\t1. Knight & Bodnar (1989) Geochim Cosmochim Acta, 53:3-8."},
+        {1, "\t2. Bodnar (1992) Fourth Biennial PACROFI, 108-111."},
+        {1, "\t3. Bodnar & Vityk (1994) Short course IMA, Siena, 117-130."},
+        {1, "\t4. Bodnar (1994) Geochim Cosmochim Acta, 58:1053-1063."},
+        {2, "Calculations of isochores and critical properties of fluid mixtures:"},
+        {2, "\tH2O-NaCl"},
+        {2, "Molar volume (density) calculations are not included!"},
+        {1, "Based on synthetic fluid inclusion research."},
+    },
+    .Salinity = Salinity,
+    .procedures = {
+        "\t(1) Critical properties at selected salinities",
+        "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
+        "\t(3) Homogenisation Temperature (in liquid phase)",
+        "\t(4) Exit",
+    },
+    .experiments = {{}, {.prompt = "\tExperimental pressure (MPa) = "}},
+    .deviationLabel = "\tDeviation in pressure = ",
+    .Calculate = Calculate,
+};
 
 }  // namespace
 
 int main()
 {
-    return Run("Vivor32", ending, Dialogue);
+    return Aqueous::Run(Vivor32);
 }

@@ -15,8 +15,6 @@ using namespace Aqueous;
 
 #define DEG "\xB0" "C"
 
-const Ending ending = {2, false};
-
 // The isochores were fitted to synthetic inclusions trapped at 300 to 700 C and up to
 // 300 MPa (Zhang and Frantz 1987).
 const Console::Range Isochore_Range = {300.0, 700.0, 300.0};
@@ -28,22 +26,17 @@ enum Property { Density = 1, Molar_Volume = 2 };
 // The dissolved salts in the order of the model's molality array.
 Salt* const salts[3] = {&NaCl, &KCl, &CaCl2};
 
-bool Above_Absolute_Zero(double TC) { return TC > -273.15; }
 bool Positive(double x) { return x > 0.0; }
 bool Not_Negative(double x) { return x >= 0.0; }
 
-const char* const Below_Absolute_Zero = "\tERROR: the temperature must lie above absolute zero (-273.15 " DEG ")";
+// The molalities of NaCl, KCl and CaCl2 that the model takes, and the molar mass of the
+// solution (g/mol) for every density, from the salinity dialogue.
+double molal[3] = {};
+double MW = 0.0;
 
-// A temperature typed in degrees Celsius, returned in K; one at or below absolute zero,
-// from which no isochore starts, is refused and asked again.
-double Ask_Temperature(int breaks, const char* prompt)
-{
-    return Ask_Checked(breaks, prompt, Above_Absolute_Zero, Below_Absolute_Zero) + 273.15;
-}
-
-// The salinity dialogue: fills the salts' Molality and the amount fractions x[0] (H2O),
-// x[1..3] (NaCl, KCl, CaCl2) of the solution.
-void Salinity(double x[4])
+// The salinity dialogue: fills the salts' Molality, the molalities of the model and the
+// molar mass of the solution from its amount fractions.
+void Salinity()
 {
     const int choice = Salinity_Entry({"\t(0) No salt", "\t(1) Mass%", "\t(2) Molality",
                                        "\t(3) Amount-of-substance fraction (total fluid system)"},
@@ -74,49 +67,18 @@ void Salinity(double x[4])
     // the model's molar volume refer to the same mole of solution.
     const double a = 1000.0 / H2O.Mole_Weight;
     const double n = a + NaCl.Molality + KCl.Molality + CaCl2.Molality;
+    double x[4];   // H2O, NaCl, KCl, CaCl2
     x[0] = a / n;
     for (int i = 0; i < 3; ++i) x[i + 1] = salts[i]->Molality / n;
     if (choice != Fractions)
         Fluid_Mixture(x[0], {{"\tx(NaCl) = ", x[1]}, {"\tx(KCl) = ", x[2]}, {"\tx(CaCl2) = ", x[3]}});
+    for (int i = 0; i < 3; ++i) molal[i] = salts[i]->Molality;
+    MW = x[1] * NaCl.Mole_Weight + x[0] * H2O.Mole_Weight + x[2] * KCl.Mole_Weight + x[3] * CaCl2.Mole_Weight;
 }
 
-void Dialogue()
+// Runs procedure `methode`; returns the result compared with the experimental value.
+double Calculate(int methode)
 {
-    Banner("Program VIVOR38, version 06/02",
-           {{2, "Program for individual equation of state:"},
-            {2, "\tZhang & Frantz (1987) Chemical Geology 64:335-350."},
-            {2, "Calculations of isochores and densities of liquid-like mixtures:"},
-            {2, "\tH2O-NaCl (up to 4.5 molal)"},
-            {1, "\tH2O-KCl (up to 4.5 molal)"},
-            {1, "\tH2O-CaCl2 (up to 2.0 molal)"},
-            {2, "Based on synthetic fluid inclusion research."},
-            {1, "EXTRA: mixtures of H2O-NaCl-KCl-CaCl2 (Zodezu, pers.comm.)"}});
-
-    double x[4] = {};
-    Salinity(x);
-    double molal[3] = {NaCl.Molality, KCl.Molality, CaCl2.Molality};
-    // Molar mass of the solution (g/mol) for every density.
-    const double MW = x[1] * NaCl.Mole_Weight + x[0] * H2O.Mole_Weight + x[2] * KCl.Mole_Weight +
-                      x[3] * CaCl2.Mole_Weight;
-
-    const int methode = Procedure({"\t(1) Molar Volume at selected Th-salinities conditions",
-                                   "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
-                                   "\t(3) Temperature at selected Pressure and Th-Salinity conditions",
-                                   "\t(4) Homogenisation Temperature (in liquid phase)", "\t(5) Exit"});
-    bool compare = false;
-    double experimental = 0.0;
-    if (methode >= Volume && methode <= Homogenisation) {
-        compare = Comparison();
-        if (compare) {
-            static const char* const prompts[5] = {
-                "", "\tExperimental molar volume (cc/mol) = ", "\tExperimental pressure (MPa) = ",
-                "\tExperimental temperature (" DEG ") = ", "\tExperimental homogenisation temperature (" DEG ") = "};
-            experimental = Console::AskNumber(1, prompts[methode]);
-            if (methode == Temperature || methode == Homogenisation) experimental += 273.15;
-        }
-    }
-    Console::Item(2) << Rule;
-
     double result = 0.0;   // the value compared with the experimental one
     const char* const thPrompt = "Homogenisation temperature, in liquid (" DEG ") = ";
     switch (methode) {
@@ -187,13 +149,43 @@ void Dialogue()
     default:
         break;   // Exit, or a number that names no calculation
     }
-    if (compare) Deviation("Deviation = ", result, experimental);
-    Closing(ending);
+    return result;
 }
+
+const Isochore_Row Vivor38 = {
+    .name = "Vivor38",
+    .programLine = "Program VIVOR38, version 06/02",
+    .banner = {
+        {2, "Program for individual equation of state:"},
+        {2, "\tZhang & Frantz (1987) Chemical Geology 64:335-350."},
+        {2, "Calculations of isochores and densities of liquid-like mixtures:"},
+        {2, "\tH2O-NaCl (up to 4.5 molal)"},
+        {1, "\tH2O-KCl (up to 4.5 molal)"},
+        {1, "\tH2O-CaCl2 (up to 2.0 molal)"},
+        {2, "Based on synthetic fluid inclusion research."},
+        {1, "EXTRA: mixtures of H2O-NaCl-KCl-CaCl2 (Zodezu, pers.comm.)"},
+    },
+    .Salinity = Salinity,
+    .procedures = {
+        "\t(1) Molar Volume at selected Th-salinities conditions",
+        "\t(2) Pressure at selected Temperature and Th-Salinity conditions",
+        "\t(3) Temperature at selected Pressure and Th-Salinity conditions",
+        "\t(4) Homogenisation Temperature (in liquid phase)",
+        "\t(5) Exit",
+    },
+    .experiments = {
+        {.prompt = "\tExperimental molar volume (cc/mol) = "},
+        {.prompt = "\tExperimental pressure (MPa) = "},
+        {.prompt = "\tExperimental temperature (" DEG ") = ", .celsius = true},
+        {.prompt = "\tExperimental homogenisation temperature (" DEG ") = ", .celsius = true},
+    },
+    .deviationLabel = "Deviation = ",
+    .Calculate = Calculate,
+};
 
 }  // namespace
 
 int main()
 {
-    return Run("Vivor38", ending, Dialogue);
+    return Aqueous::Run(Vivor38);
 }

@@ -20,26 +20,35 @@ double Melting_KCl() { return FPD_Zodezu(Potassium_Chloride, KCl.Molality); }
 double Melting_CaCl2() { return FPD_Zodezu(Calcium_Chloride, CaCl2.Molality); }
 
 const Ice_Field::Row Riro4z = {
-    "Riro4z",
-    "Program Riro4z, version 03/02",
-    {
+    .name = "Riro4z",
+    .programLine = "Program Riro4z, version 03/02",
+    .banner = {
         {2, "Program 4e for KCl or CaCl2 bearing aqueous solutions at low temperatures"},
         {1, "and low salinities (below eutectic point)"},
         {2, "Calculations are based on purely empirical best-fits"},
         {1, "No fundamental thermodynamic modelling involved"},
     },
-    nullptr,
-    {
-        {"\t(1)  H2O-KCl (partly)", "\tTemperature limit of ice melting: 0 to -10.7 " DEG,
-         " mass% KCl (", Weight<Potassium_Chloride>, Molality<Potassium_Chloride>, nullptr, nullptr,
-         {{&KCl, "\tmass% KCl = ", "\tm(KCl) = "}}, Melting_KCl, "-10.7 to 0 " DEG, {-10.7, 0.0}},
-        {"\t(2)  H2O-CaCl2 (partly)", "\tTemperature limit of ice melting: 0 to -50.4 " DEG,
-         " mass% CaCl2 (", Weight<Calcium_Chloride>, Molality<Calcium_Chloride>, nullptr, nullptr,
-         {{&CaCl2, "\tmass% CaCl2 = ", "\tm(CaCl2) = "}}, Melting_CaCl2, "-50.4 to 0 " DEG,
-         {-50.4, 0.0}},
+    .systems = {
+        {.menuItem = "\t(1)  H2O-KCl (partly)",
+         .limit = "\tTemperature limit of ice melting: 0 to -10.7 " DEG,
+         .unit = " mass% KCl (",
+         .Weight = Weight<Potassium_Chloride>,
+         .Molality = Molality<Potassium_Chloride>,
+         .salts = {{&KCl, "\tmass% KCl = ", "\tm(KCl) = "}},
+         .Melting = Melting_KCl,
+         .stability = "-10.7 to 0 " DEG,
+         .ice = {-10.7, 0.0}},
+        {.menuItem = "\t(2)  H2O-CaCl2 (partly)",
+         .limit = "\tTemperature limit of ice melting: 0 to -50.4 " DEG,
+         .unit = " mass% CaCl2 (",
+         .Weight = Weight<Calcium_Chloride>,
+         .Molality = Molality<Calcium_Chloride>,
+         .salts = {{&CaCl2, "\tmass% CaCl2 = ", "\tm(CaCl2) = "}},
+         .Melting = Melting_CaCl2,
+         .stability = "-50.4 to 0 " DEG,
+         .ice = {-50.4, 0.0}},
     },
-    {},   // numbers outside the menu: no system, no result
-    1,
+    .saltBreaks = 1,
 };
 
 }  // namespace

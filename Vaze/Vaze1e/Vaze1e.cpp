@@ -17,29 +17,14 @@ enum System { H2O_NaCl = 1, H2O_KCl, H2O_CaCl2, H2O_NaCl_KCl, H2O_NaCl_CaCl2 };
 
 #define DEG "\xB0" "C"
 
-// Cotectic line of the phase pair i < j in H2O-NaCl-KCl: 1 ice + hydrohalite, 2 ice +
-// sylvite, 3 hydrohalite + sylvite, 4 hydrohalite + halite, 5 halite + sylvite; 0 for
-// any other pair.
-int Cotectic_Line(int i, int j)
-{
-    if (i == Ice && j == Hydrohalite) return 1;
-    if (i == Ice && j == Sylvite) return 2;
-    if (i == Hydrohalite && j == Sylvite) return 3;
-    if (i == Hydrohalite && j == Halite) return 4;
-    if (i == Halite && j == Sylvite) return 5;
-    return 0;
-}
-
 // Stability limits of the correlations, by fluid system and field: the temperatures at
 // which the phase can be the last to melt.
-const std::vector<Limit_Text> Ice_Limits = {
-    {H2O_NaCl, 0, "-21.2 to 0 " DEG, {-21.2, 0.0}},
-    {H2O_KCl, 0, "-10.7 to 0 " DEG, {-10.7, 0.0}},
-    {H2O_CaCl2, 0, "-50.4 to 0 " DEG, {-50.4, 0.0}},
-    {H2O_NaCl_KCl, 0, "-22.9 to 0 " DEG, {-22.9, 0.0}},
-    {H2O_NaCl_CaCl2, 0, "-52.0 to 0 " DEG, {-52.0, 0.0}},
-};
-const std::vector<Limit_Text> Salt_Limits = {
+const std::vector<Limit_Text> Stability = {
+    {H2O_NaCl, Ice, "-21.2 to 0 " DEG, {-21.2, 0.0}},
+    {H2O_KCl, Ice, "-10.7 to 0 " DEG, {-10.7, 0.0}},
+    {H2O_CaCl2, Ice, "-50.4 to 0 " DEG, {-50.4, 0.0}},
+    {H2O_NaCl_KCl, Ice, "-22.9 to 0 " DEG, {-22.9, 0.0}},
+    {H2O_NaCl_CaCl2, Ice, "-52.0 to 0 " DEG, {-52.0, 0.0}},
     {H2O_NaCl, Hydrohalite, "-21.2 to +0.1 " DEG, {-21.2, 0.1}},
     {H2O_NaCl_KCl, Hydrohalite, "-22.9 to +0.1 " DEG, {-22.9, 0.1}},
     {H2O_NaCl, Halite, "+0.1 to 801 " DEG, {0.1, 801.0}},
@@ -49,15 +34,7 @@ const std::vector<Limit_Text> Salt_Limits = {
 };
 
 // Whether TK lies within the limits of `field` in the fluid system.
-bool Field_Fits(int fluid, int field, double TK)
-{
-    return Fits(field == Ice ? Ice_Limits : Salt_Limits, fluid, field, TK);
-}
-
-// The temperatures of the cotectic lines 1 to 5 of H2O-NaCl-KCl (index 0 unused).
-const Span Cotectic_Limits[6] = {
-    {0.0, 0.0}, {-22.9, -21.2}, {-22.9, -10.7}, {-22.9, -2.3}, {-2.3, 0.1}, {-2.3, 490.0},
-};
+bool Field_Fits(int fluid, int field, double TK) { return Fits(Stability, fluid, field, TK); }
 
 const char* const Temperature_Error = "Error Calculation, temperature does not fit in chosen field";
 
@@ -90,74 +67,35 @@ void Sterner_Line(int fluid, int field, double TK, double Wt_ratio, const char* 
     Salinity_Result(1, Sterner, salt, Wt, Unit, Mol, Field_Fits(fluid, field, TK));
 }
 
-// H2O-NaCl-KCl: cotectic composition at the lower melting temperature and the bulk
-// composition at final melting of the other solid.
-void Ternary_NaCl_KCl(const Pass& pass)
+// H2O-NaCl-KCl: the cotectic liquid at Tlow (K) on `line`, exactly where the two
+// liquidus surfaces of the line meet, or on the best-fit lines of Bodnar et al. (1989).
+Cotectic_Liquid NaCl_KCl_Cotectic(int method, int line, int, double Tlow)
 {
-    const Melting_Pair pair = Flagged_Pair(pass, Sylvite, Cotectic_Line);
-    const int line = pair.line, field = pair.field;
-    const double Tlow = pair.Tlow, Thigh = pair.Thigh;
-    // The cotectic temperature must lie on its line and the final melting within the
-    // field of the phase that melts last (neither exists at or below absolute zero).
-    if (!Fits(Cotectic_Limits[line], Tlow) || !Field_Fits(H2O_NaCl_KCl, field, Thigh)) {
-        Console::Item(1) << Temperature_Error;
-        return;
+    if (method == Exact) {
+        const double Rc = Ratio_Cotectic_Exact(line, Tlow);
+        return {Rc, NaCl.Weight + KCl.Weight};   // the second liquidus of the line at Rc
     }
+    const double Wtc = Wt_Cotectic_Bodnar89(line, Tlow);
+    return {Ratio_Cotectic_Bodnar89(line, Wtc), Wtc};
+}
 
-    double Rc, Wtc;
-    if (pass.cotec == Exact) {
-        Rc = Ratio_Cotectic_Exact(line, Tlow);
-        Wtc = NaCl.Weight + KCl.Weight;   // the second liquidus of the line at Rc
-    } else {
-        Wtc = Wt_Cotectic_Bodnar89(line, Tlow);
-        Rc = Ratio_Cotectic_Bodnar89(line, Wtc);
-    }
-    // No salt in the cotectic liquid, a negative amount of either salt, or a liquid in
-    // equilibrium with hydrohalite without NaCl: the two liquidus surfaces do not meet
-    // at Tlow, so there is no cotectic composition.
-    const bool hydrohalite = line == 1 || line == 3 || line == 4;
-    if (!(Wtc > 0.0) || !(Rc >= 0.0 && Rc <= 1.0) || (hydrohalite && !(Rc > 0.0))) {
-        Console::Item(1) << "No solution!";
-        return;
-    }
-    Cotectic_Composition(Tlow, Wtc, Rc, "\tKCl: ");
+// The anhydrous solid that melts last: the halite-sylvite solid solution on line 5, pure
+// halite beside hydrohalite, pure sylvite beside ice or hydrohalite.
+double NaCl_KCl_Solid(int line, int field, double Tlow)
+{
+    if (line == 5) return Ratio_Solvus_Bodnar89(field, Tlow);
+    return line == 4 ? 1.0 : 0.0;
+}
 
-    double Ratio;
-    if (field == Ice) {
-        Ratio = Rc;
-        Weight_Hall87(Thigh, Ratio);
-        Molality_Hall87(Thigh, Ratio);
-    } else {
-        double Rs, Wts;
-        if (field == Hydrohalite) {
-            // Salt content of NaCl.2H2O.
-            Rs = 1.0;
-            Wts = 100.0 * NaCl.Mole_Weight / (2.0 * H2O.Mole_Weight + NaCl.Mole_Weight);
-        } else {
-            // Anhydrous solid: the halite-sylvite solid solution, or pure halite or sylvite.
-            Wts = 100.0;
-            Rs = line == 5 ? Ratio_Solvus_Bodnar89(field, Tlow) : (line == 4 ? 1.0 : 0.0);
-            Console::Item(1) << "\tanhydrous solvus ratio (fraction NaCl) = " << Rs;
-        }
-        Ratio = Final_Ratio_Bodnar89(field, Thigh, Rc, Wtc, Rs, Wts);
-        // The lever-rule search returns 0 only when it failed (or for pure KCl).
-        if (Ratio == 0.0 && !(Rc == 0.0 && Rs == 0.0)) {
-            Console::Item(2) << "No solution!";
-            return;
-        }
-        Weight_Sterner88(field, Thigh, Ratio);
-        Molality_Sterner88(field, Thigh, Ratio);
-    }
-    // A bulk composition with a negative amount of a salt is no solution.
-    if (!(Ratio >= 0.0 && Ratio <= 1.0) || !(NaCl.Weight >= 0.0) || !(KCl.Weight >= 0.0)) {
-        Console::Item(2) << "No solution!";
-        return;
-    }
-    Console::Item(2) << "Final melting at " << Thigh - 273.15 << " " DEG ":";
-    Console::Item(1);
-    Console::Item(1) << (Thigh == pass.Tm[Ice] ? "\tHall et al. (1987)" : "\tSterner et al. (1988)");
-    Salinity_Line(1, "\tNaCl: ", NaCl.Weight, NaCl.Molality);
-    Console::Item(1) << "\tMass ratio (fraction NaCl) = " << Ratio;
+// The bulk salinities: the ice liquidus of Hall et al. (1987), the salt liquidus of
+// Sterner et al. (1988).
+double NaCl_KCl_Weight(int field, double TK, double ratio)
+{
+    return field == Ice ? Weight_Hall87(TK, ratio) : Weight_Sterner88(field, TK, ratio);
+}
+double NaCl_KCl_Molality(int field, double TK, double ratio)
+{
+    return field == Ice ? Molality_Hall87(TK, ratio) : Molality_Sterner88(field, TK, ratio);
 }
 
 // H2O-NaCl-CaCl2: the ice liquidus of Oakes et al. (1990) at a typed NaCl fraction.
@@ -213,9 +151,6 @@ void Salinities(const Pass& pass)
     case H2O_CaCl2:
         Oakes_Ice(pass.Tm[Ice], 0.0, "CaCl2: ", Field_Fits(H2O_CaCl2, Ice, pass.Tm[Ice]));
         break;
-    case H2O_NaCl_KCl:
-        Ternary_NaCl_KCl(pass);
-        break;
     case H2O_NaCl_CaCl2:
         Ternary_NaCl_CaCl2(pass);
         break;
@@ -231,7 +166,7 @@ void Sterner_Melting(int field, const char* label, int fluid)
 {
     const double TK = FPD_Sterner88(field, NaCl.Weight, KCl.Weight);
     Temperature_Result(1, Sterner, label, TK, Field_Fits(fluid, field, TK));
-    Stability_Limits(Limits_Label, Salt_Limits, fluid, field);
+    Stability_Limits(Limits_Label, Stability, fluid, field);
 }
 
 // Procedure 2: melting temperatures from salinities.
@@ -259,7 +194,7 @@ void Melting(const Pass& pass)
         if (oakes) Temperature_Result(1, Oakes, "Tm(ice) = ", Tm[1], Field_Fits(fluid, Ice, Tm[1]));
         if (fluid == H2O_NaCl)
             Temperature_Result(1, Bodnar, "Tm(ice) = ", Tm[2], Field_Fits(fluid, Ice, Tm[2]));
-        Stability_Limits(Limits_Label, Ice_Limits, fluid, Ice);
+        Stability_Limits(Limits_Label, Stability, fluid, Ice);
         break;
     }
     case Hydrohalite:
@@ -286,23 +221,12 @@ void Melting(const Pass& pass)
     }
 }
 
-Row Vaze1e_Row()
-{
-    const char* const oneHeading = "Final melting temperature available for (only 1 phase):";
-    const std::vector<Line> none;
-    const Salt_Prompt nacl = {&NaCl, "\tNaCl = "}, kcl = {&KCl, "\tKCl = "},
-                      cacl2 = {&CaCl2, "\tCaCl2 = "};
-    const char* const ice = "\t(1) Ice";
-    const char* const hydrohalite = "\t(2) Hydrohalite";
-    const char* const halite = "\t(3) Halite";
-    const char* const sylvite = "\t(4) Sylvite";
-    const char* const antarcticite = "\t(5) Antarctacite";
-    const std::vector<Line> warning = {{1, "WARNING!"}};
+const char* const Antarcticite_Item = "\t(5) Antarctacite";
 
-    Row row;
-    row.name = "Vaze1e";
-    row.programLine = "Program Vaze1e, version 07/01";
-    row.banner = {
+const Row Vaze1e = {
+    .name = "Vaze1e",
+    .programLine = "Program Vaze1e, version 07/01",
+    .banner = {
         {2, "Program 1e for aqueous solutions at low temperatures:"},
         {2, "\tList of publications from Virginia Polytechnic Institute:"},
         {1, "\t(1) Hall et al. (1987) Econ. Geol., 83, 197-202"},
@@ -312,35 +236,40 @@ Row Vaze1e_Row()
         {1, "\t(5) Bodnar (1993) Geochim. Cosmochim. Acta, 57, 683-684"},
         {2, "\tCalculations are based on purely empirical best-fits"},
         {1, "\tNo fundamental thermodynamic modelling involved"},
-    };
-    row.systems = {
-        {"\t(1)  H2O-NaCl", true, none, false, oneHeading, {Ice, Hydrohalite, Halite}, {}, nullptr,
-         {nacl}, {ice, hydrohalite, halite}},
-        {"\t(2)  H2O-KCl", true, none, false, oneHeading, {Ice, Sylvite}, {}, nullptr,
-         {kcl}, {ice, sylvite}},
-        {"\t(3)  H2O-CaCl2 (partly)", true,
-         {{1, "WARNING!"}, {1, "Only the ice field has been described by Oakes et al. (1990)"}}, false,
-         "Final melting temperature available for ice:", {}, {Ice}, nullptr,
-         {cacl2}, {ice, antarcticite}},
-        {"\t(4)  H2O-NaCl-KCl", false, none, true, "Final melting temperature available for (2 phases):",
-         {Ice, Hydrohalite, Halite, Sylvite}, {}, nullptr,
-         {nacl, kcl}, {ice, hydrohalite, halite, sylvite}},
-        {"\t(5)  H2O-NaCl-CaCl2 (partly)", false,
-         {{1, "WARNING!"},
-          {1, "Cotectic lines are not given by Oakes et al. (1990). Only the ice field"},
-          {1, "has been described. The ratio of NaCl/CaCl2 cannot be determined from"},
-          {1, "final melting of the second phase."}},
-         false, "Final melting temperature available for ice and hydrohalite:", {}, {Ice, Hydrohalite},
-         "\tTm(ice) should be higher than Tm(hydrohalite).",
-         {nacl, cacl2}, {ice, hydrohalite, halite, antarcticite}},
-    };
-    row.outside = {"", true, none, false, oneHeading, {Ice}, {}, nullptr, {}, {ice}};
-    row.cotecticMenu = {
+    },
+    .systems = {
+        {.menuItem = "\t(1)  H2O-NaCl", .oneSalt = true, .heading = One_Phase_Heading,
+         .asked = {Ice, Hydrohalite, Halite},
+         .salts = {NaCl_Prompt}, .fields = {Ice_Item, Hydrohalite_Item, Halite_Item}},
+        {.menuItem = "\t(2)  H2O-KCl", .oneSalt = true, .heading = One_Phase_Heading,
+         .asked = {Ice, Sylvite},
+         .salts = {KCl_Prompt}, .fields = {Ice_Item, Sylvite_Item}},
+        {.menuItem = "\t(3)  H2O-CaCl2 (partly)", .oneSalt = true,
+         .notes = {{1, "WARNING!"}, {1, "Only the ice field has been described by Oakes et al. (1990)"}},
+         .heading = "Final melting temperature available for ice:", .preset = {Ice},
+         .salts = {CaCl2_Prompt}, .fields = {Ice_Item, Antarcticite_Item}},
+        {.menuItem = "\t(4)  H2O-NaCl-KCl", .asksCotectic = true,
+         .heading = "Final melting temperature available for (2 phases):",
+         .asked = {Ice, Hydrohalite, Halite, Sylvite}, .ternary = true,
+         .salts = {NaCl_Prompt, KCl_Prompt},
+         .fields = {Ice_Item, Hydrohalite_Item, Halite_Item, Sylvite_Item}},
+        {.menuItem = "\t(5)  H2O-NaCl-CaCl2 (partly)",
+         .notes = {{1, "WARNING!"},
+                   {1, "Cotectic lines are not given by Oakes et al. (1990). Only the ice field"},
+                   {1, "has been described. The ratio of NaCl/CaCl2 cannot be determined from"},
+                   {1, "final melting of the second phase."}},
+         .heading = "Final melting temperature available for ice and hydrohalite:",
+         .preset = {Ice, Hydrohalite}, .afterLimits = "\tTm(ice) should be higher than Tm(hydrohalite).",
+         .salts = {NaCl_Prompt, CaCl2_Prompt},
+         .fields = {Ice_Item, Hydrohalite_Item, Halite_Item, Antarcticite_Item}},
+    },
+    .outside = {.oneSalt = true, .heading = One_Phase_Heading, .asked = {Ice}, .fields = {Ice_Item}},
+    .cotecticMenu = {
         {1, "Cotectic lines in ternary systems:"},
         {2, "\t(1) Exact, intersections of fields"},
         {1, "\t(2) Best-fit from Bodnar et al. (1989)"},
-    };
-    row.limits = {
+    },
+    .limits = {
         {H2O_NaCl, {Ice}, {"\tLimits: 0 to -21.2 " DEG}},
         {H2O_NaCl, {Hydrohalite}, {"\tLimits: +0.1 to -21.2 " DEG}},
         {H2O_NaCl, {Halite}, {"\tLimits: +0.1 to 801 " DEG}},
@@ -366,17 +295,29 @@ Row Vaze1e_Row()
          {"\tLimits Cotectic line: not determined (aprox. -52 to -21.2 " DEG ")",
           "\tLimits Ice: -52.0 to 0 " DEG,
           "\tLimits Hydrohalite: not determined (aprox. -52 to +0.1 " DEG ")"}},
-    };
-    row.ending = {3, true};
-    row.Salinities = Salinities;
-    row.Melting = Melting;
-    return row;
-}
+    },
+    .stability = &Stability,
+    .ternary = {
+        .highest = Sylvite,
+        .lines = {{1, {-22.9, -21.2}}, {2, {-22.9, -10.7}}, {3, {-22.9, -2.3}}, {4, {-2.3, 0.1}},
+                  {5, {-2.3, 490.0}}},
+        .Cotectic = NaCl_KCl_Cotectic,
+        .Solid_Ratio = NaCl_KCl_Solid,
+        .Final_Ratio = Final_Ratio_Bodnar89,
+        .Weight = NaCl_KCl_Weight,
+        .Molality = NaCl_KCl_Molality,
+        .other = &KCl,
+        .otherLabel = "\tKCl: ",
+        .iceSource = "\tHall et al. (1987)",
+        .saltSource = "\tSterner et al. (1988)",
+    },
+    .Salinities = Salinities,
+    .Melting = Melting,
+};
 
 }  // namespace
 
 int main()
 {
-    static const Row row = Vaze1e_Row();
-    return Aqueous::Run(row);
+    return Aqueous::Run(Vaze1e);
 }

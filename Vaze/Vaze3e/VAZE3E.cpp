@@ -90,29 +90,44 @@ const Ice_Field::Salt_Prompt Sodium = {&NaCl, "\tmass% NaCl = ", "\tm(NaCl) = "}
 const Ice_Field::Salt_Prompt Magnesium = {&MgCl2, "\tmass% MgCl2 = ", "\tm(MgCl2) = "};
 
 const Ice_Field::Row Vaze3e = {
-    "Vaze3e",
-    "Program Vaze3e, version 03/02",
-    {
+    .name = "Vaze3e",
+    .programLine = "Program Vaze3e, version 03/02",
+    .banner = {
         {2, "Program 3e for NaCl-MgCl2 bearing aqueous solutions at low temperatures:"},
         {2, "\tDubois & Marignac (1997) Economic Geology, 92, 114-119."},
         {1, "\tCotectic lines from Zodezu (pers comm)."},
         {2, "Calculations are based on purely empirical best-fits"},
         {1, "No fundamental thermodynamic modelling involved"},
     },
-    nullptr,
-    {
-        {"\t(1)  H2O-NaCl (partly)", "\tTemperature limit of ice melting: 0 to -21.2 " DEG, " mass% NaCl (",
-         Weight<1>, Molality<1>, nullptr, nullptr, {Sodium}, Ice_Melting, "-21.2 to 0 " DEG, {-21.2, 0.0}},
-        {"\t(2)  H2O-MgCl2 (partly)", "\tTemperature limit of ice melting: 0 to -33.02 " DEG, " mass% MgCl2 (",
-         Weight<0>, Molality<0>, nullptr, nullptr, {Magnesium}, Ice_Melting, "-33.02 to 0 " DEG,
-         {-33.02, 0.0}},
-        {"\t(3)  H2O-NaCl-MgCl2 (partly)", "\tTemperature limit of ice melting: 0 to -35.24 " DEG, nullptr,
-         nullptr, nullptr, Hydrate_Questions, Ternary_Results, {Sodium, Magnesium}, Ice_Melting,
-         "-35.24 to 0 " DEG, Ternary_Ice},
+    .systems = {
+        {.menuItem = "\t(1)  H2O-NaCl (partly)",
+         .limit = "\tTemperature limit of ice melting: 0 to -21.2 " DEG,
+         .unit = " mass% NaCl (",
+         .Weight = Weight<1>,
+         .Molality = Molality<1>,
+         .salts = {Sodium},
+         .Melting = Ice_Melting,
+         .stability = "-21.2 to 0 " DEG,
+         .ice = {-21.2, 0.0}},
+        {.menuItem = "\t(2)  H2O-MgCl2 (partly)",
+         .limit = "\tTemperature limit of ice melting: 0 to -33.02 " DEG,
+         .unit = " mass% MgCl2 (",
+         .Weight = Weight<0>,
+         .Molality = Molality<0>,
+         .salts = {Magnesium},
+         .Melting = Ice_Melting,
+         .stability = "-33.02 to 0 " DEG,
+         .ice = {-33.02, 0.0}},
+        {.menuItem = "\t(3)  H2O-NaCl-MgCl2 (partly)",
+         .limit = "\tTemperature limit of ice melting: 0 to -35.24 " DEG,
+         .Questions = Hydrate_Questions,
+         .Results = Ternary_Results,
+         .salts = {Sodium, Magnesium},
+         .Melting = Ice_Melting,
+         .stability = "-35.24 to 0 " DEG,
+         .ice = Ternary_Ice},
     },
-    // Numbers outside the menu name no system: no salinity and no melting temperature.
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, {0.0, 0.0}},
-    0,
+    .saltBreaks = 0,
 };
 
 }  // namespace

@@ -12,24 +12,27 @@ namespace {
 double Melting() { return FPD_Potter(NaCl.Molality); }
 
 const Ice_Field::Row Vaze5e = {
-    "Vaze5e",
-    "Program Vaze5e, version 03/02",
-    {
+    .name = "Vaze5e",
+    .programLine = "Program Vaze5e, version 03/02",
+    .banner = {
         {2, "Program 5e for NaCl bearing aqueous solutions at low temperatures"},
         {1, "and low salinities (below eutectic point)"},
         {2, "\tPotter et al. (1978) Econimic Geology, 73, 284-285."},
         {2, "Calculations are based on purely empirical best-fits"},
         {1, "No fundamental thermodynamic modelling involved"},
     },
-    "Fluid system: H2O-NaCl",
-    {
-        {nullptr, "\tTemperature limit of ice melting: 0 to -21.2 " DEG, " mass% NaCl (", Weight_Potter,
-         Molality_Potter, nullptr, nullptr,
-         {{&NaCl, "\tmass% NaCl (max. 23.18) = ", "\tmolality NaCl (max. 5.2) = "}}, Melting,
-         "-21.2 to 0 " DEG, {-21.2, 0.0}},
+    .fixedSystem = "Fluid system: H2O-NaCl",
+    .systems = {
+        {.limit = "\tTemperature limit of ice melting: 0 to -21.2 " DEG,
+         .unit = " mass% NaCl (",
+         .Weight = Weight_Potter,
+         .Molality = Molality_Potter,
+         .salts = {{&NaCl, "\tmass% NaCl (max. 23.18) = ", "\tmolality NaCl (max. 5.2) = "}},
+         .Melting = Melting,
+         .stability = "-21.2 to 0 " DEG,
+         .ice = {-21.2, 0.0}},
     },
-    {},
-    1,
+    .saltBreaks = 1,
 };
 
 }  // namespace

@@ -147,6 +147,8 @@ print("== isochore_halite_field_by_vapour: 35 mass%: lowest Th", g6(halite_t(w))
 w = 10.0
 th = bisect(lambda t: isochore(400, t, plvh(t), w) - 200, 100.0, 400.0)
 print("== homogenisation_vapour: 10 mass%, 400 C, 200 MPa: Th", g6(th + T0), g6(th))
+print("== homogenisation_below_absolute_zero: -300 and -273.15 C refused, then the same state: Th",
+      g6(th + T0), g6(th))
 
 w = 40.0
 th = bisect(lambda t: isochore(350, t, plvh(t), w) - 300, 100.0, 350.0)
