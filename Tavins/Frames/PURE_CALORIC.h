@@ -5,9 +5,33 @@
 #ifndef ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
 #define ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
 
+#include "Equation_of_state/HELMHOLTZ.h"
 #include "Tavins/Frames/PURE.h"
 
 namespace Pure {
+
+// The model of a program on the reduced-Helmholtz-energy equation `eq` (the
+// record its source defines, Helmholtz::Span and the like): the equation's
+// functions, with the fluid's viscosity where its source has one.
+template <const Helmholtz::Equation& eq>
+Model Helmholtz_Model()
+{
+    using F = Helmholtz::Functions<eq>;
+    return {.Volume = F::Volume,
+            .Pressure = F::Pressure,
+            .Temperature = F::Temperature,
+            .Fugacity = F::Fugacity,
+            .Helmholtz = F::HelmholtzEnergy,
+            .Entropy = F::Entropy,
+            .Energy = F::Energy,
+            .Enthalpy = F::Enthalpy,
+            .Gibbs = F::Gibbs,
+            .Cv = F::Cv,
+            .Cp = F::Cp,
+            .Sound = F::Sound,
+            .Joule_Thomson = F::JouleThomson,
+            .Viscosity = eq.viscosity};
+}
 
 // What the result lines of one program have of their own.
 struct CaloricTexts {
