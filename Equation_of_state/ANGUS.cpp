@@ -273,9 +273,21 @@ void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm
     if (phase < 0 || phase > 9)
         return;
     double lnPhi = 0.0;
-    if (TK > 0.0 && Vcm > 0.0 && PMPa > 0.0) {
+    if (TK > 0.0 && Vcm > 0.0 && PMPa != 0.0) {
         const double Z = PMPa * Vcm / (f.R * TK);
         const double residual = Summation(f, TK, Vcm).s[5] - Summation(f, TK, 0.0).s[5];
+        if (PMPa < 0.0) {
+            // A stretched liquid (Z < 0): its fugacity is still positive,
+            // ln f = ln(R T / V) + a_res / (R T) + Z - 1, and the coefficient
+            // f / P negative. f is in MPa (J/cm3).
+            const double lnF = std::log(f.R * TK / Vcm) + residual + Z - 1.0;
+            if (std::isfinite(lnF) && std::fabs(lnF) < 227.0) {
+                const double fugacity = std::exp(lnF);
+                Gas_Coefficients(f.gasCode, phase, fugacity / PMPa);
+                Gas_Fugacities(f.gasCode, phase, fugacity);
+            }
+            return;
+        }
         lnPhi = Finite(residual + Z - 1.0 - std::log(Z));
     }
     if (std::fabs(lnPhi) < 227.0) {

@@ -96,8 +96,10 @@ double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMP
 // Stores the fugacity coefficient and the fugacity (MPa) at slot `phase` of
 // the fluid's record: ln phi = a_res / (R T) + Z - 1 - ln Z with
 // Z = PMPa Vcm / (R TK) from the arguments; ln phi = 0 (coefficient 1) when
-// TK, PMPa or Vcm is not positive. Stores nothing when |ln phi| >= 227 or
-// the slot lies outside 0 to 9.
+// TK or Vcm is not positive or PMPa is 0. A stretched liquid (PMPa < 0) has
+// a positive fugacity all the same, ln f = ln(R T / V) + a_res / (R T) + Z - 1,
+// and the coefficient f / PMPa stored is negative. Stores nothing when
+// |ln phi| (|ln f|) >= 227 or the slot lies outside 0 to 9.
 void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm);
 
 // The functions of one fluid as plain functions, bound to its record `f` (of
