@@ -1,13 +1,13 @@
 // Friend-Ingham-Ely equation of state for ethane and its viscosity
-// correlation: constants, coefficient tables and the searches; the term
-// families and the properties are those of the shared Helmholtz module.
+// correlation: constants, coefficient tables and search settings (the
+// equation record Helmholtz::Friend); the term families, the properties and
+// the searches are those of the shared Helmholtz module.
 
 #include "Equation_of_state/FRIEND.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {

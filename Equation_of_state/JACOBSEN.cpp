@@ -1,14 +1,13 @@
 // Jacobsen-Stewart-Jahangiri equation of state for nitrogen: constants, the
 // ideal-gas part integrated from its heat-capacity equation, the residual
-// coefficient tables and the searches; the term families and the properties
-// are those of the shared Helmholtz module.
+// coefficient tables and search settings; the term families, the properties and
+// the searches are those of the shared Helmholtz module.
 
 #include "Equation_of_state/JACOBSEN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Setzmann-Wagner equation of state for methane: constants, coefficient
-// tables and the searches; the term families and the properties are those of
-// the shared Helmholtz module.
+// tables and search settings (the equation record Helmholtz::Setzmann); the
+// term families, the properties and the searches are those of the shared
+// Helmholtz module.
 
 #include "Equation_of_state/SETZMANN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Span-Wagner equation of state for carbon dioxide: constants, coefficient
-// tables and the searches; the term families and the properties are those of
-// the shared Helmholtz module.
+// tables and search settings (the equation record Helmholtz::Span); the
+// term families, the properties and the searches are those of the shared
+// Helmholtz module.
 
 #include "Equation_of_state/SPAN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
