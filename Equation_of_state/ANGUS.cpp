@@ -1,6 +1,6 @@
 // The 32-term compressibility series of the IUPAC methane and nitrogen
 // tables, its ideal-gas part, the properties formed from them, the searches
-// and the fugacity rule.
+// and the fugacity rule; the coefficients and constants of the two fluids.
 
 #include "Equation_of_state/ANGUS.h"
 
@@ -273,9 +273,21 @@ void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm
     if (phase < 0 || phase > 9)
         return;
     double lnPhi = 0.0;
-    if (TK > 0.0 && Vcm > 0.0 && PMPa > 0.0) {
+    if (TK > 0.0 && Vcm > 0.0 && PMPa != 0.0) {
         const double Z = PMPa * Vcm / (f.R * TK);
         const double residual = Summation(f, TK, Vcm).s[5] - Summation(f, TK, 0.0).s[5];
+        if (PMPa < 0.0) {
+            // A stretched liquid (Z < 0): its fugacity is still positive,
+            // ln f = ln(R T / V) + a_res / (R T) + Z - 1, and the coefficient
+            // f / P negative. f is in MPa (J/cm3).
+            const double lnF = std::log(f.R * TK / Vcm) + residual + Z - 1.0;
+            if (std::isfinite(lnF) && std::fabs(lnF) < 227.0) {
+                const double fugacity = std::exp(lnF);
+                Gas_Coefficients(f.gasCode, phase, fugacity / PMPa);
+                Gas_Fugacities(f.gasCode, phase, fugacity);
+            }
+            return;
+        }
         lnPhi = Finite(residual + Z - 1.0 - std::log(Z));
     }
     if (std::fabs(lnPhi) < 227.0) {
@@ -284,5 +296,84 @@ void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm
         Gas_Fugacities(f.gasCode, phase, coefficient * PMPa);
     }
 }
+
+// ------------------------------------------------------------ the two fluids
+
+namespace {
+
+// Methane (1978). Coefficients N_1 to N_32 of the compressibility series.
+// N_32 is positive: with the opposite sign the equation's compressed liquid
+// has negative pressures (-7.9 MPa at 150 K and 43.75 cm3/mol) instead of the
+// measured 5 MPa.
+namespace methane {
+constexpr double N[33] = {
+    0.0,
+    -0.133485595546,  2.57395483665,     -4.21259560708,    1.21838193459,
+    -0.567664713645,  0.14135782061,     0.218272994555,    -1.67854271263,
+    11.9046702802,    -0.055049624997,   0.222991427494,    0.989983917221,
+    0.0895580146022,  -0.40886564015,    -1.35937683339,    0.147116126108,
+    -0.0135078041807, 0.214314159875,    -0.0359787643676,  -9.19269130423,
+    -1.36468925696,   -11.669982483,     0.485346197864,    -3.3840871158,
+    0.16922194059,    -1.51553322986,    -0.0806250313879,  -0.0369326536783,
+    0.0528555059265,  -0.0478198692008,  -0.00692834320138, 0.00057222052999,
+};
+
+// Ideal-gas heat capacity Cp0 / R = 4 [sum_i f_i T^(i/3), i = 1 to 6,
+// + f_7 T^3 + f_8 T^4 + f_9 u^2 e^u / (e^u - 1)^2], u = 2000 K / T.
+constexpr double f[11] = {
+    0.0,
+    2.69386063023,      -2.13367335398,  0.799266772081,   -0.160476700181,
+    0.0170796753887,    -0.000785578368269, 8.55930945735e-08, -1.45716821e-11,
+    0.918971501008,     2000.0,
+};
+constexpr HeatCapacityTerm cp0[] = {
+    {4.0 * f[1], 1.0 / 3.0}, {4.0 * f[2], 2.0 / 3.0}, {4.0 * f[3], 1.0},
+    {4.0 * f[4], 4.0 / 3.0}, {4.0 * f[5], 5.0 / 3.0}, {4.0 * f[6], 2.0},
+    {4.0 * f[7], 3.0},       {4.0 * f[8], 4.0},
+};
+}  // namespace methane
+
+// Nitrogen (1979). Coefficients N_1 to N_32 of the compressibility series.
+namespace nitrogen {
+constexpr double N[33] = {
+    0.0,
+    0.185927462121,   1.30155934655,     -2.64054394027,    0.292709245322,
+    -0.287482987766,  0.161225592835,    -0.135129830972,   1.37262707287e-05,
+    13.6860808703,    0.0012897330086,   0.315240491447,    -0.548670430729,
+    0.0744966916902,  -0.151712926147,   -0.728119881405,   0.112790673192,
+    -0.0187922799332, 0.0460360632178,   -0.00251321896106, -12.5428246147,
+    -0.722843603762,  -9.07779852949,    0.333590008958,    -2.10175282124,
+    -0.24475274962,   -0.611651799016,   -0.0244254052253,  -0.0230295508018,
+    0.0157620487302,  -0.0126428070667,  -0.00146576723582, 9.15063203408e-05,
+};
+
+// Ideal-gas heat capacity Cp0 / R = sum_i f_i T^(i-4), i = 1 to 7,
+// + f_8 u^2 e^u / (e^u - 1)^2, u = f_9 / T.
+constexpr double f[10] = {
+    0.0,
+    -837.079888737,    37.9147114487,    -0.601737844275,  3.50418363823,
+    -8.74955653028e-06, 1.48968607239e-08, -2.56370354277e-12,
+    1.00773735767,     3353.4061,
+};
+constexpr HeatCapacityTerm cp0[] = {
+    {f[1], -3.0}, {f[2], -2.0}, {f[3], -1.0}, {f[4], 0.0},
+    {f[5], 1.0},  {f[6], 2.0},  {f[7], 3.0},
+};
+}  // namespace nitrogen
+
+}  // namespace
+
+// R (J/(mol K)), Tc (K), Vc (cm3/mol), alpha, N, Cp0 terms, Planck-Einstein
+// coefficient and temperature, record and gas code.
+constinit const Fluid Methane = {
+    8.3143, 190.555, 1000.0 / 10.1095, -0.98113911,
+    methane::N, methane::cp0, 8, 4.0 * methane::f[9], methane::f[10],
+    &CH4, 2,
+};
+constinit const Fluid Nitrogen = {
+    8.31434, 126.2, 1.0 / 0.01121, -0.70371896,
+    nitrogen::N, nitrogen::cp0, 7, nitrogen::f[8], nitrogen::f[9],
+    &::N2, 3,
+};
 
 }  // namespace Angus

@@ -96,10 +96,89 @@ double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMP
 // Stores the fugacity coefficient and the fugacity (MPa) at slot `phase` of
 // the fluid's record: ln phi = a_res / (R T) + Z - 1 - ln Z with
 // Z = PMPa Vcm / (R TK) from the arguments; ln phi = 0 (coefficient 1) when
-// TK, PMPa or Vcm is not positive. Stores nothing when |ln phi| >= 227 or
-// the slot lies outside 0 to 9.
+// TK or Vcm is not positive or PMPa is 0. A stretched liquid (PMPa < 0) has
+// a positive fugacity all the same, ln f = ln(R T / V) + a_res / (R T) + Z - 1,
+// and the coefficient f / PMPa stored is negative. Stores nothing when
+// |ln phi| (|ln f|) >= 227 or the slot lies outside 0 to 9.
 void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm);
 
+// The functions of one fluid as plain functions, bound to its record `f` (of
+// static storage): Functions<f>::Pressure(TK, Vcm) is Pressure(f, TK, Vcm),
+// and so on; FV and FT are the residual functions of the searches.
+template <const Fluid& f>
+struct Functions {
+    static double Pressure(double TK, double Vcm) { return ::Angus::Pressure(f, TK, Vcm); }
+    static double Entropy(double TK, double Vcm) { return ::Angus::Entropy(f, TK, Vcm); }
+    static double Energy(double TK, double Vcm) { return ::Angus::Energy(f, TK, Vcm); }
+    static double Enthalpy(double TK, double PMPa, double Vcm) { return ::Angus::Enthalpy(f, TK, PMPa, Vcm); }
+    // H = U + P V at the equation's own pressure of the state.
+    static double EnthalpyOfState(double TK, double Vcm)
+    {
+        return ::Angus::Enthalpy(f, TK, ::Angus::Pressure(f, TK, Vcm), Vcm);
+    }
+    static double Cv(double TK, double Vcm) { return ::Angus::Cv(f, TK, Vcm); }
+    static double Cp(double TK, double Vcm) { return ::Angus::Cp(f, TK, Vcm); }
+    static double Sound(double TK, double Vcm) { return ::Angus::Sound(f, TK, Vcm); }
+
+    static double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+    {
+        return ::Angus::VolumeResidual(f, Vcm, nix1, nix2, TK, PMPa);
+    }
+    static double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+    {
+        return ::Angus::TemperatureResidual(f, TK, nix1, nix2, PMPa, Vcm);
+    }
+    static double Volume(double first, double TK, double PMPa) { return ::Angus::Volume(f, FV, first, TK, PMPa); }
+    static double Temperature(double first, double PMPa, double Vcm)
+    {
+        return ::Angus::Temperature(f, FT, first, PMPa, Vcm);
+    }
+    static void Fugacity(int phase, double TK, double PMPa, double Vcm)
+    {
+        ::Angus::StoreFugacity(f, phase, TK, PMPa, Vcm);
+    }
+};
+
+// The two fluids of the series: their coefficients and constants.
+//
+// Methane (Angus, Armstrong and de Reuck 1978, International Thermodynamic
+// Tables of the Fluid State 5): critical temperature 190.555 K, critical
+// density 10.1095 mol/dm3. Each evaluation writes Tcrit of the CH4 record.
+extern const Fluid Methane;
+// Nitrogen (Angus, de Reuck and Armstrong 1979, International Thermodynamic
+// Tables of the Fluid State 6): critical temperature 126.2 K, critical
+// density 0.01121 mol/cm3. Each evaluation writes Tcrit of the N2 record.
+extern const Fluid Nitrogen;
+
 }  // namespace Angus
+
+// The functions of the two fluids under the names of their programs: suffix
+// Angus78 for methane, Angus79 for nitrogen. The state is given as
+// temperature TK (K) and molar volume Vcm (cm3/mol); every function returns
+// 0.0 unless TK > 0 and Vcm > 0, and the searches 0.0 when they find no root.
+// Energies are referred to the ideal gas at 298.15 K (enthalpy 0), entropies
+// to the ideal gas at 298.15 K and 1 atm (entropy 0); the speed of sound uses
+// Mole_Weight of the fluid's record.
+//
+//   Entropy (TK, Vcm), J/(mol K); Energy (TK, Vcm), J/mol;
+//   Enthalpy (TK, PMPa, Vcm), J/mol, PMPa the pressure of the state as the
+//   caller knows it; Cv, Cp (TK, Vcm), J/(mol K); Sound (TK, Vcm), m/s;
+//   Pressure (TK, Vcm), MPa; Volume (first, TK, PMPa), searched from the start
+//   volume `first`; Temperature (first, PMPa, Vcm), Vcm above 5 cm3/mol,
+//   searched from `first`; Fugacity (phase, TK, PMPa, Vcm) stores the
+//   fugacity coefficient and the fugacity (MPa) at slot `phase` of the
+//   fluid's record, Vcm the molar volume of that phase at (TK, PMPa).
+using Angus78 = Angus::Functions<Angus::Methane>;
+using Angus79 = Angus::Functions<Angus::Nitrogen>;
+inline constexpr auto &Entropy_Angus78 = Angus78::Entropy, &Entropy_Angus79 = Angus79::Entropy;
+inline constexpr auto &Energy_Angus78 = Angus78::Energy, &Energy_Angus79 = Angus79::Energy;
+inline constexpr auto &Enthalpy_Angus78 = Angus78::Enthalpy, &Enthalpy_Angus79 = Angus79::Enthalpy;
+inline constexpr auto &Cv_Angus78 = Angus78::Cv, &Cv_Angus79 = Angus79::Cv;
+inline constexpr auto &Cp_Angus78 = Angus78::Cp, &Cp_Angus79 = Angus79::Cp;
+inline constexpr auto &Sound_Angus78 = Angus78::Sound, &Sound_Angus79 = Angus79::Sound;
+inline constexpr auto &Pressure_Angus78 = Angus78::Pressure, &Pressure_Angus79 = Angus79::Pressure;
+inline constexpr auto &Volume_Angus78 = Angus78::Volume, &Volume_Angus79 = Angus79::Volume;
+inline constexpr auto &Temperature_Angus78 = Angus78::Temperature, &Temperature_Angus79 = Angus79::Temperature;
+inline constexpr auto &Fugacity_Angus78 = Angus78::Fugacity, &Fugacity_Angus79 = Angus79::Fugacity;
 
 #endif

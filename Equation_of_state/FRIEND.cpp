@@ -1,13 +1,13 @@
 // Friend-Ingham-Ely equation of state for ethane and its viscosity
-// correlation: constants, coefficient tables and the searches; the term
-// families and the properties are those of the shared Helmholtz module.
+// correlation: constants, coefficient tables and search settings (the
+// equation record Helmholtz::Friend); the term families, the properties and
+// the searches are those of the shared Helmholtz module.
 
 #include "Equation_of_state/FRIEND.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -101,46 +101,19 @@ constexpr double kExcessFactor = 15.977;                       // micropascal se
 
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, {}, {}};
 
-Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-using Residual = Helmholtz::ResidualOf<residual>;
-
-constexpr Helmholtz::Equation kEthane = {
-    Tc, Vc, 0.0, 8.31451,   // K, cm3/mol, -, J/(mol K)
-    &C2H6, 4,
-    &Ideal, &Residual::Evaluate,
-    5.0, 0.0, 5000,         // the volume search evaluates the pressure above 5 cm3/mol only
-    &Residual::DeltaDerivative,
-};
-
-double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
-{
-    return Helmholtz::VolumeResidual(kEthane, Vcm, nix1, nix2, TK, PMPa);
-}
-
-double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
-{
-    return Helmholtz::TemperatureResidual(kEthane, TK, nix1, nix2, PMPa, Vcm);
-}
+Derivatives IdealPart(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+using ResidualTable = Helmholtz::ResidualOf<residual>;
 
 }  // namespace
 
-double AIdeal_Friend(int what, double tau, double delta) { return Helmholtz::Ideal(kEthane, what, tau, delta); }
-double AResidual_Friend(int what, double tau, double delta) { return Helmholtz::Residual(kEthane, what, tau, delta); }
-
-double Helmholtz_Friend(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kEthane, TK, Vcm); }
-double Entropy_Friend(double TK, double Vcm) { return Helmholtz::Entropy(kEthane, TK, Vcm); }
-double Energy_Friend(double TK, double Vcm) { return Helmholtz::Energy(kEthane, TK, Vcm); }
-double Enthalpy_Friend(double TK, double Vcm) { return Helmholtz::Enthalpy(kEthane, TK, Vcm); }
-double Gibbs_Friend(double TK, double Vcm) { return Helmholtz::Gibbs(kEthane, TK, Vcm); }
-double Cv_Friend(double TK, double Vcm) { return Helmholtz::Cv(kEthane, TK, Vcm); }
-double Cp_Friend(double TK, double Vcm) { return Helmholtz::Cp(kEthane, TK, Vcm); }
-double Sound_Friend(double TK, double Vcm) { return Helmholtz::Sound(kEthane, TK, Vcm); }
-double Joule_Thomson_Friend(double TK, double Vcm) { return Helmholtz::JouleThomson(kEthane, TK, Vcm); }
-double Pressure_Friend(double TK, double Vcm) { return Helmholtz::Pressure(kEthane, TK, Vcm); }
-
-double Volume_Friend(double first, double TK, double PMPa) { return Helmholtz::Volume(kEthane, FV, first, TK, PMPa); }
-double Temperature_Friend(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kEthane, FT, first, PMPa, Vcm); }
-void Fugacity_Friend(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kEthane, phase, TK, PMPa, Vcm); }
+constinit const Helmholtz::Equation Helmholtz::Friend = {
+    Tc, Vc, 0.0, 8.31451,   // K, cm3/mol, -, J/(mol K)
+    &C2H6, 4,
+    &IdealPart, &ResidualTable::Evaluate,
+    5.0, 0.0, 5000,         // the volume search evaluates the pressure above 5 cm3/mol only
+    &ResidualTable::DeltaDerivative,
+    &Viscosity_Friend,
+};
 
 double Viscosity_Friend(double TK, double Vcm)
 {

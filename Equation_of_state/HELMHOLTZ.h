@@ -185,6 +185,9 @@ struct Equation {
     // the pressure and the searches use it where it is given, `residual`
     // otherwise.
     double (*residualDelta)(double tau, double delta) = nullptr;
+    // The fluid's viscosity (micropascal seconds) at (TK, Vcm), where its
+    // source has a correlation for it.
+    double (*viscosity)(double TK, double Vcm) = nullptr;
 
     double M() const;             // molar mass, g/mol (0 without a record)
     double CriticalVolume() const;
@@ -248,6 +251,47 @@ double Temperature(const Equation& eq, ResidualFunction FT, double first, double
 // fluid's record when |ln phi| < 227 (so that exp cannot overflow);
 // otherwise both slots keep their values.
 void StoreFugacity(const Equation& eq, int phase, double TK, double PMPa, double Vcm);
+
+// The functions of one equation as plain functions, bound to its record `eq`
+// (of static storage): Functions<eq>::Pressure(TK, Vcm) is
+// Pressure(eq, TK, Vcm), and so on. They are the entry points of the fluid's
+// source (Pressure_Span is Functions<Span>::Pressure) and the functions of
+// the pure-fluid programs' models; FV and FT are the residual functions of
+// the searches.
+template <const Equation& eq>
+struct Functions {
+    static double AIdeal(int what, double tau, double delta) { return ::Helmholtz::Ideal(eq, what, tau, delta); }
+    static double AResidual(int what, double tau, double delta) { return ::Helmholtz::Residual(eq, what, tau, delta); }
+
+    static double Pressure(double TK, double Vcm) { return ::Helmholtz::Pressure(eq, TK, Vcm); }
+    static double HelmholtzEnergy(double TK, double Vcm) { return ::Helmholtz::HelmholtzEnergy(eq, TK, Vcm); }
+    static double Entropy(double TK, double Vcm) { return ::Helmholtz::Entropy(eq, TK, Vcm); }
+    static double Energy(double TK, double Vcm) { return ::Helmholtz::Energy(eq, TK, Vcm); }
+    static double Enthalpy(double TK, double Vcm) { return ::Helmholtz::Enthalpy(eq, TK, Vcm); }
+    static double Gibbs(double TK, double Vcm) { return ::Helmholtz::Gibbs(eq, TK, Vcm); }
+    static double Cv(double TK, double Vcm) { return ::Helmholtz::Cv(eq, TK, Vcm); }
+    static double Cp(double TK, double Vcm) { return ::Helmholtz::Cp(eq, TK, Vcm); }
+    static double Sound(double TK, double Vcm) { return ::Helmholtz::Sound(eq, TK, Vcm); }
+    static double JouleThomson(double TK, double Vcm) { return ::Helmholtz::JouleThomson(eq, TK, Vcm); }
+
+    static double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
+    {
+        return ::Helmholtz::VolumeResidual(eq, Vcm, nix1, nix2, TK, PMPa);
+    }
+    static double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
+    {
+        return ::Helmholtz::TemperatureResidual(eq, TK, nix1, nix2, PMPa, Vcm);
+    }
+    static double Volume(double first, double TK, double PMPa) { return ::Helmholtz::Volume(eq, FV, first, TK, PMPa); }
+    static double Temperature(double first, double PMPa, double Vcm)
+    {
+        return ::Helmholtz::Temperature(eq, FT, first, PMPa, Vcm);
+    }
+    static void Fugacity(int phase, double TK, double PMPa, double Vcm)
+    {
+        ::Helmholtz::StoreFugacity(eq, phase, TK, PMPa, Vcm);
+    }
+};
 
 }  // namespace Helmholtz
 

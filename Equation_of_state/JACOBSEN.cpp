@@ -1,14 +1,13 @@
 // Jacobsen-Stewart-Jahangiri equation of state for nitrogen: constants, the
 // ideal-gas part integrated from its heat-capacity equation, the residual
-// coefficient tables and the searches; the term families and the properties
-// are those of the shared Helmholtz module.
+// coefficient tables and search settings; the term families, the properties and
+// the searches are those of the shared Helmholtz module.
 
 #include "Equation_of_state/JACOBSEN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -80,7 +79,7 @@ double LogExpm1(double u)
 
 // phi0 = h0/(R T) - 1 - s0/R with h0 = H0 + integral of Cp0 dT and
 // s0 = S0 + integral of Cp0/T dT - R ln(rho T / (rho0 T0)), both from T0.
-Derivatives Ideal(double tau, double delta)
+Derivatives IdealPart(double tau, double delta)
 {
     const double tau0 = Tc / T0;
     const double U = N9 * tau / Tc;
@@ -122,43 +121,16 @@ Derivatives Ideal(double tau, double delta)
 
 constexpr Helmholtz::ResidualPart residual = {power, exponential, {}, {}};
 
-using Residual = Helmholtz::ResidualOf<residual>;
-
-// ::N2 is the gas record, N2 above the heat-capacity coefficient.
-constexpr Helmholtz::Equation kNitrogen = {
-    Tc, Vc, 0.0, Rjac,   // K, cm3/mol, -, J/(mol K)
-    &::N2, 3,
-    &Ideal, &Residual::Evaluate,
-    0.0, 0.0, 5000,      // the searches evaluate the pressure at every positive volume
-    &Residual::DeltaDerivative,
-};
-
-double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
-{
-    return Helmholtz::VolumeResidual(kNitrogen, Vcm, nix1, nix2, TK, PMPa);
-}
-
-double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
-{
-    return Helmholtz::TemperatureResidual(kNitrogen, TK, nix1, nix2, PMPa, Vcm);
-}
+using ResidualTable = Helmholtz::ResidualOf<residual>;
 
 }  // namespace
 
-double Ideal_Jacobsen(int der, double tau, double delta) { return Helmholtz::Ideal(kNitrogen, der, tau, delta); }
-double Real_Jacobsen(int der, double tau, double delta) { return Helmholtz::Residual(kNitrogen, der, tau, delta); }
+// ::N2 is the gas record, N2 above the heat-capacity coefficient.
+constinit const Helmholtz::Equation Helmholtz::Jacobsen = {
+    Tc, Vc, 0.0, Rjac,   // K, cm3/mol, -, J/(mol K)
+    &::N2, 3,
+    &IdealPart, &ResidualTable::Evaluate,
+    0.0, 0.0, 5000,      // the searches evaluate the pressure at every positive volume
+    &ResidualTable::DeltaDerivative,
+};
 
-double Helmholtz_Jacobsen(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kNitrogen, TK, Vcm); }
-double Entropy_Jacobsen(double TK, double Vcm) { return Helmholtz::Entropy(kNitrogen, TK, Vcm); }
-double Energy_Jacobsen(double TK, double Vcm) { return Helmholtz::Energy(kNitrogen, TK, Vcm); }
-double Enthalpy_Jacobsen(double TK, double Vcm) { return Helmholtz::Enthalpy(kNitrogen, TK, Vcm); }
-double Gibbs_Jacobsen(double TK, double Vcm) { return Helmholtz::Gibbs(kNitrogen, TK, Vcm); }
-double Cv_Jacobsen(double TK, double Vcm) { return Helmholtz::Cv(kNitrogen, TK, Vcm); }
-double Cp_Jacobsen(double TK, double Vcm) { return Helmholtz::Cp(kNitrogen, TK, Vcm); }
-double Sound_Jacobsen(double TK, double Vcm) { return Helmholtz::Sound(kNitrogen, TK, Vcm); }
-double Joule_Thomson_Jacobsen(double TK, double Vcm) { return Helmholtz::JouleThomson(kNitrogen, TK, Vcm); }
-double Pressure_Jacobsen(double TK, double Vcm) { return Helmholtz::Pressure(kNitrogen, TK, Vcm); }
-
-double Volume_Jacobsen(double first, double TK, double PMPa) { return Helmholtz::Volume(kNitrogen, FV, first, TK, PMPa); }
-double Temperature_Jacobsen(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kNitrogen, FT, first, PMPa, Vcm); }
-void Fugacity_Jacobsen(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kNitrogen, phase, TK, PMPa, Vcm); }

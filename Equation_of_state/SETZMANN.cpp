@@ -1,13 +1,13 @@
 // Setzmann-Wagner equation of state for methane: constants, coefficient
-// tables and the searches; the term families and the properties are those of
-// the shared Helmholtz module.
+// tables and search settings (the equation record Helmholtz::Setzmann); the
+// term families, the properties and the searches are those of the shared
+// Helmholtz module.
 
 #include "Equation_of_state/SETZMANN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -84,46 +84,19 @@ constexpr Helmholtz::GaussianTerm gaussian[] = {
 
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, {}};
 
-Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-using Residual = Helmholtz::ResidualOf<residual>;
+Derivatives IdealPart(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+using ResidualTable = Helmholtz::ResidualOf<residual>;
 
-constexpr Helmholtz::Equation kMethane = {
+}  // namespace
+
+constinit const Helmholtz::Equation Helmholtz::Setzmann = {
     190.564,          // Tc, K
     0.0,
     1.0 / 162.66,     // Vc / (1000 M), m3/kg: 1 / critical density
     8.31451,          // R, J/(mol K)
     &CH4, 2,
-    &Ideal, &Residual::Evaluate,
+    &IdealPart, &ResidualTable::Evaluate,
     0.0, 0.0, 5000,   // the searches evaluate the pressure at every positive volume
-    &Residual::DeltaDerivative,
+    &ResidualTable::DeltaDerivative,
 };
 
-double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
-{
-    return Helmholtz::VolumeResidual(kMethane, Vcm, nix1, nix2, TK, PMPa);
-}
-
-double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
-{
-    return Helmholtz::TemperatureResidual(kMethane, TK, nix1, nix2, PMPa, Vcm);
-}
-
-}  // namespace
-
-double AIdeal_Setzmann(int what, double tau, double delta) { return Helmholtz::Ideal(kMethane, what, tau, delta); }
-double AResidual_Setzmann(int what, double tau, double delta) { return Helmholtz::Residual(kMethane, what, tau, delta); }
-
-double Helmholtz_Setzmann(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kMethane, TK, Vcm); }
-double Entropy_Setzmann(double TK, double Vcm) { return Helmholtz::Entropy(kMethane, TK, Vcm); }
-double Energy_Setzmann(double TK, double Vcm) { return Helmholtz::Energy(kMethane, TK, Vcm); }
-double Enthalpy_Setzmann(double TK, double Vcm) { return Helmholtz::Enthalpy(kMethane, TK, Vcm); }
-double Gibbs_Setzmann(double TK, double Vcm) { return Helmholtz::Gibbs(kMethane, TK, Vcm); }
-double Cv_Setzmann(double TK, double Vcm) { return Helmholtz::Cv(kMethane, TK, Vcm); }
-double Cp_Setzmann(double TK, double Vcm) { return Helmholtz::Cp(kMethane, TK, Vcm); }
-double Sound_Setzmann(double TK, double Vcm) { return Helmholtz::Sound(kMethane, TK, Vcm); }
-double Joule_Thomson_Setzmann(double TK, double Vcm) { return Helmholtz::JouleThomson(kMethane, TK, Vcm); }
-double Pressure_Setzmann(double TK, double Vcm) { return Helmholtz::Pressure(kMethane, TK, Vcm); }
-
-double Volume_Setzmann(double first, double TK, double PMPa) { return Helmholtz::Volume(kMethane, FV, first, TK, PMPa); }
-double Temperature_Setzmann(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kMethane, FT, first, PMPa, Vcm); }
-void Fugacity_Setzmann(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kMethane, phase, TK, PMPa, Vcm); }

@@ -12,29 +12,40 @@
 // positive) and the searches 0.0 when they find no root. The critical volume
 // and the speed of sound follow Mole_Weight of the CH4 record.
 
-// Ideal and residual part: `what` 0 phi, 1 dphi/dtau, 2 d2phi/dtau2; the
-// residual part also 3 dphi/ddelta, 4 d2phi/ddelta2, 5 d2phi/ddelta dtau.
+#include "Equation_of_state/HELMHOLTZ.h"
+
+namespace Helmholtz {
+// The equation: constants, term tables, search settings.
+extern const Equation Setzmann;
+}
+
+// The equation's functions (Helmholtz::Functions) under the names of this
+// source. Ideal and residual part: `what` 0 phi, 1 dphi/dtau, 2 d2phi/dtau2;
+// the residual part also 3 dphi/ddelta, 4 d2phi/ddelta2, 5 d2phi/ddelta dtau.
 // 0.0 for any other selector or unless tau > 0 and delta > 0.
-double AIdeal_Setzmann(int what, double tau, double delta);
-double AResidual_Setzmann(int what, double tau, double delta);
+using Setzmann_Functions = Helmholtz::Functions<Helmholtz::Setzmann>;
+inline constexpr auto& AIdeal_Setzmann = Setzmann_Functions::AIdeal;
+inline constexpr auto& AResidual_Setzmann = Setzmann_Functions::AResidual;
 
-double Helmholtz_Setzmann(double TK, double Vcm);
-double Entropy_Setzmann(double TK, double Vcm);
-double Energy_Setzmann(double TK, double Vcm);
-double Enthalpy_Setzmann(double TK, double Vcm);
-double Gibbs_Setzmann(double TK, double Vcm);
-double Cv_Setzmann(double TK, double Vcm);
-double Cp_Setzmann(double TK, double Vcm);
-double Sound_Setzmann(double TK, double Vcm);
-double Joule_Thomson_Setzmann(double TK, double Vcm);
-double Pressure_Setzmann(double TK, double Vcm);
+inline constexpr auto& Helmholtz_Setzmann = Setzmann_Functions::HelmholtzEnergy;
+inline constexpr auto& Entropy_Setzmann = Setzmann_Functions::Entropy;
+inline constexpr auto& Energy_Setzmann = Setzmann_Functions::Energy;
+inline constexpr auto& Enthalpy_Setzmann = Setzmann_Functions::Enthalpy;
+inline constexpr auto& Gibbs_Setzmann = Setzmann_Functions::Gibbs;
+inline constexpr auto& Cv_Setzmann = Setzmann_Functions::Cv;
+inline constexpr auto& Cp_Setzmann = Setzmann_Functions::Cp;
+inline constexpr auto& Sound_Setzmann = Setzmann_Functions::Sound;
+inline constexpr auto& Joule_Thomson_Setzmann = Setzmann_Functions::JouleThomson;
+inline constexpr auto& Pressure_Setzmann = Setzmann_Functions::Pressure;
 
-// Molar volume at TK and PMPa, searched from the start volume `first`.
-double Volume_Setzmann(double first, double TK, double PMPa);
-// Temperature at PMPa and Vcm, searched from the start temperature `first`.
-double Temperature_Setzmann(double first, double PMPa, double Vcm);
-// Stores the fugacity coefficient and the fugacity (MPa) of CH4 at slot
-// `phase`; Vcm is the molar volume of that phase at (TK, PMPa).
-void Fugacity_Setzmann(int phase, double TK, double PMPa, double Vcm);
+// Molar volume at TK and PMPa, searched from the start volume `first`
+// (Volume_Setzmann(first, TK, PMPa)); temperature at PMPa and Vcm, searched
+// from the start temperature `first` (Temperature_Setzmann(first, PMPa, Vcm)).
+inline constexpr auto& Volume_Setzmann = Setzmann_Functions::Volume;
+inline constexpr auto& Temperature_Setzmann = Setzmann_Functions::Temperature;
+// Fugacity_Setzmann(phase, TK, PMPa, Vcm) stores the fugacity coefficient and
+// the fugacity (MPa) of CH4 at slot `phase`; Vcm is the molar volume of that
+// phase at (TK, PMPa).
+inline constexpr auto& Fugacity_Setzmann = Setzmann_Functions::Fugacity;
 
 #endif

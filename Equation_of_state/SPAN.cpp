@@ -1,13 +1,13 @@
 // Span-Wagner equation of state for carbon dioxide: constants, coefficient
-// tables and the searches; the term families and the properties are those of
-// the shared Helmholtz module.
+// tables and search settings (the equation record Helmholtz::Span); the
+// term families, the properties and the searches are those of the shared
+// Helmholtz module.
 
 #include "Equation_of_state/SPAN.h"
 
 #include <cmath>
 
 #include "Equation_of_state/HELMHOLTZ.h"
-#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -91,49 +91,22 @@ constexpr Helmholtz::NonAnalyticTerm nonAnalytic[] = {
 
 constexpr Helmholtz::ResidualPart residual = {polynomial, exponential, gaussian, nonAnalytic};
 
-Derivatives Ideal(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
-using Residual = Helmholtz::ResidualOf<residual>;
+Derivatives IdealPart(double tau, double delta) { return Helmholtz::Evaluate(idealGas, tau, delta); }
+using ResidualTable = Helmholtz::ResidualOf<residual>;
 
 // Lowest molar volume (cm3/mol) at which the searches evaluate the pressure.
 constexpr double kVolumeFloor = 10.0;
 
-constexpr Helmholtz::Equation kCarbonDioxide = {
+}  // namespace
+
+constinit const Helmholtz::Equation Helmholtz::Span = {
     304.1282,              // Tc, K
     0.0,
     0.00213857998289136,   // Vc / (1000 M), m3/kg: 1 / (critical density 467.6 kg/m3)
     8.31451,               // R, J/(mol K)
     &CO2, 1,
-    &Ideal, &Residual::Evaluate,
+    &IdealPart, &ResidualTable::Evaluate,
     kVolumeFloor, kVolumeFloor, 10000,
-    &Residual::DeltaDerivative,
+    &ResidualTable::DeltaDerivative,
 };
 
-double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
-{
-    return Helmholtz::VolumeResidual(kCarbonDioxide, Vcm, nix1, nix2, TK, PMPa);
-}
-
-double FT(double TK, double* nix1, double* nix2, double PMPa, double Vcm)
-{
-    return Helmholtz::TemperatureResidual(kCarbonDioxide, TK, nix1, nix2, PMPa, Vcm);
-}
-
-}  // namespace
-
-double AIdeal_Span(int what, double tau, double delta) { return Helmholtz::Ideal(kCarbonDioxide, what, tau, delta); }
-double AResidual_Span(int what, double tau, double delta) { return Helmholtz::Residual(kCarbonDioxide, what, tau, delta); }
-
-double Helmholtz_Span(double TK, double Vcm) { return Helmholtz::HelmholtzEnergy(kCarbonDioxide, TK, Vcm); }
-double Entropy_Span(double TK, double Vcm) { return Helmholtz::Entropy(kCarbonDioxide, TK, Vcm); }
-double Energy_Span(double TK, double Vcm) { return Helmholtz::Energy(kCarbonDioxide, TK, Vcm); }
-double Enthalpy_Span(double TK, double Vcm) { return Helmholtz::Enthalpy(kCarbonDioxide, TK, Vcm); }
-double Gibbs_Span(double TK, double Vcm) { return Helmholtz::Gibbs(kCarbonDioxide, TK, Vcm); }
-double Cv_Span(double TK, double Vcm) { return Helmholtz::Cv(kCarbonDioxide, TK, Vcm); }
-double Cp_Span(double TK, double Vcm) { return Helmholtz::Cp(kCarbonDioxide, TK, Vcm); }
-double Sound_Span(double TK, double Vcm) { return Helmholtz::Sound(kCarbonDioxide, TK, Vcm); }
-double Joule_Thomson_Span(double TK, double Vcm) { return Helmholtz::JouleThomson(kCarbonDioxide, TK, Vcm); }
-double Pressure_Span(double TK, double Vcm) { return Helmholtz::Pressure(kCarbonDioxide, TK, Vcm); }
-
-double Volume_Span(double first, double TK, double PMPa) { return Helmholtz::Volume(kCarbonDioxide, FV, first, TK, PMPa); }
-double Temperature_Span(double first, double PMPa, double Vcm) { return Helmholtz::Temperature(kCarbonDioxide, FT, first, PMPa, Vcm); }
-void Fugacity_Span(int phase, double TK, double PMPa, double Vcm) { Helmholtz::StoreFugacity(kCarbonDioxide, phase, TK, PMPa, Vcm); }

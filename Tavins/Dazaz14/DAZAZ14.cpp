@@ -154,24 +154,22 @@ void Surface_Tension(int methode, const Pure::Program&)
 
 int main()
 {
-    Pure::Model model;
-    model.Volume = Volume_Haar84;
-    model.Pressure = Pressure_Haar84;
-    model.Temperature = Temperature_Haar84;
-    model.Fugacity = Fugacity_Haar84;
-    model.Helmholtz = Helmholtz_Haar84;
-    model.Entropy = Entropy_Haar84;
-    model.Energy = Energy_Haar84;
-    model.Enthalpy = Enthalpy_Haar84;
-    model.Gibbs = Gibbs_Haar84;
-    model.Cv = Cv_Haar84;
-    model.Cp = Cp_Haar84;
-    model.Sound = Sound_Haar84;
-    model.Joule_Thomson = Joule_Thomson_Haar84;
-    model.Viscosity = Viscosity_Haar84;
-    model.Before_Branch = Thermal_Expansion;
-    model.After_Branch = Surface_Tension;
-    Pure::Row row = Pure::Row_Of(Pure::Dazaz14);
-    row.properties = Water_Properties;
-    return Pure::Run(Pure::Program{&row, model});
+    const Pure::Model model = {.Volume = Volume_Haar84,
+                               .Pressure = Pressure_Haar84,
+                               .Temperature = Temperature_Haar84,
+                               .Fugacity = Fugacity_Haar84,
+                               .Helmholtz = Helmholtz_Haar84,
+                               .Entropy = Entropy_Haar84,
+                               .Energy = Energy_Haar84,
+                               .Enthalpy = Enthalpy_Haar84,
+                               .Gibbs = Gibbs_Haar84,
+                               .Cv = Cv_Haar84,
+                               .Cp = Cp_Haar84,
+                               .Sound = Sound_Haar84,
+                               .Joule_Thomson = Joule_Thomson_Haar84,
+                               .Viscosity = Viscosity_Haar84,
+                               .Properties = Water_Properties,
+                               .Before_Branch = Thermal_Expansion,
+                               .After_Branch = Surface_Tension};
+    return Pure::Run({&Pure::Row_Of(Pure::Dazaz14), model});
 }

@@ -14,29 +14,22 @@
 
 namespace {
 
-const Pure::Row& Didad13()
-{
-    static const Pure::Row row = [] {
-        Pure::Row r{};
-        r.name = "Didad13";
-        r.gasCode = 1;
-        r.programLine = "Program DIDAD13, version 06/02";
-        r.packageLine = "ROZIZI: package of computer programs for fluid studies";
-        r.reference = "\tShmonov VM, Shmolovich KI (1974) Dokl Acad Sci USSR, 217:206-209.";
-        r.rangeAfterReference = true;
-        r.range = {"\t temperature limits: 100 - 1000 \xB0" "C", "\t pressure limits : 200 - 1000 MPa"};
-        r.fluid = "Calculations of PVT properties of pure CO2";
-        r.retry = "Please answer wih 'y' or 'n'";
-        // Supercritical CO2 only: the closed form's bends near its lower pressure
-        // limit are no liquid-vapour field, and its pressure, itself a search on
-        // the volume, gives no slope to test stability by.
-        r.liquidVapourField = false;
-        // Temperatures at or below -273.15 C are refused by the frame.
-        r.checked = true;
-        return r;
-    }();
-    return row;
-}
+// Supercritical CO2 only (liquidVapourField false): the closed form's bends
+// near its lower pressure limit are no liquid-vapour field, and its pressure,
+// itself a search on the volume, gives no slope to test stability by.
+// Temperatures at or below -273.15 C are refused by the frame (checked).
+const Pure::Row kDidad13 = {
+    .name = "Didad13",
+    .gasCode = 1,
+    .programLine = "Program DIDAD13, version 06/02",
+    .packageLine = "ROZIZI: package of computer programs for fluid studies",
+    .reference = "\tShmonov VM, Shmolovich KI (1974) Dokl Acad Sci USSR, 217:206-209.",
+    .rangeAfterReference = true,
+    .range = {"\t temperature limits: 100 - 1000 \xB0" "C", "\t pressure limits : 200 - 1000 MPa"},
+    .fluid = "Calculations of PVT properties of pure CO2",
+    .liquidVapourField = false,
+    .checked = true,
+};
 
 // The equation's range as its banner states it: 100 to 1000 C, 200 to 1000
 // MPa.
@@ -129,7 +122,7 @@ void TemperatureProcedure(bool compare)
 
 void Dialogue()
 {
-    Pure::Banner_Head(Didad13());
+    Pure::Banner_Head(kDidad13);
     Console::Item(2) << "\t(1) Molar volume (density) at selected P-T conditions";
     Console::Item(1) << "\t(2) Pressure at selected V-T conditions";
     Console::Item(1) << "\t(3) Temperature at selected P-V conditions";
@@ -148,7 +141,6 @@ void Dialogue()
 
 int main()
 {
-    Pure::Model model;
-    Pure::Select(Pure::Program{&Didad13(), model});
+    Pure::Select({&kDidad13, Pure::Model{}});
     return Console::Run("Didad13", Dialogue, Pure::Closing);
 }

@@ -3,22 +3,22 @@
 // in the critical region.
 
 #include "Equation_of_state/ANGUS76.h"
-#include "Tavins/Frames/PURE.h"
+#include "Tavins/Frames/PURE_ANGUS.h"
 
 int main()
 {
-    Pure::Model model;
-    model.Volume = Volume_Angus76;
-    model.Pressure = Pressure_Angus76;
-    model.Temperature = Temperature_Angus76;
-    model.Fugacity = Fugacity_Angus76;
-    model.Entropy = Entropy_Angus76;
-    model.Energy = Energy_Angus76;
-    model.Enthalpy = Enthalpy_Angus76;
-    model.Cv = Cv_Angus76;
-    model.Cp = Cp_Angus76;
-    model.Sound = Sound_Angus76;
-    model.Radius = Radius_Vector;
-    model.Angle = Vectorial_Angle;
-    return Pure::Run(Pure::Program{&Pure::Row_Of(Pure::Didad17), model});
+    const Pure::Model model = {.Volume = Volume_Angus76,
+                               .Pressure = Pressure_Angus76,
+                               .Temperature = Temperature_Angus76,
+                               .Fugacity = Fugacity_Angus76,
+                               .Entropy = Entropy_Angus76,
+                               .Energy = Energy_Angus76,
+                               .Enthalpy = Enthalpy_Angus76,
+                               .Cv = Cv_Angus76,
+                               .Cp = Cp_Angus76,
+                               .Sound = Sound_Angus76,
+                               .Radius = Radius_Vector,
+                               .Angle = Vectorial_Angle,
+                               .Properties = Pure::Angus_Properties};
+    return Pure::Run({&Pure::Row_Of(Pure::Didad17), model});
 }

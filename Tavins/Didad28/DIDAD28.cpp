@@ -11,43 +11,24 @@
 
 namespace {
 
-const Pure::Row& Didad28()
-{
-    static const Pure::Row row = [] {
-        Pure::Row r{};
-        r.name = "Didad28";
-        r.gasCode = 9;
-        r.programLine = "Program DIDAD28, version 09/02";
-        r.reference = "\tGoodwin RD (1985) J.Phys.Chem.Ref.Data, 14:849-932.";
-        r.range = {"\tTemperature: -205.15 to 726.85 \xB0" "C", "\tMaximum pressure: 100 MPa"};
-        r.fluid = "Calculation of properties of pure CO";
-        r.firstT = 1000.0;
-        r.retry = "Please answer wih 'y' or 'n'";
-        r.pointLines[0] = "\tCritical point CO = -140.3 \xB0" "C, 3.4935 MPa.";
-        r.pointLines[1] = "\tTriple point CO = -205.023 \xB0" "C, 0.01540 MPa.";
-        r.lastWarning = "and pressures lie within the limits of the immiscibility field";
-        r.liquidVapourField = true;
-        // Stable-root search from twice (gas) and half (liquid) the critical
-        // molar volume, 1000/10.85 cm3/mol.
-        r.search.limitValue = 92.16589861751153;
-        r.search.limitScalesWithMass = false;
-        r.search.gasStart[0] = 2.0;
-        r.search.liquidStart[0] = 0.5;
-        r.search.gasOutStep = 6.0;
-        r.search.liquidOutStep = 1.0;
-        r.search.additiveUnstable = false;
-        r.search.midAtLimit = false;
-        r.search.attempts = 30;
-        r.search.firstFloor = 0.0;
-        // Goodwin's stated range; answers that are no state are refused and
-        // the frame's procedures warn of failed searches and of results
-        // outside the range.
-        r.validity = {-205.15, 726.85, 100.0};
-        r.checked = true;
-        return r;
-    }();
-    return row;
-}
+// Goodwin's stated range (validity); answers that are no state are refused
+// (checked) and the frame's procedures warn of failed searches and of results
+// outside the range. Stable-root search from twice (gas) and half (liquid)
+// the critical molar volume, 1000/10.85 cm3/mol.
+const Pure::Row kDidad28 = {
+    .name = "Didad28",
+    .gasCode = 9,
+    .programLine = "Program DIDAD28, version 09/02",
+    .reference = "\tGoodwin RD (1985) J.Phys.Chem.Ref.Data, 14:849-932.",
+    .range = {"\tTemperature: -205.15 to 726.85 \xB0" "C", "\tMaximum pressure: 100 MPa"},
+    .fluid = "Calculation of properties of pure CO",
+    .pointLines = {"\tCritical point CO = -140.3 \xB0" "C, 3.4935 MPa.",
+                   "\tTriple point CO = -205.023 \xB0" "C, 0.01540 MPa."},
+    .search = {.limitValue = 92.16589861751153, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0},
+               .gasOutStep = 6.0, .liquidOutStep = 1.0, .attempts = 30},
+    .validity = {-205.15, 726.85, 100.0},
+    .checked = true,
+};
 
 void Menu()
 {
@@ -102,7 +83,7 @@ void Homogenisation()
     }
     const double Vh = mode == 1 ? VsatLiq_Goodwin(Th) : VsatVap_Goodwin(Th);
     Pure::Homogenisation_Lines(Th, Ph, Vh, Pure::Density_Of(Vh));
-    Console::Range_Warning(1, Didad28().validity, Th, Ph);
+    Console::Range_Warning(1, kDidad28.validity, Th, Ph);
 }
 
 // Liquid-vapour split of a fluid of bulk molar volume Vbulk at Tlv: liquid and
@@ -144,12 +125,12 @@ void LiquidVapour()
                             " into liquid and vapour at this temperature";
     Console::Item(1) << "\tMolar volume liquid = " << Vliq << " cc/mol";
     Console::Item(1) << "\tMolar volume vapour = " << Vvap << " cc/mol";
-    Console::Range_Warning(1, Didad28().validity, Tlv, Plv);
+    Console::Range_Warning(1, kDidad28.validity, Tlv, Plv);
 }
 
 void Dialogue()
 {
-    Pure::Banner_Head(Didad28());
+    Pure::Banner_Head(kDidad28);
     Menu();
     const int methode = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
     const bool compare = methode >= 1 && methode <= 3 && Pure::Ask_Comparison();
@@ -164,10 +145,7 @@ void Dialogue()
 
 int main()
 {
-    Pure::Model model;
-    model.Volume = Volume_Goodwin;
-    model.Pressure = Pressure_Goodwin;
-    model.Temperature = Temperature_Goodwin;
-    Pure::Select(Pure::Program{&Didad28(), model});
+    Pure::Select({&kDidad28, {.Volume = Volume_Goodwin, .Pressure = Pressure_Goodwin,
+                              .Temperature = Temperature_Goodwin}});
     return Console::Run("Didad28", Dialogue, Pure::Closing);
 }

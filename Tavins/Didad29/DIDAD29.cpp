@@ -64,19 +64,17 @@ void Ammonia_Properties(int methode, const Pure::State& s, const Pure::Program&)
 
 int main()
 {
-    Pure::Model model;
-    model.Volume = Volume_Haar78;
-    model.Pressure = Pressure_Haar78;
-    model.Temperature = Temperature_Haar78;
-    model.Fugacity = Fugacity_Haar78;
-    model.Helmholtz = Helmholtz_Haar78;
-    model.Entropy = Entropy_Haar78;
-    model.Energy = Energy_Haar78;
-    model.Enthalpy = Enthalpy_Haar78;
-    model.Gibbs = Gibbs_Haar78;
-    model.Cv = Cv_Haar78;
-    model.Cp = Cp_Haar78;
-    Pure::Row row = Pure::Row_Of(Pure::Didad29);
-    row.properties = Ammonia_Properties;
-    return Pure::Run(Pure::Program{&row, model});
+    const Pure::Model model = {.Volume = Volume_Haar78,
+                               .Pressure = Pressure_Haar78,
+                               .Temperature = Temperature_Haar78,
+                               .Fugacity = Fugacity_Haar78,
+                               .Helmholtz = Helmholtz_Haar78,
+                               .Entropy = Entropy_Haar78,
+                               .Energy = Energy_Haar78,
+                               .Enthalpy = Enthalpy_Haar78,
+                               .Gibbs = Gibbs_Haar78,
+                               .Cv = Cv_Haar78,
+                               .Cp = Cp_Haar78,
+                               .Properties = Ammonia_Properties};
+    return Pure::Run({&Pure::Row_Of(Pure::Didad29), model});
 }

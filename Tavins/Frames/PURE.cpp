@@ -24,220 +24,196 @@ const char* const kRule =
 const char* const kMenuPrompt = "\t\t\t\t\t\t\tchoose number: ";   // seven tabs
 const char* const kChoicePrompt = "\t\t\t\t\t\tchoose number: ";   // six tabs
 
-// Items 7, 9, 10 and 11 ask for a standard state.
-constexpr unsigned kEnergyItems = (1u << 7) | (1u << 9) | (1u << 10) | (1u << 11);
+// ---------------------------------------------------------------- rows
 
-// Root-search constants of a program whose starts scale with the critical volume:
-// limit (per unit molar mass when perMass), gas start gasFactor limit and liquid
-// start 0.5 limit, restarts after an out-of-range root gasStep k lower and k
-// higher, the kind of restart after an unstable root, mid at limit, attempts,
-// lowest start volume.
-constexpr RootSearch Search(double limit, bool perMass, double gasFactor, double gasStep,
-                            bool additive, bool midAtLimit, int attempts, double floor)
+// Property items of the Helmholtz programs; Didad18 and Didad29 print item 10
+// without its closing parenthesis.
+const std::vector<const char*> kHelmholtzItems = {
+    "\t(7)  Helmholtz energy", "\t(8)  Entropy", "\t(9)  Internal Energy",
+    "\t(10) Enthalpy", "\t(11) Gibbs Energy", "\t(12) Heat Capacity (at constant volume)",
+    "\t(13) Heat Capacity (at constant pressure)", "\t(14) Speed of Sound",
+    "\t(15) Joule-Thomson coefficient"};
+std::vector<const char*> Items(std::vector<const char*> items, std::size_t count,
+                               const char* item10, const char* extra = nullptr)
 {
-    return {limit, perMass, {gasFactor, 0.0}, {0.5, 0.0}, gasStep, 1.0, additive, midAtLimit,
-            attempts, floor};
+    items.resize(count);
+    items[3] = item10;
+    if (extra) items.push_back(extra);
+    return items;
 }
+const char* const kOpenEnthalpy = "\t(10  Enthalpy";
+const std::vector<const char*> kAngusItems = {
+    "\t(7)  Entropy", "\t(8)  Internal Energy", "\t(9)  Enthalpy",
+    "\t(10) Heat Capacity (at constant volume)", "\t(11) Heat Capacity (at constant pressure)",
+    "\t(12) Speed of Sound"};
+const char* const kFugacityPT = "\t(4)  Fugacity (+ coefficients) at selected P-T conditions";
 
-// What sets one program apart in banner, records and root search.
-struct Identity {
-    const char* name;
-    int gasCode;
-    int EoS;
-    const char* programLine;
-    bool blankAfterProgramLine;
-    const char* reference;
-    std::vector<const char*> range;
-    const char* fluid;
-    const char* fugacityLabel;
-    RootSearch search;
-    Console::Range validity;   // the banner's range
-    double tripleC;            // triple point, degrees Celsius
+// Stable-root searches whose starts scale with the critical volume `limit`:
+// from gasStart[0] limit (gas) and 0.5 limit (liquid), restarting after an
+// out-of-range root gasOutStep k lower and k higher.
+const Row kDidad18 = {
+    .name = "Didad18", .gasCode = 1, .EoS = 56,
+    .programLine = "Program DIDAD18, version 06/02",
+    .reference = "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.",
+    .range = {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"},
+    .fluid = "Calculation of properties of pure CO2",
+    .propertyItems = Items(kHelmholtzItems, 9, kOpenEnthalpy),
+    .exitItem = "\t(16) Exit", .firstProperty = 7, .lastProperty = 15,
+    .standardStateItems = kEnergyItems,
+    .fugacityLabel = "f(CO2) = ",
+    .search = {.limitValue = 0.00213857998289136, .limitScalesWithMass = true, .gasStart = {2.0, 0.0},
+                .liquidStart = {0.5, 0.0}, .gasOutStep = 6.0, .liquidOutStep = 1.0, .attempts = 30},
+    .caloric = &Caloric_Didad18,
+    .validity = {-56.6, 827.0, 800.0}, .tripleKnown = true, .tripleC = -56.6, .checked = true,
 };
 
-// The calculation menu beyond the common items (1) to (3), (5) and (6), and the
-// numbers that the property branch admits besides 4.
-struct Menu {
-    const char* item4;
-    std::vector<const char*> propertyItems;
-    const char* exitItem;
-    int firstProperty, lastProperty;
+const Row kDidad19 = {
+    .name = "Didad19", .gasCode = 2, .EoS = 53,
+    .programLine = "Program DIDAD19, version 06/02", .blankAfterProgramLine = true,
+    .reference = "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.",
+    .range = {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+    .fluid = "Calculation of properties of pure CH4",
+    .propertyItems = kHelmholtzItems,
+    .exitItem = "\t(16) Exit", .firstProperty = 7, .lastProperty = 15,
+    .retry = "Please answer with 'y' or 'n'",
+    .fractionPrompt = "First volume fraction estimation of vapour (default=0.5) : ",
+    .standardStateItems = kEnergyItems,
+    .fugacityLabel = "f(CH4) = ",
+    .search = {.limitValue = 1.0 / 162.66, .limitScalesWithMass = true, .gasStart = {10.0, 0.0},
+                .liquidStart = {0.5, 0.0}, .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
+    .caloric = &Caloric_Didad19,
+    .validity = {-182.5, 351.9, 1000.0}, .tripleKnown = true, .tripleC = -182.5, .checked = true,
 };
 
-std::vector<Row> BuildRows()
-{
-    const std::vector<Identity> identities = {
-        {"Didad18", 1, 56, "Program DIDAD18, version 06/02", false,
-         "\tSpan R, Wagner W (1996) J.Phys.Chem.Ref.Data, 25:1509-1596.",
-         {"\tTemperature: -56.6 to 827 \xB0" "C", "\tMaximum pressure: 800 MPa"},
-         "Calculation of properties of pure CO2", "f(CO2) = ",
-         Search(0.00213857998289136, true, 2.0, 6.0, false, false, 30, 0.0),
-         {-56.6, 827.0, 800.0}, -56.6},
-        {"Didad19", 2, 53, "Program DIDAD19, version 06/02", true,
-         "\tSetzmann U, Wagner W (1991) J.Phys.Chem.Ref.Data, 20:1061-1155.",
-         {"\tTemperature: -182.5 to 351.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
-         "Calculation of properties of pure CH4", "f(CH4) = ",
-         Search(1.0 / 162.66, true, 10.0, 10.0, false, false, 31, 0.0),
-         {-182.5, 351.9, 1000.0}, -182.5},
-        {"Didad20", 4, 22, "Program DIDAD20, version 06/02", true,
-         "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.",
-         {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"},
-         "Calculation of properties of pure C2H6", "f(C2H6) = ",
-         Search(145.5604075691412, false, 10.0, 10.0, false, false, 31, 0.0),
-         {-183.5, 351.9, 70.0}, -182.8},
-        {"Didad22", 3, 33, "Program DIDAD22, version 06/02", true,
-         "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735",
-         {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
-         "Calculation of properties of pure N2", "f(N2) = ",
-         Search(89.46944618412812, false, 10.0, 10.0, false, false, 31, 0.0),
-         {-210.0, 1726.9, 1000.0}, -210.0},
-        {"Didad21", 2, 3, "Program DIDAD21, version 06/02", true,
-         "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4",
-         {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
-         "Calculation of properties of pure CH4", "f(CH4) = ",
-         Search(98.91686037885157, false, 2.0, 6.0, false, true, 30, 0.0),
-         {-182.5, 346.9, 1000.0}, -182.5},
-        {"Didad25", 3, 4, "Program DIDAD25, version 05/02", true,
-         "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2",
-         {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
-         "Program 25 calculates properties of pure N2", "f(N2) = ",
-         Search(89.20606601248885, false, 2.0, 6.0, true, false, 20, 0.0),
-         {-210.0, 826.9, 1000.0}, -210.0},
-        {"Didad17", 1, 2, "Program DIDAD17, version 06/02", false,
-         "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2",
-         {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
-          "\t  The equation of Schofield (1969) is used for the critical region"},
-         "Calculation of properties of pure CO2", "f(CO2) = ",
-         Search(94.42870633, false, 2.0, 6.0, false, false, 30, 0.0),
-         {-56.6, 827.0, 100.0}, -56.6},
-        {"Dazaz14", 0, 26, "Program DAZAZ14, version 06/02", false,
-         "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.",
-         {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
-          "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"},
-         "Calculations of properties of pure H2O", "f(H2O) = ",
-         {0.0, false, {0.0, 800.0}, {0.0, 14.0}, 15.0, 0.2, false, false, 55, 0.0},
-         {0.0, 1000.0, 1500.0}, 0.01},
-        {"Didad29", 6, 25, "Program DIDAD29, version 11/02", false,
-         "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.",
-         {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"},
-         "Calculation of properties of pure NH3", "f(NH3) = ",
-         Search(72.5, false, 2.0, 6.0, false, false, 30, 15.0),
-         {-77.0, 487.0, 500.0}, -77.75},
-    };
+const Row kDidad20 = {
+    .name = "Didad20", .gasCode = 4, .EoS = 22,
+    .programLine = "Program DIDAD20, version 06/02", .blankAfterProgramLine = true,
+    .reference = "\tFriend DG, Ingham H, Ely JF (1991) J.Phys.Chem.Ref.Data, 20:275-347.",
+    .range = {"\tTemperature: -183.5 to 351.9 \xB0" "C", "\tMaximum pressure: 70 MPa"},
+    .fluid = "Calculation of properties of pure C2H6",
+    .propertyItems = Items(kHelmholtzItems, 9, kHelmholtzItems[3], "\t(16) Viscosity"),
+    .exitItem = "\t(17) Exit", .firstProperty = 7, .lastProperty = 16,
+    .standardStateItems = kEnergyItems,
+    .fugacityLabel = "f(C2H6) = ",
+    .search = {.limitValue = 145.5604075691412, .gasStart = {10.0, 0.0}, .liquidStart = {0.5, 0.0},
+                .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
+    .caloric = &Caloric_Didad20,
+    .validity = {-183.5, 351.9, 70.0}, .tripleKnown = true, .tripleC = -182.8, .checked = true,
+};
 
-    // Property items of the Helmholtz programs; Didad18 and Didad29 print item 10
-    // without its closing parenthesis.
-    const std::vector<const char*> helmholtz = {
-        "\t(7)  Helmholtz energy", "\t(8)  Entropy", "\t(9)  Internal Energy",
-        "\t(10) Enthalpy", "\t(11) Gibbs Energy", "\t(12) Heat Capacity (at constant volume)",
-        "\t(13) Heat Capacity (at constant pressure)", "\t(14) Speed of Sound",
-        "\t(15) Joule-Thomson coefficient"};
-    std::vector<const char*> helmholtzOpen = helmholtz;
-    helmholtzOpen[3] = "\t(10  Enthalpy";
-    std::vector<const char*> ethane = helmholtz;
-    ethane.push_back("\t(16) Viscosity");
-    const std::vector<const char*> ammonia(helmholtzOpen.begin(), helmholtzOpen.begin() + 7);
-    const std::vector<const char*> angus = {
-        "\t(7)  Entropy", "\t(8)  Internal Energy", "\t(9)  Enthalpy",
-        "\t(10) Heat Capacity (at constant volume)", "\t(11) Heat Capacity (at constant pressure)",
-        "\t(12) Speed of Sound"};
-    const std::vector<const char*> water = {
-        "\t(7)  Coefficient of thermal expansion", "\t(8)  Helmholtz energy", "\t(9)  Entropy",
-        "\t(10) Internal Energy", "\t(11) Enthalpy", "\t(12) Gibbs Energy",
-        "\t(13) VdP at selected temperature", "\t(14) Heat Capacity (at constant volume)",
-        "\t(15) Heat Capacity (at constant pressure)", "\t(16) Speed of Sound",
-        "\t(17) Joule-Thomson coefficient", "\t(18) Viscosity",
-        "\t(19) Static relative Dielectric constant", "\t(20) Surface Tension"};
-    const char* const fugacity = "\t(4)  Fugacity and coefficients";
-    const char* const fugacityPT = "\t(4)  Fugacity (+ coefficients) at selected P-T conditions";
+const Row kDidad22 = {
+    .name = "Didad22", .gasCode = 3, .EoS = 33,
+    .programLine = "Program DIDAD22, version 06/02", .blankAfterProgramLine = true,
+    .reference = "\tJacobsen RT, Steward RB, Jahangiri M (1986) J.Phys.Chem.Ref.Data,15:735",
+    .range = {"\tTemperature: -210.0 to 1726.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+    .fluid = "Calculation of properties of pure N2",
+    .item4 = kFugacityPT,
+    .propertyItems = kHelmholtzItems,
+    .exitItem = "\t(16) Exit", .firstProperty = 7, .lastProperty = 15,
+    .lastWarning = "and pressures lie within the limits of the immiscibility field.",
+    .standardStateItems = kEnergyItems | (1u << 8),
+    .standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "C) = ",
+    .fugacityLabel = "f(N2) = ",
+    .search = {.limitValue = 89.46944618412812, .gasStart = {10.0, 0.0}, .liquidStart = {0.5, 0.0},
+                .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
+    .caloric = &Caloric_Didad22,
+    .validity = {-210.0, 1726.9, 1000.0}, .tripleKnown = true, .tripleC = -210.0, .checked = true,
+};
 
-    const std::vector<Menu> menus = {
-        {fugacity, helmholtzOpen, "\t(16) Exit", 7, 15},   // Didad18
-        {fugacity, helmholtz, "\t(16) Exit", 7, 15},       // Didad19
-        {fugacity, ethane, "\t(17) Exit", 7, 16},          // Didad20
-        {fugacityPT, helmholtz, "\t(16) Exit", 7, 15},     // Didad22
-        {fugacity, angus, "\t(13) Exit", 7, 12},           // Didad21
-        {fugacityPT, angus, "\t(13) Exit", 7, 12},         // Didad25
-        {fugacity, angus, "\t(13) Exit", 7, 12},           // Didad17
-        {fugacity, water, "\t(21) Exit", 8, 19},           // Dazaz14
-        {fugacity, ammonia, "\t(14) Exit", 7, 13},         // Didad29
-    };
+// The Angus programs and the water program ask for no standard state.
+const Row kDidad21 = {
+    .name = "Didad21", .gasCode = 2, .EoS = 3,
+    .programLine = "Program DIDAD21, version 06/02", .blankAfterProgramLine = true,
+    .reference = "\tAngus S, Armstrong B, de Reuck KM (1978) IUPAC, 5. CH4",
+    .range = {"\tTemperature: -182.5 to 346.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+    .fluid = "Calculation of properties of pure CH4",
+    .propertyItems = kAngusItems,
+    .exitItem = "\t(13) Exit", .firstProperty = 7, .lastProperty = 12,
+    .homogenisation = HomogenisationMode::AsTyped,
+    .fugacityLabel = "f(CH4) = ",
+    .search = {.limitValue = 98.91686037885157, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0},
+                .gasOutStep = 6.0, .liquidOutStep = 1.0, .midAtLimit = true, .attempts = 30},
+    .angus = &Angus_Didad21,
+    .validity = {-182.5, 346.9, 1000.0}, .tripleKnown = true, .tripleC = -182.5, .checked = true,
+};
 
-    // Property procedures and their texts, where the frame has them.
-    const CaloricTexts* const caloric[9] = {&Caloric_Didad18, &Caloric_Didad19, &Caloric_Didad20,
-                                            &Caloric_Didad22, nullptr, nullptr, nullptr, nullptr,
-                                            nullptr};
+const Row kDidad25 = {
+    .name = "Didad25", .gasCode = 3, .EoS = 4,
+    .programLine = "Program DIDAD25, version 05/02", .blankAfterProgramLine = true,
+    .reference = "\tAngus S, de Reuck KM, Armstrong B (1979) IUPAC, 6. N2",
+    .range = {"\tTemperature: -210.0 to 826.9 \xB0" "C", "\tMaximum pressure: 1000 MPa"},
+    .fluid = "Program 25 calculates properties of pure N2",
+    .item4 = kFugacityPT,
+    .propertyItems = kAngusItems,
+    .exitItem = "\t(13) Exit", .firstProperty = 7, .lastProperty = 12,
+    .homogenisation = HomogenisationMode::AsTyped,
+    .fugacityLabel = "f(N2) = ",
+    .search = {.limitValue = 89.20606601248885, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0},
+                .gasOutStep = 6.0, .liquidOutStep = 1.0, .additiveUnstable = true, .attempts = 20},
+    .angus = &Angus_Didad25,
+    .validity = {-210.0, 826.9, 1000.0}, .tripleKnown = true, .tripleC = -210.0, .checked = true,
+};
 
-    std::vector<Row> rows(identities.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Identity& id = identities[i];
-        const Menu& menu = menus[i];
-        Row& r = rows[i];
-        r.name = id.name;
-        r.gasCode = id.gasCode;
-        r.EoS = id.EoS;
-        r.programLine = id.programLine;
-        r.blankAfterProgramLine = id.blankAfterProgramLine;
-        r.reference = id.reference;
-        r.range = id.range;
-        r.fluid = id.fluid;
-        r.menuNote = nullptr;
-        r.item4 = menu.item4;
-        r.propertyItems = menu.propertyItems;
-        r.exitItem = menu.exitItem;
-        r.firstProperty = menu.firstProperty;
-        r.lastProperty = menu.lastProperty;
-        // What most programs share; the differences follow below.
-        r.firstT = 1000.0;
-        r.retry = "Please answer wih 'y' or 'n'";
-        r.polarCoordinates = false;
-        r.liquidVapourField = true;
-        r.pointLines[0] = r.pointLines[1] = nullptr;
-        r.lastWarning = "and pressures lie within the limits of the immiscibility field";
-        r.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
-        r.homogenisation = HomogenisationMode::BubbleOnLiquid;
-        r.standardStateItems = kEnergyItems;
-        r.standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "Celsius) = ";
-        r.ruleBeforeHeading = true;
-        r.fugacityLabel = id.fugacityLabel;
-        r.search = id.search;
-        r.validity = id.validity;
-        r.tripleKnown = true;
-        r.tripleC = id.tripleC;
-        r.checked = true;
-        r.caloric = caloric[i];
-        r.properties = caloric[i] ? Caloric_Properties : nullptr;
-    }
+const Row kDidad17 = {
+    .name = "Didad17", .gasCode = 1, .EoS = 2,
+    .programLine = "Program DIDAD17, version 06/02",
+    .reference = "\tAngus S, Armstrong B. de Reuck KM (1976) IUPAC, 3. CO2",
+    .range = {"\t  Temperature: -56.6 to +827 \xB0" "C", "\t  Maximum pressure: 100 MPa",
+              "\t  The equation of Schofield (1969) is used for the critical region"},
+    .fluid = "Calculation of properties of pure CO2",
+    .menuNote = "(numbers 7 to 12 do not included a near critical correction)",
+    .propertyItems = kAngusItems,
+    .exitItem = "\t(13) Exit", .firstProperty = 7, .lastProperty = 12,
+    .polarCoordinates = true,
+    .ruleBeforeHeading = false,
+    .fugacityLabel = "f(CO2) = ",
+    .search = {.limitValue = 94.42870633, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0},
+                .gasOutStep = 6.0, .liquidOutStep = 1.0, .attempts = 30},
+    .angus = &Angus_Didad17,
+    .validity = {-56.6, 827.0, 100.0}, .tripleKnown = true, .tripleC = -56.6, .checked = true,
+};
 
-    Row& r19 = rows[Didad19];
-    r19.retry = "Please answer with 'y' or 'n'";
-    r19.fractionPrompt = "First volume fraction estimation of vapour (default=0.5) : ";
+const Row kDazaz14 = {
+    .name = "Dazaz14", .gasCode = 0, .EoS = 26,
+    .programLine = "Program DAZAZ14, version 06/02",
+    .reference = "\tHaar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables.",
+    .range = {"\t  Temperature: 0 - 1000 \xB0" "C (extended to 260 - 2500 K)",
+              "\t  Maximum pressure: 1500 MPa (extended to 3000 MPa)"},
+    .fluid = "Calculations of properties of pure H2O",
+    .propertyItems = {"\t(7)  Coefficient of thermal expansion", "\t(8)  Helmholtz energy",
+                      "\t(9)  Entropy", "\t(10) Internal Energy", "\t(11) Enthalpy",
+                      "\t(12) Gibbs Energy", "\t(13) VdP at selected temperature",
+                      "\t(14) Heat Capacity (at constant volume)",
+                      "\t(15) Heat Capacity (at constant pressure)", "\t(16) Speed of Sound",
+                      "\t(17) Joule-Thomson coefficient", "\t(18) Viscosity",
+                      "\t(19) Static relative Dielectric constant", "\t(20) Surface Tension"},
+    .exitItem = "\t(21) Exit", .firstProperty = 8, .lastProperty = 19,
+    .ruleBeforeHeading = false,
+    .fugacityLabel = "f(H2O) = ",
+    // Starts at fixed volumes: 800 cm3/mol (gas) and 14 cm3/mol (liquid),
+    // restarts 15 k lower and 0.2 k higher.
+    .search = {.gasStart = {0.0, 800.0}, .liquidStart = {0.0, 14.0}, .gasOutStep = 15.0,
+               .liquidOutStep = 0.2, .attempts = 55},
+    .validity = {0.0, 1000.0, 1500.0}, .tripleKnown = true, .tripleC = 0.01, .checked = true,
+};
 
-    Row& r22 = rows[Didad22];
-    r22.lastWarning = "and pressures lie within the limits of the immiscibility field.";
-    r22.standardStateItems = kEnergyItems | (1u << 8);
-    r22.standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "C) = ";
-
-    // The Angus programs and the water program ask for no standard state.
-    for (Id id : {Didad21, Didad25, Didad17, Dazaz14}) rows[id].standardStateItems = 0;
-    rows[Didad21].homogenisation = HomogenisationMode::AsTyped;
-    rows[Didad25].homogenisation = HomogenisationMode::AsTyped;
-    for (Id id : {Didad21, Didad25, Didad17}) rows[id].properties = Angus_Properties;
-
-    Row& r17 = rows[Didad17];
-    r17.menuNote = "(numbers 7 to 12 do not included a near critical correction)";
-    r17.polarCoordinates = true;
-    r17.ruleBeforeHeading = false;
-
-    rows[Dazaz14].ruleBeforeHeading = false;
-
-    Row& r29 = rows[Didad29];
-    r29.firstT = 500.0;
-    r29.pointLines[0] = "\tCritical point NH3 = 132.45 \xB0" "C, 11.28 MPa.";
-    r29.pointLines[1] = "\tTriple point NH3 = -77.75 \xB0" "C, 0.00612 MPa.";
-
-    return rows;
-}
+const Row kDidad29 = {
+    .name = "Didad29", .gasCode = 6, .EoS = 25,
+    .programLine = "Program DIDAD29, version 11/02",
+    .reference = "\tHaar L, Gallaher JS (1978) J.Phys.Chem.Ref.Data, 7:635-792.",
+    .range = {"\tTemperature: -77 to 487 \xB0" "C", "\tMaximum pressure: 500 MPa"},
+    .fluid = "Calculation of properties of pure NH3",
+    .propertyItems = Items(kHelmholtzItems, 7, kOpenEnthalpy),
+    .exitItem = "\t(14) Exit", .firstProperty = 7, .lastProperty = 13,
+    .firstT = 500.0,
+    .pointLines = {"\tCritical point NH3 = 132.45 \xB0" "C, 11.28 MPa.",
+                   "\tTriple point NH3 = -77.75 \xB0" "C, 0.00612 MPa."},
+    .standardStateItems = kEnergyItems,
+    .fugacityLabel = "f(NH3) = ",
+    .search = {.limitValue = 72.5, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0}, .gasOutStep = 6.0,
+                .liquidOutStep = 1.0, .attempts = 30, .firstFloor = 15.0},
+    .validity = {-77.0, 487.0, 500.0}, .tripleKnown = true, .tripleC = -77.75, .checked = true,
+};
 
 // The program the frame serves.
 Program active{nullptr, Model{}};
@@ -668,8 +644,8 @@ void PropertyBranch(int methode)
             Console::Item(1) << row.fugacityLabel;
             Console::Item(1) << "Warning: no fugacity found, the equation gives none at this state";
         }
-    } else if (row.properties) {
-        row.properties(methode, s, active);
+    } else if (active.model.Properties) {
+        active.model.Properties(methode, s, active);
     }
     RangeWarning(s.TK, s.PMPa);
 }
@@ -699,9 +675,18 @@ void Dialogue()
 
 const Row& Row_Of(Id id)
 {
-    static const std::vector<Row> rows = BuildRows();
-    const int index = static_cast<int>(id);
-    return rows[index >= 0 && index < static_cast<int>(rows.size()) ? index : 0];
+    switch (id) {
+    case Didad18: return kDidad18;
+    case Didad19: return kDidad19;
+    case Didad20: return kDidad20;
+    case Didad22: return kDidad22;
+    case Didad21: return kDidad21;
+    case Didad25: return kDidad25;
+    case Didad17: return kDidad17;
+    case Dazaz14: return kDazaz14;
+    case Didad29: return kDidad29;
+    }
+    return kDidad18;
 }
 
 void Select(const Program& program) { active = program; }

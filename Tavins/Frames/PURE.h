@@ -6,11 +6,12 @@
 // property branch (fixed pair of state variables, standard state, result heading)
 // that hands over to the program's property procedures.
 //
-// A program is a Row (texts, menu, entry test, root-search constants and flags,
-// all data; every row lives in PURE.cpp) plus a Model (the functions of its
-// equation of state, set by its driver). The driver's main() is
-//     Pure::Model model;  model.Volume = Volume_Span;  ...
-//     return Pure::Run(Pure::Program{&Pure::Row_Of(Pure::Didad18), model});
+// A program is a Row (texts, menu, entry test, root-search constants, flags
+// and range, all data: one aggregate per program, in PURE.cpp) plus a Model
+// (the functions of its equation of state and its property procedures). The
+// driver names both; for a Helmholtz equation (PURE_CALORIC.h) or an Angus
+// equation (PURE_ANGUS.h) the model is built from the equation's record:
+//     return Pure::Run({&Pure::Row_Of(Pure::Didad18), Pure::Helmholtz_Model<Helmholtz::Span>()});
 //
 // Units: temperature K (typed in degrees Celsius), pressure MPa, molar volume
 // cm3/mol, density g/cm3, energies J/mol, entropies J/(mol K).
@@ -25,7 +26,7 @@ struct Gas;
 
 namespace Pure {
 
-// The nine programs of the family, in the order of their rows.
+// The nine programs of the family: the key of their rows (Row_Of).
 enum Id { Didad18, Didad19, Didad20, Didad22, Didad21, Didad25, Didad17, Dazaz14, Didad29 };
 
 // State of a calculation as the property branch leaves it: the state (TK, PMPa,
@@ -51,67 +52,73 @@ using ExtraProcedure = void (*)(int methode, const Program& program);
 // Stable-root search constants. `limit` is the fluid's critical molar volume:
 // limitValue, or 1000 M limitValue when limitScalesWithMass (M the molar mass).
 struct RootSearch {
-    double limitValue;
-    bool limitScalesWithMass;
-    double gasStart[2];         // gas-side start volume: gasStart[0] limit + gasStart[1]
-    double liquidStart[2];      // liquid-side start volume, likewise
-    double gasOutStep;          // after an out-of-range root: gas start - gasOutStep k
-    double liquidOutStep;       //                            liquid start + liquidOutStep k
-    bool additiveUnstable;      // after an unstable root Vm: Vm + 10 k / Vm - k, else
-                                // 2 Vm (1 + 0.5 k) / 0.5 Vm (1 - 0.05 k)
-    bool midAtLimit;            // the last unstable root starts at limit (else 0)
-    int attempts;
-    double firstFloor;          // start volumes below it are raised to it (0: none)
+    double limitValue = 0.0;
+    bool limitScalesWithMass = false;
+    double gasStart[2] = {0.0, 0.0};      // gas-side start volume: gasStart[0] limit + gasStart[1]
+    double liquidStart[2] = {0.0, 0.0};   // liquid-side start volume, likewise
+    double gasOutStep = 0.0;        // after an out-of-range root: gas start - gasOutStep k
+    double liquidOutStep = 0.0;     //                            liquid start + liquidOutStep k
+    bool additiveUnstable = false;  // after an unstable root Vm: Vm + 10 k / Vm - k, else
+                                    // 2 Vm (1 + 0.5 k) / 0.5 Vm (1 - 0.05 k)
+    bool midAtLimit = false;        // the last unstable root starts at limit (else 0)
+    int attempts = 0;
+    double firstFloor = 0.0;        // start volumes below it are raised to it (0: none)
 };
 
 struct CaloricTexts;   // result labels of the caloric items (PURE_CALORIC.h)
+struct AngusTexts;     // result labels and standard state of the Angus items (PURE_ANGUS.h)
 
 enum class HomogenisationMode {
     BubbleOnLiquid,   // 1 (liquid) gives a bubble point (2), any other a dew point (1)
     AsTyped           // the number as typed, 2 turned into 0; Vh from the slot of that phase
 };
 
-// Texts, menu, constants and flags of one program.
+// Items 7, 9, 10 and 11 (Helmholtz, internal energy, enthalpy, Gibbs energy)
+// ask for a standard state: the standardStateItems of the caloric programs.
+constexpr unsigned kEnergyItems = (1u << 7) | (1u << 9) | (1u << 10) | (1u << 11);
+
+// Texts, menu, constants, flags and range of one program; the defaults are
+// what most programs of the family share.
 struct Row {
-    const char* name;                  // program name for messages ("Didad18")
-    int gasCode;                       // the fluid's Gas record
-    int EoS;                           // handed through the equilibrium engines
+    const char* name = nullptr;        // program name for messages ("Didad18")
+    int gasCode = 0;                   // the fluid's Gas record
+    int EoS = 0;                       // handed through the equilibrium engines
     // Banner
-    const char* programLine;
-    bool blankAfterProgramLine;
-    const char* packageLine;           // the package line, or null for the fluid-inclusion one
-    const char* reference;
-    bool rangeAfterReference;          // the range lines follow the reference without a blank line
-    std::vector<const char*> range;
-    const char* fluid;
-    const char* menuNote;              // between "Calculation procedure:" and the menu, or null
+    const char* programLine = nullptr;
+    bool blankAfterProgramLine = false;
+    const char* packageLine = nullptr;   // the package line, or null for the fluid-inclusion one
+    const char* reference = nullptr;
+    bool rangeAfterReference = false;    // the range lines follow the reference without a blank line
+    std::vector<const char*> range = {};
+    const char* fluid = nullptr;
+    const char* menuNote = nullptr;      // between "Calculation procedure:" and the menu, or null
     // Menu
-    const char* item4;
-    std::vector<const char*> propertyItems;
-    const char* exitItem;
-    int firstProperty, lastProperty;   // the property branch admits 4 and these
+    const char* item4 = "\t(4)  Fugacity and coefficients";
+    std::vector<const char*> propertyItems = {};
+    const char* exitItem = nullptr;
+    int firstProperty = 0, lastProperty = 0;   // the property branch admits 4 and these
     // Volumetric procedures
-    double firstT;                     // start of the temperature search, K
-    const char* retry;                 // repeat message of the comparison question
-    bool polarCoordinates;             // polar coordinates after procedures (1) to (3)
-    bool liquidVapourField;            // the equation holds liquid and vapour below its
+    double firstT = 1000.0;            // start of the temperature search, K
+    const char* retry = "Please answer wih 'y' or 'n'";   // repeat message of the comparison question
+    bool polarCoordinates = false;     // polar coordinates after procedures (1) to (3)
+    bool liquidVapourField = true;     // the equation holds liquid and vapour below its
                                        // critical point: procedures (2) and (3) and the
                                        // property branch warn of a state between the
                                        // spinodals or otherwise unstable; false for a
                                        // supercritical equation
     // Homogenisation and liquid-vapour equilibrium
-    const char* pointLines[2];         // fixed critical and triple point lines, or null
-    const char* lastWarning;           // third warning line of procedure (6)
-    const char* fractionPrompt;
-    HomogenisationMode homogenisation;
+    const char* pointLines[2] = {nullptr, nullptr};   // fixed critical and triple point lines, or null
+    const char* lastWarning = "and pressures lie within the limits of the immiscibility field";
+    const char* fractionPrompt = "First volume fraction estimation of vapour (default=0.5) = ";
+    HomogenisationMode homogenisation = HomogenisationMode::BubbleOnLiquid;
     // Property branch
-    unsigned standardStateItems;       // bit n set: item n asks the standard state
-    const char* standardStatePrompt;
-    bool ruleBeforeHeading;
-    const char* fugacityLabel;
-    RootSearch search;
-    PropertyProcedure properties;      // result lines of items other than 4, or null
-    const CaloricTexts* caloric;       // for Caloric_Properties, or null
+    unsigned standardStateItems = 0;   // bit n set: item n asks the standard state
+    const char* standardStatePrompt = "Standard state conditions:\tT0 (\xB0" "Celsius) = ";
+    bool ruleBeforeHeading = true;
+    const char* fugacityLabel = nullptr;
+    RootSearch search = {};
+    const CaloricTexts* caloric = nullptr;   // for Caloric_Properties, or null
+    const AngusTexts* angus = nullptr;       // for Angus_Properties, or null
     // Range of the equation as the banner states it (Tmin, Tmax in degrees Celsius,
     // Pmax in MPa); a result outside it is followed by a warning. No range when
     // Tmax is not above Tmin.
@@ -153,6 +160,9 @@ struct Model {
     // Polar coordinates of a state relative to the critical point
     double (*Radius)(double TK, double Vcm) = nullptr;
     double (*Angle)(double radius, double TK, double Vcm) = nullptr;
+    // The result lines of the property items other than 4 (Caloric_Properties,
+    // Angus_Properties or the program's own), or null
+    PropertyProcedure Properties = nullptr;
     // Procedures of the program's own: one after procedure (6) and before the
     // property branch, one after the property branch
     ExtraProcedure Before_Branch = nullptr;

@@ -10,44 +10,31 @@ namespace Pure {
 
 namespace {
 
-// What sets one program's result lines and standard state apart.
-struct AngusTexts {
-    // Entropy: the equation's entropy, then (when S0 > 0) the fixed standard
-    // state and the absolute entropy, the function value plus S0.
-    const char* entropyLabel;
-    double S0;
-    // Pressure lines of the standard state of items 8 and 9.
-    const char* energyPressure;
-    const char* enthalpyPressure;
-    // Item 8 refers U to U0, or to H0 where the program has no U0.
-    bool energyFromEnthalpy;
-    // Standard state of U0 and H0: T0 (K) and P0 (MPa) with the molar volume
-    // V0 (cm3/mol; 0: the gas root at T0 and P0) - or a fixed H0 (> 0).
-    double T0, P0, V0;
-    double fixedH0;
-};
+constexpr const char* kAtm = "\t\t\t\t\t\t\tP0 = 0.101325 MPa (1 atm)";
+constexpr const char* kBar = "\t\t\t\t\t\t\tP0 = 0.1 MPa (1 bar)";
 
-const char* const kAtm = "\t\t\t\t\t\t\tP0 = 0.101325 MPa (1 atm)";
-const char* const kBar = "\t\t\t\t\t\t\tP0 = 0.1 MPa (1 bar)";
+}  // namespace
 
 // Didad21: the energies of the ideal gas at 298.15 K and 0.1 MPa come from the
 // model itself, on its own scale (ideal-gas enthalpy 0 at 298.15 K).
-const AngusTexts kDidad21 = {"Function Entropy = ", 187.2266, kBar, kBar, false,
-                             298.15, 0.1, 0.0, 0.0};
-const AngusTexts kDidad25 = {"Function Entropy = ", 191.502, kAtm, kAtm, false,
-                             298.15, 0.101325, 24460.250699, 0.0};
+const AngusTexts Angus_Didad21 = {.entropyLabel = "Function Entropy = ", .S0 = 187.2266,
+                                  .energyPressure = kBar, .enthalpyPressure = kBar,
+                                  .energyFromEnthalpy = false, .T0 = 298.15, .P0 = 0.1,
+                                  .V0 = 0.0, .fixedH0 = 0.0};
+const AngusTexts Angus_Didad25 = {.entropyLabel = "Function Entropy = ", .S0 = 191.502,
+                                  .energyPressure = kAtm, .enthalpyPressure = kAtm,
+                                  .energyFromEnthalpy = false, .T0 = 298.15, .P0 = 0.101325,
+                                  .V0 = 24460.250699, .fixedH0 = 0.0};
 // Didad17: the enthalpy of CO2 gas at 298.15 K and 0.1 MPa on the equation's
 // scale, from the model itself, so that the standard state has H - H0 = 0.
-const AngusTexts kDidad17 = {"Entropy = ", 0.0, kBar, kBar, true,
-                             298.15, 0.1, 0.0, 0.0};
+const AngusTexts Angus_Didad17 = {.entropyLabel = "Entropy = ", .S0 = 0.0,
+                                  .energyPressure = kBar, .enthalpyPressure = kBar,
+                                  .energyFromEnthalpy = true, .T0 = 298.15, .P0 = 0.1,
+                                  .V0 = 0.0, .fixedH0 = 0.0};
 
-const AngusTexts* TextsOf(const Program& program)
-{
-    if (program.row == &Row_Of(Didad21)) return &kDidad21;
-    if (program.row == &Row_Of(Didad25)) return &kDidad25;
-    if (program.row == &Row_Of(Didad17)) return &kDidad17;
-    return nullptr;
-}
+namespace {
+
+const AngusTexts* TextsOf(const Program& program) { return program.row ? program.row->angus : nullptr; }
 
 double At(double (*f)(double, double), double TK, double Vcm) { return f ? f(TK, Vcm) : 0.0; }
 

@@ -5,6 +5,7 @@
 #ifndef ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
 #define ROZIZI_TAVINS_FRAMES_PURE_CALORIC_H
 
+#include "Equation_of_state/HELMHOLTZ.h"
 #include "Tavins/Frames/PURE.h"
 
 namespace Pure {
@@ -35,6 +36,31 @@ extern const CaloricTexts Caloric_Didad22;
 // Prints the result lines of item `methode` (7 to 16) at the state, with the
 // standard state for the items that have one. Reads no input.
 void Caloric_Properties(int methode, const State& state, const Program& program);
+
+// The model of a program on the reduced-Helmholtz-energy equation `eq` (the
+// record its source defines, Helmholtz::Span and the like): the equation's
+// functions, with the fluid's viscosity where its source has one, and the
+// caloric items.
+template <const Helmholtz::Equation& eq>
+Model Helmholtz_Model()
+{
+    using F = Helmholtz::Functions<eq>;
+    return {.Volume = F::Volume,
+            .Pressure = F::Pressure,
+            .Temperature = F::Temperature,
+            .Fugacity = F::Fugacity,
+            .Helmholtz = F::HelmholtzEnergy,
+            .Entropy = F::Entropy,
+            .Energy = F::Energy,
+            .Enthalpy = F::Enthalpy,
+            .Gibbs = F::Gibbs,
+            .Cv = F::Cv,
+            .Cp = F::Cp,
+            .Sound = F::Sound,
+            .Joule_Thomson = F::JouleThomson,
+            .Viscosity = eq.viscosity,
+            .Properties = Caloric_Properties};
+}
 
 }  // namespace Pure
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Equation_of_state/ANGUS78.h"
-#include "Equation_of_state/ANGUS79.h"
+#include "Equation_of_state/ANGUS.h"
 #include "Equation_of_state/JACOBSEN.h"
 #include "Equation_of_state/SETZMANN.h"
 #include "Globals/NUMDEF.h"

@@ -13,9 +13,8 @@
 #include <cmath>
 #include <string>
 
+#include "Equation_of_state/ANGUS.h"
 #include "Equation_of_state/ANGUS76.h"
-#include "Equation_of_state/ANGUS78.h"
-#include "Equation_of_state/ANGUS79.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
 #include "Thermodynamic_model/LVEQUIL.h"

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Equation_of_state/ANGUS.h"
 #include "Equation_of_state/HAAR78.h"
 #include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/SPAN.h"
@@ -71,12 +72,16 @@ TEST_P(StretchedLiquid, FugacityIsTheIsothermalIntegralFromAPositivePressure)
 
 // Liquid water at 25 C from 18.05 cm3/mol (about 4 MPa) to 18.2 (about -17 MPa);
 // liquid NH3 at 0 C from 26.5 to 30 cm3/mol (-49 MPa); liquid ethane at
-// -100 C, from 50 cm3/mol to 56.
+// -100 C, from 50 cm3/mol to 56; liquid methane (Angus 1978) at 120 K from 38
+// cm3/mol (12 MPa) to 42 (-18 MPa); liquid nitrogen (Angus 1979) at 90 K from
+// 36 cm3/mol (10 MPa) to 41 (-10 MPa).
 INSTANTIATE_TEST_SUITE_P(
     Equations, StretchedLiquid,
     ::testing::Values(Fluid{"water", &H2O, 8.31451, Pressure_Haar84, Fugacity_Haar84, 298.15, 18.05, 18.2},
                       Fluid{"ammonia", &NH3, 8.31451, Pressure_Haar78, Fugacity_Haar78, 273.15, 26.5, 30.0},
-                      Fluid{"ethane", &C2H6, 8.31451, Pressure_Friend, Fugacity_Friend, 173.15, 50.0, 56.0}),
+                      Fluid{"ethane", &C2H6, 8.31451, Pressure_Friend, Fugacity_Friend, 173.15, 50.0, 56.0},
+                      Fluid{"methane_Angus", &CH4, 8.3143, Pressure_Angus78, Fugacity_Angus78, 120.0, 38.0, 42.0},
+                      Fluid{"nitrogen_Angus", &N2, 8.31434, Pressure_Angus79, Fugacity_Angus79, 90.0, 36.0, 41.0}),
     [](const ::testing::TestParamInfo<Fluid>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the stable root first
