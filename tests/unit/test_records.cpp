@@ -16,8 +16,7 @@
 
 #include "Equation_of_state/ANDERKO.h"
 #include "Equation_of_state/ANGUS76.h"
-#include "Equation_of_state/ANGUS78.h"
-#include "Equation_of_state/ANGUS79.h"
+#include "Equation_of_state/ANGUS.h"
 #include "Equation_of_state/CHUEH.h"
 #include "Equation_of_state/DUAN92.h"
 #include "Equation_of_state/LEE.h"
