@@ -202,7 +202,16 @@ namespace {
 // loop of the isotherm that does not reach the pressure), hence the margin.
 const int StallSteps = 1000;
 
+// Steps without a new smallest residual after which a search that has met no
+// change of sign stops; 0 while no caller has asked for such a stop (see
+// Secant_Patience).
+int patience = 0;
+
 } // namespace
+
+Secant_Patience::Secant_Patience(int steps) : previous_(patience) { patience = steps; }
+
+Secant_Patience::~Secant_Patience() { patience = previous_; }
 
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
@@ -284,6 +293,10 @@ double RootSectant(ResidualFunction func, double x1, double x2,
             best = std::fabs(fhigh);
             bestStep = j;
         } else if (signChange && j - bestStep >= StallSteps) {
+            return 0.0;
+        } else if (!signChange && patience > 0 && j - bestStep >= patience) {
+            // Never closer to zero, never across it: the residual hovers about
+            // an extremum that does not reach zero.
             return 0.0;
         }
     }

@@ -42,11 +42,32 @@ void Quadratic_eq(double a, double b, double c,
 // the number of steps and selects the damping of each step (factor 1 up to
 // 1000, 0.5 up to 2000, 0.25 above).  A search that has met a change of sign
 // between two iterates and then goes 1000 steps without a smaller residual
-// (it has wandered off the root, or cycles) stops.  Returns the root, or 0.0
+// (it has wandered off the root, or cycles) stops; so does one without a change
+// of sign while a Secant_Patience asks for it.  Returns the root, or 0.0
 // when the search fails or stops; it never returns a value that is not finite.
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);
+
+// While an object of this class lives, a RootSectant search that has met no
+// change of sign between two iterates stops, with 0.0, once `steps` steps have
+// passed without a smaller residual: it wanders about an extremum of the
+// residual that does not reach zero (a volume search on the stretch of an
+// isotherm whose pressure never reaches the one asked). A caller that runs a
+// search from many starts, most of which find no root, sets it; single
+// searches keep their whole budget, since some wander for a few thousand steps
+// before they find their root. The previous setting comes back when the object
+// ends.
+class Secant_Patience {
+public:
+    explicit Secant_Patience(int steps);
+    ~Secant_Patience();
+    Secant_Patience(const Secant_Patience&) = delete;
+    Secant_Patience& operator=(const Secant_Patience&) = delete;
+
+private:
+    int previous_;
+};
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),

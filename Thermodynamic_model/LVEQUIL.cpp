@@ -276,6 +276,7 @@ public:
         // step of rounding size that stops the iteration at once.
         next_ = std::fabs(fhigh_) <= kStartRounding ? Next::AtStart : Next::Secant;
         probes_ = 0;
+        exits_ = 0;
         amount_ = 0;
     }
 
@@ -493,6 +494,19 @@ private:
     bool NextAfter(Next step)
     {
         const bool one = Trivial();
+        // A secant step from two phases to where a phase has no volume (or both
+        // are one state), the retreat back to two phases, and again a secant step
+        // out to nearly the same place: the zero function points beyond the edge
+        // of the range in which the model has both phases, and the iteration is
+        // pinned to that edge, where it has no solution. After kMaxExits such
+        // exits in a row it stops at the two-phase point of the edge.
+        const bool two = !one && PhaseVolumes();
+        if (step == Next::Secant) exits_ = two ? 0 : (xlowTwoPhase_ ? exits_ + 1 : exits_);
+        if (step == Next::Retreat && two && exits_ >= kMaxExits) {
+            pinned_ = true;
+            resultTwoPhase_ = true;
+            return true;
+        }
         if (step != Next::Retreat) retreats_ = 0;
         next_ = Next::Secant;
         if ((one || !PhaseVolumes()) && xlowTwoPhase_ && retreats_ < kMaxRetreats) {
@@ -654,7 +668,7 @@ private:
     bool Solved() const
     {
         if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || SumsMissOne() ||
-            FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_)
+            FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || pinned_)
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -840,6 +854,8 @@ private:
         }
         leftRange_ = false;
         offCurve_ = false;
+        pinned_ = false;
+        exits_ = 0;
         SetIterate();
         Evaluate();
         // A typed start at which the fluid has a single state: probe around it.
@@ -910,6 +926,8 @@ private:
     bool resultTwoPhase_ = false;     // the evaluation at result gave two phases
     bool xlowTwoPhase_ = false;       // the evaluation at xlow_ gave two phases
     int retreats_ = 0;                // steps back from single states in a row
+    int exits_ = 0;                   // secant steps out of two phases, with only retreats between them
+    bool pinned_ = false;             // stopped at the edge of the two-phase range (see NextAfter)
     int probes_ = 0;                  // probes for two phases since the start or restart
     int ring_ = 0;                    // outward probes made
     bool bisecting_ = false;          // a bracket between two single states is bisected
@@ -919,6 +937,7 @@ private:
     double lastX_[2] = {0.0, 0.0};
     double lastV_[2] = {0.0, 0.0};
     static constexpr int kMaxRetreats = 60;
+    static constexpr int kMaxExits = 4;
     static constexpr int kMaxProbes = 400;
     static constexpr double kProbeBelow = 0.9;   // probes reach down to 0.1 times the start
     static constexpr double kProbeAbove = 99.0;  // and up to 100 times it

@@ -56,6 +56,35 @@ void BM_StableRootSearch(benchmark::State& state)
 }
 BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// H2O-CO2 0.9/0.1 at 0 C: at 22.2 MPa the isotherm's vapour branch ends at its
+// spinodal far below that pressure, so the vapour side has no root of its own
+// and most of the search's starts wander about the top of the loop.
+double aqueous[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_StableRootSearchWithoutVapourRoot(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double V = Didad9::Volume_Search(1, aqueous, 273.15, 22.2147);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+}
+BENCHMARK(BM_StableRootSearchWithoutVapourRoot)->Unit(benchmark::kMillisecond);
+
+// The bubble point of that fluid at 0 C, which the model does not have: the
+// engine's whole search up to its "No solution".
+void BM_HomogenisationWithoutSolution(benchmark::State& state)
+{
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = 273.15, P = 0.0;
+        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, aqueous, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+    }
+}
+BENCHMARK(BM_HomogenisationWithoutSolution)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_Pressure(benchmark::State& state)
 {
     double* x = state.range(0) == 2 ? fluid : four;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Globals/EQUATION.h"
+
 namespace Geofluid {
 namespace {
 
@@ -162,6 +164,11 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
                      const VolumeFrom& volume, const PressureAt& pressure)
 {
     if (!(TK > 0.0)) return 0.0;
+    // Most starts that find no root wander about the top of a loop of the
+    // isotherm (or its end at the model's smallest volumes) whose pressure stays
+    // below PMPa, never crossing it; after 200 steps without coming closer such
+    // a start is given up rather than run to the model's 3000 steps.
+    const Secant_Patience patience(200);
     const bool vapour = phase != 2;
     const double liquidStep =
         aqueous && TK < search.coldAqueousTK ? search.coldAqueousStep : search.liquidStep;

@@ -508,6 +508,39 @@ TEST_F(Secant, SearchWithoutChangeOfSignRunsToItsLimit)
     EXPECT_EQ(trials.size(), 3002u);
 }
 
+// A caller that runs many starts asks for patience: a search that never
+// crosses zero and has not come closer to it for that many steps stops with no
+// result, long before its limit; once the request ends, the limit holds again.
+TEST_F(Secant, PatienceStopsASearchThatNeverCrossesZero)
+{
+    {
+        const Secant_Patience patience(200);
+        EXPECT_EQ(Search(PositiveMinimum, 0.0, 1.0, 1e-16, 3000), 0.0);
+        EXPECT_LT(trials.size(), 1000u);
+    }
+    trials.clear();
+    EXPECT_EQ(Search(PositiveMinimum, 0.0, 1.0, 1e-16, 3000), 0.0);
+    EXPECT_EQ(trials.size(), 3002u);
+}
+
+// Patience does not touch a search that comes closer to its root at every
+// step, nor one that has crossed zero: the same roots to the last bit, for
+// every damping.
+TEST_F(Secant, PatienceKeepsEveryRootFound)
+{
+    for (int maxit : {100, 3000}) {
+        const double plain[] = {Search(SquareMinusTwo, 1.0, 2.0, 1e-14, maxit),
+                                Search(ExpMinusTen, 0.5, 1.0, 1e-14, maxit),
+                                Search(ExpMinusTen, 5.0, 4.0, 1e-14, maxit)};
+        const Secant_Patience patience(20);
+        EXPECT_EQ(Search(SquareMinusTwo, 1.0, 2.0, 1e-14, maxit), plain[0]) << maxit;
+        EXPECT_EQ(Search(ExpMinusTen, 0.5, 1.0, 1e-14, maxit), plain[1]) << maxit;
+        EXPECT_EQ(Search(ExpMinusTen, 5.0, 4.0, 1e-14, maxit), plain[2]) << maxit;
+        EXPECT_NEAR(plain[0], std::sqrt(2.0), 1e-12);
+        EXPECT_NEAR(plain[2], std::log(10.0), 1e-12);
+    }
+}
+
 // A residual undefined at a start value must end in failure, not in a
 // result that is no number.
 TEST_F(Secant, UndefinedResidualIsFailure)

@@ -278,4 +278,20 @@ TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
     }
 }
 
+// H2O-CO2 0.9/0.1 at 0 C on Duan, Moller and Weare (1992) has no bubble point:
+// the CO2-rich incipient phase has a volume only above about 390 MPa, and the
+// secant from there keeps pointing below that edge. The engine stops at the
+// edge once it has been pushed out and come back a few times (it used to go on
+// for 695 steps, each with volume searches that find nothing) and reports no
+// solution.
+TEST(LvequilSweepGeofluid, BubblePointBeyondTheEdgeOfTheVapourStopsWithoutSolution)
+{
+    const double bulk[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(Didad9::Volume_Fugacity, 1, 17, kLiquid, kVapour, bulk, kNoSalt, 273.15, 0.0, 2);
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+    EXPECT_LT(r.iterations, 400);
+}
+
 }  // namespace
