@@ -12,6 +12,9 @@ namespace {
 // Gas records by gas code.
 Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
 
+// A model without binary interaction coefficients.
+const double noInteraction[10][10] = {};
+
 // Co-volumes b_i and b of the fractions in `m`; the critical constants must be loaded.
 double Covolumes(const Model& row, Mixture& m, double TK)
 {
@@ -33,14 +36,18 @@ double Attractions(const Model& row, Mixture& m, double TK)
         m.a = row.mixing(m, TK);
         return m.a;
     }
+    const double (*k)[10] = row.k ? row.k : noInteraction;
     for (int i = 0; i < 10; i++) m.A[i][i] = row.attraction(row, *record[i], TK);
-    double a = 0.0;
+    // The tables of binary coefficients are symmetric: form each pair once.
     for (int i = 0; i < 10; i++) {
-        for (int j = 0; j < 10; j++) {
-            if (i != j) m.A[i][j] = std::sqrt(m.A[i][i] * m.A[j][j]) * (1.0 - (row.k ? row.k[i][j] : 0.0));
-            a += m.y[i] * m.y[j] * m.A[i][j];
+        for (int j = i + 1; j < 10; j++) {
+            m.A[i][j] = std::sqrt(m.A[i][i] * m.A[j][j]) * (1.0 - k[i][j]);
+            m.A[j][i] = m.A[i][j];
         }
     }
+    double a = 0.0;
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++) a += m.y[i] * m.y[j] * m.A[i][j];
     m.a = a;
     return a;
 }
