@@ -129,14 +129,8 @@ const Cubic::Model ChuehPrausnitz = {
     .u = 1.0,
     .w = 0.0,
     .rootT = true,
-    .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
-    .Omega_b = cubeRootTwoLessOne / 3.0,
-    .m = {0.0, 0.0, 0.0},
-    .k = k,
-    .attraction = nullptr,
     .covolume = Covolume,
     .mixing = Mixing,
-    .cubic = nullptr,
     .lnphi = LnPhi,
 };
 

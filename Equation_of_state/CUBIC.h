@@ -49,22 +49,22 @@ struct Phase {
 };
 
 struct Model {
-    double u, w;          // delta1 + delta2 and delta1 delta2
-    bool rootT;           // theta(T) = sqrt(T), else 1
-    double Omega_a, Omega_b;
-    double m[3];          // slope of the alpha function, m0 + m1 omega + m2 omega^2
-    const double (*k)[10];   // binary interaction coefficients by gas code; nullptr: none
+    double u = 0.0, w = 0.0;   // delta1 + delta2 and delta1 delta2
+    bool rootT = false;        // theta(T) = sqrt(T), else 1
+    double Omega_a = 0.0, Omega_b = 0.0;
+    double m[3] = {};          // slope of the alpha function, m0 + m1 omega + m2 omega^2
+    const double (*k)[10] = nullptr;   // binary interaction coefficients by gas code; nullptr: none
     // a_i(T) of a gas, in the model's own arrangement of its factors.
-    double (*attraction)(const Model& row, const Gas& g, double TK);
+    double (*attraction)(const Model& row, const Gas& g, double TK) = nullptr;
     // A model's own co-volume b_i(T) of gas code i, and its own mixing rule that
     // fills A and returns a: nullptr for the van der Waals one-fluid rule.
-    double (*covolume)(int i, double TK);
-    double (*mixing)(Mixture& mixture, double TK);
+    double (*covolume)(int i, double TK) = nullptr;
+    double (*mixing)(Mixture& mixture, double TK) = nullptr;
     // Coefficients c2, c1, c0 of P V^3 + c2 V^2 + c1 V + c0 = 0 in the model's own
     // arrangement of the terms, and ln phi of the ten gases likewise: nullptr for
-    // the general form in delta1 and delta2.
-    void (*cubic)(double a, double b, double TK, double PMPa, double* c);
-    void (*lnphi)(const Phase& phase, double* lnphi);
+    // the general form in delta1 and delta2 (which needs delta1 != delta2).
+    void (*cubic)(double a, double b, double TK, double PMPa, double* c) = nullptr;
+    void (*lnphi)(const Phase& phase, double* lnphi) = nullptr;
 };
 
 // Soave's alpha function 1 + m (1 - sqrt(T / Tc)) with the row's slope m(omega).

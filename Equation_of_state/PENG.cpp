@@ -35,16 +35,11 @@ double Attraction(const Cubic::Model& row, const Gas& g, double TK) {
 const Cubic::Model PengRobinson = {
     .u = 2.0,
     .w = -1.0,
-    .rootT = false,
     .Omega_a = (1.0 + std::sqrt(3.0)) / 6.0,
     .Omega_b = std::sqrt(3.0) / 3.0 - 0.5,
     .m = {0.37464, 1.54226, -0.26992},
     .k = k,
     .attraction = Attraction,
-    .covolume = nullptr,
-    .mixing = nullptr,
-    .cubic = nullptr,
-    .lnphi = nullptr,
 };
 
 }  // namespace

@@ -33,13 +33,8 @@ const Cubic::Model RedlichKwong = {
     .rootT = true,
     .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
     .Omega_b = cubeRootTwoLessOne / 3.0,
-    .m = {0.0, 0.0, 0.0},
-    .k = nullptr,
     .attraction = Attraction,
-    .covolume = nullptr,
-    .mixing = nullptr,
     .cubic = Coefficients,
-    .lnphi = nullptr,
 };
 
 }  // namespace

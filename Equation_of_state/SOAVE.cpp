@@ -46,15 +46,11 @@ void LnPhi(const Cubic::Phase& p, double* lnphi) {
 const Cubic::Model Soave1972 = {
     .u = 1.0,
     .w = 0.0,
-    .rootT = false,
     .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
     .Omega_b = cubeRootTwoLessOne / 3.0,
     .m = {0.48, 1.574, -0.176},
     .k = k,
     .attraction = Attraction,
-    .covolume = nullptr,
-    .mixing = nullptr,
-    .cubic = nullptr,
     .lnphi = LnPhi,
 };
 

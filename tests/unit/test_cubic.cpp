@@ -43,14 +43,12 @@ struct Row {
 
 const Row rows[] = {
     {"PengRobinson",
-     {.u = 2.0, .w = -1.0, .rootT = false, .Omega_a = 8.0 * (5.0 * X + 1.0) / (49.0 - 37.0 * X),
-      .Omega_b = X / (X + 3.0), .m = {0.37464, 1.54226, -0.26992}, .k = nullptr, .attraction = AlphaAttraction,
-      .covolume = nullptr, .mixing = nullptr, .cubic = nullptr, .lnphi = nullptr},
+     {.u = 2.0, .w = -1.0, .Omega_a = 8.0 * (5.0 * X + 1.0) / (49.0 - 37.0 * X), .Omega_b = X / (X + 3.0),
+      .m = {0.37464, 1.54226, -0.26992}, .attraction = AlphaAttraction},
      1.0 + std::sqrt(2.0), 1.0 - std::sqrt(2.0)},
     {"RedlichKwong",
      {.u = 1.0, .w = 0.0, .rootT = true, .Omega_a = 1.0 / (9.0 * c), .Omega_b = c / 3.0,
-      .m = {0.0, 0.0, 0.0}, .k = nullptr, .attraction = RootTAttraction, .covolume = nullptr,
-      .mixing = nullptr, .cubic = nullptr, .lnphi = nullptr},
+      .attraction = RootTAttraction},
      1.0, 0.0},
 };
 
