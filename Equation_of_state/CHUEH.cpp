@@ -30,20 +30,10 @@ const double ROmega_b[10] = {0.0, 0.7574518610000001, 0.720868017, 0.72336236999
 // plain Redlich-Kwong factor).
 const double Omega_a[10] = {0.0, 0.447, 0.4278, 0.429, 0.434, 0.434, 0.0, 0.4278, 0.0, 0.0};
 
-// Binary interaction coefficients by gas code (Chueh and Prausnitz 1967).
-const double k[10][10] = {
-    //  H2O  CO2   CH4   N2    C2H6  H2S   NH3  H2    O2   CO
-    {0.0, 0.0,  0.0,  0.0,  0.0,  0.0,  0.0, 0.0,  0.0, 0.0},   // H2O
-    {0.0, 0.0,  0.05, 0.0,  0.08, 0.08, 0.0, 0.0,  0.0, 0.0},   // CO2
-    {0.0, 0.05, 0.0,  0.03, 0.01, 0.05, 0.0, 0.03, 0.0, 0.0},   // CH4
-    {0.0, 0.0,  0.03, 0.0,  0.05, 0.0,  0.0, 0.0,  0.0, 0.0},   // N2
-    {0.0, 0.08, 0.01, 0.05, 0.0,  0.06, 0.0, 0.0,  0.0, 0.0},   // C2H6
-    {0.0, 0.08, 0.05, 0.0,  0.06, 0.0,  0.0, 0.0,  0.0, 0.0},   // H2S
-    {0.0, 0.0,  0.0,  0.0,  0.0,  0.0,  0.0, 0.0,  0.0, 0.0},   // NH3
-    {0.0, 0.0,  0.03, 0.0,  0.0,  0.0,  0.0, 0.0,  0.0, 0.0},   // H2
-    {0.0, 0.0,  0.0,  0.0,  0.0,  0.0,  0.0, 0.0,  0.0, 0.0},   // O2
-    {0.0, 0.0,  0.0,  0.0,  0.0,  0.0,  0.0, 0.0,  0.0, 0.0},   // CO
-};
+// Binary interaction coefficients (Chueh and Prausnitz 1967) among CO2, CH4,
+// N2, C2H6, H2S and H2 (gas codes 1 to 5 and 7).
+constexpr Cubic::BinaryTable k = Cubic::Binary({{1, 2, 0.05}, {1, 4, 0.08}, {1, 5, 0.08}, {2, 3, 0.03}, {2, 4, 0.01},
+                                                  {2, 5, 0.05}, {2, 7, 0.03}, {3, 4, 0.05}, {4, 5, 0.06}});
 
 // Gas records by gas code.
 Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
@@ -97,7 +87,7 @@ double Mixing(Cubic::Mixture& m, double TK) {
             const double mean = (cubeRootVc[i] + cubeRootVc[j]) / 2.0;
             const double Vcij = mean * mean * mean;
             const double Zcij = 0.291 - 0.08 * (w[i] + w[j]) / 2.0;
-            double Tcij = std::sqrt(Tc[i] * Tc[j]) * (1.0 - k[i][j]);
+            double Tcij = std::sqrt(Tc[i] * Tc[j]) * (1.0 - k.k[i][j]);
             double Pcij = Zcij * R * Tcij / Vcij;
             if (i == codeH2 || j == codeH2) {
                 Tcij = Tcij / (1.0 + c1H2 * meanInverseM / TK);

@@ -21,6 +21,8 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_CUBIC_H
 #define ROZIZI_EQUATION_OF_STATE_CUBIC_H
 
+#include <initializer_list>
+
 #include "Globals/EQUATION.h"
 
 struct Gas;
@@ -28,6 +30,22 @@ struct Gas;
 namespace Cubic {
 
 const double R = 8.31451;   // J/(mol K); R T / V is in MPa with V in cm3/mol
+
+// A symmetric table of binary interaction coefficients by gas code, zero on
+// the diagonal and for every pair not named.
+struct Pair {
+    int i, j;
+    double k;
+};
+struct BinaryTable {
+    double k[10][10] = {};
+};
+constexpr BinaryTable Binary(std::initializer_list<Pair> pairs)
+{
+    BinaryTable table;
+    for (const Pair& p : pairs) table.k[p.i][p.j] = table.k[p.j][p.i] = p.k;
+    return table;
+}
 
 // Parameters of the mixture at one state.
 struct Mixture {

@@ -9,20 +9,9 @@ namespace {
 
 using Cubic::R;
 
-// Binary interaction coefficients by gas code (Gupta et al. 1980).
-const double k[10][10] = {
-    //  H2O     CO2     CH4     N2      C2H6    H2S  NH3  H2   O2   CO
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // H2O
-    {0.0,    0.0,    0.095,  -0.013, 0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // CO2
-    {0.0,    0.095,  0.0,    0.036,  0.021,  0.0, 0.0, 0.0, 0.0, 0.0},   // CH4
-    {0.0,    -0.013, 0.036,  0.0,    0.08,   0.0, 0.0, 0.0, 0.0, 0.0},   // N2
-    {0.0,    0.0,    0.021,  0.08,   0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // C2H6
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // H2S
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // NH3
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // H2
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // O2
-    {0.0,    0.0,    0.0,    0.0,    0.0,    0.0, 0.0, 0.0, 0.0, 0.0},   // CO
-};
+// Binary interaction coefficients (Gupta et al. 1980) of CO2-CH4, CO2-N2,
+// CH4-N2, CH4-C2H6 and N2-C2H6 (gas codes 1 to 4).
+constexpr Cubic::BinaryTable k = Cubic::Binary({{1, 2, 0.095}, {1, 3, -0.013}, {2, 3, 0.036}, {2, 4, 0.021}, {3, 4, 0.08}});
 
 // a_i(T) = Omega_a R^2 Tc^2 / Pc alpha^2.
 double Attraction(const Cubic::Model& row, const Gas& g, double TK) {
@@ -38,7 +27,7 @@ const Cubic::Model PengRobinson = {
     .Omega_a = (1.0 + std::sqrt(3.0)) / 6.0,
     .Omega_b = std::sqrt(3.0) / 3.0 - 0.5,
     .m = {0.37464, 1.54226, -0.26992},
-    .k = k,
+    .k = k.k,
     .attraction = Attraction,
 };
 

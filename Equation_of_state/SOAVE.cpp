@@ -9,20 +9,9 @@ namespace {
 
 using Cubic::R;
 
-// Binary interaction coefficients by gas code (Zudivi et al. 1994).
-const double k[10][10] = {
-    //  H2O  CO2     CH4   N2      C2H6 H2S  NH3  H2   O2   CO
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // H2O
-    {0.0, 0.0,    0.1,  -0.035, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // CO2
-    {0.0, 0.1,    0.0,  0.03,   0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // CH4
-    {0.0, -0.035, 0.03, 0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // N2
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // C2H6
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // H2S
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // NH3
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // H2
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // O2
-    {0.0, 0.0,    0.0,  0.0,    0.0, 0.0, 0.0, 0.0, 0.0, 0.0},   // CO
-};
+// Binary interaction coefficients (Zudivi et al. 1994) of CO2-CH4, CO2-N2 and
+// CH4-N2 (gas codes 1 to 3).
+constexpr Cubic::BinaryTable k = Cubic::Binary({{1, 2, 0.1}, {1, 3, -0.035}, {2, 3, 0.03}});
 
 // 2^(1/3) - 1, the root of the critical conditions of the Soave cubic.
 const double cubeRootTwoLessOne = std::pow(2.0, 1.0 / 3.0) - 1.0;
@@ -49,7 +38,7 @@ const Cubic::Model Soave1972 = {
     .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
     .Omega_b = cubeRootTwoLessOne / 3.0,
     .m = {0.48, 1.574, -0.176},
-    .k = k,
+    .k = k.k,
     .attraction = Attraction,
     .lnphi = LnPhi,
 };
