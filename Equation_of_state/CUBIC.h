@@ -11,6 +11,10 @@
 // the slope of the alpha function and the binary interaction table; a model
 // whose co-volumes or attraction do not follow the van der Waals one-fluid rule
 // b = sum y_i b_i, a = sum sum y_i y_j sqrt(a_i a_j) (1 - k_ij) gives its own.
+// The general forms of the volume cubic and of ln phi serve any row; a model
+// whose results were first computed with the terms in another order (the
+// Redlich-Kwong cubic, the Soave and Chueh-Prausnitz ln phi) keeps that order
+// in its row, since a different order moves the last bits of its numbers.
 //
 // Units: temperature in K, pressure in MPa, molar volume in cm3/mol. The entry
 // points take ten amount-of-substance fractions by gas code, divide a private
