@@ -13,8 +13,8 @@
 #define ROZIZI_EQUATION_OF_STATE_REDLICH_H
 
 // Pressure at TK and Vcm: R T/(V - b) - a/(sqrt(T) V (V + b)). 0.0 unless
-// Vcm exceeds the mixture co-volume and TK > 0; may be negative inside the
-// two-phase region.
+// Vcm exceeds the mixture co-volume and TK > 0, and 0.0 where the result is
+// not finite; may be negative inside the two-phase region.
 double Pressure_Redlich(double* xgas, double TK, double Vcm);
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the

@@ -42,7 +42,8 @@ TEST(RedlichKwong, PressureOfThePublishedEquation)
     }
 }
 
-// Water's co-volume: the pressure is 0 at and below it, positive just above.
+// Water's co-volume: the pressure is 0 at and below it, positive just above;
+// a temperature at which R T overflows gives no pressure (0), not an infinite one.
 TEST(RedlichKwong, CoVolumeOfWater)
 {
     Composition x = Mix({{0, 1.0}});
@@ -50,6 +51,7 @@ TEST(RedlichKwong, CoVolumeOfWater)
     EXPECT_EQ(Pressure_Redlich(x.data(), 500.0, std::nextafter(b, 0.0)), 0.0);
     EXPECT_GT(Pressure_Redlich(x.data(), 500.0, b * (1.0 + 1e-9)), 1e6);
     EXPECT_EQ(Pressure_Redlich(x.data(), 0.0, 100.0), 0.0);
+    EXPECT_EQ(Pressure_Redlich(x.data(), 1e308, 100.0), 0.0);
 }
 
 // Roots of the cubic are states of the pressure; one real root gives the same
