@@ -23,6 +23,18 @@
 // fluid volumes exceed 1 cm3/mol.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
+// Slope dP/dV (MPa per cm3/mol) of the isotherm at TK through the molar
+// volume that Volume_Lee(first, xgas, TK, PMPa) finds: from the explicit
+// slopes of the simple and the reference fluid at their own volumes there,
+// dV/dP = (1 - w/wRef)/(dP/dV0) + (w/wRef)/(dP/dVr). Negative on a
+// mechanically stable branch. 0.0 when no volume is found, when the slope is
+// not finite (an isotherm with a vertical tangent there), and when the two
+// fluids' volumes are no state of the mixture: a vapour root of one with a
+// liquid root of the other where each fluid has roots of both kinds at PMPa
+// (the mixture's vapour takes both fluids' largest roots, its liquid both
+// their smallest).
+double Slope_Lee(double first, double* xgas, double TK, double PMPa);
+
 // Pressure at TK and Vcm, searched from the start pressure `first` (Didad7
 // passes the Redlich-Kwong pressure) with brackets that move down by a tenth
 // of `first` at each of nine tries. 0.0 unless TK > 0, Vcm > 1 and a try
