@@ -222,13 +222,27 @@ Loop FluidLoop(int y, double TK) {
 // phases and is nothing of the mixture.
 enum class Pairing { state, loop, mixed };
 
+// The two fluids' loops at TK for the mixture formed last, kept for the last
+// pseudo-critical constants and temperature: a stable-root search tests many
+// roots at one temperature.
+const Loop& LoopOf(int y, double TK) {
+    static double key[2][4] = {{-1.0, -1.0, -1.0, -1.0}, {-1.0, -1.0, -1.0, -1.0}};
+    static Loop kept[2];
+    const double now[4] = {TcMix, VcMix, ZcMix, TK};
+    if (!std::equal(now, now + 4, key[y])) {
+        kept[y] = FluidLoop(y, TK);
+        std::copy(now, now + 4, key[y]);
+    }
+    return kept[y];
+}
+
 Pairing Pair(double TK, double PMPa, double V0, double Vr) {
     enum Branch { any, liquid, vapour, rising };
     Branch branch[2];
     bool alone[2];   // no root of the other kind at PMPa
     const double V[2] = {V0, Vr};
     for (int y = 0; y < 2; y++) {
-        const Loop loop = FluidLoop(y, TK);
+        const Loop& loop = LoopOf(y, TK);
         alone[y] = true;
         if (!loop.exists) {
             branch[y] = any;

@@ -427,7 +427,8 @@ TEST(LeeKeslerSlope, AVapourPairedWithALiquidIsNoState)
 }
 
 // Pressures at a typed volume against the independent correlation, bisected
-// on the pressure: where both fluids have one root; at 20 C and 25 cc/mol,
+// on the pressure: where both fluids have one root (also for an acentric
+// factor below 0); at 20 C and 25 cc/mol,
 // where the Redlich-Kwong start is negative (below its covolume) and the
 // Lee-Kesler pressure is 2711.8 MPa; and next to the critical point of CO2
 // (31 C, 94 cc/mol), where the only pair is the simple fluid's vapour with the
@@ -438,6 +439,8 @@ TEST(LeeKeslerPressure, AgainstTheIndependentCorrelation)
     const Case cases[] = {
         {"CO2 vapour", Mix({{1, 1.0}}), 304.15, 300.0, 4.0, 7.0, 5, 1e5, 5, 1e5},
         {"CO2-CH4", Mix({{1, 0.6}, {2, 0.4}}), 323.15, 200.0, 5.0, 20.0, 5, 1e5, 5, 1e5},
+        // acentric factor below 0: the reference fluid lies beyond the simple fluid
+        {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 250.0, 5.0, 20.0, 5, 1e5, 5, 1e5},
         {"CO2 at 25 cc/mol", Mix({{1, 1.0}}), 293.15, 25.0, 500.0, 5000.0, 5, 1e5, 5, 1e5},
         {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 94.0, 7.3693, 7.3720, 96.4, 1e4, 20.0, 83.98},
     };
