@@ -1,6 +1,7 @@
 #include "Equation_of_state/LEE.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "Equation_of_state/REDLICH.h"
@@ -77,6 +78,18 @@ void Mixture(const double* xgas) {
     ZcMix = 0.2905 - 0.085 * wMix;
 }
 
+// Coefficients of fluid y at the reduced temperature Tr:
+// B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr.
+struct Virial {
+    double B, C, D;
+};
+
+Virial VirialAt(int y, double Tr) {
+    return {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
+            c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
+            d[y][0] + d[y][1] / Tr};
+}
+
 // Compressibility factor of fluid y (0 simple, 1 reference) at TK and Vcm for
 // the mixture formed last. 1.0 (the ideal gas) when the reduced temperature or
 // volume is not positive or the exponent gamma/Vr^2 reaches 227. When `scale`
@@ -92,13 +105,161 @@ double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
     const double quot = -gamma[y] / Vr2;
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return 1.0;
 
-    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
-    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
-    const double D = d[y][0] + d[y][1] / Tr;
+    const Virial k = VirialAt(y, Tr);
     const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
-    const double tB = B / Vr, tC = C / Vr2, tD = D / (Vr2 * Vr2 * Vr), tE = E / (Tr * Tr * Tr * Vr2);
+    const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (Tr * Tr * Tr * Vr2);
     if (scale) *scale = 1.0 + std::fabs(tB) + std::fabs(tC) + std::fabs(tD) + std::fabs(tE);
     return 1.0 + tB + tC + tD + tE;
+}
+
+// Slope dP/dV of the isotherm of fluid y at TK and its own volume Vcm, for the
+// mixture formed last, in MPa per cm3/mol. With P = Z R T/V and Z explicit in
+// the reduced volume, dP/dV = (R T/V^2)(Vr dZ/dVr - Z), where
+//   Vr dZ/dVr - Z = -1 - 2B/Vr - 3C/Vr^2 - 6D/Vr^5
+//                   + (c4/Tr^3)(-3 beta/Vr^2 + (2 beta - 5) gamma/Vr^4 + 2 gamma^2/Vr^6) exp(-gamma/Vr^2).
+// The ideal gas's -R T/V^2 where Compressibility gives the ideal gas.
+double FluidSlope(int y, double TK, double Vcm) {
+    const double ideal = -R * TK / (Vcm * Vcm);
+    if ((y != 0 && y != 1) || !(VcMix > 0.0)) return ideal;
+    const double Tr = TK / TcMix;
+    const double Vr = Vcm * ZcMix / VcMix;
+    const double Vr2 = Vr * Vr, Vr4 = Vr2 * Vr2;
+    const double quot = -gamma[y] / Vr2;
+    if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
+    const Virial k = VirialAt(y, Tr);
+    const double g = gamma[y];
+    const double E = c4[y] / (Tr * Tr * Tr) * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
+                     std::exp(quot);
+    const double bracket = -1.0 - 2.0 * k.B / Vr - 3.0 * k.C / Vr2 - 6.0 * k.D / (Vr4 * Vr) + E;
+    return R * TK / (Vcm * Vcm) * bracket;
+}
+
+// Pressure (MPa) of fluid y at TK and its own volume Vcm.
+double FluidPressure(int y, double TK, double Vcm) {
+    return Compressibility(y, TK, Vcm) * R * TK / Vcm;
+}
+
+// The two-phase stretch of the isotherm of fluid y at TK (below the fluid's
+// critical temperature): from the spinodal Vl on the liquid side, where the
+// liquid branch ends at the pressure Pl, to the spinodal Vv on the vapour side,
+// where the vapour branch ends at Pv. Volumes below Vl are the liquid branch,
+// on which the pressure falls from infinity to Pl; volumes above Vv the vapour
+// branch, from Pv to 0. Between them the isotherm rises (it may wiggle at very
+// low temperatures), and no root there is a state.
+struct Loop {
+    bool exists = false;
+    double Vl = 0.0, Vv = 0.0, Pl = 0.0, Pv = 0.0;
+};
+
+// The smallest volume (cm3/mol) at which fluid y's equation holds for the
+// mixture formed last: below it gamma/Vr^2 reaches 227 and Compressibility
+// gives the ideal gas.
+double LowestVolume(int y) {
+    return std::sqrt(gamma[y] / 227.0) * 1.000001 * VcMix / ZcMix;
+}
+
+Loop FluidLoop(int y, double TK) {
+    Loop loop;
+    const double lowest = LowestVolume(y);
+    const double highest = 1e3 * VcMix / ZcMix;      // a reduced volume of 1000
+    const int n = 240;                                 // 40 points per decade of reduced volume
+    const double ratio = std::pow(highest / lowest, 1.0 / n);
+    auto at = [&](int i) { return lowest * std::pow(ratio, i); };
+    int first = -1, last = -1, best = 0;
+    double bestSlope = -HUGE_VAL;
+    for (int i = 0; i <= n; i++) {
+        const double s = FluidSlope(y, TK, at(i));
+        if (s > 0.0) {
+            if (first < 0) first = i;
+            last = i;
+        }
+        if (s > bestSlope) {
+            bestSlope = s;
+            best = i;
+        }
+    }
+    // Each spinodal by bisection on the sign of the slope between a volume
+    // where the isotherm rises and one where it falls.
+    auto spinodal = [&](double rising, double falling) {
+        for (int it = 0; it < 200; it++) {
+            const double mid = 0.5 * (rising + falling);
+            if (mid == rising || mid == falling) break;
+            (FluidSlope(y, TK, mid) > 0.0 ? rising : falling) = mid;
+        }
+        return rising;
+    };
+    if (first < 0) {
+        // Close to the critical temperature the rising stretch may lie between
+        // two points of the scan: the steepest point by golden section.
+        double a = at(best > 0 ? best - 1 : 0), c = at(best < n ? best + 1 : n);
+        const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
+        for (int it = 0; it < 100 && c - a > 1e-15 * c; it++) {
+            const double x1 = c - golden * (c - a), x2 = a + golden * (c - a);
+            if (FluidSlope(y, TK, x1) > FluidSlope(y, TK, x2)) c = x2; else a = x1;
+        }
+        const double top = 0.5 * (a + c);
+        if (!(FluidSlope(y, TK, top) > 0.0)) return loop;
+        loop.Vl = spinodal(top, at(best > 0 ? best - 1 : 0));
+        loop.Vv = spinodal(top, at(best < n ? best + 1 : n));
+    } else {
+        loop.Vl = first > 0 ? spinodal(at(first), at(first - 1)) : at(0);
+        loop.Vv = last < n ? spinodal(at(last), at(last + 1)) : at(n);
+    }
+    loop.exists = true;
+    loop.Pl = FluidPressure(y, TK, loop.Vl);
+    loop.Pv = FluidPressure(y, TK, loop.Vv);
+    return loop;
+}
+
+// What the volumes V0 of the simple and Vr of the reference fluid, both roots
+// at the pressure PMPa, make of the mixture. A state: both on their liquid
+// branches or both on their vapour branches; a liquid root of one fluid with a
+// vapour root of the other only where neither fluid has a root of the other
+// kind at PMPa (close to the critical point, at pressures between the two
+// fluids' two-phase stretches). Both roots on the rising stretches: the
+// mixture's own unstable loop. Anything else (a rising root with a falling
+// one, or a liquid with a vapour where both fluids have both) mixes two
+// phases and is nothing of the mixture.
+enum class Pairing { state, loop, mixed };
+
+// The two fluids' loops at TK for the mixture formed last, kept for the last
+// pseudo-critical constants and temperature: a stable-root search tests many
+// roots at one temperature.
+const Loop& LoopOf(int y, double TK) {
+    static double key[2][4] = {{-1.0, -1.0, -1.0, -1.0}, {-1.0, -1.0, -1.0, -1.0}};
+    static Loop kept[2];
+    const double now[4] = {TcMix, VcMix, ZcMix, TK};
+    if (!std::equal(now, now + 4, key[y])) {
+        kept[y] = FluidLoop(y, TK);
+        std::copy(now, now + 4, key[y]);
+    }
+    return kept[y];
+}
+
+Pairing Pair(double TK, double PMPa, double V0, double Vr) {
+    enum Branch { any, liquid, vapour, rising };
+    Branch branch[2];
+    bool alone[2];   // no root of the other kind at PMPa
+    const double V[2] = {V0, Vr};
+    for (int y = 0; y < 2; y++) {
+        const Loop& loop = LoopOf(y, TK);
+        alone[y] = true;
+        if (!loop.exists) {
+            branch[y] = any;
+        } else if (V[y] < loop.Vl) {
+            branch[y] = liquid;
+            alone[y] = !(PMPa < loop.Pv);
+        } else if (V[y] > loop.Vv) {
+            branch[y] = vapour;
+            alone[y] = !(PMPa > loop.Pl);
+        } else {
+            branch[y] = rising;
+        }
+    }
+    if (branch[0] == rising && branch[1] == rising) return Pairing::loop;
+    if (branch[0] == rising || branch[1] == rising) return Pairing::mixed;
+    if (branch[0] == any || branch[1] == any || branch[0] == branch[1]) return Pairing::state;
+    return alone[0] && alone[1] ? Pairing::state : Pairing::mixed;
 }
 
 // Residual of the volume search of fluid y: Z(T, V) - P V/(R T). Within the
@@ -149,23 +310,25 @@ double Seperate_Volume(int y, double first, double* xgas, double TK, double PMPa
 
 // Mixture volume at TK and PMPa for the mixture formed last: the simple- and
 // reference-fluid volumes at the same state, interpolated by the acentric
-// factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)).
-double MixtureVolume(double first, double* ygas, double TK, double PMPa) {
+// factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)). When `fluids` is
+// given it receives the simple and the reference fluid's volumes.
+double MixtureVolume(double first, double* ygas, double TK, double PMPa, double* fluids = nullptr) {
+    if (fluids) fluids[0] = fluids[1] = 0.0;
     // Both fluids' volumes are searched at PMPa: a pressure that is not
     // positive has no gas-like state and is not searched.
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
     const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
+    if (fluids) {
+        fluids[0] = Vsimple;
+        fluids[1] = Vref;
+    }
     if (!(Vref > 1.0 && Vsimple > 1.0)) return 0.0;
     return Vsimple + wMix * (Vref - Vsimple) / wRef;
 }
 
-// Residuals of the pressure and the temperature search: the mixture volume
-// searched from the target volume itself, minus the target volume.
-double FP(double PMPa, double* xgas, double* /*nix*/, double TK, double Vcm) {
-    return MixtureVolume(Vcm, xgas, TK, PMPa) - Vcm;
-}
-
+// Residual of the temperature search: the mixture volume searched from the
+// target volume itself, minus the target volume.
 double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm) {
     return MixtureVolume(Vcm, xgas, TK, PMPa) - Vcm;
 }
@@ -275,23 +438,114 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     return MixtureVolume(first, ygas, TK, PMPa);
 }
 
+double Slope_Lee(double first, double* xgas, double TK, double PMPa) {
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    if (!(TK > 0.0)) return 0.0;
+    Mixture(ygas);
+    double fluids[2];
+    if (!(MixtureVolume(first, ygas, TK, PMPa, fluids) > 0.0)) return 0.0;
+    // At fixed T the mixture's volume is V0(P) + (w/wRef)(Vr(P) - V0(P)): its
+    // derivative by P interpolates those of the two fluids, each the inverse
+    // of its isotherm's slope at its own volume.
+    const double weight = wMix / wRef;
+    const double dVdP = (1.0 - weight) / FluidSlope(0, TK, fluids[0]) + weight / FluidSlope(1, TK, fluids[1]);
+    if (!(dVdP != 0.0) || !std::isfinite(dVdP)) return 0.0;
+    const double slope = 1.0 / dVdP;
+    // A falling isotherm of the mixture through a pair of roots that is no
+    // state (one fluid's root on a rising stretch, or a liquid with a vapour
+    // where both fluids have both) is no stable state either.
+    if (slope < 0.0 && Pair(TK, PMPa, fluids[0], fluids[1]) != Pairing::state) return 0.0;
+    return slope;
+}
+
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
-    if (!(first > 0.0)) return 0.0;
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
     Mixture(ygas);
-    // Brackets (0.9, 0.99), (0.8, 0.88), ... times `first`; a tenth would
-    // start at zero pressure and hand no positive pressure to the searches.
-    double result = 0.0;
-    double x1 = first;
-    for (int k = 1; k <= 9; k++) {
-        x1 = x1 - 0.1 * first;
-        const double x2 = 1.1 * x1;
-        result = RootSectant(FP, x1, x2, ygas, empty, TK, Vcm, 1e-12, 3000);
-        if (result > 0.0) break;
+    if (!(VcMix > 0.0 && TcMix > 0.0)) return 0.0;
+    const double weight = wMix / wRef;
+    if (weight == 0.0) {
+        // The simple fluid alone: its pressure is explicit.
+        const double P = FluidPressure(0, TK, Vcm);
+        return P > 0.0 && std::isfinite(P) ? P : 0.0;
     }
-    return result;
+
+    // The pressures at which the mixture has the volume Vcm are those at which
+    // the simple fluid at V0 and the reference fluid at
+    // Vr = V0 + (Vcm - V0) wRef/w have the same pressure, for then
+    // V0 + (w/wRef)(Vr - V0) = Vcm: a root in the one unknown V0 of an
+    // equation between the two explicit isotherms. The roots are bracketed by
+    // a scan of V0 and each is bisected to the last bit; the volumes stay
+    // where both fluids' equations hold (above the volumes at which
+    // gamma/Vr^2 reaches 227).
+    const double scale = VcMix / ZcMix;
+    const double low0 = LowestVolume(0), lowR = LowestVolume(1);
+    const double m = 1.0 - 1.0 / weight;     // dVr/dV0
+    const double c0 = Vcm / weight;          // Vr at V0 = 0
+    auto Vref = [&](double V0) { return c0 + m * V0; };
+    double lo = low0, hi = 1e6 * std::max(Vcm, scale);
+    if (m < 0.0) hi = std::min(hi, (lowR - c0) / m);
+    else if (m > 0.0) lo = std::max(lo, (lowR - c0) / m);
+    if (!(lo < hi)) return 0.0;
+    auto g = [&](double V0) { return FluidPressure(1, TK, Vref(V0)) - FluidPressure(0, TK, V0); };
+
+    struct Root { double P; Pairing pairing; };
+    Root roots[16];
+    int count = 0;
+    const int perDecade = 1000;
+    const int n = std::max(1, static_cast<int>(perDecade * std::log10(hi / lo)));
+    const double ratio = std::pow(hi / lo, 1.0 / n);
+    double a = lo, ga = g(a);
+    for (int i = 1; i <= n && count < 16; i++) {
+        const double b = i == n ? hi : lo * std::pow(ratio, i);
+        const double gb = g(b);
+        if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
+            double x = a, y = b, gx = ga;
+            if (gb != 0.0) {
+                for (int it = 0; it < 200; it++) {
+                    const double mid = 0.5 * (x + y);
+                    if (mid == x || mid == y) break;
+                    const double gm = g(mid);
+                    if (gm == 0.0) { x = y = mid; break; }
+                    if ((gm < 0.0) == (gx < 0.0)) { x = mid; gx = gm; } else y = mid;
+                }
+            } else {
+                x = b;
+            }
+            const double V0 = x;
+            const double P = FluidPressure(0, TK, V0);
+            roots[count++] = {P, Pair(TK, P, V0, Vref(V0))};
+            if (gb == 0.0) {   // step past an exact root
+                a = b;
+                ga = g(std::nextafter(b, hi));
+                continue;
+            }
+        }
+        a = b;
+        ga = gb;
+    }
+
+    // One root: the pressure of the mixture at that volume. Several: a state
+    // of the mixture (both fluids liquid or both vapour) first, else the
+    // mixture's own unstable loop (both fluids between their spinodals); the
+    // one nearest the start pressure where there are more.
+    int chosen = -1;
+    if (count == 1) {
+        chosen = 0;
+    } else {
+        for (Pairing kind : {Pairing::state, Pairing::loop}) {
+            for (int i = 0; i < count; i++)
+                if (roots[i].pairing == kind &&
+                    (chosen < 0 || std::fabs(roots[i].P - first) < std::fabs(roots[chosen].P - first)))
+                    chosen = i;
+            if (chosen >= 0) break;
+        }
+    }
+    if (chosen < 0) return 0.0;
+    const double P = roots[chosen].P;
+    return P > 0.0 && std::isfinite(P) ? P : 0.0;
 }
 
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {

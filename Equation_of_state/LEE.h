@@ -23,11 +23,28 @@
 // fluid volumes exceed 1 cm3/mol.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
-// Pressure at TK and Vcm, searched from the start pressure `first` (Didad7
-// passes the Redlich-Kwong pressure) with brackets that move down by a tenth
-// of `first` at each of nine tries. 0.0 unless TK > 0, Vcm > 1 and a try
-// converges to a positive pressure; a start pressure that is not positive
-// brackets no positive pressure and gives 0.0 without a search.
+// Slope dP/dV (MPa per cm3/mol) of the isotherm at TK through the molar
+// volume that Volume_Lee(first, xgas, TK, PMPa) finds: from the explicit
+// slopes of the simple and the reference fluid at their own volumes there,
+// dV/dP = (1 - w/wRef)/(dP/dV0) + (w/wRef)/(dP/dVr). Negative only at a
+// mechanically stable state. 0.0 when no volume is found, when the slope is
+// not finite (an isotherm with a vertical tangent there), and in place of a
+// falling slope where the two fluids' volumes are no state of the mixture: a
+// root of either fluid between its spinodals, or a vapour root of one with a
+// liquid root of the other where each fluid has roots of both kinds at PMPa
+// (the mixture's vapour takes both fluids' vapour roots, its liquid both
+// their liquid roots).
+double Slope_Lee(double first, double* xgas, double TK, double PMPa);
+
+// Pressure at TK and Vcm: the pressure at which the simple fluid at V0 and the
+// reference fluid at V0 + (Vcm - V0) wRef/w have one pressure, so that their
+// interpolation gives Vcm. Where several pressures do, a state of the mixture
+// (both fluids on their liquid or both on their vapour branches) is taken
+// before the mixture's unstable loop (both between their spinodals), and
+// among equals the one nearest the start pressure `first` (Didad7 passes the
+// Redlich-Kwong pressure); pairs of a liquid with a vapour, or of a stable
+// with an unstable root, count only where they are the single one. 0.0 unless
+// TK > 0, Vcm > 1 and the pressure so chosen is positive.
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 
 // Temperature at which the mixture has volume Vcm at PMPa, searched from the

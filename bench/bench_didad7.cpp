@@ -1,7 +1,7 @@
-// Timings of Didad7 on the Lee-Kesler equation: the homogenisation (bubble
-// point) of a four-component H2O-CO2-CH4-N2 fluid through the program's
-// fugacity function, one stable-root search from each side, and one set of
-// fugacity coefficients. The engine's console output goes to a discarded
+// Timings of Didad7 on the Lee-Kesler equation: the homogenisations (bubble
+// points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
+// through the program's fugacity function, one stable-root search from each
+// side, one set of fugacity coefficients, and a pressure at a typed volume. The engine's console output goes to a discarded
 // buffer and its restart question is answered "n".
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,9 @@ void BM_FugacityCallbackCO2CH4(benchmark::State& state)
 BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
 
 // The pressure of pure CO2 at 31 C and 94 cc/mol, next to its critical point,
-// from the Redlich-Kwong pressure as Didad7's procedure (2) starts it.
+// from the Redlich-Kwong pressure as Didad7's procedure (2) starts it: 7.36992 MPa,
+// where the simple fluid's vapour and the reference fluid's liquid interpolate to
+// that volume.
 double co2[10] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
 void BM_PressureCO2NearCritical(benchmark::State& state)
@@ -78,5 +80,25 @@ void BM_PressureCO2NearCritical(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PressureCO2NearCritical)->Unit(benchmark::kMillisecond);
+
+// Homogenisations into the liquid with the temperature given: pure CO2 at 20 C
+// (the model's vapour pressure, 5.66749 MPa) and CO2-CH4 0.9/0.1 at 250 K (its
+// bubble point).
+double co2ch4bubble[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_Homogenisation(benchmark::State& state)
+{
+    double* fluid = state.range(0) == 0 ? co2 : co2ch4bubble;
+    const double TK = state.range(0) == 0 ? 293.15 : 250.0;
+    Quiet quiet;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = TK, P = 0.0;
+        BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, fluid, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_Homogenisation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,10 +75,11 @@ double AcentricOf(const Composition& x)
     return w;
 }
 
-// Volume of fluid y at TK and PMPa by bisection, for states with one root.
-double FluidVolume(int y, Composition x, double TK, double PMPa)
+// Volume of fluid y at TK and PMPa by bisection, for states with one root, or
+// for the root on the branch between `low` and `high` (cm3/mol) where the
+// pressure falls throughout.
+double FluidVolume(int y, Composition x, double TK, double PMPa, double low = 5.0, double high = 1e5)
 {
-    double low = 5.0, high = 1e5;
     for (int it = 0; it < 200; it++) {
         const double mid = std::sqrt(low * high);
         if (FluidPressure(y, x.data(), TK, mid) > PMPa) low = mid; else high = mid;
@@ -325,8 +326,6 @@ TEST(LeeKesler, NoSearchAtPressuresThatAreNotPositive)
     EXPECT_EQ(Volume_Lee(20.0, x.data(), 273.15, -1.0), 0.0);
     EXPECT_EQ(Volume_Lee(1000.0, x.data(), 273.15, 0.0), 0.0);
     EXPECT_EQ(Temperature_Lee(1000.0, x.data(), -1.0, 60.0), 0.0);
-    EXPECT_EQ(Pressure_Lee(-2.0, x.data(), 273.15, 60.0), 0.0);
-    EXPECT_EQ(Pressure_Lee(0.0, x.data(), 273.15, 60.0), 0.0);
     EXPECT_EQ(Didad7::Volume_Search(2, x.data(), 273.15, -1.0), 0.0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 0.1);
@@ -334,6 +333,146 @@ TEST(LeeKesler, NoSearchAtPressuresThatAreNotPositive)
     EXPECT_EQ(Volume_Lee(1000.0, x.data(), 0.0, 10.0), 0.0);
     EXPECT_EQ(Pressure_Lee(5.0, x.data(), 300.0, 1.0), 0.0);
     EXPECT_EQ(Temperature_Lee(1000.0, x.data(), 10.0, 1.0), 0.0);
+}
+
+// Mixture volume of the independent correlation at TK and PMPa, from the
+// simple fluid's root between lo0 and hi0 and the reference fluid's between
+// loR and hiR (cm3/mol).
+double MixtureVolumeOf(const Composition& x, double TK, double PMPa, double lo0, double hi0, double loR, double hiR)
+{
+    const double V0 = FluidVolume(0, x, TK, PMPa, lo0, hi0), Vr = FluidVolume(1, x, TK, PMPa, loR, hiR);
+    return V0 + AcentricOf(x) / wR * (Vr - V0);
+}
+
+// Pressure at which that mixture volume is V, by bisection between Plo and Phi.
+double PressureOf(const Composition& x, double TK, double V, double Plo, double Phi,
+                  double lo0 = 5.0, double hi0 = 1e5, double loR = 5.0, double hiR = 1e5)
+{
+    const bool rising = MixtureVolumeOf(x, TK, Plo, lo0, hi0, loR, hiR) < V;
+    for (int it = 0; it < 50; it++) {
+        const double P = 0.5 * (Plo + Phi);
+        ((MixtureVolumeOf(x, TK, P, lo0, hi0, loR, hiR) < V) == rising ? Plo : Phi) = P;
+    }
+    return 0.5 * (Plo + Phi);
+}
+
+// The slope of the isotherm from the explicit slopes of the two fluids: a
+// central difference of the independent correlation's volumes, and the ideal
+// gas's -P^2/(R T) at low pressure.
+TEST(LeeKeslerSlope, AgainstCentralDifferenceOfTheCorrelation)
+{
+    struct Case { const char* name; Composition x; double first, TK, PMPa; };
+    const Case cases[] = {
+        {"liquid CO2", Mix({{1, 1.0}}), 20.0, 298.15, 10.0},
+        {"CO2 vapour", Mix({{1, 1.0}}), 1000.0, 298.15, 3.0},
+        {"CO2-CH4 gas", Mix({{1, 0.6}, {2, 0.4}}), 1000.0, 323.15, 8.0},
+        {"supercritical N2", Mix({{3, 1.0}}), 100.0, 300.0, 20.0},
+    };
+    for (const Case& c : cases) {
+        const double h = 1e-4 * c.PMPa;
+        const double dVdP = (MixtureVolumeOf(c.x, c.TK, c.PMPa + h, 5, 1e5, 5, 1e5) -
+                             MixtureVolumeOf(c.x, c.TK, c.PMPa - h, 5, 1e5, 5, 1e5)) / (2.0 * h);
+        Composition x = c.x;
+        const double slope = Slope_Lee(c.first, x.data(), c.TK, c.PMPa);
+        EXPECT_LT(slope, 0.0) << c.name;
+        EXPECT_NEAR(slope, 1.0 / dVdP, 1e-5 * std::fabs(slope)) << c.name;
+    }
+    Composition n2 = Mix({{3, 1.0}});
+    const double T = 1000.0, P = 0.01;
+    EXPECT_NEAR(Slope_Lee(1e6, n2.data(), T, P), -P * P / (R * T), 1e-4 * P * P / (R * T));
+}
+
+// CO2 at 217.59 K and 0.3 MPa. Searched from 1000 cc/mol, the simple fluid
+// finds its vapour (5804.6 cc/mol) and the reference fluid the root between
+// its spinodals (235.8 cc/mol): the interpolation, 2654.9 cc/mol (Z = 0.44),
+// falls with the pressure, but the reference fluid's root is unstable, so the
+// pair is no state and its slope 0. From 800 cc/mol both fluids find their
+// unstable roots (205.8 cc/mol), and the isotherm rises there. The vapour is
+// both fluids' vapour roots (5756.2 cc/mol, Z = 0.955); the stable-root
+// search finds it, and the liquid.
+TEST(LeeKeslerSlope, UnstableFluidRootsAreNoState)
+{
+    Composition x = Mix({{1, 1.0}});
+    const double T = 217.59, P = 0.3, ideal = R * T / P;
+    const double vapour = MixtureVolumeOf(x, T, P, 0.5 * ideal, 2.0 * ideal, 0.5 * ideal, 2.0 * ideal);
+    const double liquid = MixtureVolumeOf(x, T, P, 20.0, 45.0, 20.0, 40.0);
+    EXPECT_NEAR(vapour, 5756.17, 0.01);
+    const double paired = Volume_Lee(1000.0, x.data(), T, P);
+    EXPECT_NEAR(paired, 2654.86, 0.01);
+    EXPECT_EQ(Slope_Lee(1000.0, x.data(), T, P), 0.0);
+    EXPECT_NEAR(Volume_Lee(800.0, x.data(), T, P), 205.81, 0.01);
+    EXPECT_GT(Slope_Lee(800.0, x.data(), T, P), 0.0);
+    EXPECT_NEAR(Volume_Lee(ideal, x.data(), T, P), vapour, 1e-8 * vapour);
+    EXPECT_LT(Slope_Lee(ideal, x.data(), T, P), 0.0);
+    EXPECT_NEAR(Volume_Lee(15.0, x.data(), T, P), liquid, 1e-8 * liquid);
+    EXPECT_LT(Slope_Lee(15.0, x.data(), T, P), 0.0);
+    EXPECT_NEAR(Didad7::Volume_Search(1, x.data(), T, P), vapour, 1e-8 * vapour);
+    EXPECT_NEAR(Didad7::Volume_Search(2, x.data(), T, P), liquid, 1e-8 * liquid);
+}
+
+// Below the vapour pressure of CO2 at 7 C (0.1 MPa at 280 K), the simple fluid
+// has its vapour root alone, while the reference fluid also has a liquid root:
+// the simple fluid's vapour with the reference fluid's liquid (10081 cc/mol,
+// searched from 15 cc/mol) is no liquid of the mixture, which has none there.
+TEST(LeeKeslerSlope, AVapourPairedWithALiquidIsNoState)
+{
+    Composition x = Mix({{1, 1.0}});
+    const double T = 280.0, P = 0.1, ideal = R * T / P;
+    const double vapour = MixtureVolumeOf(x, T, P, 0.5 * ideal, 2.0 * ideal, 0.5 * ideal, 2.0 * ideal);
+    const double paired = MixtureVolumeOf(x, T, P, 0.5 * ideal, 2.0 * ideal, 20.0, 50.0);
+    EXPECT_NEAR(Volume_Lee(15.0, x.data(), T, P), paired, 1e-8 * paired);
+    EXPECT_EQ(Slope_Lee(15.0, x.data(), T, P), 0.0);
+    EXPECT_LT(Slope_Lee(ideal, x.data(), T, P), 0.0);
+    EXPECT_NEAR(Didad7::Volume_Search(1, x.data(), T, P), vapour, 1e-8 * vapour);
+}
+
+// Pressures at a typed volume against the independent correlation, bisected
+// on the pressure: where both fluids have one root (also for an acentric
+// factor below 0); at 20 C and 25 cc/mol,
+// where the Redlich-Kwong start is negative (below its covolume) and the
+// Lee-Kesler pressure is 2711.8 MPa; and next to the critical point of CO2
+// (31 C, 94 cc/mol), where the only pair is the simple fluid's vapour with the
+// reference fluid's liquid.
+TEST(LeeKeslerPressure, AgainstTheIndependentCorrelation)
+{
+    struct Case { const char* name; Composition x; double TK, V, Plo, Phi, lo0, hi0, loR, hiR; };
+    const Case cases[] = {
+        {"CO2 vapour", Mix({{1, 1.0}}), 304.15, 300.0, 4.0, 7.0, 5, 1e5, 5, 1e5},
+        {"CO2-CH4", Mix({{1, 0.6}, {2, 0.4}}), 323.15, 200.0, 5.0, 20.0, 5, 1e5, 5, 1e5},
+        // acentric factor below 0: the reference fluid lies beyond the simple fluid
+        {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 250.0, 5.0, 20.0, 5, 1e5, 5, 1e5},
+        {"CO2 at 25 cc/mol", Mix({{1, 1.0}}), 293.15, 25.0, 500.0, 5000.0, 5, 1e5, 5, 1e5},
+        {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 94.0, 7.3693, 7.3720, 96.4, 1e4, 20.0, 83.98},
+    };
+    for (const Case& c : cases) {
+        Composition x = c.x;
+        const double expected = PressureOf(x, c.TK, c.V, c.Plo, c.Phi, c.lo0, c.hi0, c.loR, c.hiR);
+        ASSERT_GT(expected, c.Plo) << c.name;
+        ASSERT_LT(expected, c.Phi) << c.name;
+        const double first = Pressure_Redlich(x.data(), c.TK, c.V);
+        EXPECT_NEAR(Pressure_Lee(first, x.data(), c.TK, c.V), expected, 1e-9 * expected) << c.name;
+    }
+    Composition co2 = Mix({{1, 1.0}});
+    EXPECT_LE(Pressure_Redlich(co2.data(), 293.15, 25.0), 0.0);
+    EXPECT_NEAR(Pressure_Lee(-2.0, co2.data(), 293.15, 25.0), 2711.82, 0.01);
+}
+
+// No pressure where the model has no positive one, and none from pairs that
+// mix a vapour with a liquid (CO2 at 217.59 K): at 40 cc/mol the liquid is
+// denser than that at every positive pressure (37.92 cc/mol as P tends to 0;
+// the correlation reaches 40 cc/mol at -21.8 MPa, stretched); at 500 cc/mol,
+// inside the two-phase region, every pair that gives the volume mixes the
+// phases. Both answers come at once.
+TEST(LeeKeslerPressure, NoneWhereTheModelHasNone)
+{
+    Composition x = Mix({{1, 1.0}});
+    const double T = 217.59;
+    EXPECT_LT(MixtureVolumeOf(x, T, 1e-3, 20.0, 45.0, 20.0, 40.0), 40.0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Pressure_Lee(Pressure_Redlich(x.data(), T, 40.0), x.data(), T, 40.0), 0.0);
+    EXPECT_EQ(Pressure_Lee(Pressure_Redlich(x.data(), T, 500.0), x.data(), T, 500.0), 0.0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 0.1);
 }
 
 // The stable-root search of Didad7 on both sides of liquid-vapour coexistence
