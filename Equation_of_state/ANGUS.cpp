@@ -268,6 +268,14 @@ double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMP
     return T > 0.0 && EndsAtRoot(f, T, Vcm, PMPa, true) ? T : 0.0;
 }
 
+// Beyond the limit of the exponential no fugacity is found: the slot says so
+// (coefficient 1, fugacity 0) rather than keep an earlier state's numbers.
+void NoFugacity(int gasCode, int phase)
+{
+    Gas_Coefficients(gasCode, phase, 1.0);
+    Gas_Fugacities(gasCode, phase, 0.0);
+}
+
 void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm)
 {
     if (phase < 0 || phase > 9)
@@ -285,6 +293,8 @@ void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm
                 const double fugacity = std::exp(lnF);
                 Gas_Coefficients(f.gasCode, phase, fugacity / PMPa);
                 Gas_Fugacities(f.gasCode, phase, fugacity);
+            } else {
+                NoFugacity(f.gasCode, phase);
             }
             return;
         }
@@ -294,6 +304,8 @@ void StoreFugacity(const Fluid& f, int phase, double TK, double PMPa, double Vcm
         const double coefficient = std::exp(lnPhi);
         Gas_Coefficients(f.gasCode, phase, coefficient);
         Gas_Fugacities(f.gasCode, phase, coefficient * PMPa);
+    } else {
+        NoFugacity(f.gasCode, phase);
     }
 }
 

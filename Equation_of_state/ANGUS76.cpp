@@ -501,5 +501,10 @@ void Fugacity_Angus76(int phase, double TK, double PMPa, double Vcm)
         const double coefficient = std::exp(lnPhi);
         Gas_Coefficients(1, phase, coefficient);
         Gas_Fugacities(1, phase, coefficient * PMPa);
+    } else {
+        // Beyond the limit of the exponential no fugacity is found: the slot
+        // says so rather than keep an earlier state's numbers.
+        Gas_Coefficients(1, phase, 1.0);
+        Gas_Fugacities(1, phase, 0.0);
     }
 }

@@ -44,16 +44,28 @@ void Cubic_eq(double p, double q, double r,
     const double a = (3.0 * q - p * p) * (1.0 / 3.0);
     const double b = (2.0 * p * p * p - 9.0 * p * q + 27.0 * r) * (1.0 / 27.0);
 
-    if (a == 0.0 || b == 0.0) {
-        NoRoots(re1, re2, re3, im1, im2, im3);
-        return;
-    }
-
     const double sqrt3 = std::sqrt(3.0);
     double t1re = 0.0, t2re = 0.0, t3re = 0.0;
     double t1im = 0.0, t2im = 0.0, t3im = 0.0;
 
-    if (a > 0.0) {
+    if (a == 0.0) {
+        // t^3 = -b: a triple root at 0 (the critical point of a cubic
+        // equation of state), otherwise the real cube root and its pair.
+        t1re = std::cbrt(-b);
+        t2re = -0.5 * t1re;
+        t3re = t2re;
+        t2im = -0.5 * sqrt3 * t1re;
+        t3im = -t2im;
+    } else if (b == 0.0) {
+        // t (t^2 + a) = 0: the root 0 with +-sqrt(-a), or with the pair +-i sqrt(a).
+        if (a < 0.0) {
+            t2re = -std::sqrt(-a);
+            t3re = std::sqrt(-a);
+        } else {
+            t2im = -std::sqrt(a);
+            t3im = std::sqrt(a);
+        }
+    } else if (a > 0.0) {
         // One real root and a complex pair (hyperbolic form).
         const double m = 2.0 * std::sqrt(a / 3.0);
         const double x = 3.0 * b / (a * m);

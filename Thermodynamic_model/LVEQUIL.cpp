@@ -113,6 +113,8 @@ double K_Raoult(int Fgas, double TK, const double* w, bool metastable = false)
     double P = 0.0;
     double Ps[kGases] = {0.0};
     for (int i = 0; i < kGases; ++i) Kgas[i] = 1.0;
+    // Salts start every search unsplit, whatever an earlier search left.
+    for (int j = 0; j < kSalts; ++j) Ksalt[j] = 1.0;
     if (!(TK > 0.0)) return 0.0;
     for (int i = 0; i < kGases; ++i) Ps[i] = VapourPressure(i, TK, metastable);
     if (Fgas == 0) {
@@ -136,6 +138,7 @@ double K_Raoult(int Fgas, double TK, const double* w, bool metastable = false)
 void K_Wilson(double TK, double PMPa)
 {
     for (int i = 0; i < kGases; ++i) Kgas[i] = 1.0;
+    for (int j = 0; j < kSalts; ++j) Ksalt[j] = 1.0;
     if (!(TK > 0.0 && PMPa > 0.0)) return;
     Reid_Constants();
     for (int i = 0; i < kGases; ++i) {

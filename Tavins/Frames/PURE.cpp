@@ -1065,6 +1065,10 @@ bool FallsThrough(double TK, double PMPa, double V)
 // that is no state of the fluid.
 double SideSearch(bool gas, double TK, double PMPa)
 {
+    // Of its many starts and restarts most find no root where the isotherm
+    // has none on this side: such a start gives up once it no longer comes
+    // closer; a start that finds its root runs as before.
+    const Secant_Patience patience(200);
     const RootSearch& c = active.row->search;
     const double limit =
         c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;

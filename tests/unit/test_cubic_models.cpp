@@ -55,6 +55,20 @@ TEST_P(CubicModel, RootsSatisfyThePressureEquation) {
     }
 }
 
+// Near the critical point of pure CO2 the cubic in the volume has a (nearly)
+// triple root: the model still gives one volume, near 3 times its co-volume at
+// most, and a pressure that gives it back.
+TEST_P(CubicModel, PureCarbonDioxideHasAVolumeAtItsCriticalPoint) {
+    const Model& m = GetParam();
+    double x[10] = {0.0, 1.0};
+    for (int what : {0, 2}) {
+        SCOPED_TRACE(what);
+        const double V = m.Volume(what, x, 304.2, 7.38);
+        ASSERT_GT(V, m.co2CoVolume);
+        EXPECT_NEAR(m.Pressure(x, 304.2, V), 7.38, 1e-3 * 7.38);
+    }
+}
+
 TEST_P(CubicModel, TemperatureSearchInvertsThePressure) {
     const Model& m = GetParam();
     for (const Fluid& f : fluids) {

@@ -44,6 +44,14 @@ const CubicCase cubicCases[] = {
     // depressed linear coefficient positive
     {"root 1 and +-2i", -1.0, 4.0, -4.0, {1.0, 0.0, 0.0, 0.0, -2.0, 2.0}, 1e-14},
     {"root 5 and 1+-3i", -7.0, 20.0, -50.0, {5.0, 1.0, 1.0, 0.0, -3.0, 3.0}, 1e-13},
+    // depressed coefficients 0: a triple root (a cubic equation of state at its
+    // critical point), a pure cube, and a root at the inflection
+    {"triple root 2", -6.0, 12.0, -8.0, {2.0, 2.0, 2.0, 0.0, 0.0, 0.0}, 1e-14},
+    {"root 1 and -1/2+-i sqrt3/2", 0.0, 0.0, -1.0,
+     {1.0, -0.5, -0.5, 0.0, -0.8660254037844386, 0.8660254037844386}, 1e-15},
+    {"roots -1 0 1", 0.0, -1.0, 0.0, {0.0, -1.0, 1.0, 0.0, 0.0, 0.0}, 1e-15},
+    {"roots 1 2 3", -6.0, 11.0, -6.0, {2.0, 1.0, 3.0, 0.0, 0.0, 0.0}, 1e-15},
+    {"root 0 and +-2i", 0.0, 4.0, 0.0, {0.0, 0.0, 0.0, 0.0, -2.0, 2.0}, 1e-15},
 };
 
 TEST(CubicEq, RootsOfCubicsBuiltFromKnownRoots)
@@ -77,27 +85,6 @@ TEST(CubicEq, ChoiceOfSmallestAndLargestRealRoot)
     s = SolveCubic(-2.0, 1.0, -2.0);
     EXPECT_NEAR(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 2.0, 1e-14);
     EXPECT_NEAR(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 2.0, 1e-14);
-}
-
-// A depressed cubic whose linear or constant coefficient is exactly 0 (a
-// cubic with roots symmetric about their mean, or a pure cube root) yields
-// no root: every root is marked complex and the choice gives 0.0.
-TEST(CubicEq, DegenerateDepressedCubicGivesNoRoot)
-{
-    const double cases[][3] = {
-        {-6.0, 11.0, -6.0},   // roots 1 2 3: constant term of depressed cubic 0
-        {0.0, -1.0, 0.0},     // z^3 - z: constant term 0
-        {0.0, 0.0, -1.0},     // z^3 - 1: linear term 0
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c[1]);
-        const Roots s = SolveCubic(c[0], c[1], c[2]);
-        EXPECT_NE(s.im1, 0.0);
-        EXPECT_NE(s.im2, 0.0);
-        EXPECT_NE(s.im3, 0.0);
-        EXPECT_EQ(RealChoice3(0, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 0.0);
-        EXPECT_EQ(RealChoice3(2, s.re1, s.re2, s.re3, s.im1, s.im2, s.im3), 0.0);
-    }
 }
 
 // z^3 + eps z - 1 has the real root 1 - eps/3 and the pair -1/2 +- i sqrt(3)/2

@@ -374,23 +374,19 @@ TEST_F(Records, EachReaderIgnoresPoisonedRecords)
     }
 }
 
-// The engine starts the salt K-factors of a new search from those its last search left
-// (the gas K-factors start afresh from Raoult or Wilson), so a bubble point of a
-// salt-bearing fluid depends on the engine calls before it: here its liquid volume by
-// 2e-6 relative, the salt fraction of its vapour by 2e-5.
+// Every engine search starts its salt K-factors afresh, as its gas K-factors: kept from
+// the search before, they moved a bubble point of a salt-bearing fluid (its liquid
+// volume by 2e-6 relative, the salt fraction of its vapour by 2e-5).
 TEST_F(Records, EngineStartsEverySaltSearchAfresh)
 {
-    GTEST_SKIP() << "the engine keeps its salt K-factors between calls (to be reset with the gas K-factors)";
     Expect_Same(Other_Salt_Bubble_Point, Salt_Bubble_Point);
     Expect_Same(Poison, Salt_Bubble_Point);
 }
 
-// The Angus fugacity functions store nothing when |ln phi| reaches their limit of 227
-// (here a liquid volume of CH4 at 1e-110 MPa): the slot keeps an earlier state's
-// coefficient and fugacity, which the programs then print.
+// Beyond the limit of 227 on |ln phi| (here a liquid volume of CH4 at 1e-110 MPa) the
+// Angus fugacity functions store "no fugacity", not an earlier state's numbers.
 TEST_F(Records, AngusFugacityBeyondItsLimitKeepsNoEarlierState)
 {
-    GTEST_SKIP() << "the Angus fugacity functions leave the slot unwritten when |ln phi| >= 227";
     const Writer earlier = [] { Fugacity_Angus78(0, 150.0, 1.0, 1200.0); };
     const Reader beyond = [] {
         Fugacity_Angus78(0, 100.0, 1e-110, 35.0);
