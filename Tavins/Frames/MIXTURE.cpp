@@ -702,6 +702,11 @@ void Dialogue(const Program& program)
     Closing();
 }
 
+int Run(const char* name, const Program& program)
+{
+    return Console::Run(name, [&program] { Dialogue(program); }, Closing);
+}
+
 void Closing()
 {
     Console::Item(2) << rule;
