@@ -20,12 +20,9 @@ const Mixture::Program didad10{
     // The pure gases at the reference pressure are taken on the side of the
     // reported root, as at the fluid's own pressure.
     .referenceOnRootSide = true,
-    .volume = Mixture::Root_Volume<Didad10::Volume_Search>,
-    .pressure = Pressure_Duan96,
-    .temperature = Temperature_Duan96,
-    .fugacity = Fugacity_Duan96,
-    .volumeFugacity = Didad10::Volume_Fugacity,
-    .EoS = 18,
+    .model = {Mixture::Root_Volume<Didad10::Volume_Search>, Pressure_Duan96, Temperature_Duan96,
+              Fugacity_Duan96},
+    .engine = {Didad10::Volume_Fugacity, 18},
     // Duan, Moller and Weare fitted the general equation up to 2000 K and 20000 bar.
     .ranged = true,
     .range = {0.0, 1726.85, 2000.0},

@@ -15,9 +15,7 @@ namespace Didad10 {
 // 1 cm3/mol (a failed search leaves the slot as it was).
 inline constexpr Geofluid::Model model{
     .search = {.liquidStart = 30.0, .liquidStep = 0.2, .coldAqueousStep = 0.2},
-    .volume = Volume_Duan96,
-    .pressure = Pressure_Duan96,
-    .fugacity = Fugacity_Duan96,
+    .volume = Volume_Duan96, .pressure = Pressure_Duan96, .fugacity = Fugacity_Duan96,
     .threshold = 1.0,
 };
 

@@ -120,15 +120,9 @@ const Mixture::Program didad12{
     .fluidSystem = {"\tH2O-CO2 (at pressures > 200 MPa)"},
     .fractionsHeader = "\tamount-of-substance fractions:",
     .gasCodes = {0, 1},
-    .menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
-                  "\t    and excess molar volume in mixtures",
-                  "\t(2) Pressure at selected V-T conditions",
-                  "\t(3) Temperature at selected P-V conditions",
-                  "\t(4) Exit"},
     .procedures = 3,
     .comparisonBelow = 4,
-    .pressure = Pressure,
-    .temperature = Temperature,
+    .model = {.pressure = Pressure, .temperature = Temperature},
     .hooks = {.afterResult = Missing_Result, .procedure = Procedure},
     // Sterner and Bodnar measured H2O-CO2 fluids from 400 to 700 C and up to
     // 6 kbar; the banner puts the model above 200 MPa.

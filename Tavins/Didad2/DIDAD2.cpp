@@ -20,12 +20,8 @@ const Mixture::Program didad2{
     .twoSolutionsHeading = "A least two mathematical solutions for molar volume:",
     .liquidVapourWarning = "and pressures lie within the limits of the immiscibility field.",
     .liquidVapourBreaks = 0,
-    .volume = Volume_Chueh,
-    .pressure = Pressure_Chueh,
-    .temperature = Temperature_Chueh,
-    .fugacity = Fugacity_Chueh,
-    .volumeFugacity = Didad2::Volume_Fugacity,
-    .EoS = 12,
+    .model = {Volume_Chueh, Pressure_Chueh, Temperature_Chueh, Fugacity_Chueh},
+    .engine = {Didad2::Volume_Fugacity, 12},
 };
 
 }  // namespace

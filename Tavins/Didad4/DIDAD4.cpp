@@ -18,12 +18,8 @@ const Mixture::Program didad4{
                     "\tBinary interaction coefficients for CO2-CH4-N2-C2H6"},
     .twoSolutionsHeading = "At least two mathematical solutions for molar volume:",
     .offerNonPositiveSecondRoot = true,
-    .volume = Volume_Peng,
-    .pressure = Pressure_Peng,
-    .temperature = Temperature_Peng,
-    .fugacity = Fugacity_Peng,
-    .volumeFugacity = Didad4::Volume_Fugacity,
-    .EoS = 43,
+    .model = {Volume_Peng, Pressure_Peng, Temperature_Peng, Fugacity_Peng},
+    .engine = {Didad4::Volume_Fugacity, 43},
 };
 
 }  // namespace

@@ -16,9 +16,7 @@ namespace Didad6 {
 // fugacity 0.
 inline constexpr Geofluid::Model model{
     .search = {.liquidStart = 15.0, .liquidStep = 0.2, .coldAqueousStep = 0.2},
-    .volume = Volume_Kerrick,
-    .pressure = Pressure_Kerrick,
-    .fugacity = Fugacity_Kerrick,
+    .volume = Volume_Kerrick, .pressure = Pressure_Kerrick, .fugacity = Fugacity_Kerrick,
     .threshold = Geofluid::everyVolume,
 };
 

@@ -26,12 +26,8 @@ const Mixture::Program didad7{
     .secondSolution = "Second mathematical solution = ",
     // The largest and the smallest volume are the stable volumes found from
     // the vapour and from the liquid side.
-    .volume = Mixture::Root_Volume<Didad7::Volume_Search>,
-    .pressure = Pressure,
-    .temperature = Temperature_Lee,
-    .fugacity = Fugacity_Lee,
-    .volumeFugacity = Didad7::Volume_Fugacity,
-    .EoS = 39,
+    .model = {Mixture::Root_Volume<Didad7::Volume_Search>, Pressure, Temperature_Lee, Fugacity_Lee},
+    .engine = {Didad7::Volume_Fugacity, 39},
     // Its pressure at a volume is a search over the reference fluids.
     .gibbsByFugacity = true,
 };

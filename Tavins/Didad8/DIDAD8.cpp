@@ -51,8 +51,7 @@ const Mixture::Program didad8{
     .twoSolutionsHeading = "At least two mathematical solutions for molar volume:",
     .offerNonPositiveSecondRoot = true,
     .saltModel = {Volume_Bowers, Pressure_Bowers, Temperature_Bowers, Fugacity_Bowers},
-    .volumeFugacity = Didad8::Volume_Fugacity,
-    .EoS = 10,
+    .engine = {Didad8::Volume_Fugacity, 10},
     .hooks = {.composition = Composition, .noExcessVolume = Salty, .noEquilibrium = No_Equilibrium},
     // Bowers and Helgeson fitted H2O-CO2-NaCl fluids from 350 to 600 C and up to 6 kbar.
     .ranged = true,

@@ -23,9 +23,7 @@ inline void Fugacity(int phase, double* xgas, double TK, double PMPa, double Vcm
 // for volumes above 5 cm3/mol (a failed search leaves the slot as it was).
 inline constexpr Geofluid::Model model{
     .search = {.coldAqueousStep = 0.1},
-    .volume = Volume_Duan92,
-    .pressure = Pressure_Duan92,
-    .fugacity = Fugacity,
+    .volume = Volume_Duan92, .pressure = Pressure_Duan92, .fugacity = Fugacity,
     .threshold = 5.0,
 };
 

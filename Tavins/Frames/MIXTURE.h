@@ -132,6 +132,23 @@ double Salt_Root_Fugacity(int /*EoS*/, int phase, double* xgas, double* xsalt, d
     return V;
 }
 
+// The model of a fluid of gases behind the calculations.
+struct Model {
+    VolumeFunction volume = nullptr;
+    PressureFunction pressure = nullptr;
+    TemperatureFunction temperature = nullptr;
+    FugacityFunction fugacity = nullptr;
+};
+
+// What the liquid-vapour engine takes from a program: its fugacity function
+// (Volume_Fugacity), the number of its equation of state (handed through
+// unread), and whether the engine's tables label ethane with two tabs.
+struct Engine {
+    Fugacity_Function fugacity = nullptr;
+    int EoS = 0;
+    bool ethaneTwoTabs = false;
+};
+
 // Steps of a program's own that the shared dialogue runs at fixed points.
 // Every hook may be left empty.
 struct Hooks {
@@ -197,8 +214,9 @@ struct Program {
     // Whether the line that rejects the sum of the fractions ends with a line break.
     bool breakAfterSumError = false;
 
-    // Menu entry (6), which the programs word differently; or, where
-    // `menuItems` is not empty, the menu's lines between its heading and the
+    // The menu: its calculations 1 to `procedures` (seven at most) and Exit
+    // with the next number, entry (6) worded by the program; or, where
+    // `menuItems` is not empty, those lines between its heading and the
     // prompt. The numbers 1 to `procedures` name calculations; any other
     // number runs none.
     std::string homogenisationEntry = "\t(6) Homogenisation conditions";
@@ -247,18 +265,11 @@ struct Program {
     bool saltFugacityLines = false;
 
     // The model; a model of fluids with salts sets `saltModel` instead.
-    VolumeFunction volume = nullptr;
-    PressureFunction pressure = nullptr;
-    TemperatureFunction temperature = nullptr;
-    FugacityFunction fugacity = nullptr;
+    Model model{};
     SaltModel saltModel{};
 
-    // The liquid-vapour engine: the program's fugacity function, the number of
-    // its equation of state (handed through unread), and whether the engine's
-    // tables label ethane with two tabs.
-    Fugacity_Function volumeFugacity = nullptr;
-    int EoS = 0;
-    bool ethaneTwoTabs = false;
+    // The liquid-vapour engine, for a program that offers procedures 6 and 7.
+    Engine engine{};
 
     Hooks hooks{};
 

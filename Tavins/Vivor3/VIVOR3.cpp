@@ -23,14 +23,9 @@ const Mixture::Program vivor3{
     .twoSolutionsHeading = "At least two mathematical solutions for molar volume:",
     .offerNonPositiveSecondRoot = true,
     .liquidVapourWarning = "and pressures lie within the limits of the immiscibility field.",
-    .volume = Volume_Soave,
-    .pressure = Pressure_Soave,
-    .temperature = Temperature_Soave,
-    .fugacity = Fugacity_Soave,
-    .volumeFugacity = Vivor3::Volume_Fugacity,
-    .EoS = 55,
+    .model = {Volume_Soave, Pressure_Soave, Temperature_Soave, Fugacity_Soave},
     // The engine's tables label ethane with two tabs.
-    .ethaneTwoTabs = true,
+    .engine = {.fugacity = Vivor3::Volume_Fugacity, .EoS = 55, .ethaneTwoTabs = true},
 };
 
 }  // namespace

@@ -237,10 +237,7 @@ Mixture::Program Row()
     p.fractionsHeader = "fractions:";
     p.volumeLabel = "Molar Volume = ";
     p.secondSolution = "A second mathematical solution = ";
-    p.volume = Volume;
-    p.pressure = Pressure;
-    p.temperature = Temperature;
-    p.fugacity = Fugacity;
+    p.model = {Volume, Pressure, Temperature, Fugacity};
     return p;
 }
 }  // namespace vdw
