@@ -27,9 +27,9 @@
 //     a fugacity function of the common shape that adds it);
 //   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp: its own
 //     texts (the others are the row's defaults), the gas codes of its
-//     composition, `volume` = Mixture::Root_Volume<Volume_Search>, its
-//     pressure, temperature and fugacity functions, `volumeFugacity` =
-//     Volume_Fugacity and its EoS number; hooks for its own questions
+//     composition, `model` = {Mixture::Root_Volume<Volume_Search>, its
+//     pressure, temperature and fugacity functions}, `engine` =
+//     {Volume_Fugacity, its EoS number}; hooks for its own questions
 //     (Didad9's NaCl molality).
 //
 // What the other geofluid programs take from the mixture dialogue's row
@@ -41,18 +41,18 @@
 //     salinity dialogue (Tavins/Frames/SALINE), menuBreaks, saltModel for its
 //     NaCl-bearing model, volumeLabel, offerNonPositiveSecondRoot,
 //     hooks.noExcessVolume and hooks.noEquilibrium for fluids with NaCl.
-//   - Didad15: packageLine, ruleBreaks, menuItems and procedures (four
-//     calculations), hooks.composition for its two-salt salinity dialogue
+//   - Didad15: packageLine, ruleBreaks, procedures (four calculations),
+//     hooks.composition for its two-salt salinity dialogue
 //     (Tavins/Frames/SALINE), menuBreaks, saltModel with a search by
 //     Searched_Salt_Volume over its salt-bearing model (54 attempts),
 //     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
 //   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuBreaks,
-//     menuItems and procedures, hooks.afterMenu for its mixing-model menu,
+//     procedures (five), hooks.afterMenu for its mixing-model menu,
 //     hooks.procedure for its own molar volume, fugacities and activities;
 //     its Search row also finds the pure gases' volumes near the fluid's
 //     volume.
 //   - Didad12 (volumes in closed form and by the water equation, no search
-//     here): notes, menuItems and procedures, comparisonBelow (every number
+//     here): notes, procedures (three), comparisonBelow (every number
 //     below Exit asks), hooks.procedure for its molar volume and
 //     hooks.afterResult for a missing pressure or temperature.
 //
