@@ -92,49 +92,29 @@ void AfterHomogenisation(double* xgas, double Th, double Ph, double Vh, int slot
     Console::Item(1) << "\tMolar volume Lee & Kesler (1975): " << Vlee << " cc/mol";
 }
 
-Mixture::Program Row()
-{
-    Mixture::Program p;
-    p.programLine = "Program DIDAD11, version 06/02";
-    p.references = {"\t1. Zudivi R, Zezer J, Derudud J (1994) Geochim Cosmo Acta, 58:1073-1082",
-                    "\t2. Zudivi R, Zavuzad ED, Derudud J (1994) Eur J Mineral, 6:753-771"};
-    p.notes = {"Minor modifications of Soave (1972) for liquid-vapour equilibria",
-               "Molar volumes are calculated with Lee & Kesler (1975)"};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
-    p.fluidSystem = {"\tCO2-CH4-N2", "\textra H2O"};
-    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
-    p.components = 4;
-    p.homogenisationEntry = "\t(6) Homogenisation condition";
-    p.secondSolution = "Second mathematical solution = ";
-    p.breakAfterSecondDeviation = true;
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
-    p.twoSolutionsHeading = "At least two mathematical solutions for molar volume:";
-    p.offerNonPositiveSecondRoot = false;
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
-    p.volume = Volume;
-    p.pressure = Pressure;
-    p.temperature = Temperature;
-    p.fugacity = Fugacity;
-    p.volumeFugacity = Didad11::Volume_Fugacity;
-    p.EoS = 63;
+const Mixture::Program didad11{
+    .programLine = "Program DIDAD11, version 06/02",
+    .references = {"\t1. Zudivi R, Zezer J, Derudud J (1994) Geochim Cosmo Acta, 58:1073-1082",
+                   "\t2. Zudivi R, Zavuzad ED, Derudud J (1994) Eur J Mineral, 6:753-771"},
+    .notes = {"Minor modifications of Soave (1972) for liquid-vapour equilibria",
+              "Molar volumes are calculated with Lee & Kesler (1975)"},
+    .fluidSystem = {"\tCO2-CH4-N2", "\textra H2O"},
+    .components = 4,
+    .homogenisationEntry = "\t(6) Homogenisation condition",
+    .secondSolution = "Second mathematical solution = ",
+    .breakAfterSecondDeviation = true,
+    .twoSolutionsHeading = "At least two mathematical solutions for molar volume:",
+    .model = {Volume, Pressure, Temperature, Fugacity},
+    .engine = {Didad11::Volume_Fugacity, 63},
+    .hooks = {.fluidState = FluidState,
+              .pureState = PureState,
+              .afterVolume = AfterVolume,
+              .afterResult = ShowXi,
+              .afterHomogenisation = AfterHomogenisation},
     // Its pressure at a volume sets the interpolation parameter to 1.
-    p.gibbsByFugacity = true;
-    p.hooks.fluidState = FluidState;
-    p.hooks.pureState = PureState;
-    p.hooks.afterVolume = AfterVolume;
-    p.hooks.afterResult = ShowXi;
-    p.hooks.afterHomogenisation = AfterHomogenisation;
-    return p;
-}
-
-const Mixture::Program didad11 = Row();
+    .gibbsByFugacity = true,
+};
 
 }  // namespace
 
-int main()
-{
-    return Console::Run("Didad11", [] { Mixture::Dialogue(didad11); }, Mixture::Closing);
-}
+int main() { return Mixture::Run("Didad11", didad11); }

@@ -112,44 +112,27 @@ bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
     return true;
 }
 
-Mixture::Program Row()
-{
-    Mixture::Program p;
-    p.programLine = "Program DIDAD12, version 06/02";
-    p.references = {"\tSterner SM, Bodnar RJ (1991) Am J Sci, 291:1-54"};
-    p.notes = {"\tpure CO2: Shmonov VM, Shmulovich KI (1974) Dokl Acad Sci, 217:206-209",
-               "\tpure H2O: Haar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables"};
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
-    p.fluidSystem = {"\tH2O-CO2 (at pressures > 200 MPa)"};
-    p.fractionsHeader = "\tamount-of-substance fractions:";
-    p.gasCodes = {0, 1};
-    p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
-                   "\t    and excess molar volume in mixtures",
-                   "\t(2) Pressure at selected V-T conditions",
-                   "\t(3) Temperature at selected P-V conditions",
-                   "\t(4) Exit"};
-    p.procedures = 3;
-    p.comparisonBelow = 4;
-    p.celsiusClose = " \xB0" "C)";
-    p.pressure = Pressure;
-    p.temperature = Temperature;
-    p.hooks.procedure = Procedure;
-    p.hooks.afterResult = Missing_Result;
-    p.explainsMissingResult = true;
+const Mixture::Program didad12{
+    .programLine = "Program DIDAD12, version 06/02",
+    .references = {"\tSterner SM, Bodnar RJ (1991) Am J Sci, 291:1-54"},
+    .notes = {"\tpure CO2: Shmonov VM, Shmulovich KI (1974) Dokl Acad Sci, 217:206-209",
+              "\tpure H2O: Haar L, Gallagher JS, Kell GS (1984) NBS/NRC Steam Tables"},
+    .fluidSystem = {"\tH2O-CO2 (at pressures > 200 MPa)"},
+    .fractionsHeader = "\tamount-of-substance fractions:",
+    .gasCodes = {0, 1},
+    .procedures = 3,
+    .comparisonBelow = 4,
+    .model = {.pressure = Pressure, .temperature = Temperature},
+    .hooks = {.afterResult = Missing_Result, .procedure = Procedure},
     // Sterner and Bodnar measured H2O-CO2 fluids from 400 to 700 C and up to
     // 6 kbar; the banner puts the model above 200 MPa.
-    p.ranged = true;
-    p.range = {400.0, 700.0, 600.0, 200.0};
-    return p;
-}
-
-const Mixture::Program didad12 = Row();
+    .ranged = true,
+    .range = {400.0, 700.0, 600.0, 200.0},
+    .explainsMissingResult = true,
+};
 
 const Mixture::Program& This() { return didad12; }
 
 }  // namespace
 
-int main()
-{
-    return Console::Run("Didad12", [] { Mixture::Dialogue(didad12); }, Mixture::Closing);
-}
+int main() { return Mixture::Run("Didad12", didad12); }

@@ -3,14 +3,14 @@
 #ifndef ROZIZI_TAVINS_DIDAD2_FUGACITY_H
 #define ROZIZI_TAVINS_DIDAD2_FUGACITY_H
 
+#include "Equation_of_state/CHUEH.h"
+#include "Tavins/Frames/MIXTURE.h"
+
 namespace Didad2 {
 
-// Molar volume (cm3/mol) of the phase at slot `phase` of the fluid `xgas` at
-// TK (K) and PMPa (MPa): the largest root of the cubic for the vapour (slot
-// 1), the smallest for every other slot (the liquid). Stores each gas's
-// fugacity coefficient and fugacity at that slot. 0.0, storing nothing, when
-// TK or PMPa is not positive. `EoS` and the salt fractions `nix` are not read.
-double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa);
+// The cubic's largest root for the vapour (slot 1), its smallest for the
+// liquid, with each gas's fugacity coefficient and fugacity at that slot.
+inline constexpr Fugacity_Function Volume_Fugacity = Mixture::Root_Fugacity<Volume_Chueh, Fugacity_Chueh>;
 
 }  // namespace Didad2
 

@@ -13,7 +13,6 @@
 #include "Equation_of_state/BELONOSH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad23/FUGACITY.h"
-#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Thermodynamic_model/GEXCESS.h"
 
@@ -261,48 +260,30 @@ bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)
     }
 }
 
-Mixture::Program Row()
-{
-    Mixture::Program p = Geofluid::Shared_Texts();
-    p.programLine = "Program DIDAD23, version 06/02";
-    p.packageLine = "ROZIZI: package of computer programs for fluid inclusion studies";
-    p.references = {"\t1. Belonoshko A, Saxena SK (1991a) Geochim Cosmochim Acta, 55:381-387.",
-                    "\t2. Belonoshko A, Saxena SK (1991b) Geochim Cosmochim Acta, 55:3191-3208."};
-    p.title = "Calculation of PVT properties of pure fluids :";
-    p.fluidSystem = {"\tH2O, CO2, CH4, H2, O2, and CO"};
-    p.systemNotes = {"Extra:\t(1) arbitrary mixing rules, corresponding state (Zodezu)",
-                     "\t\t(2) combination Excess energy function (van Laar) and Lattice theory"};
-    p.ruleBreaks = 1;
-    p.gasCodes = {0, 1, 2, 7, 8, 9};
-    p.breakAfterSumError = true;
-    p.menuItems = {"\t(1) Molar volume (density) at selected P-T conditions",
-                   "\t    and excess molar volume in mixtures",
-                   "\t(2) Pressure at selected V-T conditions",
-                   "\t(3) Temperature at selected P-V conditions",
-                   "\t(4) Fugacity and coefficients",
-                   "\t(5) Activity and coefficients",
-                   "\t(6) Exit"};
-    p.menuBreaks = 1;
-    p.procedures = 5;
-    p.volume = Geofluid::Root<Didad23::Volume_Search>;
-    p.pressure = Pressure;
-    p.temperature = Temperature;
-    p.hooks.afterMenu = Mixing_Model;
-    p.hooks.procedure = Procedure;
+const Mixture::Program didad23{
+    .programLine = "Program DIDAD23, version 06/02",
+    .packageLine = "ROZIZI: package of computer programs for fluid inclusion studies",
+    .references = {"\t1. Belonoshko A, Saxena SK (1991a) Geochim Cosmochim Acta, 55:381-387.",
+                   "\t2. Belonoshko A, Saxena SK (1991b) Geochim Cosmochim Acta, 55:3191-3208."},
+    .title = "Calculation of PVT properties of pure fluids :",
+    .fluidSystem = {"\tH2O, CO2, CH4, H2, O2, and CO"},
+    .systemNotes = {"Extra:\t(1) arbitrary mixing rules, corresponding state (Zodezu)",
+                    "\t\t(2) combination Excess energy function (van Laar) and Lattice theory"},
+    .ruleBreaks = 1,
+    .gasCodes = {0, 1, 2, 7, 8, 9},
+    .breakAfterSumError = true,
+    .procedures = 5,
+    .menuBreaks = 1,
+    .model = {Mixture::Root_Volume<Didad23::Volume_Search>, Pressure, Temperature},
+    .hooks = {.afterMenu = Mixing_Model, .procedure = Procedure},
     // Belonoshko and Saxena fitted their equation to molecular dynamics
     // between 400 and 4000 K and from 5 to 1000 kbar.
-    p.ranged = true;
-    p.range = {126.85, 3726.85, 100000.0, 500.0};
-    return p;
-}
-
-const Mixture::Program didad23 = Row();
+    .ranged = true,
+    .range = {126.85, 3726.85, 100000.0, 500.0},
+};
 
 const Mixture::Program& This() { return didad23; }
 
 }  // namespace
 
-int main()
-{
-    return Console::Run("Didad23", [] { Mixture::Dialogue(didad23); }, Mixture::Closing);
-}
+int main() { return Mixture::Run("Didad23", didad23); }

@@ -13,20 +13,9 @@ double Vpure[10] = {};
 
 namespace {
 
-Geofluid::Search Search()
-{
-    Geofluid::Search s;
-    s.vapourStart = 800.0;
-    s.vapourStep = 15.0;
-    s.liquidStart = 15.0;
-    s.liquidStep = 0.2;
-    // No colder, denser water side: the same step for every fluid.
-    s.coldAqueousStep = 0.2;
-    s.attempts = 54;
-    return s;
-}
-
-const Geofluid::Search search = Search();
+// The liquid side starts at 15 cm3/mol and walks up by 0.2 cm3/mol for every
+// fluid (no colder, denser water side); at most 54 starts.
+const Geofluid::Search search{.liquidStart = 15.0, .liquidStep = 0.2, .coldAqueousStep = 0.2, .attempts = 54};
 
 // The stable volume of the fluid near the volume `first`: the root that the
 // equation's search reaches from `first` when it is a stable one (or else the

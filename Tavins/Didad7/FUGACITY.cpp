@@ -51,12 +51,4 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
     return result;
 }
 
-double Volume_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
-{
-    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    const double result = Volume_Search(phase, xgas, TK, PMPa);
-    Fugacity_Lee(phase, xgas, TK, PMPa, result);
-    return result;
-}
-
 }  // namespace Didad7

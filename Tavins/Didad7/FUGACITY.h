@@ -4,6 +4,9 @@
 #ifndef ROZIZI_TAVINS_DIDAD7_FUGACITY_H
 #define ROZIZI_TAVINS_DIDAD7_FUGACITY_H
 
+#include "Equation_of_state/LEE.h"
+#include "Tavins/Frames/MIXTURE.h"
+
 namespace Didad7 {
 
 // Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K) and
@@ -21,7 +24,7 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 // that slot (coefficient 1 and fugacity 0 when the search fails). 0.0,
 // storing nothing, when TK or PMPa is not positive. `EoS` and the salt
 // fractions `nix` are not read.
-double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa);
+inline constexpr Fugacity_Function Volume_Fugacity = Mixture::Phase_Fugacity<Volume_Search, Fugacity_Lee>;
 
 }  // namespace Didad7
 

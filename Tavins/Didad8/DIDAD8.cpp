@@ -11,27 +11,19 @@
 #include "Equation_of_state/BOWERS.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad8/FUGACITY.h"
-#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Tavins/Frames/SALINE.h"
 
 namespace {
 
-Saline::System Salts()
-{
-    Saline::System s;
-    s.weightEntry = "\t(2) Mass% (H2O-NaCl)";
-    s.molalityEntry = "\t(3) Molality (H2O-NaCl)";
-    s.weightWarning = {"\tWarning: do not exceed eutectic value = 23.2 mass%"};
-    s.molalityWarning = {"\tWarning: do not exceed eutectic value = 5.167 mol"};
-    s.salts = {{&NaCl, 0, "\tMass% NaCl = ", "\tMolality (mole NaCl / kgH2O) = ", "\tx(NaCl) = "}};
-    s.gasCodes = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    s.listAbsentSalts = true;
-    s.breakAfterShares = true;
-    return s;
-}
-
-const Saline::System salts = Salts();
+const Saline::System salts{
+    .weightEntry = "\t(2) Mass% (H2O-NaCl)",
+    .molalityEntry = "\t(3) Molality (H2O-NaCl)",
+    .weightWarning = {"\tWarning: do not exceed eutectic value = 23.2 mass%"},
+    .molalityWarning = {"\tWarning: do not exceed eutectic value = 5.167 mol"},
+    .salts = {{&NaCl, 0, "\tMass% NaCl = ", "\tMolality (mole NaCl / kgH2O) = ", "\tx(NaCl) = "}},
+    .gasCodes = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+};
 Saline::Salinity salinity;
 
 void Composition(double* xgas, double* xsalt) { Saline::Composition(salts, salinity, xgas, xsalt); }
@@ -48,38 +40,24 @@ bool No_Equilibrium(double* /*xgas*/, double* xsalt)
     return true;
 }
 
-Mixture::Program Row()
-{
-    Mixture::Program p = Geofluid::Shared_Texts();
-    p.programLine = "Program DIDAD8, version 06/02";
-    p.references = {"\t1. Bowers TS, Helgeson HC (1983) Geochim Cosmochim Acta, 47:1247-1275."};
-    p.fluidSystem = {"\tH2O-CO2-CH4-N2-C2H6-H2S-NH3-H2-O2-CO + NaCl"};
-    p.systemNotes = {"Excess molar volumes can not be calculated for NaCl bearing solutions!"};
-    p.menuBreaks = 1;
-    p.volumeLabel = "Calculated Molar Volume = ";
-    p.secondSolution = "Second mathematical solution = ";
-    p.twoSolutionsHeading = "At least two mathematical solutions for molar volume:";
-    p.offerNonPositiveSecondRoot = true;
-    p.saltModel.volume = Volume_Bowers;
-    p.saltModel.pressure = Pressure_Bowers;
-    p.saltModel.temperature = Temperature_Bowers;
-    p.saltModel.fugacity = Fugacity_Bowers;
-    p.volumeFugacity = Didad8::Volume_Fugacity;
-    p.EoS = 10;
-    p.hooks.composition = Composition;
-    p.hooks.noExcessVolume = Salty;
-    p.hooks.noEquilibrium = No_Equilibrium;
+const Mixture::Program didad8{
+    .programLine = "Program DIDAD8, version 06/02",
+    .references = {"\t1. Bowers TS, Helgeson HC (1983) Geochim Cosmochim Acta, 47:1247-1275."},
+    .fluidSystem = {"\tH2O-CO2-CH4-N2-C2H6-H2S-NH3-H2-O2-CO + NaCl"},
+    .systemNotes = {"Excess molar volumes can not be calculated for NaCl bearing solutions!"},
+    .menuBreaks = 1,
+    .volumeLabel = "Calculated Molar Volume = ",
+    .secondSolution = "Second mathematical solution = ",
+    .twoSolutionsHeading = "At least two mathematical solutions for molar volume:",
+    .offerNonPositiveSecondRoot = true,
+    .saltModel = {Volume_Bowers, Pressure_Bowers, Temperature_Bowers, Fugacity_Bowers},
+    .engine = {Didad8::Volume_Fugacity, 10},
+    .hooks = {.composition = Composition, .noExcessVolume = Salty, .noEquilibrium = No_Equilibrium},
     // Bowers and Helgeson fitted H2O-CO2-NaCl fluids from 350 to 600 C and up to 6 kbar.
-    p.ranged = true;
-    p.range = {350.0, 600.0, 600.0};
-    return p;
-}
-
-const Mixture::Program didad8 = Row();
+    .ranged = true,
+    .range = {350.0, 600.0, 600.0},
+};
 
 }  // namespace
 
-int main()
-{
-    return Console::Run("Didad8", [] { Mixture::Dialogue(didad8); }, Mixture::Closing);
-}
+int main() { return Mixture::Run("Didad8", didad8); }

@@ -4,6 +4,9 @@
 #ifndef ROZIZI_TAVINS_DIDAD8_FUGACITY_H
 #define ROZIZI_TAVINS_DIDAD8_FUGACITY_H
 
+#include "Equation_of_state/BOWERS.h"
+#include "Tavins/Frames/MIXTURE.h"
+
 namespace Didad8 {
 
 // Molar volume (cm3/mol) of the phase at slot `phase` of the fluid `xgas`
@@ -12,7 +15,7 @@ namespace Didad8 {
 // (slot 2), with each gas's fugacity coefficient and fugacity stored at the
 // slot (coefficient 1 and fugacity 0 where the root is not real). 0.0,
 // storing nothing, when TK or PMPa is not positive. `EoS` is not read.
-double Volume_Fugacity(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa);
+inline constexpr Fugacity_Function Volume_Fugacity = Mixture::Salt_Root_Fugacity<Volume_Bowers, Fugacity_Bowers>;
 
 }  // namespace Didad8
 

@@ -7,7 +7,6 @@
 #include "Equation_of_state/DUAN92.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad9/FUGACITY.h"
-#include "Tavins/Frames/GEOFLUID.h"
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace {
@@ -24,35 +23,23 @@ void Molality(double* xgas, double* /*xsalt*/)
 // against them.
 bool Salty(double* /*xgas*/, double* /*xsalt*/) { return NaCl.Molality > 0.0; }
 
-Mixture::Program Row()
-{
-    Mixture::Program p = Geofluid::Shared_Texts();
-    p.programLine = "Program DIDAD9, version 06/02";
-    p.references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2605-2617.",
-                    "\t2. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2619-2631.",
-                    "\t3. Duan Z, Moller N, Weare JH (1996) Chemical Geology, 130:15-20."};
-    p.fluidSystem = {"\tH2O-CO2-CH4-H2S", "\tadditional: low salinity NaCl for H2O-H2S solutions"};
-    p.systemNotes = {"\tNo mixing parameters for CO2-CH4-H2S"};
-    p.gasCodes = {0, 1, 2, 5};
-    p.volume = Didad9::Volume_Root;
-    p.pressure = Pressure_Duan92;
-    p.temperature = Temperature_Duan92;
-    p.fugacity = Didad9::Fugacity;
-    p.volumeFugacity = Didad9::Volume_Fugacity;
-    p.EoS = 17;
-    p.hooks.afterComposition = Molality;
-    p.hooks.noExcessVolume = Salty;
+const Mixture::Program didad9{
+    .programLine = "Program DIDAD9, version 06/02",
+    .references = {"\t1. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2605-2617.",
+                   "\t2. Duan Z, Moller N, Weare JH (1992) Geochim Cosmo Acta, 56:2619-2631.",
+                   "\t3. Duan Z, Moller N, Weare JH (1996) Chemical Geology, 130:15-20."},
+    .fluidSystem = {"\tH2O-CO2-CH4-H2S", "\tadditional: low salinity NaCl for H2O-H2S solutions"},
+    .systemNotes = {"\tNo mixing parameters for CO2-CH4-H2S"},
+    .gasCodes = {0, 1, 2, 5},
+    .model = {Mixture::Root_Volume<Didad9::Volume_Search>, Pressure_Duan92, Temperature_Duan92,
+              Didad9::Fugacity},
+    .engine = {Didad9::Volume_Fugacity, 17},
+    .hooks = {.afterComposition = Molality, .noExcessVolume = Salty},
     // Duan, Moller and Weare fitted the pure fluids from 0 to 1000 C and up to 8000 bar.
-    p.ranged = true;
-    p.range = {0.0, 1000.0, 800.0};
-    return p;
-}
-
-const Mixture::Program didad9 = Row();
+    .ranged = true,
+    .range = {0.0, 1000.0, 800.0},
+};
 
 }  // namespace
 
-int main()
-{
-    return Console::Run("Didad9", [] { Mixture::Dialogue(didad9); }, Mixture::Closing);
-}
+int main() { return Mixture::Run("Didad9", didad9); }

@@ -3,29 +3,39 @@
 #ifndef ROZIZI_TAVINS_DIDAD9_FUGACITY_H
 #define ROZIZI_TAVINS_DIDAD9_FUGACITY_H
 
+#include "Equation_of_state/DUAN92.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/GEOFLUID.h"
+
 namespace Didad9 {
-
-// Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)
-// and PMPa (MPa), searched from the vapour side (phase 1, from 800 cm3/mol
-// down) or the liquid side (phase 2, from 12 cm3/mol up, in steps of
-// 0.1 cm3/mol for an aqueous fluid below 358.15 K); 0.0 when none is found.
-double Volume_Search(int phase, double* xgas, double TK, double PMPa);
-
-// The root the mixture dialogue asks for: `what` 2 the vapour-side volume,
-// any other `what` the liquid-side volume.
-double Volume_Root(int what, double* xgas, double TK, double PMPa);
 
 // Fugacity coefficients and fugacities of the fluid at slot `phase`, the
 // liquid slot 2 with the salting-out of H2S by the NaCl molality the user
 // typed (the NaCl record's Molality).
-void Fugacity(int phase, double* xgas, double TK, double PMPa, double Vcm);
+inline void Fugacity(int phase, double* xgas, double TK, double PMPa, double Vcm)
+{
+    Fugacity_Duan92(phase, xgas, NaCl.Molality, TK, PMPa, Vcm);
+}
+
+// The liquid side starts at 12 cm3/mol and walks up by 1 cm3/mol, by
+// 0.1 cm3/mol for an aqueous fluid below 358.15 K; the vapour side starts at
+// 800 cm3/mol and walks down by 15 cm3/mol. The callback stores fugacities
+// for volumes above 5 cm3/mol (a failed search leaves the slot as it was).
+inline constexpr Geofluid::Model model{
+    .search = {.coldAqueousStep = 0.1},
+    .volume = Volume_Duan92, .pressure = Pressure_Duan92, .fugacity = Fugacity,
+    .threshold = 5.0,
+};
+
+// Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)
+// and PMPa (MPa), searched from the vapour side (phase 1) or the liquid side
+// (phase 2); 0.0 when none is found.
+inline constexpr Geofluid::SearchFunction Volume_Search = Geofluid::Searched_Volume<model>;
 
 // Molar volume (cm3/mol) of the phase at slot `phase` (2 liquid, 1 vapour),
 // searched from that side, with each gas's fugacity coefficient and fugacity
-// stored at the slot for volumes above 5 cm3/mol (a failed search leaves the
-// slot as it was). 0.0, storing nothing, when TK or PMPa is not positive.
-// `EoS` and the salt fractions `nix` are not read.
-double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa);
+// stored at the slot. 0.0, storing nothing, when TK or PMPa is not positive.
+inline constexpr Fugacity_Function Volume_Fugacity = Geofluid::Searched_Fugacity<model>;
 
 }  // namespace Didad9
 

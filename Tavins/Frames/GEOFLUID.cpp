@@ -112,22 +112,6 @@ double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, doub
 
 }  // namespace
 
-Mixture::Program Shared_Texts()
-{
-    Mixture::Program p;
-    p.title = "Calculations of PVTX properties of fluid mixtures :";
-    p.fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
-    p.homogenisationEntry = "\t(6) Homogenisation conditions";
-    p.secondSolution = "A second mathematical solution = ";
-    p.celsiusClose = " \xB0" "C)";
-    p.pairHeading = "Select a pair of fixed parameter:";
-    p.pairPrompt = "\t\t\t\t\t\tchoose number: ";
-    p.twoSolutionsHeading = "At least two mathematical solution for molar volume:";
-    p.liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
-    p.liquidVapourBreaks = 1;
-    return p;
-}
-
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 {
     // Towards large volumes, up to where the fluid is nearly an ideal gas
@@ -236,6 +220,14 @@ double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, doub
     const double V = search(phase, xgas, TK, PMPa);
     if (V > threshold) fugacity(phase, xgas, TK, PMPa, V);
     return V;
+}
+
+double Volume_Search(const SaltModel& model, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    return Stable_Volume(
+        model.search, phase, xgas[0] > 0.0, TK, PMPa,
+        [&](double first) { return model.volume(first, xgas, xsalt, TK, PMPa); },
+        [&](double Vcm) { return model.pressure(xgas, xsalt, TK, Vcm); });
 }
 
 }  // namespace Geofluid

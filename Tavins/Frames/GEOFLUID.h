@@ -16,41 +16,43 @@
 //   - its model: Pressure_X(xgas, TK, Vcm), Volume_X(first, xgas, TK, PMPa)
 //     (the model's secant search from a start volume), Temperature_X and
 //     Fugacity_X, in Equation_of_state/;
-//   - a Search row: the start volumes and steps of its stable-root search;
-//   - Tavins/<Program>/FUGACITY.cpp, in the program's namespace:
-//       double Volume_Search(int phase, double* xgas, double TK, double PMPa)
-//           { return Geofluid::Volume_Search(search, Volume_X, Pressure_X, phase, xgas, TK, PMPa); }
-//       double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa)
-//           { return Geofluid::Volume_Fugacity(Volume_Search, Fugacity_X, threshold, phase, xgas, TK, PMPa); }
-//     (a model with extra arguments, such as a salt composition or a NaCl
-//     molality, wraps them in a function of the same shape);
-//   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp, started from
-//     Geofluid::Shared_Texts(), with its own texts, the gas codes of its
-//     composition, `volume` = Geofluid::Root<Volume_Search>, its pressure,
-//     temperature and fugacity functions, `volumeFugacity` = Volume_Fugacity
-//     and its EoS number; hooks for its own questions (Didad9's NaCl molality).
+//   - Tavins/<Program>/FUGACITY.h, in the program's namespace: its Model row
+//     (the start volumes and steps of its stable-root search, the model's
+//     functions and the threshold of its callback) and the names of the
+//     functions the frame makes of it,
+//       inline constexpr Geofluid::Model model{...};
+//       inline constexpr Geofluid::SearchFunction Volume_Search = Geofluid::Searched_Volume<model>;
+//       inline constexpr Fugacity_Function Volume_Fugacity = Geofluid::Searched_Fugacity<model>;
+//     (a model with an extra argument, such as Didad9's NaCl molality, names
+//     a fugacity function of the common shape that adds it);
+//   - a Mixture::Program row in Tavins/<Program>/<PROGRAM>.cpp: its own
+//     texts (the others are the row's defaults), the gas codes of its
+//     composition, `model` = {Mixture::Root_Volume<Volume_Search>, its
+//     pressure, temperature and fugacity functions}, `engine` =
+//     {Volume_Fugacity, its EoS number}; hooks for its own questions
+//     (Didad9's NaCl molality).
 //
 // What the other geofluid programs take from the mixture dialogue's row
 // (Tavins/Frames/MIXTURE.h) besides their texts:
-//   - Didad6 and Didad10: like Didad9, with their own Search rows and callback
-//     thresholds (Didad6 none: everyVolume stores after every search, a
-//     failed one included); Didad10 sets referenceOnRootSide.
+//   - Didad6 and Didad10: like Didad9, with their own Model rows (Didad6 no
+//     callback threshold: everyVolume stores after every search, a failed
+//     one included); Didad10 sets referenceOnRootSide.
 //   - Didad8 (roots from its cubic, no search here): hooks.composition for its
 //     salinity dialogue (Tavins/Frames/SALINE), menuBreaks, saltModel for its
 //     NaCl-bearing model, volumeLabel, offerNonPositiveSecondRoot,
 //     hooks.noExcessVolume and hooks.noEquilibrium for fluids with NaCl.
-//   - Didad15: packageLine, ruleBreaks, menuItems and procedures (four
-//     calculations), hooks.composition for its two-salt salinity dialogue
+//   - Didad15: packageLine, ruleBreaks, procedures (four calculations),
+//     hooks.composition for its two-salt salinity dialogue
 //     (Tavins/Frames/SALINE), menuBreaks, saltModel with a search by
-//     Stable_Volume over its salt-bearing model (54 attempts),
+//     Searched_Salt_Volume over its salt-bearing model (54 attempts),
 //     breakAfterFirstDeviation, excessWithPureSalts, saltFugacityLines.
 //   - Didad23: packageLine, ruleBreaks, breakAfterSumError, menuBreaks,
-//     menuItems and procedures, hooks.afterMenu for its mixing-model menu,
+//     procedures (five), hooks.afterMenu for its mixing-model menu,
 //     hooks.procedure for its own molar volume, fugacities and activities;
 //     its Search row also finds the pure gases' volumes near the fluid's
 //     volume.
 //   - Didad12 (volumes in closed form and by the water equation, no search
-//     here): notes, menuItems and procedures, comparisonBelow (every number
+//     here): notes, procedures (three), comparisonBelow (every number
 //     below Exit asks), hooks.procedure for its molar volume and
 //     hooks.afterResult for a missing pressure or temperature.
 //
@@ -63,12 +65,6 @@
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace Geofluid {
-
-// A mixture-dialogue row with the texts the geofluid programs share: the
-// title, the header of the fractions, menu entry (6), the second-root and
-// two-roots texts, the fixed-pair menu, the Celsius unit and the warning of
-// the liquid-vapour split. A program sets its own texts, model and EoS number.
-Mixture::Program Shared_Texts();
 
 // Start volumes and steps of the stable-root search (cm3/mol).
 struct Search {
@@ -126,18 +122,6 @@ using FugacityFunction = void (*)(int phase, double* xgas, double TK, double PMP
 double Volume_Search(const Search& search, VolumeFunction volume, PressureFunction pressure,
                      int phase, double* xgas, double TK, double PMPa);
 
-// The search side of a root that the mixture dialogue asks for: `what` 2 (its
-// largest, vapour-side root) is phase 1, any other `what` phase 2.
-inline int Side(int what) { return what == 2 ? 1 : 2; }
-
-// The mixture dialogue's volume function of a program whose stable-root
-// search is `search`: the root `what` from the side Side(what).
-template <double (*search)(int phase, double* xgas, double TK, double PMPa)>
-double Root(int what, double* xgas, double TK, double PMPa)
-{
-    return search(Side(what), xgas, TK, PMPa);
-}
-
 // Whether a root lies between the spinodals of a loop of its isotherm (and is
 // no phase): the pressure of the isotherm at TK, the root Vcm. Scans the
 // isotherm towards large volumes for a rise of the pressure (the loop); if
@@ -153,10 +137,55 @@ bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm);
 // `everyVolume` the fugacities are stored for every volume the search returns,
 // a failed search (0) included: the model then stores its values for a state
 // it cannot evaluate. 0.0, storing nothing, when TK or PMPa is not positive.
-const double everyVolume = -1.0;
+constexpr double everyVolume = -1.0;
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),
                        FugacityFunction fugacity, double threshold, int phase, double* xgas,
                        double TK, double PMPa);
+
+// A program's stable-root search: molar volume of the fluid `xgas` at TK (K)
+// and PMPa (MPa) from the side of `phase` (1 vapour, 2 liquid).
+using SearchFunction = double (*)(int phase, double* xgas, double TK, double PMPa);
+
+// A geofluid program's model as its searches and its callback take it: the
+// start volumes and steps of its stable-root search, the model's secant
+// search, pressure and fugacity function, and the volume above which its
+// callback stores fugacities (everyVolume: after every search).
+struct Model {
+    Search search{};
+    VolumeFunction volume = nullptr;
+    PressureFunction pressure = nullptr;
+    FugacityFunction fugacity = nullptr;
+    double threshold = everyVolume;
+};
+
+// The program's stable-root search and its fugacity function for the
+// equilibrium engines (Fugacity_Function; `EoS` and the salt fractions are
+// not read), made from its Model row.
+template <const Model& model>
+double Searched_Volume(int phase, double* xgas, double TK, double PMPa)
+{
+    return Volume_Search(model.search, model.volume, model.pressure, phase, xgas, TK, PMPa);
+}
+template <const Model& model>
+double Searched_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
+{
+    return Volume_Fugacity(Searched_Volume<model>, model.fugacity, model.threshold, phase, xgas, TK, PMPa);
+}
+
+// The same search on a model of fluids with salts: beside the gas fractions
+// `xgas` the salt fractions `xsalt` of the whole fluid (Didad15's
+// Anderko-Pitzer model); `aqueous` as for Stable_Volume from xgas[0] > 0.
+struct SaltModel {
+    Search search{};
+    double (*volume)(double first, double* xgas, double* xsalt, double TK, double PMPa) = nullptr;
+    double (*pressure)(double* xgas, double* xsalt, double TK, double Vcm) = nullptr;
+};
+double Volume_Search(const SaltModel& model, int phase, double* xgas, double* xsalt, double TK, double PMPa);
+template <const SaltModel& model>
+double Searched_Salt_Volume(int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    return Volume_Search(model, phase, xgas, xsalt, TK, PMPa);
+}
 
 }  // namespace Geofluid
 

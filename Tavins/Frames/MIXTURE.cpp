@@ -1,5 +1,6 @@
 #include "Tavins/Frames/MIXTURE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <utility>
@@ -139,18 +140,18 @@ struct Pass {
     double Volume(int what, double* xgas, double* xsalt, double T, double P) const
     {
         const SaltModel& m = program.saltModel;
-        return Usable(m.volume ? m.volume(what, xgas, xsalt, T, P) : program.volume(what, xgas, T, P));
+        return Usable(m.volume ? m.volume(what, xgas, xsalt, T, P) : program.model.volume(what, xgas, T, P));
     }
     double PressureOf(double T, double V)
     {
         const SaltModel& m = program.saltModel;
-        return Usable(m.pressure ? m.pressure(bulk, salt, T, V) : program.pressure(bulk, T, V));
+        return Usable(m.pressure ? m.pressure(bulk, salt, T, V) : program.model.pressure(bulk, T, V));
     }
     double TemperatureOf(double first, double P, double V)
     {
         const SaltModel& m = program.saltModel;
         return Usable(m.temperature ? m.temperature(first, bulk, salt, P, V)
-                                    : program.temperature(first, bulk, P, V));
+                                    : program.model.temperature(first, bulk, P, V));
     }
     void Fugacity(int slot, double* xgas, double* xsalt, double T, double P, double V) const
     {
@@ -158,7 +159,7 @@ struct Pass {
         if (m.fugacity)
             m.fugacity(slot, xgas, xsalt, T, P, V);
         else
-            program.fugacity(slot, xgas, T, P, V);
+            program.model.fugacity(slot, xgas, T, P, V);
     }
 
     // Deviation of a calculated (positive) value from the experimental one, in
@@ -245,15 +246,20 @@ void Pass::Menu()
         for (std::size_t i = 0; i < program.menuItems.size(); ++i)
             Console::Item(i == 0 ? 2 : 1) << program.menuItems[i];
     } else {
-        Console::Item(2) << "\t(1) Molar volume (density) at selected P-T conditions";
-        Console::Item(1) << "\t    and excess molar volume in mixtures";
-        Console::Item(1) << "\t(2) Pressure at selected V-T conditions";
-        Console::Item(1) << "\t(3) Temperature at selected P-V conditions";
-        Console::Item(1) << "\t(4) Fugacity and coefficients";
-        Console::Item(1) << "\t(5) Activity and coefficients";
-        Console::Item(1) << program.homogenisationEntry;
-        Console::Item(1) << "\t(7) Liquid-Vapour equilibrium";
-        Console::Item(1) << "\t(8) Exit";
+        // The program's calculations, 1 to `procedures` of these, then Exit.
+        const std::string entries[7] = {"\t(1) Molar volume (density) at selected P-T conditions",
+                                        "\t(2) Pressure at selected V-T conditions",
+                                        "\t(3) Temperature at selected P-V conditions",
+                                        "\t(4) Fugacity and coefficients",
+                                        "\t(5) Activity and coefficients",
+                                        program.homogenisationEntry,
+                                        "\t(7) Liquid-Vapour equilibrium"};
+        const int last = std::clamp(program.procedures, 0, 7);
+        for (int i = 0; i < last; ++i) {
+            Console::Item(i == 0 ? 2 : 1) << entries[i];
+            if (i == 0) Console::Item(1) << "\t    and excess molar volume in mixtures";
+        }
+        Console::Item(last == 0 ? 2 : 1) << "\t(" << last + 1 << ") Exit";
     }
     methode = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
 }
@@ -323,7 +329,7 @@ bool Pass::LiquidStable(double Vvapour, double Vliquid)
         for (int i = 0; i <= n && std::isfinite(sum); ++i) {
             const double V = std::exp(a + i * h);
             const double P = program.saltModel.pressure ? program.saltModel.pressure(bulk, salt, TK, V)
-                                                        : program.pressure(bulk, TK, V);
+                                                        : program.model.pressure(bulk, TK, V);
             sum += (i == 0 || i == n ? 1.0 : (i % 2 ? 4.0 : 2.0)) * (PMPa - P) * V;
         }
         if (std::isfinite(sum)) return sum > 0.0;
@@ -572,7 +578,7 @@ void Pass::Activities()
 // What the liquid-vapour engine takes from the program's row.
 void Pass::EngineSettings() const
 {
-    Lvequil::Set_Ethane_Label_Two_Tabs(program.ethaneTwoTabs);
+    Lvequil::Set_Ethane_Label_Two_Tabs(program.engine.ethaneTwoTabs);
 }
 
 // Procedure (6): the homogenisation pressure at a typed temperature, or the
@@ -604,7 +610,7 @@ void Pass::Homogenisation()
     bool solved = true;
     if (TP == 0 || TP == 1) {
         EngineSettings();
-        BubbleDew_Point(program.volumeFugacity, TP == 0 ? 1 : 0, program.EoS, 2, 1, bulk, empty,
+        BubbleDew_Point(program.engine.fugacity, TP == 0 ? 1 : 0, program.engine.EoS, 2, 1, bulk, empty,
                         &Th, &Ph, mode);
         solved = Lvequil::Solution_Found();
     }
@@ -637,7 +643,7 @@ void Pass::LiquidVapour()
     Plv = Console::AskNumber(breaks, "First pressure estimation (MPa) = ");
     Frac = Console::AskNumber(breaks, "First volume fraction estimation of vapour (default=0.5) = ");
     EngineSettings();
-    LiqVap_Equilibrium(program.volumeFugacity, program.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
+    LiqVap_Equilibrium(program.engine.fugacity, program.engine.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
 }
 
 }  // namespace
@@ -700,6 +706,11 @@ void Dialogue(const Program& program)
     default: break;   // a number that names no calculation: straight to the end
     }
     Closing();
+}
+
+int Run(const char* name, const Program& program)
+{
+    return Console::Run(name, [&program] { Dialogue(program); }, Closing);
 }
 
 void Closing()

@@ -10,14 +10,17 @@
 //       and (7) the liquid-vapour split at a fixed bulk molar volume, the last
 //       two through the liquid-vapour engine.
 //
-// The dialogue is one function over a table row per program: the texts in
-// which the programs differ, the model functions behind the calculations, the
-// model's constants and, where a program does something of its own, a small
-// hook. A program's driver is its row and a main() of the form
+// The dialogue is one function over a row per program: the texts in which
+// the program differs from the texts most programs share (the defaults of
+// Program), the model functions behind the calculations, the model's
+// constants and, where a program does something of its own, a small hook. A
+// program's driver is its row, one designated initializer, and
 //
-//     int main() { return Console::Run("Didad4", body, Mixture::Closing); }
+//     int main() { return Mixture::Run("Didad4", didad4); }
 //
-// where the body calls Mixture::Dialogue(row).
+// The fugacity function that the liquid-vapour engine calls back is made here
+// from the model's functions (Root_Fugacity, Phase_Fugacity): a program names
+// it in its FUGACITY.h, where the tests and benchmarks also find it.
 #ifndef ROZIZI_TAVINS_FRAMES_MIXTURE_H
 #define ROZIZI_TAVINS_FRAMES_MIXTURE_H
 
@@ -51,11 +54,99 @@ using FugacityFunction = void (*)(int phase, double* xgas, double TK, double PMP
 // the gas fractions `xgas` the salt fractions `xsalt` of the whole fluid, ten
 // by salt code (NaCl, KCl, CaCl2, MgCl2, ...). The dialogue hands a pure gas
 // `empty` as its salts, and a pure salt `empty` as its gases.
+using SaltVolumeFunction = double (*)(int what, double* xgas, double* xsalt, double TK, double PMPa);
+using SaltFugacityFunction = void (*)(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm);
 struct SaltModel {
-    double (*volume)(int what, double* xgas, double* xsalt, double TK, double PMPa) = nullptr;
+    SaltVolumeFunction volume = nullptr;
     double (*pressure)(double* xgas, double* xsalt, double TK, double Vcm) = nullptr;
     double (*temperature)(double first, double* xgas, double* xsalt, double PMPa, double Vcm) = nullptr;
-    void (*fugacity)(int phase, double* xgas, double* xsalt, double TK, double PMPa, double Vcm) = nullptr;
+    SaltFugacityFunction fugacity = nullptr;
+};
+
+// Molar volume (cm3/mol) of the phase at slot `phase` of the fluid `xgas` at
+// TK (K) and PMPa (MPa), slot 1 the vapour and 2 the liquid; 0.0 when the
+// model has none.
+using PhaseVolumeFunction = double (*)(int phase, double* xgas, double TK, double PMPa);
+
+// The root of a volume function that belongs to the phase at slot `phase`:
+// the largest (`what` 2) for the vapour at slot 1, the smallest (`what` 0)
+// for every other slot, the liquid.
+constexpr int Root_Of(int phase) { return phase == 1 ? 2 : 0; }
+
+// The liquid-vapour engine's fugacity function on a model: the molar volume
+// of the phase at slot `phase` by `volume`, and the fugacity coefficient and
+// fugacity of every component of the model stored at that slot by `fugacity`
+// for that volume, whatever it is (a failed search's 0.0 included: the model
+// then stores its values for a state it cannot evaluate). 0.0, storing
+// nothing, when TK or PMPa is not positive. `EoS` and the salt fractions
+// `nix` are not read.
+template <PhaseVolumeFunction volume, FugacityFunction fugacity>
+double Phase_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    const double V = volume(phase, xgas, TK, PMPa);
+    fugacity(phase, xgas, TK, PMPa, V);
+    return V;
+}
+
+// The phase whose volume is the root `what` of the dialogue: the largest root
+// (`what` 2) is the vapour's, slot 1; any other `what` the liquid's, slot 2.
+constexpr int Phase_Of(int what) { return what == 2 ? 1 : 2; }
+
+// The phase's volume of a model whose volume function picks a root (of a
+// cubic): the largest for the vapour, the smallest for the liquid.
+template <VolumeFunction volume>
+double Phase_Volume(int phase, double* xgas, double TK, double PMPa)
+{
+    return volume(Root_Of(phase), xgas, TK, PMPa);
+}
+
+// The dialogue's volume function of a model whose volumes are searched from
+// the side of a phase (the vapour side for the largest root, `what` 2, the
+// liquid side for any other).
+template <PhaseVolumeFunction search>
+double Root_Volume(int what, double* xgas, double TK, double PMPa)
+{
+    return search(Phase_Of(what), xgas, TK, PMPa);
+}
+
+// The same for a model of fluids with salts.
+template <double (*search)(int phase, double* xgas, double* xsalt, double TK, double PMPa)>
+double Salt_Root_Volume(int what, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    return search(Phase_Of(what), xgas, xsalt, TK, PMPa);
+}
+
+// The engine's fugacity function on a model whose volume function picks a root.
+template <VolumeFunction volume, FugacityFunction fugacity>
+inline constexpr Fugacity_Function Root_Fugacity = Phase_Fugacity<Phase_Volume<volume>, fugacity>;
+
+// The same on a model of fluids with salts: the salt fractions that the
+// engine hands in go on to the model.
+template <SaltVolumeFunction volume, SaltFugacityFunction fugacity>
+double Salt_Root_Fugacity(int /*EoS*/, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    const double V = volume(Root_Of(phase), xgas, xsalt, TK, PMPa);
+    fugacity(phase, xgas, xsalt, TK, PMPa, V);
+    return V;
+}
+
+// The model of a fluid of gases behind the calculations.
+struct Model {
+    VolumeFunction volume = nullptr;
+    PressureFunction pressure = nullptr;
+    TemperatureFunction temperature = nullptr;
+    FugacityFunction fugacity = nullptr;
+};
+
+// What the liquid-vapour engine takes from a program: its fugacity function
+// (Volume_Fugacity), the number of its equation of state (handed through
+// unread), and whether the engine's tables label ethane with two tabs.
+struct Engine {
+    Fugacity_Function fugacity = nullptr;
+    int EoS = 0;
+    bool ethaneTwoTabs = false;
 };
 
 // Steps of a program's own that the shared dialogue runs at fixed points.
@@ -98,36 +189,38 @@ struct Hooks {
     void (*afterHomogenisation)(double* xgas, double Th, double Ph, double Vh, int slot) = nullptr;
 };
 
-// What one mixture program brings to the shared dialogue.
+// What one mixture program brings to the shared dialogue. The texts default
+// to those that most of the programs share; a row sets only its own.
 struct Program {
     // Banner. The program line follows the rule; the first reference line and
     // the first note line stand after a blank line, the others of each group
     // on a new line; the title after a blank line; the first fluid-system line
     // after a blank line, the next on a new line.
-    std::string programLine;                  // "Program DIDAD4, version 06/02"
+    std::string programLine{};                // "Program DIDAD4, version 06/02"
     std::string packageLine = "ROZIZI: package of computer programs for fluid studies";
-    std::vector<std::string> references;      // literature of the model
-    std::vector<std::string> notes;           // remarks on the model (may be none)
-    std::string title;                        // "Calculations of PVTX properties of fluid mixtures:"
-    std::vector<std::string> fluidSystem;     // components covered
-    std::vector<std::string> systemNotes;     // after a blank line, the next on a new line
+    std::vector<std::string> references{};    // literature of the model
+    std::vector<std::string> notes{};         // remarks on the model (may be none)
+    std::string title = "Calculations of PVTX properties of fluid mixtures :";
+    std::vector<std::string> fluidSystem{};   // components covered
+    std::vector<std::string> systemNotes{};   // after a blank line, the next on a new line
     int ruleBreaks = 2;                       // line ends before the rule that ends the banner
 
     // Composition: the header over the fractions and the number of
     // components asked, gas codes 0 to components - 1 (at most 10), or the gas
     // codes asked, in this order, where `gasCodes` is not empty.
-    std::string fractionsHeader;
+    std::string fractionsHeader = "\tamount-of-substance fractions (between 0 and 1):";
     int components = 10;
-    std::vector<int> gasCodes;
+    std::vector<int> gasCodes{};
     // Whether the line that rejects the sum of the fractions ends with a line break.
     bool breakAfterSumError = false;
 
-    // Menu entry (6), which the programs word differently; or, where
-    // `menuItems` is not empty, the menu's lines between its heading and the
+    // The menu: its calculations 1 to `procedures` (seven at most) and Exit
+    // with the next number, entry (6) worded by the program; or, where
+    // `menuItems` is not empty, those lines between its heading and the
     // prompt. The numbers 1 to `procedures` name calculations; any other
     // number runs none.
-    std::string homogenisationEntry;
-    std::vector<std::string> menuItems;
+    std::string homogenisationEntry = "\t(6) Homogenisation conditions";
+    std::vector<std::string> menuItems{};
     int procedures = 7;
     int menuBreaks = 2;                       // line ends before the rule over the menu
     // When positive, every number below it asks the comparison question, also
@@ -139,7 +232,7 @@ struct Program {
     // the equation of state, and whether the deviation of each root ends with
     // a line break.
     std::string volumeLabel = "Molar Volume = ";
-    std::string secondSolution;               // "A second mathematical solution = "
+    std::string secondSolution = "A second mathematical solution = ";
     bool breakAfterFirstDeviation = true;
     bool breakAfterSecondDeviation = false;
     // Whether the ideal mixture of the excess molar volume also holds the
@@ -147,14 +240,14 @@ struct Program {
     bool excessWithPureSalts = false;
 
     // Temperature: the unit closing the Celsius part of a calculated temperature.
-    std::string celsiusClose;                 // " \xB0" "C)"
+    std::string celsiusClose = " \xB0" "C)";
 
     // Fugacity and activity: the heading and the prompt of the fixed-pair
     // menu, the heading over two molar volumes to choose from, and whether
     // that choice is offered for a second root that is not positive.
-    std::string pairHeading;                  // "Select a pair of fixed parameter:"
-    std::string pairPrompt;                   // six or seven tabs, "choose number: "
-    std::string twoSolutionsHeading;          // "At least two mathematical solutions for molar volume:"
+    std::string pairHeading = "Select a pair of fixed parameter:";
+    std::string pairPrompt = "\t\t\t\t\t\tchoose number: ";   // six or seven tabs
+    std::string twoSolutionsHeading = "At least two mathematical solution for molar volume:";
     bool offerNonPositiveSecondRoot = false;
 
     // Activity: the pure gases of the standard state at the reference
@@ -164,7 +257,7 @@ struct Program {
 
     // Liquid-vapour split: the last line of the warning, and the line breaks
     // before the prompts of temperature, first pressure and vapour fraction.
-    std::string liquidVapourWarning;          // "and pressures lie within the limits of the immiscibility field"
+    std::string liquidVapourWarning = "and pressures lie within the limits of the immiscibility field";
     int liquidVapourBreaks = 1;
 
     // Fugacity: whether the results also list the salts of the fluid, from
@@ -172,20 +265,13 @@ struct Program {
     bool saltFugacityLines = false;
 
     // The model; a model of fluids with salts sets `saltModel` instead.
-    VolumeFunction volume = nullptr;
-    PressureFunction pressure = nullptr;
-    TemperatureFunction temperature = nullptr;
-    FugacityFunction fugacity = nullptr;
-    SaltModel saltModel;
+    Model model{};
+    SaltModel saltModel{};
 
-    // The liquid-vapour engine: the program's fugacity function, the number of
-    // its equation of state (handed through unread), and whether the engine's
-    // tables label ethane with two tabs.
-    Fugacity_Function volumeFugacity = nullptr;
-    int EoS = 0;
-    bool ethaneTwoTabs = false;
+    // The liquid-vapour engine, for a program that offers procedures 6 and 7.
+    Engine engine{};
 
-    Hooks hooks;
+    Hooks hooks{};
 
     // The range of temperature and pressure over which the model was fitted
     // (`ranged`), and its lowest pressure (MPa; 0 where none is stated): a
@@ -222,6 +308,10 @@ extern const char* const fractionPrompts[10];
 
 // The whole dialogue of one run, from the banner to the closing lines.
 void Dialogue(const Program& program);
+
+// The program `name` with its row: the dialogue, and the closing lines also
+// when the input ends early (Console::Run). Returns the exit status.
+int Run(const char* name, const Program& program);
 
 // The closing lines: a blank line, the rule, "End of program" (no line break
 // after it). Also what a program prints when its input ends early.

@@ -42,14 +42,14 @@ struct SaltEntry {
 // What a program's salinity dialogue holds of its own.
 struct System {
     // Menu entries (2) and (3).
-    std::string weightEntry;                  // "\t(2) Mass% (H2O-NaCl)"
-    std::string molalityEntry;                // "\t(3) Molality (H2O-NaCl)"
+    std::string weightEntry{};                // "\t(2) Mass% (H2O-NaCl)"
+    std::string molalityEntry{};              // "\t(3) Molality (H2O-NaCl)"
     // Advice written before the salinities are asked, one line each.
-    std::vector<std::string> weightWarning;
-    std::vector<std::string> molalityWarning;
-    std::vector<SaltEntry> salts;
+    std::vector<std::string> weightWarning{};
+    std::vector<std::string> molalityWarning{};
+    std::vector<SaltEntry> salts{};
     // Gas codes of the gases other than H2O, in the order asked.
-    std::vector<int> gasCodes;
+    std::vector<int> gasCodes{};
     // The shares of water and salts that follow a salinity (2) or (3): whether
     // a salt without a share is listed too, and whether a line break closes
     // the list.

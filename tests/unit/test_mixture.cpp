@@ -186,6 +186,22 @@ TEST(MixtureFrame, MenuAndCalculationsOfTheProgramsOwn)
     EXPECT_NE(own.find("Own calculation 0.9 0.1 n"), std::string::npos) << own;
 }
 
+// Without menu lines of its own, a program of fewer calculations shows the
+// standard menu up to its last one, then Exit with the next number, which
+// runs none.
+TEST(MixtureFrame, StandardMenuCutAfterTheLastCalculation)
+{
+    Mixture::Program p = Row();
+    p.procedures = 2;
+    const std::string t = Transcript(p, "3\n");
+    EXPECT_NE(t.find("Calculation procedure:\n\n\t(1) Molar volume (density) at selected P-T conditions\n"
+                     "\t    and excess molar volume in mixtures\n\t(2) Pressure at selected V-T conditions\n"
+                     "\t(3) Exit\n\n\t\t\t\t\t\t\tchoose number: 3"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("Comparison"), std::string::npos) << t;
+}
+
 // A van der Waals fluid of one component (H2O's slot), critical at 300 K and
 // 5 MPa: its two roots at a pressure and its fugacity, for the order in which
 // the dialogue prints them. At Tr = 0.9 the equation's vapour pressure is
@@ -237,10 +253,7 @@ Mixture::Program Row()
     p.fractionsHeader = "fractions:";
     p.volumeLabel = "Molar Volume = ";
     p.secondSolution = "A second mathematical solution = ";
-    p.volume = Volume;
-    p.pressure = Pressure;
-    p.temperature = Temperature;
-    p.fugacity = Fugacity;
+    p.model = {Volume, Pressure, Temperature, Fugacity};
     return p;
 }
 }  // namespace vdw
