@@ -26,8 +26,9 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
             if (phase == 1) first = 800.0 - 15.0 * k;
             else if (phase == 2) first = 15.0 + 0.2 * k;
         } else {
-            // Forward difference of the pressure over a volume step of 1e-5 cm3/mol.
-            dev = 1e5 * (Pressure_Lee(PMPa, xgas, TK, result + 1e-5) - PMPa);
+            // Slope of the isotherm at the root; 0 where the two fluids' roots
+            // are no state of the mixture.
+            dev = Slope_Lee(first, xgas, TK, PMPa);
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;
