@@ -158,7 +158,8 @@ const Model kChueh{"Redlich-Kwong-Chueh", Didad2::Volume_Fugacity, 12};
 class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 
 // The temperature at given pressures from first temperatures below, near and
-// above it, bubble and dew: wherever the curve through the first temperature
+// above it, bubble and dew (at 7 MPa the dew point of CO2-CH4 0.9/0.1 lies
+// within 4 K of the cricondentherm, where the dew curve is steep): wherever the curve through the first temperature
 // crosses the pressure the engine ends at the model's point, with two distinct
 // phases, and the temperature maps back through the temperature-given search to
 // the pressure; nowhere does it present another point as a solution.
@@ -169,7 +170,7 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
     for (int i = 0; i < 10; ++i) bulk[i] = s.z[i];
     for (int mode : {2, 1}) {
         const bool dew = mode == 1;
-        for (double P : {2.0, 4.0, 6.0}) {
+        for (double P : {2.0, 4.0, 6.0, 7.0}) {
             for (double T0 : {223.15, 253.15, 273.15}) {
                 SCOPED_TRACE(testing::Message() << s.model.name << " " << s.fluid << (dew ? " dew" : " bubble")
                                                 << " at " << P << " MPa from " << T0 << " K");
@@ -292,6 +293,63 @@ TEST(LvequilSweepGeofluid, BubblePointBeyondTheEdgeOfTheVapourStopsWithoutSoluti
     EXPECT_NE(r.status, Lvequil::Status::Solved);
     EXPECT_FALSE(Lvequil::Solution_Found());
     EXPECT_LT(r.iterations, 400);
+}
+
+// H2O-CO2 0.7/0.3 at 300 C on Duan, Moller and Weare (1992) has a dew point
+// (the fluid at some 240 cc/mol with a water-rich liquid) and no bubble point:
+// at a fixed pressure the CO2-rich phase that a liquid of this composition
+// would form, renewed from the model's fugacity coefficients, has a sum of
+// K z above 1 from 24 MPa to 1 GPa (the liquid is never just saturated), and
+// below about 23 MPa it collapses onto the fluid itself. The engine's bubble
+// search therefore ends without a solution; its dew point agrees with the
+// successive substitution.
+TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
+{
+    const Model duan{"Duan 1992", Didad9::Volume_Fugacity, 17};
+    const Composition z = Mix({{0, 0.7}, {1, 0.3}});
+    double bulk[10], salt[5] = {0.0};
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double T = 573.15;
+    for (double P : {30.0, 150.0, 500.0}) {
+        SCOPED_TRACE(testing::Message() << P << " MPa");
+        double y[10] = {0.0};
+        y[0] = 0.2;
+        y[1] = 0.8;
+        double S = 0.0;
+        for (int it = 0; it < 2000; ++it) {
+            ASSERT_GT(duan.func(duan.EoS, kLiquid, bulk, salt, T, P), 0.0);
+            ASSERT_GT(duan.func(duan.EoS, kVapour, y, salt, T, P), 0.0);
+            double next[2];
+            S = 0.0;
+            for (int i = 0; i < 2; ++i) {
+                next[i] = z[i] * MixtureTest::gases[i]->Coefficient[kLiquid] /
+                          MixtureTest::gases[i]->Coefficient[kVapour];
+                S += next[i];
+            }
+            const double change = std::fabs(next[1] / S - y[1]);
+            y[0] = next[0] / S;
+            y[1] = next[1] / S;
+            if (change < 1e-12) break;
+        }
+        EXPECT_GT(y[1], 0.35);       // a distinct CO2-rich phase
+        EXPECT_GT(S - 1.0, 1e-4);    // the liquid would split: above its bubble point
+    }
+    const Lvequil::Result bubble =
+        Lvequil::Solve_BubbleDew(duan.func, 1, duan.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 2);
+    EXPECT_NE(bubble.status, Lvequil::Status::Solved);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+
+    const Lvequil::Result dew =
+        Lvequil::Solve_BubbleDew(duan.func, 1, duan.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 1);
+    ASSERT_EQ(dew.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(dew, z);
+    EXPECT_GT(dew.liquid.gas[0], 0.95);   // the condensate is water
+    double K[10];
+    for (int i = 0; i < 10; ++i)
+        K[i] = dew.vapour.gas[i] > 0.0 && dew.liquid.gas[i] > 0.0 ? dew.vapour.gas[i] / dew.liquid.gas[i] : 1.0;
+    const Point p = Substitute(duan, z, true, T, 1.05 * dew.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(dew.PMPa, p.P, 1e-6 * p.P);
 }
 
 }  // namespace
