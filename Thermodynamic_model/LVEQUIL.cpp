@@ -1052,8 +1052,10 @@ struct CurvePoint {
 };
 
 // Budget of one search for a point of the curve: a search that converges needs
-// a few dozen steps away from a critical point.
-constexpr int kCurveBudget = 300;
+// a few dozen steps away from a critical point, but within a kelvin of a
+// cricondentherm the substitution contracts so slowly that it needs some
+// hundreds to thousands (CO2-CH4 0.9/0.1 at 7.8 MPa on Peng-Robinson).
+constexpr int kCurveBudget = 3000;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
 

@@ -226,6 +226,35 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
     }
 }
 
+// Within 0.1 K of the cricondentherm of CO2-CH4 0.9/0.1 (Peng-Robinson), at 7.8
+// MPa, the dew point from 0 C is the one found from a first temperature near it,
+// and the successive substitution along the
+// dew curve followed up to that temperature gives back the pressure.
+TEST(LvequilSweepCases, DewPointNearTheCricondentherm)
+{
+    const Composition z = Mix({{1, 0.9}, {2, 0.1}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double P = 7.8;
+    const Lvequil::Result near =
+        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 290.0, P, 1);
+    ASSERT_EQ(near.status, Lvequil::Status::Solved);
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 273.15, P, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(r.TK, near.TK, 1e-6 * near.TK);
+    ExpectTwoDistinctPhases(r, z);
+    // The dew curve followed from 280 K in steps of 0.1 K up to the engine's
+    // temperature.
+    Point p = CurveStart(kPeng, z, true, 280.0);
+    ASSERT_TRUE(p.found);
+    for (double T = 280.1; p.found && T < r.TK; T += 0.1) p = Substitute(kPeng, z, true, T, p.P, p.K);
+    ASSERT_TRUE(p.found);
+    p = Substitute(kPeng, z, true, r.TK, p.P, p.K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, P, 1e-6 * P);
+}
+
 // The pressure at given temperatures, bubble and dew, on Peng-Robinson, CO2-CH4
 // 0.9/0.1: from -70 C (below the triple point of CO2, where the Raoult start of
 // CO2 is missing and the secant from it once ended on a trivial split at 2.95
