@@ -19,17 +19,20 @@ double fluid[10] = {0.95, 0.05, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 double four[10] = {0.4, 0.3, 0.2, 0.0, 0.0, 0.1, 0.0, 0.0, 0.0, 0.0};
 const double TK = 573.15;   // 300 degrees C
 
-void BM_Homogenisation(benchmark::State& state)
+// The engine's bubble point of `x` at a given temperature, from the start pressure P0.
+void Bubble_Point(benchmark::State& state, double* x, double TK0, double P0)
 {
     Quiet quiet;
     for (auto _ : state) {
         quiet.Next();
-        double T = TK, P = 10.0;
-        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, fluid, empty, &T, &P, 2);
+        double T = TK0, P = P0;
+        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, x, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
         state.counters["MPa"] = P;
     }
 }
+
+void BM_Homogenisation(benchmark::State& state) { Bubble_Point(state, fluid, TK, 10.0); }
 BENCHMARK(BM_Homogenisation)->Unit(benchmark::kMillisecond);
 
 void BM_LiquidVapourSplit(benchmark::State& state)
@@ -73,16 +76,7 @@ BENCHMARK(BM_StableRootSearchWithoutVapourRoot)->Unit(benchmark::kMillisecond);
 
 // The bubble point of that fluid at 0 C, which the model does not have: the
 // engine's whole search up to its "No solution".
-void BM_HomogenisationWithoutSolution(benchmark::State& state)
-{
-    Quiet quiet;
-    for (auto _ : state) {
-        quiet.Next();
-        double T = 273.15, P = 0.0;
-        BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, aqueous, empty, &T, &P, 2);
-        benchmark::DoNotOptimize(P);
-    }
-}
+void BM_HomogenisationWithoutSolution(benchmark::State& state) { Bubble_Point(state, aqueous, 273.15, 0.0); }
 BENCHMARK(BM_HomogenisationWithoutSolution)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_Pressure(benchmark::State& state)

@@ -88,20 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 Pure::Program Didad18Program()
 {
-    Pure::Model m;
-    m.Volume = Volume_Span;
-    m.Pressure = Pressure_Span;
-    m.Fugacity = Fugacity_Span;
-    return Pure::Program{&Pure::Row_Of(Pure::Didad18), m};
+    return Pure::Program{&Pure::Row_Of(Pure::Didad18),
+                         {.Volume = Volume_Span, .Pressure = Pressure_Span, .Fugacity = Fugacity_Span}};
 }
 
 Pure::Program Dazaz14Program()
 {
-    Pure::Model m;
-    m.Volume = Volume_Haar84;
-    m.Pressure = Pressure_Haar84;
-    m.Fugacity = Fugacity_Haar84;
-    return Pure::Program{&Pure::Row_Of(Pure::Dazaz14), m};
+    return Pure::Program{&Pure::Row_Of(Pure::Dazaz14),
+                         {.Volume = Volume_Haar84, .Pressure = Pressure_Haar84, .Fugacity = Fugacity_Haar84}};
 }
 
 // The first volume printed by procedure (1) at T (C) and P (MPa).
