@@ -26,9 +26,13 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
             if (phase == 1) first = 800.0 - 15.0 * k;
             else if (phase == 2) first = 15.0 + 0.2 * k;
         } else {
-            // Slope of the isotherm at the root; 0 where the two fluids' roots
-            // are no state of the mixture.
-            dev = Slope_Lee(first, xgas, TK, PMPa);
+            // Forward difference of the pressure over a volume step of 1e-5
+            // cm3/mol (the pressure is solved in closed brackets, so this costs
+            // little). The explicit slope of the two fluids (Slope_Lee) rejects
+            // the liquid-vapour pairs of the two fluids that the model takes
+            // within a kelvin of the critical point, and pure CO2 then loses
+            // its vapour pressure between 30 and 31 C.
+            dev = 1e5 * (Pressure_Lee(PMPa, xgas, TK, result + 1e-5) - PMPa);
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;
