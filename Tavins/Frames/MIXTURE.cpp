@@ -625,6 +625,13 @@ void Pass::Homogenisation()
     Console::Item(1) << "\tPh = " << Ph << " MPa (" << Shown(10.0 * Ph) << " bar)";
     Console::Item(1) << "\tVh = " << Vh << " cc/mol";
     Console::Item(1) << "\tDh = " << Dh << " g/cc";
+    // A homogenisation point outside the range the equation was fitted in
+    // says so, as every other result of the dialogue.
+    const bool searched = TP == 0 || TP == 1;
+    if (!searched)
+        Console::Item(1) << "Warning: no homogenisation point was calculated (the choice was neither 0 nor 1)";
+    else if (solved)
+        Range_Warning(program, 1, Th, Ph);
     if (program.hooks.afterHomogenisation) program.hooks.afterHomogenisation(bulk, Th, Ph, Vh, mode);
 }
 
