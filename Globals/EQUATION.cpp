@@ -215,8 +215,18 @@ namespace {
 const int StallSteps = 1000;
 
 // Steps without a new smallest residual after which a search that has met no
-// change of sign stops; 0 while no caller has asked for such a stop (see
-// Secant_Patience).
+// change of sign stops with no result: it wanders about an extremum of the
+// residual that does not reach zero (a volume search on a stretch of the
+// isotherm whose pressure never reaches the one asked), or cycles among a few
+// points without crossing zero. Over every model search of the unit and
+// console tests (about 500,000 searches), the longest such run in a search
+// that went on to converge was 1,725 steps (a Lee-Kesler volume search that
+// crawled along the simple fluid's isotherm before it crossed the pressure);
+// the volume searches of the other models stayed below 1,100.
+const int DriftSteps = 2000;
+
+// A shorter patience of the same kind while a caller asks for it (see
+// Secant_Patience); 0 while none does.
 int patience = 0;
 
 } // namespace
@@ -306,7 +316,8 @@ double RootSectant(ResidualFunction func, double x1, double x2,
             bestStep = j;
         } else if (signChange && j - bestStep >= StallSteps) {
             return 0.0;
-        } else if (!signChange && patience > 0 && j - bestStep >= patience) {
+        } else if (!signChange && (j - bestStep >= DriftSteps ||
+                                   (patience > 0 && j - bestStep >= patience))) {
             // Never closer to zero, never across it: the residual hovers about
             // an extremum that does not reach zero.
             return 0.0;
