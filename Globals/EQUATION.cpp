@@ -218,12 +218,14 @@ const int StallSteps = 1000;
 // change of sign stops with no result: it wanders about an extremum of the
 // residual that does not reach zero (a volume search on a stretch of the
 // isotherm whose pressure never reaches the one asked), or cycles among a few
-// points without crossing zero. Over every model search of the unit and
-// console tests (about 500,000 searches), the longest such run in a search
-// that went on to converge was 1,725 steps (a Lee-Kesler volume search that
-// crawled along the simple fluid's isotherm before it crossed the pressure);
-// the volume searches of the other models stayed below 1,100.
-const int DriftSteps = 2000;
+// points without crossing zero. Searches that do converge can wander long
+// before they cross zero: over the model searches of the unit and console
+// tests and a grid of volume and temperature searches of every model (about
+// 570,000 searches), the longest such run in a search that went on to
+// converge was 4,759 steps (a Span-Wagner temperature search), 2,738 in a
+// volume search (Lee-Kesler's simple fluid). A search of up to 5000 steps
+// therefore keeps its whole budget; the longer ones stop here.
+const int DriftSteps = 5000;
 
 // A shorter patience of the same kind while a caller asks for it (see
 // Secant_Patience); 0 while none does.

@@ -43,7 +43,7 @@ void Quadratic_eq(double a, double b, double c,
 // 1000, 0.5 up to 2000, 0.25 above).  A search that has met a change of sign
 // between two iterates and then goes 1000 steps without a smaller residual
 // (it has wandered off the root, or cycles) stops; so does one that has met
-// no change of sign and goes 2000 steps without a smaller residual (it hovers
+// no change of sign and goes 5000 steps without a smaller residual (it hovers
 // about an extremum of the residual that does not reach zero), or fewer while
 // a Secant_Patience asks for it.  Returns the root, or 0.0 when the search
 // fails or stops; it never returns a value that is not finite.
@@ -58,7 +58,7 @@ double RootSectant(ResidualFunction func, double x1, double x2,
 // isotherm whose pressure never reaches the one asked). A caller that runs a
 // search from many starts, most of which find no root, sets it; single
 // searches keep the longer patience of every search, since some wander for
-// well over a thousand steps before they find their root. The previous
+// a few thousand steps before they find their root. The previous
 // setting comes back when the object ends.
 class Secant_Patience {
 public:

@@ -505,7 +505,7 @@ TEST_F(Secant, SearchWithoutChangeOfSignRunsToItsLimit)
 // No limit of steps needed: a search that never crosses zero and no longer
 // comes closer to it stops by itself, whether it creeps toward a positive
 // minimum of the residual or bounces about a kink of it (f = |x - 3| + 1), with
-// 2000 steps of patience after its last smallest residual, long before its
+// 5000 steps of patience after its last smallest residual, long before its
 // limit of a million steps.
 TEST_F(Secant, SearchThatNeverCrossesZeroStopsWithoutALimit)
 {
@@ -513,8 +513,8 @@ TEST_F(Secant, SearchThatNeverCrossesZeroStopsWithoutALimit)
     for (ResidualFunction f : noRoot) {
         trials.clear();
         EXPECT_EQ(Search(f, 1.0, 2.0, 1e-16, 1000000), 0.0);
-        EXPECT_GT(trials.size(), 2000u);
-        EXPECT_LT(trials.size(), 10000u);
+        EXPECT_GT(trials.size(), 5000u);
+        EXPECT_LT(trials.size(), 20000u);
     }
 }
 
