@@ -215,8 +215,20 @@ namespace {
 const int StallSteps = 1000;
 
 // Steps without a new smallest residual after which a search that has met no
-// change of sign stops; 0 while no caller has asked for such a stop (see
-// Secant_Patience).
+// change of sign stops with no result: it wanders about an extremum of the
+// residual that does not reach zero (a volume search on a stretch of the
+// isotherm whose pressure never reaches the one asked), or cycles among a few
+// points without crossing zero. Searches that do converge can wander long
+// before they cross zero: over the model searches of the unit and console
+// tests and a grid of volume and temperature searches of every model (about
+// 570,000 searches), the longest such run in a search that went on to
+// converge was 4,759 steps (a Span-Wagner temperature search), 2,738 in a
+// volume search (Lee-Kesler's simple fluid). A search of up to 5000 steps
+// therefore keeps its whole budget; the longer ones stop here.
+const int DriftSteps = 5000;
+
+// A shorter patience of the same kind while a caller asks for it (see
+// Secant_Patience); 0 while none does.
 int patience = 0;
 
 } // namespace
@@ -306,7 +318,8 @@ double RootSectant(ResidualFunction func, double x1, double x2,
             bestStep = j;
         } else if (signChange && j - bestStep >= StallSteps) {
             return 0.0;
-        } else if (!signChange && patience > 0 && j - bestStep >= patience) {
+        } else if (!signChange && (j - bestStep >= DriftSteps ||
+                                   (patience > 0 && j - bestStep >= patience))) {
             // Never closer to zero, never across it: the residual hovers about
             // an extremum that does not reach zero.
             return 0.0;

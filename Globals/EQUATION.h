@@ -42,9 +42,11 @@ void Quadratic_eq(double a, double b, double c,
 // the number of steps and selects the damping of each step (factor 1 up to
 // 1000, 0.5 up to 2000, 0.25 above).  A search that has met a change of sign
 // between two iterates and then goes 1000 steps without a smaller residual
-// (it has wandered off the root, or cycles) stops; so does one without a change
-// of sign while a Secant_Patience asks for it.  Returns the root, or 0.0
-// when the search fails or stops; it never returns a value that is not finite.
+// (it has wandered off the root, or cycles) stops; so does one that has met
+// no change of sign and goes 5000 steps without a smaller residual (it hovers
+// about an extremum of the residual that does not reach zero), or fewer while
+// a Secant_Patience asks for it.  Returns the root, or 0.0 when the search
+// fails or stops; it never returns a value that is not finite.
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);
@@ -55,9 +57,9 @@ double RootSectant(ResidualFunction func, double x1, double x2,
 // residual that does not reach zero (a volume search on the stretch of an
 // isotherm whose pressure never reaches the one asked). A caller that runs a
 // search from many starts, most of which find no root, sets it; single
-// searches keep their whole budget, since some wander for a few thousand steps
-// before they find their root. The previous setting comes back when the object
-// ends.
+// searches keep the longer patience of every search, since some wander for
+// a few thousand steps before they find their root. The previous
+// setting comes back when the object ends.
 class Secant_Patience {
 public:
     explicit Secant_Patience(int steps);

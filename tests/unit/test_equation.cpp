@@ -294,6 +294,13 @@ double PositiveMinimum(double x, double*, double*, double, double)
     return (x - 3.0) * (x - 3.0) + 0.5;
 }
 
+// No root either, a kink at its minimum: secant steps bounce about x = 3.
+double KinkAboveZero(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return std::fabs(x - 3.0) + 1.0;
+}
+
 double none[10] = {0.0};
 
 class Secant : public testing::Test {
@@ -493,6 +500,22 @@ TEST_F(Secant, SearchWithoutChangeOfSignRunsToItsLimit)
 {
     EXPECT_EQ(Search(PositiveMinimum, 0.0, 1.0, 1e-16, 3000), 0.0);
     EXPECT_EQ(trials.size(), 3002u);
+}
+
+// No limit of steps needed: a search that never crosses zero and no longer
+// comes closer to it stops by itself, whether it creeps toward a positive
+// minimum of the residual or bounces about a kink of it (f = |x - 3| + 1), with
+// 5000 steps of patience after its last smallest residual, long before its
+// limit of a million steps.
+TEST_F(Secant, SearchThatNeverCrossesZeroStopsWithoutALimit)
+{
+    const ResidualFunction noRoot[] = {PositiveMinimum, KinkAboveZero};
+    for (ResidualFunction f : noRoot) {
+        trials.clear();
+        EXPECT_EQ(Search(f, 1.0, 2.0, 1e-16, 1000000), 0.0);
+        EXPECT_GT(trials.size(), 5000u);
+        EXPECT_LT(trials.size(), 20000u);
+    }
 }
 
 // A caller that runs many starts asks for patience: a search that never
