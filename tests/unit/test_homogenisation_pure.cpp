@@ -372,11 +372,6 @@ struct PureProgram {
     int gasCode;
     double Vc;   // cm3/mol, near the equation's critical volume: the isotherm scan starts at 0.2 Vc
     double Tc;   // K, the equation's critical temperature
-    // Relative tolerance of the homogenisation pressure against the equal-area
-    // pressure: the engine's convergence, except for Didad17, whose fugacity and
-    // pressure follow the linear model of Schofield in different blends near the
-    // critical point (7e-4 apart at 295 K).
-    double tolerance = 1e-7;
 };
 
 const PureProgram programs[] = {
@@ -386,10 +381,15 @@ const PureProgram programs[] = {
     {"Didad22", Pure::Didad22, Pure::Helmholtz_Model<Helmholtz::Jacobsen>, Helmholtz_Jacobsen, 3, 89.47, 126.193},
     {"Didad21", Pure::Didad21, Pure::Angus_Model<Angus::Methane>, AngusHelmholtz<Angus::Methane>, 2, 98.9, 190.555},
     {"Didad25", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>, AngusHelmholtz<Angus::Nitrogen>, 3, 89.2, 126.2},
-    {"Didad17", Pure::Didad17, Angus76Model, Angus76Helmholtz, 1, 94.4, 304.21, 1e-3},
+    {"Didad17", Pure::Didad17, Angus76Model, Angus76Helmholtz, 1, 94.4, 304.21},
     {"Dazaz14", Pure::Dazaz14, WaterModel, Helmholtz_Haar84, 0, 56.0, 647.126},
     {"Didad29", Pure::Didad29, AmmoniaModel, Helmholtz_Haar78, 6, 72.5, 405.6},
 };
+
+// Relative tolerance of the homogenisation pressure (temperature) against the
+// equal-area one: the engine converges to 1e-12 in its step, the phases' volumes
+// to 1e-14.
+constexpr double kTolerance = 1e-7;
 
 // The triple point as the program prints it, in K (0.01 C is 273.15999999999997 K).
 double TripleK(const PureProgram& p) { return Pure::Row_Of(p.id).tripleC + 273.15; }
@@ -451,8 +451,8 @@ TEST_P(PureGrid, PressureAtAGivenTemperatureIsTheEqualAreaPressure)
             Dialogue quiet("");
             const Lvequil::Result r =
                 Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 1, 0, 2, 1, bulk_, empty, T, 0.0, mode);
-            EXPECT_NEAR(r.PMPa, s.PMPa, p.tolerance * s.PMPa) << "mode " << mode;
-            ExpectTwoPhases(r, s, 10.0 * p.tolerance);
+            EXPECT_NEAR(r.PMPa, s.PMPa, kTolerance * s.PMPa) << "mode " << mode;
+            ExpectTwoPhases(r, s, 10.0 * kTolerance);
         }
     }
 }
@@ -475,7 +475,7 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureIsTheEqualAreaTemperature)
                 Dialogue quiet("");
                 const Lvequil::Result r = Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 0, 0, 2, 1,
                                                                    bulk_, empty, first, s.PMPa, mode);
-                EXPECT_NEAR(r.TK, T, p.tolerance * T) << "mode " << mode;
+                EXPECT_NEAR(r.TK, T, kTolerance * T) << "mode " << mode;
                 EXPECT_EQ(r.status, Lvequil::Status::Solved) << "mode " << mode;
             }
         }
@@ -502,9 +502,9 @@ TEST_P(PureGrid, SplitAtFixedVolumeFollowsTheLeverRule)
                 Dialogue quiet("");
                 const Lvequil::Result r = Lvequil::Solve_LiqVap(Pure::Volume_Fugacity, 0, 2, 1, bulk_,
                                                                 empty, Vbulk, T, Pfirst, 0.5);
-                EXPECT_NEAR(r.PMPa, s.PMPa, p.tolerance * s.PMPa);
-                EXPECT_NEAR(r.volumeFractionVapour, share, 10.0 * p.tolerance);
-                ExpectTwoPhases(r, s, 10.0 * p.tolerance);
+                EXPECT_NEAR(r.PMPa, s.PMPa, kTolerance * s.PMPa);
+                EXPECT_NEAR(r.volumeFractionVapour, share, 10.0 * kTolerance);
+                ExpectTwoPhases(r, s, 10.0 * kTolerance);
             }
         }
     }
@@ -539,7 +539,7 @@ TEST_P(PureGrid, TriplePointAsPrintedAndBelow)
             const Saturation& s = MaxwellAt(p, celsius + 273.15);
             ASSERT_GT(s.PMPa, 0.0);
             const double Ph = std::stod(text.substr(at + 6));
-            EXPECT_NEAR(Ph, s.PMPa, std::max(5e-6, p.tolerance) * s.PMPa) << text;   // six printed digits
+            EXPECT_NEAR(Ph, s.PMPa, std::max(5e-6, kTolerance) * s.PMPa) << text;   // six printed digits
         }
         EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
         EXPECT_EQ(text.find(warning) != std::string::npos, below > 0.0) << text;
