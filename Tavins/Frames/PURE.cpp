@@ -1133,7 +1133,7 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
 // thousand evaluations); where there is one, the side's own search gives it to
 // the last digit as it always has, and the bracketed root stands in where that
 // search ends elsewhere. 0.0 where the branch has no root that is a state.
-double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
     const double root = BranchRoot(iso, branch, TK, PMPa);
@@ -1144,6 +1144,34 @@ double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double
     const double found = SideSearch(gas, TK, PMPa);
     if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     return root;
+}
+
+// SearchOnBranch, remembered for the last few states asked. Where the fluid has a
+// single phase the engines ask for the liquid and the vapour at the same
+// temperature and pressure, and both get the one root, searched the same way; a
+// search repeated at the same state gives the same volume, to the last bit.
+double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+{
+    struct Entry {
+        const Row* row = nullptr;
+        Model model;
+        int branch = 0;
+        bool gas = false;
+        double TK = 0.0, PMPa = 0.0, volume = 0.0;
+        bool Is(const Row* r, const Model& m, int b, bool g, double T, double P) const
+        {
+            return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
+                   model.Cv == m.Cv && branch == b && gas == g && TK == T && PMPa == P;
+        }
+    };
+    static Entry remembered[8];
+    static int next = 0;
+    for (const Entry& e : remembered)
+        if (e.Is(active.row, active.model, branch, gas, TK, PMPa)) return e.volume;
+    const double volume = SearchOnBranch(iso, branch, gas, TK, PMPa);
+    remembered[next] = {active.row, active.model, branch, gas, TK, PMPa, volume};
+    next = (next + 1) % 8;
+    return volume;
 }
 
 }  // namespace
