@@ -1133,6 +1133,10 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
 // thousand evaluations); where there is one, the side's own search gives it to
 // the last digit as it always has, and the bracketed root stands in where that
 // search ends elsewhere. 0.0 where the branch has no root that is a state.
+// Fraction of the triple-point temperature below which the side's own search is
+// not run.
+constexpr double kFarBelowTriple = 0.75;
+
 double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
@@ -1141,6 +1145,12 @@ double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, doub
     // A root, not the edge of a range where the equation gives no pressure.
     if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
     if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
+    // Far below the triple point (where the engines follow a metastable liquid
+    // down to half its temperature) the side's starts lie among the equation's
+    // artefacts at extreme compression: its search runs through all its restarts
+    // and ends without the root, at a hundred times the cost of the bracket.
+    const Row& row = *active.row;
+    if (row.tripleKnown && TK < kFarBelowTriple * (row.tripleC + 273.15)) return root;
     const double found = SideSearch(gas, TK, PMPa);
     if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     return root;
