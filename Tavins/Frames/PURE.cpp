@@ -218,6 +218,9 @@ const Row kDidad29 = {
 // The program the frame serves.
 Program active{nullptr, Model{}};
 
+// Forgets the roots remembered for the states last asked (see RootOnBranch).
+void ForgetRoots();
+
 Gas& RecordOf(int gasCode)
 {
     switch (gasCode) {
@@ -689,7 +692,11 @@ const Row& Row_Of(Id id)
     return kDidad18;
 }
 
-void Select(const Program& program) { active = program; }
+void Select(const Program& program)
+{
+    active = program;
+    ForgetRoots();
+}
 
 void Banner_Head(const Row& row)
 {
@@ -1160,27 +1167,34 @@ double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, doub
 // single phase the engines ask for the liquid and the vapour at the same
 // temperature and pressure, and both get the one root, searched the same way; a
 // search repeated at the same state gives the same volume, to the last bit.
+struct RememberedRoot {
+    const Row* row = nullptr;
+    Model model;
+    int branch = 0;
+    bool gas = false;
+    double TK = 0.0, PMPa = 0.0, volume = 0.0;
+    bool Is(const Row* r, const Model& m, int b, bool g, double T, double P) const
+    {
+        return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
+               model.Cv == m.Cv && branch == b && gas == g && TK == T && PMPa == P;
+    }
+};
+RememberedRoot remembered[8];
+int nextRemembered = 0;
+
+void ForgetRoots()
+{
+    for (RememberedRoot& r : remembered) r = RememberedRoot{};
+    nextRemembered = 0;
+}
+
 double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
-    struct Entry {
-        const Row* row = nullptr;
-        Model model;
-        int branch = 0;
-        bool gas = false;
-        double TK = 0.0, PMPa = 0.0, volume = 0.0;
-        bool Is(const Row* r, const Model& m, int b, bool g, double T, double P) const
-        {
-            return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
-                   model.Cv == m.Cv && branch == b && gas == g && TK == T && PMPa == P;
-        }
-    };
-    static Entry remembered[8];
-    static int next = 0;
-    for (const Entry& e : remembered)
-        if (e.Is(active.row, active.model, branch, gas, TK, PMPa)) return e.volume;
+    for (const RememberedRoot& r : remembered)
+        if (r.Is(active.row, active.model, branch, gas, TK, PMPa)) return r.volume;
     const double volume = SearchOnBranch(iso, branch, gas, TK, PMPa);
-    remembered[next] = {active.row, active.model, branch, gas, TK, PMPa, volume};
-    next = (next + 1) % 8;
+    remembered[nextRemembered] = {active.row, active.model, branch, gas, TK, PMPa, volume};
+    nextRemembered = (nextRemembered + 1) % 8;
     return volume;
 }
 
