@@ -458,8 +458,8 @@ TEST_P(PureGrid, PressureAtAGivenTemperatureIsTheEqualAreaPressure)
 }
 
 // With the pressure given, the temperature at the equal-area pressure of T, from
-// first approaches below, near and above it (above the triple point: at it, see
-// TriplePointAsPrintedAndBelow).
+// first approaches 10 K below it, 0.5 K above it and 50 K above the critical point
+// (above the triple point: at it, see TriplePointAsPrintedAndBelow).
 TEST_P(PureGrid, TemperatureAtAGivenPressureIsTheEqualAreaTemperature)
 {
     const PureProgram& p = GetParam();
@@ -468,7 +468,7 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureIsTheEqualAreaTemperature)
         const double T = grid[i];
         const Saturation& s = MaxwellAt(p, T);
         ASSERT_GT(s.PMPa, 0.0);
-        for (double first : {T - 10.0, T + 0.5, T + 10.0}) {
+        for (double first : {T - 10.0, T + 0.5, p.Tc + 50.0}) {
             SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T
                                             << " K) from " << first << " K");
             for (int mode : {2, 1}) {
