@@ -1132,6 +1132,10 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
     return !iso.split;
 }
 
+// Fraction of the triple-point temperature below which the side's own search is
+// not run.
+constexpr double kFarBelowTriple = 0.75;
+
 // The root on one branch, searched from the gas side (gas) or the liquid side.
 // The pressure falls monotonically along a branch, so the branch holds at most
 // one root; it is first solved inside the bracket that the scan of the isotherm
@@ -1140,10 +1144,6 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
 // thousand evaluations); where there is one, the side's own search gives it to
 // the last digit as it always has, and the bracketed root stands in where that
 // search ends elsewhere. 0.0 where the branch has no root that is a state.
-// Fraction of the triple-point temperature below which the side's own search is
-// not run.
-constexpr double kFarBelowTriple = 0.75;
-
 double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
