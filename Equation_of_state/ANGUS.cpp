@@ -94,7 +94,13 @@ double IdealGas(const Fluid& f, int what, double TK)
     return Finite(value);
 }
 
-Sums Summation(const Fluid& f, double TK, double Vcm)
+namespace {
+
+// The series; with kAll false only Z (s[1]), the pressure's sum, which a volume
+// search evaluates a hundred times: the same operations in the same order, so
+// the same value to the last bit.
+template <bool kAll>
+Sums Series(const Fluid& f, double TK, double Vcm)
 {
     f.record->Tcrit = f.Tc;
     const double tau = f.record->Tcrit / TK;
@@ -115,10 +121,10 @@ Sums Summation(const Fluid& f, double TK, double Vcm)
 
     // A_k of the density integral of omega^(2k-1) exp(alpha omega^2):
     // A_1 = 1, A_(k+1) = omega^(2k) - k A_k / alpha.
-    double A[7];
-    A[1] = 1.0;
-    for (int k = 1; k <= 5; ++k)
-        A[k + 1] = omegaPowers[2 * k] - k * A[k] / f.alpha;
+    double A[7] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if constexpr (kAll)
+        for (int k = 1; k <= 5; ++k)
+            A[k + 1] = omegaPowers[2 * k] - k * A[k] / f.alpha;
 
     Sums sums;
     sums.s[1] = sums.s[2] = sums.s[3] = 1.0;
@@ -128,6 +134,12 @@ Sums Summation(const Fluid& f, double TK, double Vcm)
         const double tm = TauPower(tauPowers, tauRoot, m);
         const double N = f.N[j];
         double phi = omegaPowers[n] * tm;
+        if constexpr (!kAll) {
+            if (j >= kFirstExponential)
+                phi *= E;
+            sums.s[1] += N * phi;
+            continue;
+        }
         double c2, integral;
         if (j < kFirstExponential) {
             c2 = (n + 1) * phi;
@@ -147,11 +159,15 @@ Sums Summation(const Fluid& f, double TK, double Vcm)
     return sums;
 }
 
+}  // namespace
+
+Sums Summation(const Fluid& f, double TK, double Vcm) { return Series<true>(f, TK, Vcm); }
+
 double Pressure(const Fluid& f, double TK, double Vcm)
 {
     if (!(TK > 0.0) || !(Vcm > 0.0))
         return 0.0;
-    return Finite(Summation(f, TK, Vcm).s[1] * f.R * TK / Vcm);
+    return Finite(Series<false>(f, TK, Vcm).s[1] * f.R * TK / Vcm);
 }
 
 double Entropy(const Fluid& f, double TK, double Vcm)

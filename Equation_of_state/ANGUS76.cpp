@@ -87,6 +87,10 @@ struct Series {
     double dPdT = 0.0;   // (dP/dT)_V V / R - 1
 };
 
+// With kAll false only Z, the pressure's sum, which a volume search evaluates a
+// hundred times: the same operations in the same order, the same value to the
+// last bit.
+template <bool kAll>
 Series Evaluate(double TK, double Vcm)
 {
     const double omega = Vc() / Vcm;
@@ -106,20 +110,22 @@ Series Evaluate(double TK, double Vcm)
     double minusOnePow = -1.0;          // (-1)^(i + 1)
     for (int i = 0; i <= 9; ++i) {
         // integral of (omega' - 1)^i from omega' = 0 to omega
-        const double I = (dwPow * dw - minusOnePow) / (i + 1);
+        [[maybe_unused]] const double I = (dwPow * dw - minusOnePow) / (i + 1);
         for (int j = 0; j <= 6; ++j) {
             const double c = b[i][j];
             if (c == 0.0)
                 continue;
             const double v = c * dtPow[j];
-            const double vt = j >= 1 ? j * c * dtPow[j - 1] : 0.0;
-            const double vtt = j >= 2 ? j * (j - 1) * c * dtPow[j - 2] : 0.0;
             S += v * dwPow;
-            St += vt * dwPow;
-            Sw += i * v * dwPowBelow;
-            s.A += v * I;
-            s.At += vt * I;
-            s.dCv -= vtt * I;
+            if constexpr (kAll) {
+                const double vt = j >= 1 ? j * c * dtPow[j - 1] : 0.0;
+                const double vtt = j >= 2 ? j * (j - 1) * c * dtPow[j - 2] : 0.0;
+                St += vt * dwPow;
+                Sw += i * v * dwPowBelow;
+                s.A += v * I;
+                s.At += vt * I;
+                s.dCv -= vtt * I;
+            }
         }
         dwPowBelow = dwPow;
         dwPow *= dw;
@@ -140,7 +146,7 @@ double Analytical(int what, double TK, double Vcm)
 {
     if (!(Vcm > 0.0) || !(TK > 0.0))
         return 0.0;
-    const Series s = Evaluate(TK, Vcm);
+    const Series s = what == 1 ? Evaluate<false>(TK, Vcm) : Evaluate<true>(TK, Vcm);
     const double P = R * TK * s.Z / Vcm;
     double value = 0.0;
     switch (what) {

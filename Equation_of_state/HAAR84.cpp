@@ -210,6 +210,10 @@ double BaseValue(int what, const Field& phi, double idealLog, double TK, double 
 }
 
 // Residual part A_r(rho, T) in J/g with its derivatives; rho > 0, TK > 0.
+// With kAll false only A.r, the pressure's part, which a volume search evaluates
+// a hundred times: the same operations in the same order, the same value to
+// the last bit.
+template <bool kAll>
 Field ResidualField(double TK, double rho)
 {
     Field A;
@@ -218,19 +222,20 @@ Field ResidualField(double TK, double rho)
     const double Tri = T0 / TK;
     for (const RegularTerm& t : regular) {
         const double c = t.g / t.k * IntPow(Tri, t.l);
-        const double xk = IntPow(x, t.k);
         const double xk1 = IntPow(x, t.k - 1);
-        const double value = c * xk;
         const double dr = c * t.k * xk1 * e;
-        double drr = -dr;   // from d e / d rho = -e
-        if (t.k > 1) drr += c * t.k * (t.k - 1) * IntPow(x, t.k - 2) * e * e;
-        A.f += value;
         A.r += dr;
-        A.rr += drr;
-        if (t.l != 0) {
-            A.T += -t.l * value / TK;
-            A.TT += t.l * (t.l + 1) * value / (TK * TK);
-            A.rT += -t.l * dr / TK;
+        if constexpr (kAll) {
+            const double value = c * IntPow(x, t.k);
+            double drr = -dr;   // from d e / d rho = -e
+            if (t.k > 1) drr += c * t.k * (t.k - 1) * IntPow(x, t.k - 2) * e * e;
+            A.f += value;
+            A.rr += drr;
+            if (t.l != 0) {
+                A.T += -t.l * value / TK;
+                A.TT += t.l * (t.l + 1) * value / (TK * TK);
+                A.rT += -t.l * dr / TK;
+            }
         }
     }
     for (const CriticalTerm& t : critical) {
@@ -240,17 +245,19 @@ Field ResidualField(double TK, double rho)
         // h = delta^l, u = -alpha delta^k, v = -beta tau^2, and their derivatives.
         const double h = IntPow(delta, t.l);
         const double h1 = t.l >= 1 ? t.l * IntPow(delta, t.l - 1) : 0.0;
-        const double h2 = t.l >= 2 ? t.l * (t.l - 1) * IntPow(delta, t.l - 2) : 0.0;
         const double u1 = -t.alpha * t.k * IntPow(delta, t.k - 1);
-        const double u2 = t.k >= 2 ? -t.alpha * t.k * (t.k - 1) * IntPow(delta, t.k - 2) : 0.0;
-        const double v1 = -2.0 * t.beta * tau;
-        const double v2 = -2.0 * t.beta;
-        A.f += t.g * h * E;
         A.r += t.g * (h1 + h * u1) * E / t.rh;
-        A.rr += t.g * (h2 + 2.0 * h1 * u1 + h * u2 + h * u1 * u1) * E / (t.rh * t.rh);
-        A.T += t.g * h * v1 * E / t.Ti;
-        A.TT += t.g * h * (v2 + v1 * v1) * E / (t.Ti * t.Ti);
-        A.rT += t.g * (h1 + h * u1) * v1 * E / (t.rh * t.Ti);
+        if constexpr (kAll) {
+            const double h2 = t.l >= 2 ? t.l * (t.l - 1) * IntPow(delta, t.l - 2) : 0.0;
+            const double u2 = t.k >= 2 ? -t.alpha * t.k * (t.k - 1) * IntPow(delta, t.k - 2) : 0.0;
+            const double v1 = -2.0 * t.beta * tau;
+            const double v2 = -2.0 * t.beta;
+            A.f += t.g * h * E;
+            A.rr += t.g * (h2 + 2.0 * h1 * u1 + h * u2 + h * u1 * u1) * E / (t.rh * t.rh);
+            A.T += t.g * h * v1 * E / t.Ti;
+            A.TT += t.g * h * (v2 + v1 * v1) * E / (t.Ti * t.Ti);
+            A.rT += t.g * (h1 + h * u1) * v1 * E / (t.rh * t.Ti);
+        }
     }
     return A;
 }
@@ -325,7 +332,7 @@ double AResidual(int what, double TK, double Vcm)
     const double rho = MassDensity(Vcm);
     if (!(rho > 0.0 && TK > 0.0)) return 0.0;
     const double M = MolarMass();
-    Field A = ResidualField(TK, rho);
+    Field A = what == 1 ? ResidualField<false>(TK, rho) : ResidualField<true>(TK, rho);
     if (what == 4) return Finite(M * A.f / (R * TK));
     // Per mole.
     A.f *= M;

@@ -890,14 +890,24 @@ double Temperature(const Equation& eq, ResidualFunction FT, double first, double
 
 // ------------------------------------------------------------ fugacity
 
+// Below this compressibility factor the fugacity of a liquid is taken from ln f.
+constexpr double kSmallZ = 1e-4;
+
 void StoreFugacity(const Equation& eq, int phase, double TK, double PMPa, double Vcm)
 {
     double lnPhi = 0.0;
     State s;
     if (Reduce(eq, TK, Vcm, kResidualOnly, s)) {
         const double z1 = s.delta * s.r.d;   // Z - 1
-        if (z1 > -1.0) {
+        if (z1 > -1.0 && (z1 > -1.0 + kSmallZ || !(PMPa > 0.0))) {
             lnPhi = s.r.phi + z1 - std::log(1.0 + z1);
+        } else if (z1 > -1.0) {
+            // A liquid at so low a pressure that Z < 1e-4: Z = 1 + z1
+            // keeps only the digits that the rounding of the volume leaves (a
+            // relative error of 1e-14 in V is one of 1e-7 in Z at 1e-4 MPa), and
+            // ln Z would carry it into ln phi. ln f = ln(R T / V) + phi_r + Z - 1
+            // moves with the volume only as V dP / (R T).
+            lnPhi = std::log(eq.R * TK / Vcm) + s.r.phi + z1 - std::log(PMPa);
         } else if (PMPa < 0.0) {
             // A stretched liquid (Z < 0): its fugacity is still positive,
             // ln f = ln(R T / V) + phi_r + delta phi_r_delta, and the coefficient

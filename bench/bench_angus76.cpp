@@ -49,6 +49,7 @@ void BM_Didad17_VolumeSearch(benchmark::State& state)
 {
     SelectDidad17();
     for (auto _ : state) {
+        SelectDidad17();   // forgets the roots of the last run
         benchmark::DoNotOptimize(Pure::Volume_Search(1, 290.0, 6.0));
         benchmark::DoNotOptimize(Pure::Volume_Search(2, 290.0, 6.0));
     }
@@ -57,9 +58,29 @@ BENCHMARK(BM_Didad17_VolumeSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_Didad17_Homogenisation(benchmark::State& state)
 {
-    SelectDidad17();
-    Time_Pure_Homogenisation(state, 1, 2, 280.0);
+    Time_Pure_Homogenisation(state, SelectDidad17, 1, 2, 280.0);
 }
 BENCHMARK(BM_Didad17_Homogenisation)->Unit(benchmark::kMillisecond);
+
+// The split at the critical volume 3.6 K above the triple point from a first
+// pressure of twice the critical one: the slowest split of the answer-file grid.
+void BM_Didad17_LiquidVapour(benchmark::State& state)
+{
+    SelectDidad17();
+    Quiet quiet;
+    double bulk[10] = {0.0};
+    bulk[1] = 1.0;
+    double P = 0.0;
+    for (auto _ : state) {
+        SelectDidad17();   // forgets the roots of the last run
+        quiet.Next();
+        P = 14.765;
+        double frac = 0.5;
+        LiqVap_Equilibrium(Pure::Volume_Fugacity, 2, 2, 1, bulk, empty, 94.4, 220.972, &P, &frac);
+        benchmark::DoNotOptimize(frac);
+    }
+    state.counters["MPa"] = P;
+}
+BENCHMARK(BM_Didad17_LiquidVapour)->Unit(benchmark::kMillisecond);
 
 }  // namespace

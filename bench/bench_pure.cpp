@@ -13,9 +13,13 @@
 #include <string>
 
 #include "Console/CONSOLE.h"
+#include "Equation_of_state/ANGUS.h"
+#include "Equation_of_state/FRIEND.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
+#include "Tavins/Frames/PURE_ANGUS.h"
+#include "Tavins/Frames/PURE_CALORIC.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 
@@ -34,16 +38,14 @@ void SelectDidad18()
 
 void BM_Didad18_Homogenisation(benchmark::State& state)
 {
-    SelectDidad18();
-    Time_Pure_Homogenisation(state, 1, 56, 293.15);
+    Time_Pure_Homogenisation(state, SelectDidad18, 1, 56, 293.15);
 }
 BENCHMARK(BM_Didad18_Homogenisation)->Unit(benchmark::kMillisecond);
 
 // With the pressure given: the boiling temperature at 5 MPa (14.3 C) from 0 C.
 void BM_Didad18_Homogenisation_At_Pressure(benchmark::State& state)
 {
-    SelectDidad18();
-    Time_Pure_Homogenisation_At_Pressure(state, 1, 56, 5.0, 273.15);
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDidad18, 1, 56, 5.0, 273.15);
 }
 BENCHMARK(BM_Didad18_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
 
@@ -55,6 +57,7 @@ void BM_Didad18_LiquidVapour(benchmark::State& state)
     bulk[1] = 1.0;
     double P = 0.0;
     for (auto _ : state) {
+        SelectDidad18();   // forgets the roots of the last run
         quiet.Next();
         P = 5.0;
         double frac = 0.5;
@@ -70,6 +73,7 @@ void BM_Didad18_VolumeSearch(benchmark::State& state)
 {
     SelectDidad18();
     for (auto _ : state) {
+        SelectDidad18();   // forgets the roots of the last run
         benchmark::DoNotOptimize(Pure::Volume_Search(1, 280.0, 3.0));
         benchmark::DoNotOptimize(Pure::Volume_Search(2, 280.0, 3.0));
     }
@@ -84,5 +88,26 @@ void BM_Didad18_Cp(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Cp_Span(293.15, V));
 }
 BENCHMARK(BM_Didad18_Cp)->Unit(benchmark::kMicrosecond);
+
+// The slowest answer files of the grid over first approaches: C2H6 boiling at
+// 1.15276e-4 MPa (112.596 K) from 30 K below its triple point, where the engine
+// follows the metastable liquid far below the equation's range; CH4 on the Angus
+// equation boiling at its triple-point pressure (90.66 K) from 50 K above its
+// critical point.
+void SelectDidad20() { Pure::Select({&Pure::Row_Of(Pure::Didad20), Pure::Helmholtz_Model<Helmholtz::Friend>()}); }
+void SelectDidad21() { Pure::Select({&Pure::Row_Of(Pure::Didad21), Pure::Angus_Model<Angus::Methane>()}); }
+
+void BM_Didad20_Homogenisation_At_Pressure_From_Far_Below(benchmark::State& state)
+{
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDidad20, 4, 22, 1.15276e-4, 60.352);
+}
+BENCHMARK(BM_Didad20_Homogenisation_At_Pressure_From_Far_Below)->Unit(benchmark::kMillisecond);
+
+// A dew point, as the program computes it for the mode typed 1.
+void BM_Didad21_Homogenisation_At_Pressure_From_Far_Above(benchmark::State& state)
+{
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDidad21, 2, 3, 0.011696, 240.555, 1);
+}
+BENCHMARK(BM_Didad21_Homogenisation_At_Pressure_From_Far_Above)->Unit(benchmark::kMillisecond);
 
 }  // namespace

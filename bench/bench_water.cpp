@@ -31,6 +31,7 @@ void BM_Dazaz14_VolumeSearch(benchmark::State& state)
 {
     SelectDazaz14();
     for (auto _ : state) {
+        SelectDazaz14();   // forgets the roots of the last run
         benchmark::DoNotOptimize(Pure::Volume_Search(1, 298.15, 0.1));
         benchmark::DoNotOptimize(Pure::Volume_Search(2, 298.15, 0.1));
     }
@@ -39,16 +40,14 @@ BENCHMARK(BM_Dazaz14_VolumeSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_Dazaz14_Homogenisation(benchmark::State& state)
 {
-    SelectDazaz14();
-    Time_Pure_Homogenisation(state, 0, 26, 373.15);
+    Time_Pure_Homogenisation(state, SelectDazaz14, 0, 26, 373.15);
 }
 BENCHMARK(BM_Dazaz14_Homogenisation)->Unit(benchmark::kMillisecond);
 
 // With the pressure given: the boiling temperature at 10 MPa (311.0 C) from 250 C.
 void BM_Dazaz14_Homogenisation_At_Pressure(benchmark::State& state)
 {
-    SelectDazaz14();
-    Time_Pure_Homogenisation_At_Pressure(state, 0, 26, 10.0, 523.15);
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDazaz14, 0, 26, 10.0, 523.15);
 }
 BENCHMARK(BM_Dazaz14_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
 
@@ -59,5 +58,21 @@ void BM_Dazaz14_Cp(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Cp_Haar84(298.15, V));
 }
 BENCHMARK(BM_Dazaz14_Cp)->Unit(benchmark::kMicrosecond);
+
+// One pressure of the liquid (what a volume search evaluates a hundred times).
+void BM_Haar84_Pressure(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Haar84(298.15, 18.07));
+}
+BENCHMARK(BM_Haar84_Pressure)->Unit(benchmark::kNanosecond);
+
+// With the pressure given: the boiling temperature at the triple-point pressure
+// 0.000611657 MPa from 1 K below the critical point, the slowest answer file of
+// the grid.
+void BM_Dazaz14_Homogenisation_At_Triple_Pressure(benchmark::State& state)
+{
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDazaz14, 0, 26, 0.000611657, 646.126);
+}
+BENCHMARK(BM_Dazaz14_Homogenisation_At_Triple_Pressure)->Unit(benchmark::kMillisecond);
 
 }  // namespace

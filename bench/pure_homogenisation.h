@@ -1,6 +1,7 @@
-// One homogenisation of the pure fluid selected in the pure-fluid frame, timed:
-// its vapour pressure at TK by the bubble-point engine, each step two stable-root
-// searches and two fugacity coefficients. The console output goes to a discarded
+// One homogenisation of a pure fluid in the pure-fluid frame, timed: its vapour
+// pressure at TK by the bubble-point engine, each step two stable-root searches
+// and two fugacity coefficients. `select` selects the program before every run,
+// so that no run finds the roots that the frame remembers from the one before. The console output goes to a discarded
 // buffer and the restart question is answered "n"; the counter "MPa" reports the
 // pressure found, as a check.
 #ifndef ROZIZI_BENCH_PURE_HOMOGENISATION_H
@@ -14,13 +15,15 @@
 #include "tests/support/console_capture.h"
 
 // `gas`: the fluid's gas code; `EoS`: the program's number for the engine.
-inline void Time_Pure_Homogenisation(benchmark::State& state, int gas, int EoS, double TK)
+inline void Time_Pure_Homogenisation(benchmark::State& state, void (*select)(), int gas, int EoS,
+                                     double TK)
 {
     Quiet quiet;
     double bulk[10] = {0.0};
     bulk[gas] = 1.0;
     double Ph = 0.0;
     for (auto _ : state) {
+        select();
         quiet.Next();
         double Th = TK;
         Ph = 0.0;
@@ -32,19 +35,21 @@ inline void Time_Pure_Homogenisation(benchmark::State& state, int gas, int EoS, 
 
 // The same with the pressure given: the homogenisation temperature at PMPa,
 // searched from `firstT` (K); every step asks for both phases at a new
-// temperature. The counter "K" reports the temperature found.
-inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, int gas, int EoS,
-                                                 double PMPa, double firstT)
+// temperature; `mode` 2 a bubble point, 1 a dew point. The counter "K" reports
+// the temperature found.
+inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, void (*select)(), int gas,
+                                                 int EoS, double PMPa, double firstT, int mode = 2)
 {
     Quiet quiet;
     double bulk[10] = {0.0};
     bulk[gas] = 1.0;
     double Th = 0.0;
     for (auto _ : state) {
+        select();
         quiet.Next();
         Th = firstT;
         double Ph = PMPa;
-        BubbleDew_Point(Pure::Volume_Fugacity, 0, EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+        BubbleDew_Point(Pure::Volume_Fugacity, 0, EoS, 2, 1, bulk, empty, &Th, &Ph, mode);
         benchmark::DoNotOptimize(Th);
     }
     state.counters["K"] = Th;

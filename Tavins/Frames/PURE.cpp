@@ -218,6 +218,9 @@ const Row kDidad29 = {
 // The program the frame serves.
 Program active{nullptr, Model{}};
 
+// Forgets the roots remembered for the states last asked (see RootOnBranch).
+void ForgetRoots();
+
 Gas& RecordOf(int gasCode)
 {
     switch (gasCode) {
@@ -689,7 +692,11 @@ const Row& Row_Of(Id id)
     return kDidad18;
 }
 
-void Select(const Program& program) { active = program; }
+void Select(const Program& program)
+{
+    active = program;
+    ForgetRoots();
+}
 
 void Banner_Head(const Row& row)
 {
@@ -1125,6 +1132,10 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
     return !iso.split;
 }
 
+// Fraction of the triple-point temperature below which the side's own search is
+// not run.
+constexpr double kFarBelowTriple = 0.75;
+
 // The root on one branch, searched from the gas side (gas) or the liquid side.
 // The pressure falls monotonically along a branch, so the branch holds at most
 // one root; it is first solved inside the bracket that the scan of the isotherm
@@ -1133,7 +1144,7 @@ bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
 // thousand evaluations); where there is one, the side's own search gives it to
 // the last digit as it always has, and the bracketed root stands in where that
 // search ends elsewhere. 0.0 where the branch has no root that is a state.
-double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
 {
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
     const double root = BranchRoot(iso, branch, TK, PMPa);
@@ -1141,9 +1152,50 @@ double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double
     // A root, not the edge of a range where the equation gives no pressure.
     if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
     if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
+    // Far below the triple point (where the engines follow a metastable liquid
+    // down to half its temperature) the side's starts lie among the equation's
+    // artefacts at extreme compression: its search runs through all its restarts
+    // and ends without the root, at a hundred times the cost of the bracket.
+    const Row& row = *active.row;
+    if (row.tripleKnown && TK < kFarBelowTriple * (row.tripleC + 273.15)) return root;
     const double found = SideSearch(gas, TK, PMPa);
     if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     return root;
+}
+
+// SearchOnBranch, remembered for the last few states asked. Where the fluid has a
+// single phase the engines ask for the liquid and the vapour at the same
+// temperature and pressure, and both get the one root, searched the same way; a
+// search repeated at the same state gives the same volume, to the last bit.
+struct RememberedRoot {
+    const Row* row = nullptr;
+    Model model;
+    int branch = 0;
+    bool gas = false;
+    double TK = 0.0, PMPa = 0.0, volume = 0.0;
+    bool Is(const Row* r, const Model& m, int b, bool g, double T, double P) const
+    {
+        return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
+               model.Cv == m.Cv && branch == b && gas == g && TK == T && PMPa == P;
+    }
+};
+RememberedRoot remembered[8];
+int nextRemembered = 0;
+
+void ForgetRoots()
+{
+    for (RememberedRoot& r : remembered) r = RememberedRoot{};
+    nextRemembered = 0;
+}
+
+double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+{
+    for (const RememberedRoot& r : remembered)
+        if (r.Is(active.row, active.model, branch, gas, TK, PMPa)) return r.volume;
+    const double volume = SearchOnBranch(iso, branch, gas, TK, PMPa);
+    remembered[nextRemembered] = {active.row, active.model, branch, gas, TK, PMPa, volume};
+    nextRemembered = (nextRemembered + 1) % 8;
+    return volume;
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ struct Program {
 // input ended before the dialogue was complete).
 int Run(const Program& program);
 
-// Makes `program` the one that the functions below serve (Run does so itself).
+// Makes `program` the one that the functions below serve (Run does so itself),
+// and forgets the roots that Volume_Search remembers for the last states asked.
 void Select(const Program& program);
 
 // The fluid's Gas record of the selected program.

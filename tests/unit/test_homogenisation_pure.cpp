@@ -11,16 +11,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "Equation_of_state/ANGUS.h"
+#include "Equation_of_state/ANGUS76.h"
 #include "Equation_of_state/FRIEND.h"
+#include "Equation_of_state/HAAR78.h"
+#include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/JACOBSEN.h"
 #include "Equation_of_state/SETZMANN.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
+#include "Tavins/Frames/PURE_ANGUS.h"
+#include "Tavins/Frames/PURE_CALORIC.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/saturation.h"
 
 namespace {
@@ -201,5 +211,374 @@ INSTANTIATE_TEST_SUITE_P(Programs, HomogenisationPure, ::testing::ValuesIn(equat
                          [](const ::testing::TestParamInfo<Equation>& info) {
                              return std::string(info.param.program);
                          });
+
+}  // namespace
+
+// Homogenisation and liquid-vapour split over the nine pure-fluid programs, from
+// their triple points to just below their critical points, checked against the
+// equal-area (Maxwell) construction on each program's own equation.
+//
+// For one component the two phases in equilibrium at T have equal pressure and
+// equal Gibbs energy G = A + P V. Along the isotherm dA = -P dV, so this is the
+// equal-area rule: A(Vliq) - A(Vvap), the area under P(V) between the two
+// volumes, equals Psat (Vvap - Vliq). The test finds Psat from that rule with
+// the program's pressure and Helmholtz energy (U - T S for the Angus equations)
+// alone, with no fugacity function, no root search of the programs and no
+// engine: a scan of the isotherm gives the liquid and vapour branches, bisection
+// their roots, and regula falsi on ln P the pressure at which the areas balance.
+// (A quadrature of P dV would do the same, but at low temperatures the loops of
+// the multiparameter equations reach 1e7 MPa and more, and the rounding of the
+// quadrature outgrows the area sought.)
+
+namespace {
+
+
+// ---------------------------------------------------------------- Maxwell construction
+
+using StateFunction = double (*)(double TK, double Vcm);
+
+struct Saturation {
+    double PMPa = 0.0;   // 0 where the isotherm has no loop
+    double Vliquid = 0.0, Vvapour = 0.0;
+};
+
+class MaxwellIsotherm {
+public:
+    MaxwellIsotherm(StateFunction pressure, StateFunction helmholtz, double TK, double Vmin)
+        : P_(pressure), A_(helmholtz), T_(TK)
+    {
+        const int n = 6000;
+        const double Vmax = 1e16;
+        std::vector<double> V(n + 1), P(n + 1);
+        for (int k = 0; k <= n; ++k) {
+            V[k] = Vmin * std::pow(Vmax / Vmin, double(k) / n);
+            P[k] = P_(T_, V[k]);
+        }
+        // No pressure at or below the co-volume of some equations; at extreme
+        // compression some draw a stretch of pressure rising with the volume
+        // before the liquid branch.
+        int first = 0;
+        while (first < n && !(P[first] > 0.0)) ++first;
+        while (first < n && !(P[first + 1] < P[first])) ++first;
+        int l = first;
+        while (l < n && P[l + 1] < P[l]) ++l;
+        int v = n;
+        while (v > 0 && P[v - 1] > P[v]) --v;
+        liquid_[0] = V[first];
+        liquid_[1] = V[l];
+        vapour_[0] = V[v];
+        vapour_[1] = V[n];
+        Pliquid_ = P[l];
+        Pvapour_ = P[v];
+        loop_ = V[l] < V[v];
+    }
+
+    Saturation Solve() const
+    {
+        Saturation s;
+        if (!loop_) return s;
+        // ln P between the lowest pressure both branches reach and the vapour spinodal.
+        double a = std::log(Pliquid_ > 0.0 ? Pliquid_ * (1.0 + 1e-12) : 1e-14 * Pvapour_);
+        double b = std::log(Pvapour_ * (1.0 - 1e-12));
+        double fa = Balance(std::exp(a)), fb = Balance(std::exp(b));
+        if (!(fa > 0.0 && fb < 0.0)) return s;
+        int side = 0;
+        for (int i = 0; i < 200 && b - a > 1e-15; ++i) {
+            const double x = (a * fb - b * fa) / (fb - fa);
+            const double fx = Balance(std::exp(x));
+            if (fx > 0.0) {
+                a = x, fa = fx;
+                if (side == 1) fb *= 0.5;
+                side = 1;
+            } else {
+                b = x, fb = fx;
+                if (side == -1) fa *= 0.5;
+                side = -1;
+            }
+            if (fx == 0.0) a = b = x;
+        }
+        s.PMPa = std::exp(0.5 * (a + b));
+        s.Vliquid = Root(liquid_, s.PMPa);
+        s.Vvapour = Root(vapour_, s.PMPa);
+        return s;
+    }
+
+private:
+    // The root of the branch at PMPa, by bisection in ln V: the pressure falls
+    // along a branch.
+    double Root(const double* branch, double PMPa) const
+    {
+        double lo = branch[0], hi = branch[1];
+        for (int i = 0; i < 400 && hi - lo > 1e-15 * hi; ++i) {
+            const double mid = hi > 2.0 * lo ? std::sqrt(lo * hi) : 0.5 * (lo + hi);
+            (P_(T_, mid) > PMPa ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    }
+
+    // Area under the isotherm over the loop, less the rectangle under the line P,
+    // relative to the rectangle: positive below the saturation pressure.
+    double Balance(double PMPa) const
+    {
+        const double VL = Root(liquid_, PMPa), VV = Root(vapour_, PMPa);
+        const double rectangle = PMPa * (VV - VL);   // MPa cm3 = J
+        return (A_(T_, VL) - A_(T_, VV) - rectangle) / rectangle;
+    }
+
+    StateFunction P_, A_;
+    double T_;
+    double liquid_[2] = {0.0, 0.0}, vapour_[2] = {0.0, 0.0};
+    double Pliquid_ = 0.0, Pvapour_ = 0.0;
+    bool loop_ = false;
+};
+
+
+// ---------------------------------------------------------------- the nine programs
+
+// Each program's model as its driver builds it.
+Pure::Model WaterModel()
+{
+    return {.Volume = Volume_Haar84, .Pressure = Pressure_Haar84, .Temperature = Temperature_Haar84,
+            .Fugacity = Fugacity_Haar84, .Cv = Cv_Haar84};
+}
+Pure::Model AmmoniaModel()
+{
+    return {.Volume = Volume_Haar78, .Pressure = Pressure_Haar78, .Temperature = Temperature_Haar78,
+            .Fugacity = Fugacity_Haar78, .Cv = Cv_Haar78};
+}
+Pure::Model Angus76Model()
+{
+    return {.Volume = Volume_Angus76, .Pressure = Pressure_Angus76,
+            .Temperature = Temperature_Angus76, .Fugacity = Fugacity_Angus76, .Cv = Cv_Angus76};
+}
+
+// The Angus equations give the Helmholtz energy as U - T S.
+template <const Angus::Fluid& f>
+double AngusHelmholtz(double TK, double Vcm)
+{
+    using F = Angus::Functions<f>;
+    return F::Energy(TK, Vcm) - TK * F::Entropy(TK, Vcm);
+}
+double Angus76Helmholtz(double TK, double Vcm)
+{
+    return Energy_Angus76(TK, Vcm) - TK * Entropy_Angus76(TK, Vcm);
+}
+
+struct PureProgram {
+    const char* name;
+    Pure::Id id;
+    Pure::Model (*model)();
+    StateFunction helmholtz;   // J/mol
+    int gasCode;
+    double Vc;   // cm3/mol, near the equation's critical volume: the isotherm scan starts at 0.2 Vc
+    double Tc;   // K, the equation's critical temperature
+};
+
+const PureProgram programs[] = {
+    {"Didad18", Pure::Didad18, Pure::Helmholtz_Model<Helmholtz::Span>, Helmholtz_Span, 1, 94.1, 304.1282},
+    {"Didad19", Pure::Didad19, Pure::Helmholtz_Model<Helmholtz::Setzmann>, Helmholtz_Setzmann, 2, 98.6, 190.564},
+    {"Didad20", Pure::Didad20, Pure::Helmholtz_Model<Helmholtz::Friend>, Helmholtz_Friend, 4, 145.56, 305.33},
+    {"Didad22", Pure::Didad22, Pure::Helmholtz_Model<Helmholtz::Jacobsen>, Helmholtz_Jacobsen, 3, 89.47, 126.193},
+    {"Didad21", Pure::Didad21, Pure::Angus_Model<Angus::Methane>, AngusHelmholtz<Angus::Methane>, 2, 98.9, 190.555},
+    {"Didad25", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>, AngusHelmholtz<Angus::Nitrogen>, 3, 89.2, 126.2},
+    {"Didad17", Pure::Didad17, Angus76Model, Angus76Helmholtz, 1, 94.4, 304.21},
+    {"Dazaz14", Pure::Dazaz14, WaterModel, Helmholtz_Haar84, 0, 56.0, 647.126},
+    {"Didad29", Pure::Didad29, AmmoniaModel, Helmholtz_Haar78, 6, 72.5, 405.6},
+};
+
+// Relative tolerance of the homogenisation pressure (temperature) against the
+// equal-area one: the engine converges to 1e-12 in its step, the phases' volumes
+// to 1e-14.
+constexpr double kTolerance = 1e-7;
+
+// The triple point as the program prints it, in K (0.01 C is 273.15999999999997 K).
+double TripleK(const PureProgram& p) { return Pure::Row_Of(p.id).tripleC + 273.15; }
+
+// Temperatures of the grid: the printed triple point, five between it and the
+// critical point, and 1 K below the critical point.
+std::vector<double> GridTemperatures(const PureProgram& p)
+{
+    const double Tt = TripleK(p), Tc = p.Tc;
+    std::vector<double> T = {Tt};
+    for (double f : {0.1, 0.3, 0.5, 0.7, 0.9}) T.push_back(Tt + f * (Tc - Tt));
+    T.push_back(Tc - 1.0);
+    return T;
+}
+
+// The Maxwell saturation of a program at TK, computed once.
+const Saturation& MaxwellAt(const PureProgram& p, double TK)
+{
+    static std::map<std::pair<const PureProgram*, double>, Saturation> known;
+    auto it = known.find({&p, TK});
+    if (it == known.end()) {
+        const Pure::Model m = p.model();
+        it = known.emplace(std::make_pair(&p, TK), MaxwellIsotherm(m.Pressure, p.helmholtz, TK, 0.2 * p.Vc).Solve()).first;
+    }
+    return it->second;
+}
+
+void PrintTo(const PureProgram& p, std::ostream* os) { *os << p.name; }
+
+class PureGrid : public ::testing::TestWithParam<PureProgram> {
+protected:
+    void SetUp() override
+    {
+        const PureProgram& p = GetParam();
+        Pure::Select(Pure::Program{&Pure::Row_Of(p.id), p.model()});
+        bulk_[p.gasCode] = 1.0;
+    }
+    double bulk_[10] = {0.0};
+};
+
+void ExpectTwoPhases(const Lvequil::Result& r, const Saturation& s, double tolerance)
+{
+    EXPECT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(r.liquid.volume, s.Vliquid, tolerance * s.Vliquid);
+    EXPECT_NEAR(r.vapour.volume, s.Vvapour, tolerance * s.Vvapour);
+}
+
+// With the temperature given the engine ends at the equal-area pressure, into the
+// liquid (bubble point) and into the vapour (dew point), both phases at the
+// branches' roots; from the printed triple point to 1 K below the critical point.
+TEST_P(PureGrid, PressureAtAGivenTemperatureIsTheEqualAreaPressure)
+{
+    const PureProgram& p = GetParam();
+    for (double T : GridTemperatures(p)) {
+        const Saturation& s = MaxwellAt(p, T);
+        SCOPED_TRACE(testing::Message() << p.name << " at " << T << " K, Maxwell " << s.PMPa << " MPa");
+        ASSERT_GT(s.PMPa, 0.0);
+        for (int mode : {2, 1}) {
+            Dialogue quiet("");
+            const Lvequil::Result r =
+                Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 1, 0, 2, 1, bulk_, empty, T, 0.0, mode);
+            EXPECT_NEAR(r.PMPa, s.PMPa, kTolerance * s.PMPa) << "mode " << mode;
+            ExpectTwoPhases(r, s, 10.0 * kTolerance);
+        }
+    }
+}
+
+// With the pressure given, the temperature at the equal-area pressure of T, from
+// first approaches 10 K below it, 0.5 K above it and 50 K above the critical point
+// (above the triple point: at it, see TriplePointAsPrintedAndBelow).
+TEST_P(PureGrid, TemperatureAtAGivenPressureIsTheEqualAreaTemperature)
+{
+    const PureProgram& p = GetParam();
+    const std::vector<double> grid = GridTemperatures(p);
+    for (std::size_t i = 1; i < grid.size(); ++i) {
+        const double T = grid[i];
+        const Saturation& s = MaxwellAt(p, T);
+        ASSERT_GT(s.PMPa, 0.0);
+        for (double first : {T - 10.0, T + 0.5, p.Tc + 50.0}) {
+            SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T
+                                            << " K) from " << first << " K");
+            for (int mode : {2, 1}) {
+                Dialogue quiet("");
+                const Lvequil::Result r = Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 0, 0, 2, 1,
+                                                                   bulk_, empty, first, s.PMPa, mode);
+                EXPECT_NEAR(r.TK, T, kTolerance * T) << "mode " << mode;
+                EXPECT_EQ(r.status, Lvequil::Status::Solved) << "mode " << mode;
+            }
+        }
+    }
+}
+
+// The split at a fixed bulk volume between the two saturated volumes: the
+// equal-area pressure, and the vapour's share of the volume by the lever rule,
+// from first pressures below and above.
+TEST_P(PureGrid, SplitAtFixedVolumeFollowsTheLeverRule)
+{
+    const PureProgram& p = GetParam();
+    const std::vector<double> grid = GridTemperatures(p);
+    for (double T : {grid[2], grid[4], grid[5]}) {
+        const Saturation& s = MaxwellAt(p, T);
+        ASSERT_GT(s.PMPa, 0.0);
+        for (double F : {0.2, 0.5, 0.8}) {
+            // F the amount fraction of vapour: Vbulk = (1 - F) VL + F VV.
+            const double Vbulk = (1.0 - F) * s.Vliquid + F * s.Vvapour;
+            const double share = F * s.Vvapour / Vbulk;
+            for (double Pfirst : {0.5 * s.PMPa, 2.0 * s.PMPa}) {
+                SCOPED_TRACE(testing::Message() << p.name << " at " << T << " K, " << Vbulk
+                                                << " cc/mol from " << Pfirst << " MPa");
+                Dialogue quiet("");
+                const Lvequil::Result r = Lvequil::Solve_LiqVap(Pure::Volume_Fugacity, 0, 2, 1, bulk_,
+                                                                empty, Vbulk, T, Pfirst, 0.5);
+                EXPECT_NEAR(r.PMPa, s.PMPa, kTolerance * s.PMPa);
+                EXPECT_NEAR(r.volumeFractionVapour, share, 10.0 * kTolerance);
+                ExpectTwoPhases(r, s, 10.0 * kTolerance);
+            }
+        }
+    }
+}
+
+// At the triple point as printed the homogenisation pressure is the saturation
+// pressure there, with no warning; 5 K below it the result is followed by the
+// warning that the solid is stable there.
+TEST_P(PureGrid, TriplePointAsPrintedAndBelow)
+{
+    const PureProgram& p = GetParam();
+    const Pure::Row& row = Pure::Row_Of(p.id);
+    std::ostringstream printed;
+    printed << row.tripleC;
+    const std::string warning =
+        "Warning: below the triple point (" + printed.str() + " \xB0" "C) the stable phases include the solid";
+    const Pure::Program program{&row, p.model()};
+    for (double below : {0.0, 5.0}) {
+        const double celsius = row.tripleC - below;
+        std::ostringstream typed;
+        typed << "5\n0\n" << celsius << "\n1\nn\n";
+        SCOPED_TRACE(testing::Message() << p.name << " at " << celsius << " C");
+        std::string text;
+        {
+            Dialogue d(typed.str());
+            EXPECT_EQ(Pure::Run(program), 0);
+            text = d.Text();
+        }
+        const std::size_t at = text.find("\tPh = ");
+        ASSERT_NE(at, std::string::npos) << text;
+        if (below == 0.0) {
+            const Saturation& s = MaxwellAt(p, celsius + 273.15);
+            ASSERT_GT(s.PMPa, 0.0);
+            const double Ph = std::stod(text.substr(at + 6));
+            EXPECT_NEAR(Ph, s.PMPa, std::max(5e-6, kTolerance) * s.PMPa) << text;   // six printed digits
+        }
+        EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
+        EXPECT_EQ(text.find(warning) != std::string::npos, below > 0.0) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PureGrid, ::testing::ValuesIn(programs),
+                         [](const ::testing::TestParamInfo<PureProgram>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Published saturation pressures, as printed: Span and Wagner (1996) Table 34 for
+// CO2, Friend, Ingham and Ely (1991) at 300 K for C2H6, Jacobsen, Stewart and
+// Jahangiri (1986) at 100 K for N2. The homogenisation pressure at the given
+// temperature rounds to the printed value.
+TEST(PureGridPublished, VapourPressuresAsPublished)
+{
+    struct Case {
+        int program;
+        double TK, PMPa, unit;   // unit: one unit in the last printed digit
+    };
+    const Case cases[] = {
+        {0, 216.592, 0.51796, 1e-5}, {0, 230.0, 0.89291, 1e-5}, {0, 260.0, 2.4188, 1e-4},
+        {0, 290.0, 5.3177, 1e-4},    {0, 300.0, 6.7131, 1e-4},  {0, 304.0, 7.3555, 1e-4},
+        {2, 300.0, 4.357, 1e-3},     {3, 100.0, 0.77917, 1e-5},
+    };
+    for (const Case& c : cases) {
+        const PureProgram& p = programs[c.program];
+        SCOPED_TRACE(testing::Message() << p.name << " at " << c.TK << " K");
+        Pure::Select(Pure::Program{&Pure::Row_Of(p.id), p.model()});
+        double bulk[10] = {0.0};
+        bulk[p.gasCode] = 1.0;
+        Dialogue quiet("");
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 1, 0, 2, 1, bulk, empty, c.TK, 0.0, 2);
+        EXPECT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.PMPa, c.PMPa, 0.5 * c.unit);
+        EXPECT_NEAR(MaxwellAt(p, c.TK).PMPa, c.PMPa, 0.5 * c.unit);
+    }
+}
 
 }  // namespace
