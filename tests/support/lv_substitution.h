@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/mixture_models.h"
@@ -84,6 +85,7 @@ inline Point Substitute(const Model& m, const Composition& z, bool dew, double T
 // Wilson's K-factors from the critical constants of the records.
 inline void Wilson(double T, double P, double* K)
 {
+    Reid_Constants();   // the table's critical constants, whatever a saturation curve stored last
     for (int i = 0; i < 10; ++i) {
         const Gas& g = *MixtureTest::gases[i];
         K[i] = g.Pcrit / P * std::exp(5.373 * (1.0 + g.Acentric) * (1.0 - g.Tcrit / T));
