@@ -121,14 +121,7 @@ double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, doub
 // alone here, so every value is the one the model gives.
 class Isotherm {
 public:
-    explicit Isotherm(const PressureAt& model) : model_(model)
-    {
-        ++generation_;
-        if (generation_ == 0) {   // the counter wrapped: forget every entry
-            std::memset(stamp_, 0, sizeof stamp_);
-            generation_ = 1;
-        }
-    }
+    explicit Isotherm(const PressureAt& model) : model_(model), mine_(Next()) {}
     Isotherm(const Isotherm&) = delete;
     Isotherm& operator=(const Isotherm&) = delete;
 
@@ -138,9 +131,9 @@ public:
         std::memcpy(&key, &Vcm, sizeof key);
         std::size_t slot = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1);
         for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (kSlots - 1)) {
-            if (stamp_[slot] != generation_) {
+            if (stamp_[slot] != mine_) {
                 const double P = model_(Vcm);
-                stamp_[slot] = generation_;
+                stamp_[slot] = mine_;
                 key_[slot] = key;
                 value_[slot] = P;
                 return P;
@@ -151,10 +144,21 @@ public:
     }
 
 private:
+    // A number of its own for each isotherm: an entry belongs to the isotherm
+    // whose number it carries (a search nested inside another would only take
+    // entries over, never hand its values to the other).
+    static std::uint32_t Next()
+    {
+        if (++generation_ == 0) {   // the counter wrapped: forget every entry
+            std::memset(stamp_, 0, sizeof stamp_);
+            generation_ = 1;
+        }
+        return generation_;
+    }
+
     static constexpr std::size_t kSlots = 4096;
     const PressureAt& model_;
-    // One table for the searches one after another (they do not nest): an
-    // entry belongs to the search whose generation it carries.
+    const std::uint32_t mine_;
     static inline std::uint32_t generation_ = 0;
     static inline std::uint32_t stamp_[kSlots] = {};
     static inline std::uint64_t key_[kSlots] = {};
