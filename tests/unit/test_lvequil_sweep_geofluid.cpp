@@ -35,9 +35,9 @@ const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
 Composition WaterCO2(double xCO2) { return Mix({{0, 1.0 - xCO2}, {1, xCO2}}); }
 
 // A second for "No solution" in a Release build; the sanitizer build runs the
-// models several times slower.
+// models ten to thirty times slower, and there only the result is checked.
 #ifdef __SANITIZE_ADDRESS__
-constexpr double kNoSolutionMs = 10000.0;
+constexpr double kNoSolutionMs = HUGE_VAL;
 #else
 constexpr double kNoSolutionMs = 1000.0;
 #endif
@@ -186,6 +186,27 @@ TEST_P(GeofluidPressureGiven, TemperatureMatchesSuccessiveSubstitution)
 INSTANTIATE_TEST_SUITE_P(
     WaterCO2, GeofluidPressureGiven, ::testing::ValuesIn(kPressureCases),
     [](const ::testing::TestParamInfo<PressureCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Known fault of the engine, kept disabled until it is mended there: near the
+// critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant stops after
+// thousands of steps at two phases that are nearly one (38.646 and 38.665
+// cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or whose
+// fugacities still differ in the fourth digit (Bowers-Helgeson at 300 C: 68.4270
+// MPa where the substitution converges to 68.4954 MPa), and reports them as
+// solved.
+TEST(LvequilSweepGeofluid, DISABLED_NearCriticalBubblePointsAreTheModelsPoints)
+{
+    const Composition z = WaterCO2(0.3);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    struct Case { const Model* model; double TK; } const cases[] = {{&kKerrick, 598.15}, {&kBowers, 573.15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model->name);
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.TK, 0.0, 2);
+        if (r.status == Lvequil::Status::Solved) ExpectConfirmedAt(*c.model, z, false, c.TK, r);
+    }
+}
 
 // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
 // point at 300 C from the engine against the successive substitution.
