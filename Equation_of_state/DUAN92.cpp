@@ -342,14 +342,18 @@ void Parameters(int n, double TK, Mixture& m)
 // kept.
 Kept<Mixture, 5> keptSums;
 
-// The mixture sums of the gases loaded by Constanten (n positions) at TK, for
-// the normalised composition xgas.
+// The mixture sums of the n gases present at TK, for the normalised
+// composition xgas (their constants are loaded when the sums are formed).
 const Mixture& Mixture_Sums(int n, const double* xgas, double TK)
 {
     double key[5];
     for (int g = 0; g < 4; ++g) key[g] = xgas[codes[g]];
     key[4] = TK;
-    return keptSums.Get(key, [&](Mixture& m) { Parameters(n, TK, m); });
+    return keptSums.Get(key, [&](Mixture& m) {
+        int loaded = 0;
+        Constanten(&loaded, xgas, TK);
+        Parameters(n, TK, m);
+    });
 }
 
 // (1 - exp(-q) (1 + q + ... + q^(k-1)/(k-1)!)) / q^k for k = 1, 2, 3: the
@@ -385,8 +389,13 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
 {
     if (!(TK > 0.0) || !(Vcm > 0.0)) return 0.0;
     if (what != 1 && what != 4) return 0.0;
+    // The gases' constants are loaded where they are read: by the mixture sums
+    // when they are formed, and by the fugacities; the pressure needs only the
+    // number of gases present.
     int n = 0;
-    Constanten(&n, xgas, TK);
+    for (int g = 0; g < 4; ++g)
+        if (xgas[codes[g]] > 0.0) ++n;
+    if (what == 4) Constanten(&n, xgas, TK);
     const Mixture& m = Mixture_Sums(n, xgas, TK);
 
     const double V = Vcm;

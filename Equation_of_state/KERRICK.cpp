@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -13,9 +14,12 @@ const double R = 8.31451;     // J / (mol K): P V / (R T) with P in MPa, V in cm
 // Co-volumes of H2O, CO2 and CH4, cm3/mol.
 const double B[3] = {29.0, 58.0, 60.0};
 
-// Attraction parameters at the temperature of the last mixing: pure values on
-// the diagonal, geometric-mean cross values off it.
-double C[3][3], D[3][3], E[3][3];
+// Attraction parameters of one mixing: pure values at its temperature on the
+// diagonal, geometric-mean cross values off it, and the mixture's values.
+struct Mixing {
+    double C[3][3], D[3][3], E[3][3];
+    double Cm, Dm, Em;
+};
 
 // Composition of H2O, CO2 and CH4 divided by its sum (undivided when the sum is 0).
 void Normalise(const double* xgas, double* ygas) {
@@ -42,8 +46,11 @@ double Cross(double a, double b) {
 }
 
 // Fills C, D, E at TK (quadratics in T for the pure gases, geometric means for
-// the pairs) and returns the mixture values of the three parameters.
-void CDEmixture(const double* xgas, double TK, double* Cm, double* Dm, double* Em) {
+// the pairs) and the mixture values of the three parameters.
+void CDEmixture(const double* xgas, double TK, Mixing& m) {
+    double (&C)[3][3] = m.C;
+    double (&D)[3][3] = m.D;
+    double (&E)[3][3] = m.E;
     // Rows H2O, CO2, CH4; columns the coefficients of 1, T and T^2.
     const double Ckj[3][3] = {{290780000.0, -302760.0, 147.74},
                               {28310000.0, 107210.0, -8.81},
@@ -73,9 +80,19 @@ void CDEmixture(const double* xgas, double TK, double* Cm, double* Dm, double* E
             Dmix += xgas[i] * xgas[j] * D[i][j];
             Emix += xgas[i] * xgas[j] * E[i][j];
         }
-    *Cm = Cmix;
-    *Dm = Dmix;
-    *Em = Emix;
+    m.Cm = Cmix;
+    m.Dm = Dmix;
+    m.Em = Emix;
+}
+
+// The parameters depend on the composition and the temperature alone, while a
+// volume search evaluates the pressure hundreds of times at one of each: they
+// are formed once for each and kept.
+Kept<Mixing, 4> kept;
+
+const Mixing& Mixed(const double* ygas, double TK) {
+    const double key[4] = {ygas[0], ygas[1], ygas[2], TK};
+    return kept.Get(key, [&](Mixing& m) { CDEmixture(ygas, TK, m); });
 }
 
 // Residual of the volume search: model pressure at Vcm minus PMPa.
@@ -99,8 +116,8 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
     const double V = Vcm, T = TK;
     double Pbar = 0.0;
     if (0.25 * Bm < V && T > 0.0) {
-        double Cm, Dm, Em;
-        CDEmixture(ygas, T, &Cm, &Dm, &Em);
+        const Mixing& m = Mixed(ygas, T);
+        const double Cm = m.Cm, Dm = m.Dm, Em = m.Em;
         const double y = Bm / (4.0 * V);
         const double Am = Cm + Dm / V + Em / (V * V);
         const double w = 1.0 - y;
@@ -159,8 +176,8 @@ void Fugacity_Kerrick(int phase, double* xgas, double TK, double PMPa, double Vc
         }
         return;
     }
-    double Cm, Dm, Em;
-    CDEmixture(ygas, T, &Cm, &Dm, &Em);
+    const Mixing& m = Mixed(ygas, T);
+    const double Cm = m.Cm, Dm = m.Dm, Em = m.Em;
     const double Zm = P * V / (R * T);
     const double RT = std::sqrt(T) * Rbar * T;
     const double LN = std::log((V + b) / V);
@@ -168,9 +185,9 @@ void Fugacity_Kerrick(int phase, double* xgas, double TK, double PMPa, double Vc
         const double dBdn = B[i];
         double dCdn = 0.0, dDdn = 0.0, dEdn = 0.0;
         for (int j = 0; j < 3; j++) {
-            dCdn += 2.0 * ygas[j] * C[j][i];
-            dDdn += 2.0 * ygas[j] * D[j][i];
-            dEdn += 2.0 * ygas[j] * E[j][i];
+            dCdn += 2.0 * ygas[j] * m.C[j][i];
+            dDdn += 2.0 * ygas[j] * m.D[j][i];
+            dEdn += 2.0 * ygas[j] * m.E[j][i];
         }
         const double ym = b / (4.0 * V);
         // Hard-sphere (Carnahan-Starling) part.

@@ -79,6 +79,24 @@ BENCHMARK(BM_StableRootSearchWithoutVapourRoot)->Unit(benchmark::kMillisecond);
 void BM_HomogenisationWithoutSolution(benchmark::State& state) { Bubble_Point(state, aqueous, 273.15, 0.0); }
 BENCHMARK(BM_HomogenisationWithoutSolution)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The splits of the answer files `0.9 0.1 0 0 7 3 1 250 3 ...` (bulk 3 cc/mol
+// at 1 C from 250 MPa, vapour fraction 3) and `0.9 0.1 0 0 7 100 100 250 3 ...`
+// (bulk 100 cc/mol at 100 C): the engine's iterate goes to where one phase has
+// no volume, and each such call runs every start of the side search.
+void Split(benchmark::State& state, double Vbulk, double Tlv)
+{
+    for (auto _ : state) {
+        const Lvequil::Result r = Lvequil::Solve_LiqVap(Didad9::Volume_Fugacity, 17, 2, 1, aqueous, empty, Vbulk, Tlv,
+                                                        250.0, 3.0);
+        benchmark::DoNotOptimize(r.PMPa);
+        state.counters["steps"] = r.iterations;
+    }
+}
+void BM_SplitFromAboveTheVapour(benchmark::State& state) { Split(state, 3.0, 274.15); }
+BENCHMARK(BM_SplitFromAboveTheVapour)->Unit(benchmark::kMillisecond);
+void BM_SplitAt100C(benchmark::State& state) { Split(state, 100.0, 373.15); }
+BENCHMARK(BM_SplitAt100C)->Unit(benchmark::kMillisecond);
+
 void BM_Pressure(benchmark::State& state)
 {
     double* x = state.range(0) == 2 ? fluid : four;

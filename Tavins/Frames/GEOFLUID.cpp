@@ -1,6 +1,8 @@
 #include "Tavins/Frames/GEOFLUID.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "Globals/EQUATION.h"
 
@@ -110,6 +112,59 @@ double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, doub
     return result;
 }
 
+
+// The pressures of one isotherm (one composition and temperature) that one
+// search has evaluated, by molar volume: the scans for loops of the isotherm
+// run over the same volumes from a root more than once (the search for a root
+// beyond a loop, then the test whether the root lies inside one), and each
+// volume is evaluated once. The model's pressure is a function of the volume
+// alone here, so every value is the one the model gives.
+class Isotherm {
+public:
+    explicit Isotherm(const PressureAt& model) : model_(model), mine_(Next()) {}
+    Isotherm(const Isotherm&) = delete;
+    Isotherm& operator=(const Isotherm&) = delete;
+
+    double operator()(double Vcm) const
+    {
+        std::uint64_t key;
+        std::memcpy(&key, &Vcm, sizeof key);
+        std::size_t slot = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1);
+        for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            if (stamp_[slot] != mine_) {
+                const double P = model_(Vcm);
+                stamp_[slot] = mine_;
+                key_[slot] = key;
+                value_[slot] = P;
+                return P;
+            }
+            if (key_[slot] == key) return value_[slot];
+        }
+        return model_(Vcm);   // a crowded neighbourhood: evaluate without keeping
+    }
+
+private:
+    // A number of its own for each isotherm: an entry belongs to the isotherm
+    // whose number it carries (a search nested inside another would only take
+    // entries over, never hand its values to the other).
+    static std::uint32_t Next()
+    {
+        if (++generation_ == 0) {   // the counter wrapped: forget every entry
+            std::memset(stamp_, 0, sizeof stamp_);
+            generation_ = 1;
+        }
+        return generation_;
+    }
+
+    static constexpr std::size_t kSlots = 4096;
+    const PressureAt& model_;
+    const std::uint32_t mine_;
+    static inline std::uint32_t generation_ = 0;
+    static inline std::uint32_t stamp_[kSlots] = {};
+    static inline std::uint64_t key_[kSlots] = {};
+    static inline double value_[kSlots] = {};
+};
+
 }  // namespace
 
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
@@ -145,9 +200,11 @@ bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 }
 
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
-                     const VolumeFrom& volume, const PressureAt& pressure)
+                     const VolumeFrom& volume, const PressureAt& modelPressure)
 {
     if (!(TK > 0.0)) return 0.0;
+    const Isotherm isotherm(modelPressure);
+    const PressureAt pressure = [&isotherm](double Vcm) { return isotherm(Vcm); };
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such

@@ -1,0 +1,44 @@
+// Timings of Didad6 on the Kerrick and Jacobs (1981) equation: the split of
+// pure H2O of bulk 100 cc/mol at 100 C from a first pressure of 300 MPa (the
+// answer file `1 0 0 7 100 100 300 7 0.5 n`), where the vapour has no volume
+// at the engine's pressures and every vapour-side search runs all its starts;
+// that vapour-side search alone, and one pressure of an H2O-CO2 fluid.
+#include <benchmark/benchmark.h>
+
+#include "Equation_of_state/KERRICK.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad6/FUGACITY.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace {
+
+double water[10] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+double ninety[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_Didad6_SplitFrom300MPa(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Lvequil::Result r =
+            Lvequil::Solve_LiqVap(Didad6::Volume_Fugacity, 36, 2, 1, water, empty, 100.0, 373.15, 300.0, 7.0);
+        benchmark::DoNotOptimize(r.PMPa);
+        state.counters["steps"] = r.iterations;
+    }
+}
+BENCHMARK(BM_Didad6_SplitFrom300MPa)->Unit(benchmark::kMillisecond);
+
+void BM_Didad6_VapourSideWithoutVapour(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double V = Didad6::Volume_Search(1, water, 373.15, 300.0);
+        benchmark::DoNotOptimize(V);
+    }
+}
+BENCHMARK(BM_Didad6_VapourSideWithoutVapour)->Unit(benchmark::kMillisecond);
+
+void BM_Didad6_Pressure(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Kerrick(ninety, 623.15, 40.0));
+}
+BENCHMARK(BM_Didad6_Pressure);
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Test support for the liquid-vapour engine: an independent successive
+// substitution on a model's own fugacity function. At a temperature the
+// incipient phase w and the pressure are renewed from the fugacity coefficients
+// that the model stores (w = K z / sum K z, P <- P sum K z at a bubble point;
+// w = (z / K) / sum z / K, P <- P / sum z / K at a dew point) until the sum is
+// 1; the temperature at a given pressure is found by stepping that curve from
+// the first temperature in steps of 1 K until the pressure is crossed, then
+// bisecting. It shares no code with the engine.
+#ifndef ROZIZI_TESTS_SUPPORT_LV_SUBSTITUTION_H
+#define ROZIZI_TESTS_SUPPORT_LV_SUBSTITUTION_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Equation_of_state/REID.h"
+#include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+#include "tests/support/mixture_models.h"
+
+namespace LvSubstitution {
+
+using MixtureTest::Composition;
+
+inline constexpr int kLiquid = 2;
+inline constexpr int kVapour = 1;
+inline const double kNoSalt[5] = {0.0};
+
+struct Model {
+    const char* name;
+    Fugacity_Function func;
+    int EoS;
+};
+
+// One point of the bubble (dew) curve by successive substitution.
+struct Point {
+    bool found = false;
+    double P = 0.0;
+    double K[10] = {0.0};
+};
+
+// Near a critical point the substitution contracts slowly: `iterations` bounds it.
+inline Point Substitute(const Model& m, const Composition& z, bool dew, double T, double Pstart, const double* Kstart,
+                        int iterations = 2000)
+{
+    Point p;
+    double K[10], w[10] = {0.0}, zz[10], salt[5] = {0.0};
+    for (int i = 0; i < 10; ++i) {
+        K[i] = Kstart[i];
+        zz[i] = z[i];
+    }
+    double P = Pstart;
+    for (int it = 0; it < iterations; ++it) {
+        double S = 0.0;
+        for (int i = 0; i < 10; ++i) {
+            w[i] = z[i] > 0.0 ? (dew ? z[i] / K[i] : z[i] * K[i]) : 0.0;
+            S += w[i];
+        }
+        if (!(S > 0.0) || !std::isfinite(S)) return p;
+        for (double& v : w) v /= S;
+        if (it > 0) {
+            const double next = dew ? P / S : P * S;
+            if (std::fabs(S - 1.0) < 1e-12) {
+                p.found = true;
+                p.P = P;
+                for (int i = 0; i < 10; ++i) p.K[i] = K[i];
+                return p;
+            }
+            P = next;
+        }
+        if (!(P > 0.0 && P < 1e4)) return p;
+        const double VL = m.func(m.EoS, kLiquid, dew ? w : zz, salt, T, P);
+        const double VV = m.func(m.EoS, kVapour, dew ? zz : w, salt, T, P);
+        if (!(VL > 0.0 && VV > 0.0)) return p;
+        bool same = std::fabs(VL - VV) <= 0.01 * VV;
+        for (int i = 0; i < 10; ++i) {
+            K[i] = MixtureTest::gases[i]->Coefficient[kLiquid] / MixtureTest::gases[i]->Coefficient[kVapour];
+            if (z[i] > 0.0 && std::fabs(w[i] - z[i]) > 1e-4) same = false;
+        }
+        if (same) return p;   // the trivial solution
+    }
+    return p;
+}
+
+// Wilson's K-factors from the critical constants of the records.
+inline void Wilson(double T, double P, double* K)
+{
+    Reid_Constants();   // the table's critical constants, whatever a saturation curve stored last
+    for (int i = 0; i < 10; ++i) {
+        const Gas& g = *MixtureTest::gases[i];
+        K[i] = g.Pcrit / P * std::exp(5.373 * (1.0 + g.Acentric) * (1.0 - g.Tcrit / T));
+        if (!(K[i] > 0.0) || !std::isfinite(K[i])) K[i] = 1.0;
+    }
+}
+
+// The curve's pressure at T from Wilson's K-factors, trying start pressures
+// from 0.2 to 20 MPa until one converges to two phases.
+inline Point CurveStart(const Model& m, const Composition& z, bool dew, double T)
+{
+    for (double P0 : {1.0, 3.0, 0.3, 10.0, 0.1, 20.0}) {
+        double K[10];
+        Wilson(T, P0, K);
+        Point p = Substitute(m, z, dew, T, P0, K);
+        if (p.found) return p;
+    }
+    return Point{};
+}
+
+// The temperature where the curve followed from the point `a` at T0 in steps of
+// `step` kelvin crosses P (within 150 steps), bisected; 0 where it is not crossed.
+inline double WalkCurve(const Model& m, const Composition& z, bool dew, double P, Point a, double T0, double step)
+{
+    double Ta = T0;
+    for (int n = 0; n < 150; ++n) {
+        const double Tb = Ta + step;
+        Point b = Substitute(m, z, dew, Tb, a.P, a.K);
+        if (!b.found) return 0.0;
+        if ((b.P < P) != (a.P < P)) {
+            double lo = Ta, hi = Tb;
+            Point at = a;
+            for (int i = 0; i < 60 && std::fabs(hi - lo) > 1e-11 * hi; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                Point q = Substitute(m, z, dew, mid, at.P, at.K);
+                if (!q.found) return 0.0;
+                ((q.P < P) == (a.P < P) ? lo : hi) = mid;
+                at = q;
+            }
+            return 0.5 * (lo + hi);
+        }
+        a = b;
+        Ta = Tb;
+    }
+    return 0.0;
+}
+
+// The temperature of the bubble (dew) point at P along the curve through T0: in
+// the direction in which its pressure approaches P (vapour pressures rise with the
+// temperature, but the bubble curve of a water-rich fluid near its critical end
+// falls), then in the other. 0 where neither crosses P.
+inline double CurveTemperature(const Model& m, const Composition& z, bool dew, double P, double T0)
+{
+    const Point a = CurveStart(m, z, dew, T0);
+    if (!a.found) return 0.0;
+    double step = a.P < P ? 1.0 : -1.0;
+    const Point b = Substitute(m, z, dew, T0 + step, a.P, a.K);
+    if (b.found && std::fabs(b.P - P) > std::fabs(a.P - P)) step = -step;
+    const double T = WalkCurve(m, z, dew, P, a, T0, step);
+    return T > 0.0 ? T : WalkCurve(m, z, dew, P, a, T0, -step);
+}
+
+inline void ExpectTwoDistinctPhases(const Lvequil::Result& r, const Composition& z)
+{
+    double dx = 0.0;
+    for (int i = 0; i < 10; ++i)
+        if (z[i] > 0.0) dx = std::fmax(dx, std::fabs(r.liquid.gas[i] - r.vapour.gas[i]));
+    EXPECT_TRUE(dx > 1e-4 || std::fabs(r.liquid.volume - r.vapour.volume) > 0.01 * r.vapour.volume);
+    EXPECT_LT(r.liquid.volume, r.vapour.volume);
+}
+
+}  // namespace LvSubstitution
+
+#endif

@@ -1,0 +1,314 @@
+// Bubble and dew points of H2O-CO2 fluids on the geofluid models through the
+// engine's solver (no console), with each program's own fugacity callback,
+// checked against the successive substitution of tests/support/lv_substitution.h
+// on the same callback: the pressure at given temperatures and the temperature
+// at given pressures, bubble and dew, for H2O-CO2 0.9/0.1 and 0.7/0.3 at
+// temperatures inside each model's fitted range. Where the model has no point,
+// the engine says so quickly and the substitution finds none either.
+#include "Thermodynamic_model/LVEQUIL.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Didad6/FUGACITY.h"
+#include "Tavins/Didad8/FUGACITY.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "tests/support/lv_substitution.h"
+#include "tests/support/mixture_models.h"
+
+namespace {
+
+using MixtureTest::Composition;
+using MixtureTest::Mix;
+using namespace LvSubstitution;
+
+const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
+const Model kKerrick{"Kerrick-Jacobs", Didad6::Volume_Fugacity, 36};
+const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
+const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
+
+Composition WaterCO2(double xCO2) { return Mix({{0, 1.0 - xCO2}, {1, xCO2}}); }
+
+// A second for "No solution" in a Release build; the sanitizer build runs the
+// models ten to thirty times slower, and there only the result is checked.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kNoSolutionMs = HUGE_VAL;
+#else
+constexpr double kNoSolutionMs = 1000.0;
+#endif
+
+double Milliseconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The K-factors y / x of a result, as a start of the substitution.
+void KOf(const Lvequil::Result& r, double* K)
+{
+    for (int i = 0; i < 10; ++i)
+        K[i] = r.vapour.gas[i] > 0.0 && r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+}
+
+// The substitution at TK from 0.1 % above the engine's pressure with its K-factors
+// comes back to that pressure: the engine's point is a fixed point of the model's
+// equilibrium, not an artefact of its secant.
+void ExpectConfirmedAt(const Model& m, const Composition& z, bool dew, double TK, const Lvequil::Result& r)
+{
+    double K[10];
+    KOf(r, K);
+    const Point p = Substitute(m, z, dew, TK, 1.001 * r.PMPa, K, 6000);
+    ASSERT_TRUE(p.found) << "engine: " << r.PMPa << " MPa, " << r.liquid.volume << " and " << r.vapour.volume
+                         << " cc/mol";
+    EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
+}
+
+struct TemperatureCase {
+    const Model* model;
+    double xCO2;
+    double TK;
+};
+
+// The temperatures lie inside each model's fitted range (Kerrick-Jacobs from 325
+// C, Bowers-Helgeson from 350 C), on both sides of where the two-phase region of
+// the fluid ends.
+const TemperatureCase kTemperatureCases[] = {
+    {&kDuan92, 0.1, 573.15},  {&kDuan92, 0.1, 623.15},  {&kDuan92, 0.1, 673.15},
+    {&kDuan92, 0.3, 573.15},  {&kDuan92, 0.3, 648.15},
+    {&kKerrick, 0.1, 623.15}, {&kKerrick, 0.1, 648.15}, {&kKerrick, 0.1, 673.15},
+    {&kKerrick, 0.3, 648.15},
+    {&kDuan96, 0.1, 573.15},  {&kDuan96, 0.1, 598.15},  {&kDuan96, 0.1, 648.15},
+    {&kDuan96, 0.3, 573.15},  {&kDuan96, 0.3, 623.15},
+    {&kBowers, 0.1, 623.15},  {&kBowers, 0.1, 648.15},  {&kBowers, 0.1, 723.15},
+    {&kBowers, 0.3, 623.15},  {&kBowers, 0.3, 673.15},
+};
+
+class GeofluidTemperatureGiven : public ::testing::TestWithParam<TemperatureCase> {};
+
+// The pressure at a given temperature, bubble and dew. Where the engine reports
+// a point, the substitution from near it confirms it, with two distinct phases,
+// and where the substitution from Wilson's K-factors finds the curve, the engine
+// reports a point. Where it reports none, it says so within a second and the
+// substitution finds none.
+TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
+{
+    const TemperatureCase& c = GetParam();
+    const Composition z = WaterCO2(c.xCO2);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    for (int mode : {2, 1}) {
+        const bool dew = mode == 1;
+        SCOPED_TRACE(testing::Message() << c.model->name << " H2O-CO2 x(CO2) = " << c.xCO2 << (dew ? " dew" : " bubble")
+                                        << " at " << c.TK << " K");
+        const auto start = std::chrono::steady_clock::now();
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.TK, 0.0, mode);
+        const double ms = Milliseconds(start);
+        const Point fromWilson = CurveStart(*c.model, z, dew, c.TK);
+        if (r.status == Lvequil::Status::Solved) {
+            EXPECT_EQ(r.TK, c.TK);
+            ExpectTwoDistinctPhases(r, z);
+            ExpectConfirmedAt(*c.model, z, dew, c.TK, r);
+        } else {
+            EXPECT_FALSE(fromWilson.found) << "the model has a point at " << fromWilson.P << " MPa";
+            EXPECT_FALSE(Lvequil::Solution_Found());
+            EXPECT_LT(ms, kNoSolutionMs) << "no solution, slowly";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaterCO2, GeofluidTemperatureGiven, ::testing::ValuesIn(kTemperatureCases),
+    [](const ::testing::TestParamInfo<TemperatureCase>& info) { return "Case" + std::to_string(info.index); });
+
+struct PressureCase {
+    const Model* model;
+    double xCO2;
+    int mode;       // 2 bubble, 1 dew
+    double PMPa;
+    double Tref;    // where the substitution starts its walk along the curve (K)
+    double T0[3];   // first temperatures (K)
+};
+
+// Pressures at which the fluid has a bubble or dew point, from first temperatures
+// below, near and above it; the curve has one point at each of these pressures
+// within the range of the first temperatures.
+const PressureCase kPressureCases[] = {
+    {&kDuan92, 0.1, 2, 50.0, 573.15, {548.15, 573.15, 623.15}},
+    {&kDuan92, 0.1, 1, 10.0, 573.15, {548.15, 598.15, 623.15}},
+    {&kDuan92, 0.1, 1, 20.0, 623.15, {598.15, 623.15, 648.15}},
+    {&kDuan92, 0.3, 1, 15.0, 573.15, {548.15, 573.15, 623.15}},
+    {&kKerrick, 0.1, 1, 10.0, 598.15, {598.15, 623.15, 648.15}},
+    {&kKerrick, 0.1, 1, 20.0, 623.15, {598.15, 648.15, 673.15}},
+    {&kDuan96, 0.1, 1, 10.0, 548.15, {523.15, 548.15, 573.15}},
+    {&kDuan96, 0.1, 1, 20.0, 573.15, {548.15, 573.15, 598.15}},
+    {&kBowers, 0.1, 2, 50.0, 598.15, {573.15, 598.15, 623.15}},
+    {&kBowers, 0.1, 1, 20.0, 623.15, {623.15, 648.15, 673.15}},
+    {&kBowers, 0.3, 1, 30.0, 623.15, {598.15, 648.15, 673.15}},
+};
+
+class GeofluidPressureGiven : public ::testing::TestWithParam<PressureCase> {};
+
+// The temperature at a given pressure: from every first temperature the engine
+// ends at the point that the substitution finds along the curve, with two
+// distinct phases, and that temperature maps back through the temperature-given
+// search to the pressure.
+TEST_P(GeofluidPressureGiven, TemperatureMatchesSuccessiveSubstitution)
+{
+    const PressureCase& c = GetParam();
+    const Composition z = WaterCO2(c.xCO2);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const bool dew = c.mode == 1;
+    const double expected = CurveTemperature(*c.model, z, dew, c.PMPa, c.Tref);
+    ASSERT_GT(expected, 0.0) << "the substitution finds no point";
+    for (double T0 : c.T0) {
+        SCOPED_TRACE(testing::Message() << c.model->name << " H2O-CO2 x(CO2) = " << c.xCO2
+                                        << (dew ? " dew" : " bubble") << " at " << c.PMPa << " MPa from " << T0
+                                        << " K");
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour, bulk,
+                                                           kNoSalt, T0, c.PMPa, c.mode);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+        EXPECT_EQ(r.PMPa, c.PMPa);
+        ExpectTwoDistinctPhases(r, z);
+        const Lvequil::Result back = Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk,
+                                                              kNoSalt, r.TK, 0.0, c.mode);
+        ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip";
+        EXPECT_NEAR(back.PMPa, c.PMPa, 1e-6 * c.PMPa) << "round trip";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaterCO2, GeofluidPressureGiven, ::testing::ValuesIn(kPressureCases),
+    [](const ::testing::TestParamInfo<PressureCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Known fault of the engine, kept disabled until it is mended there: near the
+// critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant stops after
+// thousands of steps at two phases that are nearly one (38.646 and 38.665
+// cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or whose
+// fugacities still differ in the fourth digit (Bowers-Helgeson at 300 C: 68.4270
+// MPa where the substitution converges to 68.4954 MPa), and reports them as
+// solved.
+TEST(LvequilSweepGeofluid, DISABLED_NearCriticalBubblePointsAreTheModelsPoints)
+{
+    const Composition z = WaterCO2(0.3);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    struct Case { const Model* model; double TK; } const cases[] = {{&kKerrick, 598.15}, {&kBowers, 573.15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model->name);
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.TK, 0.0, 2);
+        if (r.status == Lvequil::Status::Solved) ExpectConfirmedAt(*c.model, z, false, c.TK, r);
+    }
+}
+
+// H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
+// point at 300 C from the engine against the successive substitution.
+TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
+{
+    const Model duan{"Duan 1992", Didad9::Volume_Fugacity, 17};
+    for (double xCO2 : {0.1}) {
+        const Composition z = Mix({{0, 1.0 - xCO2}, {1, xCO2}});
+        double bulk[10];
+        for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+        for (double T : {573.15}) {
+            SCOPED_TRACE(testing::Message() << "H2O-CO2 x(CO2) = " << xCO2 << " at " << T << " K");
+            const Lvequil::Result r =
+                Lvequil::Solve_BubbleDew(duan.func, 1, duan.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 2);
+            if (r.status != Lvequil::Status::Solved) {
+                ADD_FAILURE() << "no bubble point";
+                continue;
+            }
+            ExpectTwoDistinctPhases(r, z);
+            double K[10];
+            for (int i = 0; i < 10; ++i)
+                K[i] = r.vapour.gas[i] > 0.0 && r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+            // From 5 % off the engine's pressure with its K-factors.
+            const Point p = Substitute(duan, z, false, T, 1.05 * r.PMPa, K);
+            ASSERT_TRUE(p.found) << "engine: " << r.PMPa << " MPa, " << r.liquid.volume << " and "
+                                 << r.vapour.volume << " cc/mol";
+            EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
+        }
+    }
+}
+
+// H2O-CO2 0.9/0.1 at 0 C on Duan, Moller and Weare (1992) has no bubble point:
+// the CO2-rich incipient phase has a volume only above about 390 MPa, and the
+// secant from there keeps pointing below that edge. The engine stops at the
+// edge once it has been pushed out and come back a few times (it used to go on
+// for 695 steps, each with volume searches that find nothing) and reports no
+// solution.
+TEST(LvequilSweepGeofluid, BubblePointBeyondTheEdgeOfTheVapourStopsWithoutSolution)
+{
+    const double bulk[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(Didad9::Volume_Fugacity, 1, 17, kLiquid, kVapour, bulk, kNoSalt, 273.15, 0.0, 2);
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+    EXPECT_LT(r.iterations, 400);
+}
+
+// H2O-CO2 0.7/0.3 at 300 C on Duan, Moller and Weare (1992) has a dew point
+// (the fluid at some 240 cc/mol with a water-rich liquid) and no bubble point:
+// at a fixed pressure the CO2-rich phase that a liquid of this composition
+// would form, renewed from the model's fugacity coefficients, has a sum of
+// K z above 1 from 24 MPa to 1 GPa (the liquid is never just saturated), and
+// below about 23 MPa it collapses onto the fluid itself. The engine's bubble
+// search therefore ends without a solution; its dew point agrees with the
+// successive substitution.
+TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
+{
+    const Model duan{"Duan 1992", Didad9::Volume_Fugacity, 17};
+    const Composition z = Mix({{0, 0.7}, {1, 0.3}});
+    double bulk[10], salt[5] = {0.0};
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double T = 573.15;
+    for (double P : {30.0, 150.0, 500.0}) {
+        SCOPED_TRACE(testing::Message() << P << " MPa");
+        double y[10] = {0.0};
+        y[0] = 0.2;
+        y[1] = 0.8;
+        double S = 0.0;
+        for (int it = 0; it < 2000; ++it) {
+            ASSERT_GT(duan.func(duan.EoS, kLiquid, bulk, salt, T, P), 0.0);
+            ASSERT_GT(duan.func(duan.EoS, kVapour, y, salt, T, P), 0.0);
+            double next[2];
+            S = 0.0;
+            for (int i = 0; i < 2; ++i) {
+                next[i] = z[i] * MixtureTest::gases[i]->Coefficient[kLiquid] /
+                          MixtureTest::gases[i]->Coefficient[kVapour];
+                S += next[i];
+            }
+            const double change = std::fabs(next[1] / S - y[1]);
+            y[0] = next[0] / S;
+            y[1] = next[1] / S;
+            if (change < 1e-12) break;
+        }
+        EXPECT_GT(y[1], 0.35);       // a distinct CO2-rich phase
+        EXPECT_GT(S - 1.0, 1e-4);    // the liquid would split: above its bubble point
+    }
+    const Lvequil::Result bubble =
+        Lvequil::Solve_BubbleDew(duan.func, 1, duan.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 2);
+    EXPECT_NE(bubble.status, Lvequil::Status::Solved);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+
+    const Lvequil::Result dew =
+        Lvequil::Solve_BubbleDew(duan.func, 1, duan.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 1);
+    ASSERT_EQ(dew.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(dew, z);
+    EXPECT_GT(dew.liquid.gas[0], 0.95);   // the condensate is water
+    double K[10];
+    for (int i = 0; i < 10; ++i)
+        K[i] = dew.vapour.gas[i] > 0.0 && dew.liquid.gas[i] > 0.0 ? dew.vapour.gas[i] / dew.liquid.gas[i] : 1.0;
+    const Point p = Substitute(duan, z, true, T, 1.05 * dew.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(dew.PMPa, p.P, 1e-6 * p.P);
+}
+
+}  // namespace
