@@ -1089,6 +1089,9 @@ struct CurvePoint {
 // cricondentherm the substitution contracts so slowly that it needs some
 // hundreds to thousands (CO2-CH4 0.9/0.1 at 7.8 MPa on Peng-Robinson).
 constexpr int kCurveBudget = 3000;
+// Halvings of the step along the curve towards a fixed temperature after which
+// the curve is taken not to reach it.
+constexpr int kFollowMisses = 8;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
 
@@ -1146,11 +1149,12 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     // Near a cricondentherm (or any point where the curve turns in temperature)
     // the substitution contracts by a factor close to 1 in one direction only:
     // the pressure and the K-factors creep along that direction by steps in a
-    // fixed ratio r. Once three steps of the pressure show one such ratio, the
-    // rest of the geometric series, r / (1 - r) times the last step, is added to
-    // the pressure and to the logarithms of the K-factors at once; the
-    // substitution then goes on from there and corrects what the extrapolation
-    // missed.
+    // fixed ratio r. Once three steps of the pressure show one such ratio above
+    // 0.9, the rest of the geometric series, r / (1 - r) times the last step, is
+    // added to the pressure and to the logarithms of the K-factors at once,
+    // where it moves the pressure by no more than 2 % (a larger leap may carry
+    // the phases onto the trivial split); the substitution then goes on from
+    // there and corrects what the extrapolation missed.
     double lastP = P, lastStep = 0.0, lastRatio = 0.0;
     double lastLnK[kGases] = {0.0};
     int sinceLeap = 0;
@@ -1183,9 +1187,9 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         const double step = P - lastP;
         const double ratio = lastStep != 0.0 ? step / lastStep : 0.0;
         ++sinceLeap;
-        const bool geometric = ratio > 0.5 && ratio < 0.9999 && std::fabs(ratio - lastRatio) < 1e-3 * (1.0 - ratio);
-        if (geometric && sinceLeap > 4) {
-            const double a = ratio / (1.0 - ratio);
+        const bool geometric = ratio > 0.9 && ratio < 0.9999 && std::fabs(ratio - lastRatio) < 1e-3 * (1.0 - ratio);
+        const double a = ratio / (1.0 - ratio);
+        if (geometric && sinceLeap > 4 && std::fabs(a * step) <= 0.02 * P) {
             P += a * step;
             for (int i = 0; i < kGases; ++i) {
                 if (!(zg[i] > 0.0 && Kgas[i] > 0.0)) continue;
@@ -1268,8 +1272,10 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // start finds it. Within a fraction of a kelvin of a cricondentherm the two dew
 // pressures at TK lie close together and the substitution at fixed TK contracts
 // so slowly that it converges from no start pressure; from a point of the curve
-// a little below (or above) TK it does. The curve is followed in steps that
-// halve where the substitution finds no point and grow where it does.
+// a little below (or above) TK it does, and so near a critical point. The curve
+// is followed in steps that halve where the substitution finds no point and
+// grow where it does; after kFollowMisses halvings the curve is taken not to
+// reach TK.
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
 {
     for (double side : {-1.0, 1.0}) {
@@ -1281,7 +1287,8 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
         }
         if (!a.found) continue;
         double h = 0.5 * (TK - a.TK);
-        while (a.TK != TK) {
+        int misses = 0;
+        while (a.TK != TK && misses <= kFollowMisses) {
             const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
             const CurvePoint p = PressureAt(c, T, &a);
             if (p.found) {
@@ -1289,7 +1296,7 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
                 h *= 1.5;
             } else {
                 h *= 0.5;
-                if (std::fabs(h) < 1e-6 * TK) break;
+                ++misses;
             }
         }
         if (a.TK == TK) return a;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad11/FUGACITY.h"
 #include "Tavins/Didad2/FUGACITY.h"
 #include "Tavins/Didad4/FUGACITY.h"
 #include "Tavins/Didad9/FUGACITY.h"
@@ -244,6 +245,29 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
         ASSERT_GT(expected, 0.0);
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, c.T0, c.P, c.mode);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+        ExpectTwoDistinctPhases(r, z);
+    }
+}
+
+// Zudivi's Soave, CO2-CH4 0.5/0.5: the bubble points at 1 to 3 MPa from a first
+// temperature of 40 C, above the mixture's critical temperature, where the
+// secant ends on a single state and the point is found along the bubble curve
+// from below (an extrapolated step of the substitution along that curve once
+// carried it onto the single state and lost these points).
+TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
+{
+    const Model zudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    for (double P : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << P << " MPa");
+        const double expected = CurveTemperature(zudivi, z, false, P, 223.15);
+        ASSERT_GT(expected, 0.0);
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(zudivi.func, 0, zudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 313.15, P, 2);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
         ExpectTwoDistinctPhases(r, z);
