@@ -324,6 +324,7 @@ public:
                 stopped_ = true;
                 return true;
             }
+            if (giveUpCreeping && Creeping(step)) return false;
         }
         return false;
     }
@@ -385,7 +386,11 @@ public:
     int maxit = 10000;
 
     // Steps already made before this search (a search that takes over from another).
-    void CarryCount(int steps) { amount_ = steps; }
+    void CarryCount(int steps) { amount_ = firstCount_ = steps; }
+
+    // A search that other searches back up ends, like a spent budget, once it
+    // creeps (see Creeping).
+    bool giveUpCreeping = false;
     int Count() const { return amount_; }
 
     // A stop that is a solution, as the restart question's "n" would judge it.
@@ -542,6 +547,29 @@ private:
         // The start estimate's own evaluation continues unless the model's zero
         // function is exactly 0 there.
         return step == Next::AtStart ? fhigh_ == 0.0 : Stopped();
+    }
+
+    // Whether the secant creeps: the K-factors, renewed at every step, drift
+    // towards those of a split whose two phases slowly merge, and the secant
+    // follows the root of the zero function that moves with them, by steps that
+    // shrink far too slowly ever to pass the precision (Soave, CO2-CH4 0.5/0.5 at
+    // 6 MPa from -50 C: some 9000 steps from 184 K to 185.15 K while the two
+    // molar volumes close from 1.5 to 0.08 cc/mol). A secant that converges to a
+    // split stops within a hundred steps, one that leaves the range of the model
+    // moves its iterate far: in a mixture, after kCreepAfter steps, kCreepWindow
+    // secant steps in a row between two-phase points that together move the
+    // iterate by less than 1e-3 of its value are a creep.
+    bool Creeping(Next step)
+    {
+        // A pure fluid has one composition in both phases and no such drift.
+        if (Components() < 2 || step != Next::Secant || !resultTwoPhase_ || !xlowTwoPhase_) {
+            creepRun_ = 0;
+            return false;
+        }
+        if (creepRun_++ == 0) creepFrom_ = xlow_;
+        if (creepRun_ < kCreepWindow) return false;
+        creepRun_ = 0;
+        return amount_ - firstCount_ >= kCreepAfter && std::fabs(result - creepFrom_) < 1e-3 * std::fabs(result);
     }
 
     // Halfway back towards the previous iterate, which stays the secant's older
@@ -939,6 +967,11 @@ private:
     bool haveLast_[2] = {false, false};  // the last outward probe above (0) / below (1)
     double lastX_[2] = {0.0, 0.0};
     double lastV_[2] = {0.0, 0.0};
+    int firstCount_ = 0;              // steps counted before this search began
+    int creepRun_ = 0;                // secant steps in a row between two-phase points
+    double creepFrom_ = 0.0;          // the iterate before the first of them
+    static constexpr int kCreepAfter = 150;
+    static constexpr int kCreepWindow = 50;
     static constexpr int kMaxRetreats = 60;
     static constexpr int kMaxExits = 4;
     static constexpr int kMaxProbes = 400;
@@ -1056,6 +1089,9 @@ struct CurvePoint {
 // cricondentherm the substitution contracts so slowly that it needs some
 // hundreds to thousands (CO2-CH4 0.9/0.1 at 7.8 MPa on Peng-Robinson).
 constexpr int kCurveBudget = 3000;
+// Halvings of the step along the curve towards a fixed temperature after which
+// the curve is taken not to reach it.
+constexpr int kFollowMisses = 8;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
 
@@ -1110,6 +1146,19 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     };
     double S = incipient();
     double lastChange = HUGE_VAL;
+    // Near a cricondentherm (or any point where the curve turns in temperature)
+    // the substitution contracts by a factor close to 1 in one direction only:
+    // the pressure and the K-factors creep along that direction by steps in a
+    // fixed ratio r. Once three steps of the pressure show one such ratio above
+    // 0.9, the rest of the geometric series, r / (1 - r) times the last step, is
+    // added to the pressure and to the logarithms of the K-factors at once,
+    // where it moves the pressure by no more than 2 % (a larger leap may carry
+    // the phases onto the trivial split); the substitution then goes on from
+    // there and corrects what the extrapolation missed.
+    double lastP = P, lastStep = 0.0, lastRatio = 0.0;
+    double lastLnK[kGases] = {0.0};
+    int sinceLeap = 0;
+    for (int i = 0; i < kGases; ++i) lastLnK[i] = Kgas[i] > 0.0 ? std::log(Kgas[i]) : 0.0;
     for (int it = 0; it < kCurveBudget; ++it) {
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
         double* xg = dew ? wg : zg;
@@ -1135,6 +1184,28 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
             if (zg[i] > 0.0 && !(std::fabs(zg[i] - wg[i]) <= 1e-4)) oneComposition = false;
         if (oneVolume && oneComposition) return p;   // the trivial split
         P = Pnew;
+        const double step = P - lastP;
+        const double ratio = lastStep != 0.0 ? step / lastStep : 0.0;
+        ++sinceLeap;
+        const bool geometric = ratio > 0.9 && ratio < 0.9999 && std::fabs(ratio - lastRatio) < 1e-3 * (1.0 - ratio);
+        const double a = ratio / (1.0 - ratio);
+        if (geometric && sinceLeap > 4 && std::fabs(a * step) <= 0.02 * P) {
+            P += a * step;
+            for (int i = 0; i < kGases; ++i) {
+                if (!(zg[i] > 0.0 && Kgas[i] > 0.0)) continue;
+                const double lnK = std::log(Kgas[i]);
+                Kgas[i] = std::exp(lnK + a * (lnK - lastLnK[i]));
+            }
+            S = incipient();
+            sinceLeap = 0;
+            lastStep = 0.0;
+            lastRatio = 0.0;
+        } else {
+            lastStep = step;
+            lastRatio = ratio;
+        }
+        lastP = P;
+        for (int i = 0; i < kGases; ++i) lastLnK[i] = Kgas[i] > 0.0 ? std::log(Kgas[i]) : 0.0;
         // The models' volume searches leave their fugacities a little noise (near
         // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped
@@ -1193,6 +1264,42 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
         for (int j = 0; j < kSalts; ++j) start.Ks[j] = Ksalt[j];
         const CurvePoint p = PressureAt(c, TK, &start);
         if (p.found) return p;
+    }
+    return CurvePoint{};
+}
+
+// The curve's point at TK reached along the curve from a temperature where a
+// start finds it. Within a fraction of a kelvin of a cricondentherm the two dew
+// pressures at TK lie close together and the substitution at fixed TK contracts
+// so slowly that it converges from no start pressure; from a point of the curve
+// a little below (or above) TK it does, and so near a critical point. The curve
+// is followed in steps that halve where the substitution finds no point and
+// grow where it does; after kFollowMisses halvings the curve is taken not to
+// reach TK.
+CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
+{
+    for (double side : {-1.0, 1.0}) {
+        CurvePoint a;
+        for (double d = 0.5; d <= 16.0 && !a.found; d *= 2.0) {
+            const double T = TK + side * d;
+            a = PressureAt(c, T, nullptr);
+            if (!a.found) a = LadderPoint(c, T);
+        }
+        if (!a.found) continue;
+        double h = 0.5 * (TK - a.TK);
+        int misses = 0;
+        while (a.TK != TK && misses <= kFollowMisses) {
+            const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
+            const CurvePoint p = PressureAt(c, T, &a);
+            if (p.found) {
+                a = p;
+                h *= 1.5;
+            } else {
+                h *= 0.5;
+                ++misses;
+            }
+        }
+        if (a.TK == TK) return a;
     }
     return CurvePoint{};
 }
@@ -1269,11 +1376,17 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
         const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
         if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
-        const CurvePoint& near = std::fabs(T - a.TK) < std::fabs(T - b.TK) ? a : b;
+        const bool nearA = std::fabs(T - a.TK) < std::fabs(T - b.TK);
+        const CurvePoint& near = nearA ? a : b;
+        const CurvePoint& far = nearA ? b : a;
+        // Near a critical point the substitution from one end of the bracket may
+        // fall onto the trivial split where it converges from the other.
         CurvePoint m = PressureAt(c, T, &near);
+        if (!m.found) m = PressureAt(c, T, &far);
         if (!m.found) {
             T = 0.5 * (a.TK + b.TK);
             m = PressureAt(c, T, &near);
+            if (!m.found) m = PressureAt(c, T, &far);
             if (!m.found) return false;
         }
         const double g = Misfit(m, PMPa);
@@ -1342,13 +1455,15 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
 {
     std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
     const double T0 = e->Th;
+    e->giveUpCreeping = true;
     e->Run();
     if (methode == 1) {
         if (e->SolvedNow() || !(TK > 0.0) || !(TK <= 1e4)) return e;
         // The secant from the engine's start ended without two phases in
         // equilibrium: the point from other starts, where there is one.
         const SharedState kept(c.phaseX, c.phaseY);
-        const CurvePoint at = LadderPoint(c, TK);
+        CurvePoint at = LadderPoint(c, TK);
+        if (!at.found) at = FollowedTo(c, TK);
         if (at.found) {
             auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
             if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;

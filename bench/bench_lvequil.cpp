@@ -15,6 +15,7 @@
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/PENG.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Vivor3/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 
@@ -110,5 +111,38 @@ BENCHMARK(BM_PressureGivenPengRobinsonCO2CH4)
     ->Args({-10, 2})
     ->Args({-20, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The dew pressure of CO2-CH4 0.9/0.1 on Peng-Robinson at 296.818 K, some
+// 0.12 K below the cricondentherm, where the secant from the Raoult start ends
+// on a single state and no substitution at that temperature converges: the dew
+// curve is followed from 1 K below. The counter "MPa" reports the pressure
+// found (7.8 MPa).
+void BM_DewPressureNearCricondenthermPengRobinson(benchmark::State& state)
+{
+    const double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(PengFugacity, 1, 43, 2, 1, fluid, empty, 296.818028, 0.0, 1);
+        benchmark::DoNotOptimize(r.PMPa);
+        state.counters["MPa"] = r.PMPa;
+        state.counters["steps"] = r.iterations;
+    }
+}
+BENCHMARK(BM_DewPressureNearCricondenthermPengRobinson)->Unit(benchmark::kMicrosecond);
+
+// The bubble temperature of CO2-CH4 0.5/0.5 on Soave at 6 MPa from -50 C,
+// where the first secant creeps towards a split whose phases merge and gives
+// way to the bubble curve. The counter "K" reports the temperature (220.644 K).
+void BM_BubbleTemperatureAfterCreepSoave(benchmark::State& state)
+{
+    const double fluid[10] = {0.0, 0.5, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Vivor3::Volume_Fugacity, 0, 55, 2, 1, fluid, empty, 223.15, 6.0, 2);
+        benchmark::DoNotOptimize(r.TK);
+        state.counters["K"] = r.TK;
+        state.counters["steps"] = r.iterations;
+    }
+}
+BENCHMARK(BM_BubbleTemperatureAfterCreepSoave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

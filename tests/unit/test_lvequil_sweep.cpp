@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad11/FUGACITY.h"
 #include "Tavins/Didad2/FUGACITY.h"
 #include "Tavins/Didad4/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
@@ -38,6 +39,12 @@ const Model kChueh{"Redlich-Kwong-Chueh", Didad2::Volume_Fugacity, 12};
 
 class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 
+// Steps that a bubble or dew point search may take, from any start, over all
+// the searches that back each other up (the first secant, the curve, the secant
+// from the curve). A search that went on to the step budget of 10000 took up to
+// 10009.
+constexpr int kStepBound = 500;
+
 // The temperature at given pressures from first temperatures below, near and
 // above it, bubble and dew (at 7 MPa the dew point of CO2-CH4 0.9/0.1 lies
 // within 4 K of the cricondentherm, where the dew curve is steep): wherever the curve through the first temperature
@@ -51,7 +58,7 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
     for (int i = 0; i < 10; ++i) bulk[i] = s.z[i];
     for (int mode : {2, 1}) {
         const bool dew = mode == 1;
-        for (double P : {2.0, 4.0, 6.0, 7.0}) {
+        for (double P : {2.0, 4.0, 6.0, 7.0, 7.8}) {
             for (double T0 : {223.15, 253.15, 273.15}) {
                 SCOPED_TRACE(testing::Message() << s.model.name << " " << s.fluid << (dew ? " dew" : " bubble")
                                                 << " at " << P << " MPa from " << T0 << " K");
@@ -62,14 +69,30 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
                     ASSERT_EQ(r.status, Lvequil::Status::Solved);
                     EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
                 }
+                // A search that creeps or cycles is given up long before the step
+                // budget: every case stops within a few hundred steps.
+                EXPECT_LT(r.iterations, kStepBound);
                 if (r.status != Lvequil::Status::Solved) continue;   // none on the curve, none reported
                 EXPECT_EQ(r.PMPa, P);
                 ExpectTwoDistinctPhases(r, s.z);
                 const Lvequil::Result back = Lvequil::Solve_BubbleDew(s.model.func, 1, s.model.EoS, kLiquid,
                                                                       kVapour, bulk, kNoSalt, r.TK, 0.0, mode);
-                if (back.status == Lvequil::Status::Solved) {
-                    EXPECT_NEAR(back.PMPa, P, 1e-6 * P) << "round trip";
-                }
+                ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
+                EXPECT_LT(back.iterations, kStepBound);
+                if (std::fabs(back.PMPa - P) <= 1e-6 * P) continue;
+                // At a cricondentherm the dew curve folds: a temperature within
+                // rounding of it has two dew pressures a few kPa apart (Soave,
+                // CO2-CH4 0.5/0.5 at 7.8 MPa: 7.8 and 7.80124 MPa at 261.428 K).
+                // Another pressure is only accepted as that second dew point,
+                // confirmed by the substitution started there.
+                ASSERT_TRUE(dew) << "round trip gave " << back.PMPa << " MPa";
+                EXPECT_NEAR(back.PMPa, P, 1e-3 * P) << "round trip";
+                double K[10];
+                for (int i = 0; i < 10; ++i)
+                    K[i] = back.liquid.gas[i] > 0.0 ? back.vapour.gas[i] / back.liquid.gas[i] : 1.0;
+                const Point second = Substitute(s.model, s.z, dew, r.TK, back.PMPa, K);
+                ASSERT_TRUE(second.found);
+                EXPECT_NEAR(second.P, back.PMPa, 1e-7 * P) << "second dew point";
             }
         }
     }
@@ -82,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sweep{kSoave, Mix({{1, 0.9}, {2, 0.1}}), "CO2-CH4 0.9/0.1"},
                       Sweep{kSoave, Mix({{1, 0.5}, {2, 0.5}}), "CO2-CH4 0.5/0.5"},
                       Sweep{kChueh, Mix({{1, 0.9}, {2, 0.1}}), "CO2-CH4 0.9/0.1"},
-                      Sweep{kChueh, Mix({{1, 0.5}, {2, 0.5}}), "CO2-CH4 0.5/0.5"}),
+                      Sweep{kChueh, Mix({{1, 0.5}, {2, 0.5}}), "CO2-CH4 0.5/0.5"},
+                      Sweep{kPeng, Mix({{1, 0.3}, {2, 0.7}}), "CO2-CH4 0.3/0.7"},
+                      Sweep{kSoave, Mix({{1, 0.3}, {2, 0.7}}), "CO2-CH4 0.3/0.7"}),
     [](const ::testing::TestParamInfo<Sweep>& info) { return "Case" + std::to_string(info.index); });
 
 // The cases of a liquid-liquid split and of a trivial split that the search once
@@ -101,6 +126,29 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
         ASSERT_GT(expected, 0.0);
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, c.T0, c.P, c.mode);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+        ExpectTwoDistinctPhases(r, z);
+    }
+}
+
+// Zudivi's Soave, CO2-CH4 0.5/0.5: the bubble points at 1 to 3 MPa from a first
+// temperature of 40 C, above the mixture's critical temperature, where the
+// secant ends on a single state and the point is found along the bubble curve
+// from below (an extrapolated step of the substitution along that curve once
+// carried it onto the single state and lost these points).
+TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
+{
+    const Model zudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    for (double P : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << P << " MPa");
+        const double expected = CurveTemperature(zudivi, z, false, P, 223.15);
+        ASSERT_GT(expected, 0.0);
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(zudivi.func, 0, zudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 313.15, P, 2);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
         ExpectTwoDistinctPhases(r, z);
@@ -134,6 +182,15 @@ TEST(LvequilSweepCases, DewPointNearTheCricondentherm)
     p = Substitute(kPeng, z, true, r.TK, p.P, p.K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(p.P, P, 1e-6 * P);
+    // With the temperature given (296.818 K, some 0.12 K below the
+    // cricondentherm, where a second dew pressure lies above this one, towards
+    // the critical point) the engine gives back the dew pressure of the lower
+    // branch, the one the substitution along the curve reached.
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(back.PMPa, p.P, 1e-6 * p.P);
+    ExpectTwoDistinctPhases(back, z);
 }
 
 // The pressure at given temperatures, bubble and dew, on Peng-Robinson, CO2-CH4
