@@ -1275,7 +1275,9 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // a little below (or above) TK it does, and so near a critical point. The curve
 // is followed in steps that halve where the substitution finds no point and
 // grow where it does; after kFollowMisses halvings the curve is taken not to
-// reach TK.
+// reach TK. The foothold near TK is taken from the engine's own start only: where
+// the fluid has no point at TK the other start pressures at a dozen temperatures
+// would only multiply the cost of saying so.
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
 {
     for (double side : {-1.0, 1.0}) {
@@ -1283,7 +1285,6 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
         for (double d = 0.5; d <= 16.0 && !a.found; d *= 2.0) {
             const double T = TK + side * d;
             a = PressureAt(c, T, nullptr);
-            if (!a.found) a = LadderPoint(c, T);
         }
         if (!a.found) continue;
         double h = 0.5 * (TK - a.TK);

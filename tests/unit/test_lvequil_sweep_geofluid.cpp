@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 
@@ -34,18 +34,17 @@ const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
 
 Composition WaterCO2(double xCO2) { return Mix({{0, 1.0 - xCO2}, {1, xCO2}}); }
 
-// A second for "No solution" in a Release build; the sanitizer build runs the
-// models ten to thirty times slower, and there only the result is checked.
+// The processor time of "No solution" in a Release build, a measure that other
+// tests running beside this one do not lengthen: two seconds, twice the aim, so
+// that a slower machine does not fail it; the sanitizer build runs the models ten
+// to thirty times slower, and there only the result is checked.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double kNoSolutionMs = HUGE_VAL;
 #else
-constexpr double kNoSolutionMs = 1000.0;
+constexpr double kNoSolutionMs = 2000.0;
 #endif
 
-double Milliseconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
+double Milliseconds(std::clock_t since) { return 1000.0 * double(std::clock() - since) / CLOCKS_PER_SEC; }
 
 // The K-factors y / x of a result, as a start of the substitution.
 void KOf(const Lvequil::Result& r, double* K)
@@ -92,7 +91,7 @@ class GeofluidTemperatureGiven : public ::testing::TestWithParam<TemperatureCase
 // The pressure at a given temperature, bubble and dew. Where the engine reports
 // a point, the substitution from near it confirms it, with two distinct phases,
 // and where the substitution from Wilson's K-factors finds the curve, the engine
-// reports a point. Where it reports none, it says so within a second and the
+// reports a point. Where it reports none, it says so quickly and the
 // substitution finds none.
 TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
 {
@@ -104,7 +103,7 @@ TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
         const bool dew = mode == 1;
         SCOPED_TRACE(testing::Message() << c.model->name << " H2O-CO2 x(CO2) = " << c.xCO2 << (dew ? " dew" : " bubble")
                                         << " at " << c.TK << " K");
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.TK, 0.0, mode);
         const double ms = Milliseconds(start);
@@ -187,14 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
     WaterCO2, GeofluidPressureGiven, ::testing::ValuesIn(kPressureCases),
     [](const ::testing::TestParamInfo<PressureCase>& info) { return "Case" + std::to_string(info.index); });
 
-// Known fault of the engine, kept disabled until it is mended there: near the
-// critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant stops after
-// thousands of steps at two phases that are nearly one (38.646 and 38.665
-// cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or whose
-// fugacities still differ in the fourth digit (Bowers-Helgeson at 300 C: 68.4270
-// MPa where the substitution converges to 68.4954 MPa), and reports them as
-// solved.
-TEST(LvequilSweepGeofluid, DISABLED_NearCriticalBubblePointsAreTheModelsPoints)
+// Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
+// stopped after thousands of steps at two phases that are nearly one (38.646 and
+// 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
+// whose fugacities still differed in the fourth digit (Bowers-Helgeson at 300 C:
+// 68.4270 MPa where the substitution converges to 68.4954 MPa), and reported them
+// as solved. A point reported there must be the substitution's.
+TEST(LvequilSweepGeofluid, NearCriticalBubblePointsAreTheModelsPoints)
 {
     const Composition z = WaterCO2(0.3);
     double bulk[10];
