@@ -1094,6 +1094,27 @@ constexpr int kCurveBudget = 3000;
 constexpr int kFollowMisses = 8;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
+// Substitution steps that the temperature-given search may spend on other starts
+// and on following the curve once its own start has failed. The points it finds
+// that way take some hundreds of steps, near a critical point or a cricondentherm
+// up to about 7000 (Peng-Robinson CO2-CH4 0.5/0.5 bubble at -20 C); a fluid without
+// a point at the temperature spent up to 75,000 (Duan 1992 H2O-CO2 0.7/0.3 bubble
+// at 250 C, more than a minute) before it said so.
+constexpr int kFallbackSteps = 15000;
+// Substitution steps left to the search under way, negative where it has no bound.
+int curveStepsLeft = -1;
+
+// Bounds the substitution steps of every PressureAt call while it lives.
+class CurveStepBound {
+public:
+    explicit CurveStepBound(int steps) : previous_(curveStepsLeft) { curveStepsLeft = steps; }
+    ~CurveStepBound() { curveStepsLeft = previous_; }
+    CurveStepBound(const CurveStepBound&) = delete;
+    CurveStepBound& operator=(const CurveStepBound&) = delete;
+
+private:
+    int previous_;
+};
 
 // The pressure of the bubble (dew) point at TK by successive substitution: the
 // incipient phase w from the K-factors (w = K z / sum K z at a bubble point,
@@ -1161,6 +1182,8 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     for (int i = 0; i < kGases; ++i) lastLnK[i] = Kgas[i] > 0.0 ? std::log(Kgas[i]) : 0.0;
     for (int it = 0; it < kCurveBudget; ++it) {
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
+        if (curveStepsLeft == 0) return p;
+        if (curveStepsLeft > 0) --curveStepsLeft;
         double* xg = dew ? wg : zg;
         double* xs = dew ? ws : zs;
         double* yg = dew ? zg : wg;
@@ -1463,8 +1486,12 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         // The secant from the engine's start ended without two phases in
         // equilibrium: the point from other starts, where there is one.
         const SharedState kept(c.phaseX, c.phaseY);
-        CurvePoint at = LadderPoint(c, TK);
-        if (!at.found) at = FollowedTo(c, TK);
+        CurvePoint at;
+        {
+            const CurveStepBound bound(kFallbackSteps);
+            at = LadderPoint(c, TK);
+            if (!at.found) at = FollowedTo(c, TK);
+        }
         if (at.found) {
             auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
             if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
