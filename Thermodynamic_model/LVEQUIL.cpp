@@ -1101,6 +1101,12 @@ constexpr int kEngineCheckBudget = 1000;
 // a point at the temperature spent up to 75,000 (Duan 1992 H2O-CO2 0.7/0.3 bubble
 // at 250 C, more than a minute) before it said so.
 constexpr int kFallbackSteps = 15000;
+// The same bound for the pressure-given search along the curve from the first
+// temperature: the points it finds take a few hundred steps, at most some 12,000
+// (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 bubble at 8 MPa from 20 C); a fluid without
+// a point at the pressure spent up to 95,000 (Duan 1992 H2O-CO2 0.9/0.1 bubble at
+// 5 MPa from 300 C, four seconds).
+constexpr int kAlongCurveSteps = 30000;
 // Substitution steps left to the search under way, negative where it has no bound.
 int curveStepsLeft = -1;
 
@@ -1503,7 +1509,12 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     if (e->SolvedNow() && MapsBack(c, e->Th, PMPa)) return e;
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;
-    if (FindOnCurve(c, T0, PMPa, &at)) {
+    bool onCurve = false;
+    {
+        const CurveStepBound bound(kAlongCurveSteps);
+        onCurve = FindOnCurve(c, T0, PMPa, &at);
+    }
+    if (onCurve) {
         auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
         if (f->SolvedNow() && std::fabs(f->Th - at.TK) <= 1e-6 * at.TK) return f;
     }
