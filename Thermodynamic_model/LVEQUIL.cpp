@@ -558,11 +558,17 @@ private:
     // split stops within a hundred steps, one that leaves the range of the model
     // moves its iterate far: in a mixture, after kCreepAfter steps, kCreepWindow
     // secant steps in a row between two-phase points that together move the
-    // iterate by less than 1e-3 of its value are a creep.
+    // iterate by less than 1e-3 of its value are a creep, where the two phases
+    // are within kCreepVolumes of one molar volume. Near a critical end of a curve
+    // a secant converging to two distinct phases may take some hundreds of steps
+    // of that size (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew at 350 C: 352 steps to
+    // 299.657 MPa, phases of 25.16 and 28.65 cc/mol); it goes on.
     bool Creeping(Next step)
     {
         // A pure fluid has one composition in both phases and no such drift.
-        if (Components() < 2 || step != Next::Secant || !resultTwoPhase_ || !xlowTwoPhase_) {
+        const double VX = Molar_Volume[phaseX_], VY = Molar_Volume[phaseY_];
+        const bool merging = std::fabs(VX - VY) <= kCreepVolumes * std::fmax(VX, VY);
+        if (Components() < 2 || step != Next::Secant || !resultTwoPhase_ || !xlowTwoPhase_ || !merging) {
             creepRun_ = 0;
             return false;
         }
@@ -972,6 +978,7 @@ private:
     double creepFrom_ = 0.0;          // the iterate before the first of them
     static constexpr int kCreepAfter = 150;
     static constexpr int kCreepWindow = 50;
+    static constexpr double kCreepVolumes = 0.05;
     static constexpr int kMaxRetreats = 60;
     static constexpr int kMaxExits = 4;
     static constexpr int kMaxProbes = 400;

@@ -66,20 +66,7 @@ BENCHMARK(BM_Didad17_Homogenisation)->Unit(benchmark::kMillisecond);
 // pressure of twice the critical one: the slowest split of the answer-file grid.
 void BM_Didad17_LiquidVapour(benchmark::State& state)
 {
-    SelectDidad17();
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[1] = 1.0;
-    double P = 0.0;
-    for (auto _ : state) {
-        SelectDidad17();   // forgets the roots of the last run
-        quiet.Next();
-        P = 14.765;
-        double frac = 0.5;
-        LiqVap_Equilibrium(Pure::Volume_Fugacity, 2, 2, 1, bulk, empty, 94.4, 220.972, &P, &frac);
-        benchmark::DoNotOptimize(frac);
-    }
-    state.counters["MPa"] = P;
+    Time_Pure_LiquidVapour(state, SelectDidad17, 1, 2, 94.4, 220.972, 14.765);
 }
 BENCHMARK(BM_Didad17_LiquidVapour)->Unit(benchmark::kMillisecond);
 

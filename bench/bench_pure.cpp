@@ -51,20 +51,7 @@ BENCHMARK(BM_Didad18_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
 
 void BM_Didad18_LiquidVapour(benchmark::State& state)
 {
-    SelectDidad18();
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[1] = 1.0;
-    double P = 0.0;
-    for (auto _ : state) {
-        SelectDidad18();   // forgets the roots of the last run
-        quiet.Next();
-        P = 5.0;
-        double frac = 0.5;
-        LiqVap_Equilibrium(Pure::Volume_Fugacity, 56, 2, 1, bulk, empty, 100.0, 290.0, &P, &frac);
-        benchmark::DoNotOptimize(frac);
-    }
-    state.counters["MPa"] = P;
+    Time_Pure_LiquidVapour(state, SelectDidad18, 1, 56, 100.0, 290.0, 5.0);
 }
 BENCHMARK(BM_Didad18_LiquidVapour)->Unit(benchmark::kMillisecond);
 

@@ -23,35 +23,34 @@ def fractions(values, n):
     return " ".join(str(v) for v in (list(values) + [0] * n)[:n])
 
 
-def mixture(prefix, comps, n_gas, t_given, p_given, splits):
-    """Answer files of a mixture program: composition, menu 6 or 7, its answers."""
-    cases = []
-    for comp in comps:
-        head = (prefix + " " if prefix else "") + fractions(comp, n_gas)
-        for T in t_given:
-            for mode in (0, 1):
-                cases.append(("T-given", f"{head} 6 0 {T} {mode} n"))
-        for P, firsts in p_given:
-            for T0 in firsts:
-                for mode in (0, 1):
-                    cases.append(("P-given", f"{head} 6 1 {P} {T0} {mode} n"))
-        for V, T, P0 in splits:
-            cases.append(("split", f"{head} 7 {V} {T} {P0} 0.5 n"))
-    return cases
-
-
-def pure(t_given, p_given, splits):
+def grid(head, homogenisation, split, t_given, p_given, splits):
+    """Answer files after `head`: menu `homogenisation` with the temperature given
+    (both modes) and the pressure given (from each first temperature, both
+    modes), and menu `split` at each (volume, temperature, first pressure)."""
+    head = head + " " if head else ""
     cases = []
     for T in t_given:
         for mode in (0, 1):
-            cases.append(("T-given", f"5 0 {T} {mode} n"))
+            cases.append(("T-given", f"{head}{homogenisation} 0 {T} {mode} n"))
     for P, firsts in p_given:
         for T0 in firsts:
             for mode in (0, 1):
-                cases.append(("P-given", f"5 1 {P} {T0} {mode} n"))
+                cases.append(("P-given", f"{head}{homogenisation} 1 {P} {T0} {mode} n"))
     for V, T, P0 in splits:
-        cases.append(("split", f"6 {V} {T} {P0} 0.5 n"))
+        cases.append(("split", f"{head}{split} {V} {T} {P0} 0.5 n"))
     return cases
+
+
+def mixture(prefix, comps, n_gas, t_given, p_given, splits):
+    """A mixture program: each composition, then menus 6 and 7."""
+    return [case for comp in comps
+            for case in grid(" ".join(x for x in (prefix, fractions(comp, n_gas)) if x), 6, 7,
+                             t_given, p_given, splits)]
+
+
+def pure(t_given, p_given, splits):
+    """A pure-fluid program: menus 5 and 6."""
+    return grid("", 5, 6, t_given, p_given, splits)
 
 
 CO2_CH4 = [(0, 0.9, 0.1), (0, 0.5, 0.5)]

@@ -55,4 +55,25 @@ inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, void (
     state.counters["K"] = Th;
 }
 
+// One split at fixed volume: the pressure at which Vbulk (cm3/mol) splits into
+// liquid and vapour at TK, from a first pressure Pfirst (MPa) and a first vapour
+// fraction of a half. The counter "MPa" reports the pressure found.
+inline void Time_Pure_LiquidVapour(benchmark::State& state, void (*select)(), int gas, int EoS, double Vbulk,
+                                   double TK, double Pfirst)
+{
+    Quiet quiet;
+    double bulk[10] = {0.0};
+    bulk[gas] = 1.0;
+    double P = 0.0;
+    for (auto _ : state) {
+        select();
+        quiet.Next();
+        P = Pfirst;
+        double frac = 0.5;
+        LiqVap_Equilibrium(Pure::Volume_Fugacity, EoS, 2, 1, bulk, empty, Vbulk, TK, &P, &frac);
+        benchmark::DoNotOptimize(frac);
+    }
+    state.counters["MPa"] = P;
+}
+
 #endif
