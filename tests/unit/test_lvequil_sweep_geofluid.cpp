@@ -206,6 +206,23 @@ TEST(LvequilSweepGeofluid, NearCriticalBubblePointsAreTheModelsPoints)
     }
 }
 
+// Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 350 C: near the critical end of the
+// curve the secant converges slowly (some 350 steps) to two distinct phases, a
+// water-richer liquid of about 25 cc/mol beside the fluid at about 29 cc/mol and
+// 300 MPa; a slow secant there is no creep onto one phase.
+TEST(LvequilSweepGeofluid, SlowDewPointNearTheCriticalEndIsFound)
+{
+    const Composition z = WaterCO2(0.3);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kKerrick.func, 1, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 0.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    ExpectConfirmedAt(kKerrick, z, true, 623.15, r);
+    EXPECT_NEAR(r.PMPa, 299.657, 0.001);
+}
+
 // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
 // point at 300 C from the engine against the successive substitution.
 TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
