@@ -57,29 +57,31 @@ inline double VapourPressure(const LnPhiPair& lnPhi, double TK, double Plow, dou
     return 0.5 * (lo + hi);
 }
 
-// One isotherm of a pure fluid on a model, given as its pressure (MPa) against the
-// molar volume (cm3/mol) and the ln phi of a state (PMPa, Vcm). A scan over a
+// The liquid and vapour branches of one isotherm of a pure fluid, given as its
+// pressure (MPa) against the molar volume (cm3/mol). A scan over n steps of a
 // logarithmic volume grid from Vmin to 1e16 cm3/mol locates the liquid branch
-// (from the densest volume with a pressure up to the first volume where the
-// pressure stops falling) and the vapour branch (from the largest volume down to
-// the first volume where the pressure stops rising); only roots on these branches
-// are phases. The roots are found by bisection on their branch.
-class Isotherm {
+// (from the densest volume with a positive pressure that falls with the volume,
+// up to the first volume where the pressure stops falling) and the vapour branch
+// (from the largest volume down to the first volume where the pressure stops
+// rising); only roots on these branches are phases. Some equations give no
+// pressure at or below their co-volume, and at extreme compression some draw a
+// stretch of pressure rising with the volume before the liquid branch: neither
+// belongs to it. The roots are found by bisection on their branch.
+class Branches {
 public:
     using PressureAt = std::function<double(double Vcm)>;
-    using LnPhiAt = std::function<double(double PMPa, double Vcm)>;
 
-    Isotherm(PressureAt pressure, LnPhiAt lnPhi, double Vmin) : pressure_(pressure), lnPhi_(lnPhi)
+    Branches(PressureAt pressure, double Vmin, int n) : pressure_(pressure)
     {
-        const int n = 8000;
         const double Vmax = 1e16;
         std::vector<double> V(n + 1), P(n + 1);
         for (int k = 0; k <= n; ++k) {
             V[k] = Vmin * std::pow(Vmax / Vmin, double(k) / n);
             P[k] = pressure(V[k]);
         }
-        int first = 0;   // a model gives no pressure at or below its co-volume
+        int first = 0;
         while (first < n && !(P[first] > 0.0)) ++first;
+        while (first < n && !(P[first + 1] < P[first])) ++first;
         int l = first;
         while (l < n && P[l + 1] < P[l]) ++l;
         int v = n;
@@ -96,25 +98,13 @@ public:
     // temperature.
     bool HasLoop() const { return liquid_[1] < vapour_[0]; }
 
-    // Lowest and highest pressure at which both branches have a root.
-    double Plow() const { return Pliquid_ > 0.0 ? Pliquid_ * (1.0 + 1e-9) : 1e-10; }
-    double Phigh() const { return Pvapour_ * (1.0 - 1e-9); }
+    // The pressure at the end of the liquid branch (its spinodal, negative on a
+    // stretched liquid) and at the end of the vapour branch.
+    double Pliquid() const { return Pliquid_; }
+    double Pvapour() const { return Pvapour_; }
 
-    bool LnPhi(double PMPa, double* lnL, double* lnV) const
-    {
-        if (!(PMPa > Plow() && PMPa < Phigh()) || !HasLoop()) return false;
-        *lnL = lnPhi_(PMPa, Root(liquid_, PMPa));
-        *lnV = lnPhi_(PMPa, Root(vapour_, PMPa));
-        return std::isfinite(*lnL) && std::isfinite(*lnV);
-    }
-
-    // The pressure of equal fugacity of the two branch roots; 0 when there is none.
-    double VapourPressure(double TK) const
-    {
-        return SaturationTest::VapourPressure(
-            [this](double, double P, double* lnL, double* lnV) { return LnPhi(P, lnL, lnV); }, TK,
-            Plow(), Phigh());
-    }
+    double Liquid(double PMPa) const { return Root(liquid_, PMPa); }
+    double Vapour(double PMPa) const { return Root(vapour_, PMPa); }
 
 private:
     // The branch's root by bisection; the pressure falls along a branch.
@@ -129,9 +119,44 @@ private:
     }
 
     PressureAt pressure_;
-    LnPhiAt lnPhi_;
     double liquid_[2], vapour_[2];
     double Pliquid_, Pvapour_;
+};
+
+// One isotherm of a pure fluid on a model (see Branches) with the ln phi of a
+// state (PMPa, Vcm).
+class Isotherm {
+public:
+    using PressureAt = Branches::PressureAt;
+    using LnPhiAt = std::function<double(double PMPa, double Vcm)>;
+
+    Isotherm(PressureAt pressure, LnPhiAt lnPhi, double Vmin) : branches_(pressure, Vmin, 8000), lnPhi_(lnPhi) {}
+
+    bool HasLoop() const { return branches_.HasLoop(); }
+
+    // Lowest and highest pressure at which both branches have a root.
+    double Plow() const { return branches_.Pliquid() > 0.0 ? branches_.Pliquid() * (1.0 + 1e-9) : 1e-10; }
+    double Phigh() const { return branches_.Pvapour() * (1.0 - 1e-9); }
+
+    bool LnPhi(double PMPa, double* lnL, double* lnV) const
+    {
+        if (!(PMPa > Plow() && PMPa < Phigh()) || !HasLoop()) return false;
+        *lnL = lnPhi_(PMPa, branches_.Liquid(PMPa));
+        *lnV = lnPhi_(PMPa, branches_.Vapour(PMPa));
+        return std::isfinite(*lnL) && std::isfinite(*lnV);
+    }
+
+    // The pressure of equal fugacity of the two branch roots; 0 when there is none.
+    double VapourPressure(double TK) const
+    {
+        return SaturationTest::VapourPressure(
+            [this](double, double P, double* lnL, double* lnV) { return LnPhi(P, lnL, lnV); }, TK,
+            Plow(), Phigh());
+    }
+
+private:
+    Branches branches_;
+    LnPhiAt lnPhi_;
 };
 
 // ln of the fugacity coefficient that a model's fugacity function stored for

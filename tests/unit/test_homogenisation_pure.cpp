@@ -245,41 +245,18 @@ struct Saturation {
 class MaxwellIsotherm {
 public:
     MaxwellIsotherm(StateFunction pressure, StateFunction helmholtz, double TK, double Vmin)
-        : P_(pressure), A_(helmholtz), T_(TK)
+        : A_(helmholtz), T_(TK), branches_([pressure, TK](double V) { return pressure(TK, V); }, Vmin, 6000)
     {
-        const int n = 6000;
-        const double Vmax = 1e16;
-        std::vector<double> V(n + 1), P(n + 1);
-        for (int k = 0; k <= n; ++k) {
-            V[k] = Vmin * std::pow(Vmax / Vmin, double(k) / n);
-            P[k] = P_(T_, V[k]);
-        }
-        // No pressure at or below the co-volume of some equations; at extreme
-        // compression some draw a stretch of pressure rising with the volume
-        // before the liquid branch.
-        int first = 0;
-        while (first < n && !(P[first] > 0.0)) ++first;
-        while (first < n && !(P[first + 1] < P[first])) ++first;
-        int l = first;
-        while (l < n && P[l + 1] < P[l]) ++l;
-        int v = n;
-        while (v > 0 && P[v - 1] > P[v]) --v;
-        liquid_[0] = V[first];
-        liquid_[1] = V[l];
-        vapour_[0] = V[v];
-        vapour_[1] = V[n];
-        Pliquid_ = P[l];
-        Pvapour_ = P[v];
-        loop_ = V[l] < V[v];
     }
 
     Saturation Solve() const
     {
         Saturation s;
-        if (!loop_) return s;
+        if (!branches_.HasLoop()) return s;
         // ln P between the lowest pressure both branches reach and the vapour spinodal.
-        double a = std::log(Pliquid_ > 0.0 ? Pliquid_ * (1.0 + 1e-12) : 1e-14 * Pvapour_);
-        double b = std::log(Pvapour_ * (1.0 - 1e-12));
+        const double Pliquid = branches_.Pliquid(), Pvapour = branches_.Pvapour();
+        double a = std::log(Pliquid > 0.0 ? Pliquid * (1.0 + 1e-12) : 1e-14 * Pvapour);
+        double b = std::log(Pvapour * (1.0 - 1e-12));
         double fa = Balance(std::exp(a)), fb = Balance(std::exp(b));
         if (!(fa > 0.0 && fb < 0.0)) return s;
         int side = 0;
@@ -298,38 +275,24 @@ public:
             if (fx == 0.0) a = b = x;
         }
         s.PMPa = std::exp(0.5 * (a + b));
-        s.Vliquid = Root(liquid_, s.PMPa);
-        s.Vvapour = Root(vapour_, s.PMPa);
+        s.Vliquid = branches_.Liquid(s.PMPa);
+        s.Vvapour = branches_.Vapour(s.PMPa);
         return s;
     }
 
 private:
-    // The root of the branch at PMPa, by bisection in ln V: the pressure falls
-    // along a branch.
-    double Root(const double* branch, double PMPa) const
-    {
-        double lo = branch[0], hi = branch[1];
-        for (int i = 0; i < 400 && hi - lo > 1e-15 * hi; ++i) {
-            const double mid = hi > 2.0 * lo ? std::sqrt(lo * hi) : 0.5 * (lo + hi);
-            (P_(T_, mid) > PMPa ? lo : hi) = mid;
-        }
-        return 0.5 * (lo + hi);
-    }
-
     // Area under the isotherm over the loop, less the rectangle under the line P,
     // relative to the rectangle: positive below the saturation pressure.
     double Balance(double PMPa) const
     {
-        const double VL = Root(liquid_, PMPa), VV = Root(vapour_, PMPa);
+        const double VL = branches_.Liquid(PMPa), VV = branches_.Vapour(PMPa);
         const double rectangle = PMPa * (VV - VL);   // MPa cm3 = J
         return (A_(T_, VL) - A_(T_, VV) - rectangle) / rectangle;
     }
 
-    StateFunction P_, A_;
+    StateFunction A_;
     double T_;
-    double liquid_[2] = {0.0, 0.0}, vapour_[2] = {0.0, 0.0};
-    double Pliquid_ = 0.0, Pvapour_ = 0.0;
-    bool loop_ = false;
+    SaturationTest::Branches branches_;
 };
 
 
