@@ -14,23 +14,36 @@
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 
-// `gas`: the fluid's gas code; `EoS`: the program's number for the engine.
-inline void Time_Pure_Homogenisation(benchmark::State& state, void (*select)(), int gas, int EoS,
-                                     double TK)
+// The timing loop of the three: one engine call `run(bulk)` per iteration on the pure
+// fluid `gas`, after selecting the program; the counter `unit` reports its result.
+template <class Run>
+void Time_Pure_Engine(benchmark::State& state, void (*select)(), int gas, const char* unit, Run run)
 {
     Quiet quiet;
     double bulk[10] = {0.0};
     bulk[gas] = 1.0;
-    double Ph = 0.0;
+    double result = 0.0;
     for (auto _ : state) {
         select();
         quiet.Next();
-        double Th = TK;
-        Ph = 0.0;
-        BubbleDew_Point(Pure::Volume_Fugacity, 1, EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
-        benchmark::DoNotOptimize(Ph);
+        result = run(bulk);
+        // Kept in memory: a double handed to DoNotOptimize by value may be
+        // left in a register the counter below never reads.
+        benchmark::DoNotOptimize(&result);
+        benchmark::ClobberMemory();
     }
-    state.counters["MPa"] = Ph;
+    state.counters[unit] = result;
+}
+
+// `gas`: the fluid's gas code; `EoS`: the program's number for the engine.
+inline void Time_Pure_Homogenisation(benchmark::State& state, void (*select)(), int gas, int EoS,
+                                     double TK)
+{
+    Time_Pure_Engine(state, select, gas, "MPa", [&](double* bulk) {
+        double Th = TK, Ph = 0.0;
+        BubbleDew_Point(Pure::Volume_Fugacity, 1, EoS, 2, 1, bulk, empty, &Th, &Ph, 2);
+        return Ph;
+    });
 }
 
 // The same with the pressure given: the homogenisation temperature at PMPa,
@@ -40,19 +53,11 @@ inline void Time_Pure_Homogenisation(benchmark::State& state, void (*select)(), 
 inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, void (*select)(), int gas,
                                                  int EoS, double PMPa, double firstT, int mode = 2)
 {
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[gas] = 1.0;
-    double Th = 0.0;
-    for (auto _ : state) {
-        select();
-        quiet.Next();
-        Th = firstT;
-        double Ph = PMPa;
+    Time_Pure_Engine(state, select, gas, "K", [&](double* bulk) {
+        double Th = firstT, Ph = PMPa;
         BubbleDew_Point(Pure::Volume_Fugacity, 0, EoS, 2, 1, bulk, empty, &Th, &Ph, mode);
-        benchmark::DoNotOptimize(Th);
-    }
-    state.counters["K"] = Th;
+        return Th;
+    });
 }
 
 // One split at fixed volume: the pressure at which Vbulk (cm3/mol) splits into
@@ -61,19 +66,11 @@ inline void Time_Pure_Homogenisation_At_Pressure(benchmark::State& state, void (
 inline void Time_Pure_LiquidVapour(benchmark::State& state, void (*select)(), int gas, int EoS, double Vbulk,
                                    double TK, double Pfirst)
 {
-    Quiet quiet;
-    double bulk[10] = {0.0};
-    bulk[gas] = 1.0;
-    double P = 0.0;
-    for (auto _ : state) {
-        select();
-        quiet.Next();
-        P = Pfirst;
-        double frac = 0.5;
+    Time_Pure_Engine(state, select, gas, "MPa", [&](double* bulk) {
+        double P = Pfirst, frac = 0.5;
         LiqVap_Equilibrium(Pure::Volume_Fugacity, EoS, 2, 1, bulk, empty, Vbulk, TK, &P, &frac);
-        benchmark::DoNotOptimize(frac);
-    }
-    state.counters["MPa"] = P;
+        return P;
+    });
 }
 
 #endif
