@@ -27,8 +27,8 @@ void Time_Pure_Engine(benchmark::State& state, void (*select)(), int gas, const 
         select();
         quiet.Next();
         result = run(bulk);
-        // Kept in memory: a double handed to DoNotOptimize by value may be
-        // left in a register the counter below never reads.
+        // By its address: a double handed to DoNotOptimize itself came back from
+        // its register constraint (GCC 12) with garbage bits in the counter.
         benchmark::DoNotOptimize(&result);
         benchmark::ClobberMemory();
     }
