@@ -8,10 +8,13 @@ the number of runs, how many ended at a solution, and the median and worst wall
 time. The worst answer file of each program is printed with its time, so that a
 slow case can be rerun by hand:
 
-    bench/homogenisation_sweep.py [build/bin] [--program NAME] [--slow MS]
+    bench/homogenisation_sweep.py [build/bin] [--program NAME] [--slow MS] [--jobs N]
 
---slow lists every answer file above MS milliseconds (default 100).
+--slow lists every answer file above MS milliseconds (default 100), each marked
+"solved" or "none" (ended without a solution). --jobs runs N answer files at
+once: quicker, but each time then includes the others' load.
 """
+import concurrent.futures
 import os
 import statistics
 import subprocess
@@ -114,11 +117,14 @@ def main(argv):
     bindir = "build/bin"
     only = None
     slow = 100.0
+    jobs = 1
     args = list(argv)
     while args:
         a = args.pop(0)
         if a == "--program":
             only = args.pop(0)
+        elif a == "--jobs":
+            jobs = int(args.pop(0))
         elif a == "--slow":
             slow = float(args.pop(0))
         else:
@@ -130,11 +136,12 @@ def main(argv):
             continue
         binary = os.path.join(bindir, name)
         by_kind = {}
-        for kind, answers in cases:
-            ms, solved = run(binary, answers)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            results = list(pool.map(lambda case: run(binary, case[1]), cases))
+        for (kind, answers), (ms, solved) in zip(cases, results):
             by_kind.setdefault(kind, []).append((ms, solved, answers))
             if ms > slow:
-                slow_cases.append((ms, name, answers))
+                slow_cases.append((ms, name, answers, solved))
         for kind, rows in by_kind.items():
             times = [r[0] for r in rows]
             worst = max(rows)
@@ -143,8 +150,8 @@ def main(argv):
         sys.stdout.flush()
     if slow_cases:
         print(f"\nAnswer files above {slow:g} ms:")
-        for ms, name, answers in sorted(slow_cases, reverse=True):
-            print(f"{ms:8.1f} ms  {name} {answers}")
+        for ms, name, answers, solved in sorted(slow_cases, reverse=True):
+            print(f"{ms:8.1f} ms  {'solved' if solved else 'none  '}  {name} {answers}")
 
 
 if __name__ == "__main__":
