@@ -68,49 +68,95 @@ double SigMixture(const double* x) {
 
 // The mixture's well depth and diameter depend on the composition alone,
 // while a volume or temperature search evaluates the pressure thousands of
-// times at one composition: they are formed once for each composition and kept.
+// times at one composition: they are formed once for each composition and kept,
+// with the scales of the reduced volume and of the pressure that follow from
+// the diameter alone.
 struct WellParameters {
     double em, sm;
+    double volumeScale;     // s (1000 s) s with s = sm / 3.691: Vr = Vcm / volumeScale
+    double pressureScale;   // 154 sm^3: the reference fluid's pressure over em 3.691^3
 };
 Kept<WellParameters, 10> keptWell;
 
-void Mixture_Parameters(const double* y, double* em, double* sm) {
+const WellParameters& Mixture_Parameters(const double* y) {
     double key[10];
     for (int i = 0; i < 10; i++) key[i] = y[i];
-    const WellParameters& w = keptWell.Get(key, [&](WellParameters& p) {
+    return keptWell.Get(key, [&](WellParameters& p) {
         p.em = EpsMixture(y);
         p.sm = SigMixture(y);
+        const double s = p.sm / 3.691;
+        p.volumeScale = s * (s * 1000.0) * s;
+        p.pressureScale = ((154.0 * p.sm) * p.sm) * p.sm;
     });
-    *em = w.em;
-    *sm = w.sm;
 }
 
 int Column(double TK) { return TK < 273.15 ? 0 : 1; }
 
-// Reduced temperature and volume of the reference fluid CH4 (K and L/mol).
+// Reduced temperature of the reference fluid CH4 (K).
 double Reduced_T(double TK, double em) { return 154.0 * TK / em; }
-double Reduced_V(double Vcm, double sm) {
-    const double s = sm / 3.691;
-    return Vcm / (s * (s * 1000.0) * s);
+
+// The terms of the reference equation that depend on the reduced temperature
+// alone: the four virial coefficients a1 + a2/Tr^2 + a3/Tr^3, ..., and the
+// coefficients of the exponential term.
+struct TemperatureTerms {
+    double Tr, T3;
+    double virial[4];
+    double a13, a14;
+};
+
+TemperatureTerms Terms_At(int c, double Tr) {
+    TemperatureTerms t;
+    const double T2 = Tr * Tr, T3 = T2 * Tr;
+    t.Tr = Tr;
+    t.T3 = T3;
+    for (int k = 0; k < 4; k++) t.virial[k] = a[3 * k + 1][c] + a[3 * k + 2][c] / T2 + a[3 * k + 3][c] / T3;
+    t.a13 = a[13][c];
+    t.a14 = a[14][c];
+    return t;
 }
 
-// Compressibility factor of the reference equation at Tr, Vr. At extreme
-// densities (a14/Vr^2 of 227 or more) the exponential term is below e^-227
-// times its prefactor, far below the last digit of the virial part: it is
-// left out there, while the virial part holds at every volume, so that the
-// isotherm stays continuous and has no roots of a made-up ideal gas.
-double Compressibility(int c, double Tr, double Vr) {
-    if (!(Tr > 0.0 && Vr > 0.0)) return 0.0;
-    const double T2 = Tr * Tr, T3 = T2 * Tr;
+// Compressibility factor of the reference equation at the reduced temperature
+// of `t` and the reduced volume Vr (L/mol). At extreme densities (a14/Vr^2 of
+// 227 or more) the exponential term is below e^-227 times its prefactor, far
+// below the last digit of the virial part: it is left out there, while the
+// virial part holds at every volume, so that the isotherm stays continuous and
+// has no roots of a made-up ideal gas.
+double Compressibility(const TemperatureTerms& t, double Vr) {
+    if (!(t.Tr > 0.0 && Vr > 0.0)) return 0.0;
     const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
-    const double quot = -a[14][c] / V2;
-    const double Z0 = 1.0 + (a[1][c] + a[2][c] / T2 + a[3][c] / T3) / Vr +
-                      (a[4][c] + a[5][c] / T2 + a[6][c] / T3) / V2 +
-                      (a[7][c] + a[8][c] / T2 + a[9][c] / T3) / V4 +
-                      (a[10][c] + a[11][c] / T2 + a[12][c] / T3) / V5;
+    const double quot = -t.a14 / V2;
+    const double Z0 = 1.0 + t.virial[0] / Vr + t.virial[1] / V2 + t.virial[2] / V4 + t.virial[3] / V5;
     double Z1 = 0.0;
-    if (std::fabs(quot) < 227.0) Z1 = a[13][c] / (T3 * V2) * (1.0 + a[14][c] / V2) * std::exp(quot);
+    if (std::fabs(quot) < 227.0) Z1 = t.a13 / (t.T3 * V2) * (1.0 + t.a14 / V2) * std::exp(quot);
     return Z0 + Z1;
+}
+
+// One isotherm of one fluid as the pressure reads it: the well depth and
+// diameter of the composition and the terms of its reduced temperature. A
+// volume search evaluates the pressure hundreds of times on one isotherm, and
+// the engines alternate between the liquid's and the vapour's: the last few
+// are kept by the exact temperature and fractions they were formed from, so
+// every pressure is the one formed from scratch, to the last bit.
+struct Isotherm {
+    bool defined;   // TK, em and sm positive: the model has a pressure
+    WellParameters well;
+    TemperatureTerms terms;
+};
+Kept<Isotherm, 11> keptIsotherms;
+
+const Isotherm& Isotherm_Of(const double* xgas, double TK) {
+    // The temperature first: a temperature search changes only it, and a
+    // different isotherm is then told at the first comparison.
+    double key[11];
+    key[0] = TK;
+    for (int i = 0; i < 10; i++) key[i + 1] = xgas[i];
+    return keptIsotherms.Get(key, [&](Isotherm& iso) {
+        double ygas[10];
+        Normalise_Fractions(xgas, ygas);
+        iso.well = Mixture_Parameters(ygas);
+        iso.defined = TK > 0.0 && iso.well.em > 0.0 && iso.well.sm > 0.0;
+        if (iso.defined) iso.terms = Terms_At(Column(TK), Reduced_T(TK, iso.well.em));
+    });
 }
 
 double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
@@ -126,15 +172,12 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 }  // namespace
 
 double Pressure_Duan96(double* xgas, double TK, double Vcm) {
-    double ygas[10];
-    Normalise_Fractions(xgas, ygas);
-    double em, sm;
-    Mixture_Parameters(ygas, &em, &sm);
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
     double Pbar = 0.0;
-    if (Vcm > 0.0 && TK > 0.0 && em > 0.0 && sm > 0.0) {
-        const double Tr = Reduced_T(TK, em), Vr = Reduced_V(Vcm, sm);
-        const double Pr = Compressibility(Column(TK), Tr, Vr) * RDuan * Tr / Vr;
-        Pbar = (((Pr * em) * 3.691) * 3.691) * 3.691 / (((154.0 * sm) * sm) * sm);
+    if (Vcm > 0.0 && iso.defined) {
+        const double Vr = Vcm / iso.well.volumeScale;
+        const double Pr = Compressibility(iso.terms, Vr) * RDuan * iso.terms.Tr / Vr;
+        Pbar = (((Pr * iso.well.em) * 3.691) * 3.691) * 3.691 / iso.well.pressureScale;
     }
     return 0.1 * Pbar;
 }
@@ -153,13 +196,13 @@ void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm
     const int k = Column(TK);
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
-    double em, sm;
-    Mixture_Parameters(ygas, &em, &sm);
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    const double em = iso.well.em, sm = iso.well.sm;
     double Tr = 0.0, Vr = 0.0, Zr = 0.0;
     if (em > 0.0 && sm > 0.0) {
         Tr = Reduced_T(TK, em);
-        Vr = Reduced_V(Vcm, sm);
-        Zr = Compressibility(k, Tr, Vr);
+        Vr = Vcm / iso.well.volumeScale;
+        Zr = Compressibility(iso.defined ? iso.terms : Terms_At(k, Tr), Vr);
     }
     if (!(Zr > 0.0)) {
         for (int i = 0; i < 10; i++) {
