@@ -381,6 +381,21 @@ double Phi(int k, double q)
     return std::exp(-q) * sum;
 }
 
+// The compressibility factor of the mixture sums `m` at Vcm (cm3/mol). Where
+// the exponent is huge (molar volumes of a few cm3/mol) the fluid is taken as
+// ideal.
+double Compressibility(const Mixture& m, double Vcm)
+{
+    const double V = Vcm;
+    const double V2 = V * V;
+    const double V4 = V2 * V2;
+    const double V5 = V4 * V;
+    const double quot = -m.GV / V2;
+    if (!(std::fabs(quot) < 227.0)) return 1.0;
+    const double e = std::exp(quot);
+    return 1.0 + m.BV / V + m.CV / V2 + m.DV / V4 + m.EV / V5 + e * (m.GV / V2 + m.Beta) * m.FV / V2;
+}
+
 // The compressibility factor of the normalised composition `xgas` at TK and
 // Vcm; with `what` 4 also ln phi + ln Z of every gas present, into dmu. Any
 // other `what` than 1 or 4 gives 0.0. 0.0, storing nothing, unless TK > 0 and
@@ -398,37 +413,56 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
     if (what == 4) Constanten(&n, xgas, TK);
     const Mixture& m = Mixture_Sums(n, xgas, TK);
 
+    const double Z = Compressibility(m, Vcm);
     const double V = Vcm;
     const double V2 = V * V;
     const double V4 = V2 * V2;
     const double V5 = V4 * V;
     const double quot = -m.GV / V2;
-    double Z = 1.0;
     double Integral[4] = {};
-    // Where the exponent is huge (molar volumes of a few cm3/mol) the fluid is
-    // taken as ideal.
-    if (std::fabs(quot) < 227.0) {
-        const double e = std::exp(quot);
-        Z = 1.0 + m.BV / V + m.CV / V2 + m.DV / V4 + m.EV / V5 + e * (m.GV / V2 + m.Beta) * m.FV / V2;
-        if (what == 4) {
-            // ln phi_i + ln Z = d(n A_res / R T)/dn_i + Z - 1 ... in closed form:
-            // the virial terms, then the exponential term through Phi.
-            const double q = -quot;
-            const double p1 = Phi(1, q) / (2.0 * V2);
-            const double p2 = Phi(2, q) / (2.0 * V4);
-            const double p3 = Phi(3, q) * m.GV / (V4 * V2);
-            for (int i = 0; i < n; ++i) {
-                Integral[i] = m.dB[i] / V + m.dC[i] / (2.0 * V2) + m.dD[i] / (4.0 * V4)
-                              + m.dE[i] / (5.0 * V5)
-                              + (m.FV * m.dBeta[i] + m.Beta * m.dF[i]) * p1
-                              + ((m.GV - m.dG[i]) * m.FV * m.Beta + m.FV * m.dG[i] + m.GV * m.dF[i]) * p2
-                              + (m.GV - m.dG[i]) * m.FV * p3;
-            }
+    if (what == 4 && std::fabs(quot) < 227.0) {
+        // ln phi_i + ln Z = d(n A_res / R T)/dn_i + Z - 1 ... in closed form:
+        // the virial terms, then the exponential term through Phi.
+        const double q = -quot;
+        const double p1 = Phi(1, q) / (2.0 * V2);
+        const double p2 = Phi(2, q) / (2.0 * V4);
+        const double p3 = Phi(3, q) * m.GV / (V4 * V2);
+        for (int i = 0; i < n; ++i) {
+            Integral[i] = m.dB[i] / V + m.dC[i] / (2.0 * V2) + m.dD[i] / (4.0 * V4)
+                          + m.dE[i] / (5.0 * V5)
+                          + (m.FV * m.dBeta[i] + m.Beta * m.dF[i]) * p1
+                          + ((m.GV - m.dG[i]) * m.FV * m.Beta + m.FV * m.dG[i] + m.GV * m.dF[i]) * p2
+                          + (m.GV - m.dG[i]) * m.FV * p3;
         }
     }
     if (what == 4)
         for (int i = 0; i < n; ++i) dmu[y[i]] = Integral[i];
     return Z;
+}
+
+// The mixture sums of one isotherm as the pressure reads them, kept for the
+// last few by the exact temperature and fractions as the caller gives them: a
+// volume search evaluates the pressure hundreds of times on one isotherm, and
+// the engines alternate between the liquid's and the vapour's. Each pressure
+// is then the one formed from scratch, to the last bit, without dividing the
+// fractions by their sum and looking the sums up again at every evaluation.
+Kept<Mixture, 11> keptIsotherms;
+
+const Mixture& Isotherm_Sums(const double* xgas, double TK)
+{
+    // The temperature first: a temperature search changes only it, and a
+    // different isotherm is then told at the first comparison.
+    double key[11];
+    key[0] = TK;
+    for (int i = 0; i < 10; ++i) key[i + 1] = xgas[i];
+    return keptIsotherms.Get(key, [&](Mixture& sums) {
+        double moles[10];
+        Normalise_Fractions(xgas, moles);
+        int n = 0;
+        for (int g = 0; g < 4; ++g)
+            if (moles[codes[g]] > 0.0) ++n;
+        sums = Mixture_Sums(n, moles, TK);
+    });
 }
 
 // Residuals of the volume and temperature searches.
@@ -456,9 +490,7 @@ bool AtPressure(double* xgas, double TK, double Vcm, double PMPa)
 double Pressure_Duan92(double* xgas, double TK, double Vcm)
 {
     if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
-    double moles[10];
-    Normalise_Fractions(xgas, moles);
-    const double Zm = Modified_LK(1, moles, TK, Vcm);
+    const double Zm = Compressibility(Isotherm_Sums(xgas, TK), Vcm);
     const double P = R * Zm * TK / Vcm;
     return std::isfinite(P) ? P : 0.0;
 }
