@@ -95,6 +95,39 @@ const Mixing& Mixed(const double* ygas, double TK) {
     return kept.Get(key, [&](Mixing& m) { CDEmixture(ygas, TK, m); });
 }
 
+// One isotherm of one fluid as the pressure reads it: the co-volume and the
+// attraction parameters of the mixture, R T and the root of T. A volume search
+// evaluates the pressure hundreds of times on one isotherm, and the engines
+// alternate between the liquid's and the vapour's: the last few are kept by
+// the exact temperature and fractions (H2O, CO2, CH4 as the caller gives them)
+// they were formed from, so every pressure is the one formed from scratch, to
+// the last bit, without dividing the fractions by their sum each time.
+struct Isotherm {
+    double Bm;                   // co-volume of the mixture, cm3/mol
+    double Cm, Dm, Em;           // attraction parameters (TK > 0 only)
+    double RT, rootT;            // Rbar T and sqrt(T)
+};
+Kept<Isotherm, 4> keptIsotherms;
+
+const Isotherm& Isotherm_Of(const double* xgas, double TK) {
+    // The temperature first: a temperature search changes only it, and a
+    // different isotherm is then told at the first comparison.
+    const double key[4] = {TK, xgas[0], xgas[1], xgas[2]};
+    return keptIsotherms.Get(key, [&](Isotherm& iso) {
+        double ygas[3];
+        Normalise(xgas, ygas);
+        iso.Bm = Bmix(ygas);
+        if (TK > 0.0) {
+            const Mixing& m = Mixed(ygas, TK);
+            iso.Cm = m.Cm;
+            iso.Dm = m.Dm;
+            iso.Em = m.Em;
+        }
+        iso.RT = Rbar * TK;
+        iso.rootT = std::sqrt(TK);
+    });
+}
+
 // Residual of the volume search: model pressure at Vcm minus PMPa.
 double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
     (void)nix;
@@ -110,19 +143,15 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 }  // namespace
 
 double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
-    double ygas[3];
-    Normalise(xgas, ygas);
-    const double Bm = Bmix(ygas);
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    const double Bm = iso.Bm;
     const double V = Vcm, T = TK;
     double Pbar = 0.0;
     if (0.25 * Bm < V && T > 0.0) {
-        const Mixing& m = Mixed(ygas, T);
-        const double Cm = m.Cm, Dm = m.Dm, Em = m.Em;
         const double y = Bm / (4.0 * V);
-        const double Am = Cm + Dm / V + Em / (V * V);
+        const double Am = iso.Cm + iso.Dm / V + iso.Em / (V * V);
         const double w = 1.0 - y;
-        Pbar = Rbar * T * (1.0 + y + y * y - y * y * y) / (V * (w * w * w)) -
-               Am / (std::sqrt(T) * V * (V + Bm));
+        Pbar = iso.RT * (1.0 + y + y * y - y * y * y) / (V * (w * w * w)) - Am / (iso.rootT * V * (V + Bm));
     }
     return 0.1 * Pbar;
 }
