@@ -17,7 +17,8 @@ const double R = 8.31451;
 // where its steps have merely become small, as on the volumes below a
 // model's lowest volume where its pressure is a constant 0. A root misses
 // PMPa by far less than a millionth of the pressure scale (PMPa and R T / V).
-bool AtPressure(const PressureAt& pressure, double TK, double Vcm, double PMPa)
+template <class Pressure>
+bool AtPressure(const Pressure& pressure, double TK, double Vcm, double PMPa)
 {
     const double P = pressure(Vcm);
     return std::isfinite(P) && std::fabs(P - PMPa) <= 1e-6 * (std::fabs(PMPa) + R * TK / Vcm);
@@ -25,7 +26,8 @@ bool AtPressure(const PressureAt& pressure, double TK, double Vcm, double PMPa)
 
 // The root of P(V) = PMPa between two volumes where the pressure lies on
 // either side of PMPa, by bisection.
-double Bisect(const PressureAt& pressure, double a, double b, double PMPa)
+template <class Pressure>
+double Bisect(const Pressure& pressure, double a, double b, double PMPa)
 {
     const bool aAbove = pressure(a) > PMPa;
     for (int it = 0; it < 200 && std::fabs(b - a) > 1e-14 * std::fabs(a); ++it) {
@@ -40,7 +42,8 @@ double Bisect(const PressureAt& pressure, double a, double b, double PMPa)
 // where its pressure stops rising (the vapour spinodal), the liquid branch
 // from the model's smallest volumes up to where its pressure stops falling
 // (the liquid spinodal). 0.0 when PMPa is not reached on that branch.
-double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressure)
+template <class Pressure>
+double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure)
 {
     const double ratio = 1.01;
     if (vapour) {
@@ -87,7 +90,8 @@ double Branch_Root(bool vapour, double TK, double PMPa, const PressureAt& pressu
 // there is none. The scan ends where the model's volumes end (a pressure of
 // exactly 0 or none at all), at 1 cm3/mol, and towards large volumes where
 // the fluid is an ideal gas below PMPa.
-double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, double Vcm, double ratio)
+template <class Pressure>
+double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double Vcm, double ratio)
 {
     const bool down = ratio < 1.0;
     double result = 0.0;
@@ -113,61 +117,71 @@ double Root_Beyond_Loop(const PressureAt& pressure, double TK, double PMPa, doub
 }
 
 
-// The pressures of one isotherm (one composition and temperature) that one
-// search has evaluated, by molar volume: the scans for loops of the isotherm
-// run over the same volumes from a root more than once (the search for a root
-// beyond a loop, then the test whether the root lies inside one), and each
-// volume is evaluated once. The model's pressure is a function of the volume
-// alone here, so every value is the one the model gives.
-class Isotherm {
-public:
-    explicit Isotherm(const PressureAt& model) : model_(model), mine_(Next()) {}
-    Isotherm(const Isotherm&) = delete;
-    Isotherm& operator=(const Isotherm&) = delete;
+// The table of pressures that the searches keep (see Isotherm): by slot the
+// number of the isotherm that owns the entry, the volume's bits and the
+// pressure.
+struct Kept_Pressures {
+    static constexpr std::size_t kSlots = 4096;
+    static inline std::uint32_t generation = 0;
+    static inline std::uint32_t stamp[kSlots] = {};
+    static inline std::uint64_t key[kSlots] = {};
+    static inline double value[kSlots] = {};
 
-    double operator()(double Vcm) const
-    {
-        std::uint64_t key;
-        std::memcpy(&key, &Vcm, sizeof key);
-        std::size_t slot = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1);
-        for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (kSlots - 1)) {
-            if (stamp_[slot] != mine_) {
-                const double P = model_(Vcm);
-                stamp_[slot] = mine_;
-                key_[slot] = key;
-                value_[slot] = P;
-                return P;
-            }
-            if (key_[slot] == key) return value_[slot];
-        }
-        return model_(Vcm);   // a crowded neighbourhood: evaluate without keeping
-    }
-
-private:
     // A number of its own for each isotherm: an entry belongs to the isotherm
     // whose number it carries (a search nested inside another would only take
     // entries over, never hand its values to the other).
     static std::uint32_t Next()
     {
-        if (++generation_ == 0) {   // the counter wrapped: forget every entry
-            std::memset(stamp_, 0, sizeof stamp_);
-            generation_ = 1;
+        if (++generation == 0) {   // the counter wrapped: forget every entry
+            std::memset(stamp, 0, sizeof stamp);
+            generation = 1;
         }
-        return generation_;
+        return generation;
     }
-
-    static constexpr std::size_t kSlots = 4096;
-    const PressureAt& model_;
-    const std::uint32_t mine_;
-    static inline std::uint32_t generation_ = 0;
-    static inline std::uint32_t stamp_[kSlots] = {};
-    static inline std::uint64_t key_[kSlots] = {};
-    static inline double value_[kSlots] = {};
 };
 
-}  // namespace
+// The pressures of one isotherm (one composition and temperature) that one
+// search has evaluated, by molar volume: the scans for loops of the isotherm
+// run over the same volumes from a root more than once (the search for a root
+// beyond a loop, then the test whether the root lies inside one), and each
+// volume is evaluated once. The model's pressure (`Model`, called with the
+// volume) is a function of the volume alone here, so every value is the one
+// the model gives.
+template <class Model>
+class Isotherm {
+public:
+    explicit Isotherm(const Model& model) : model_(model), mine_(Kept_Pressures::Next()) {}
+    Isotherm(const Isotherm&) = delete;
+    Isotherm& operator=(const Isotherm&) = delete;
 
-bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
+    double operator()(double Vcm) const
+    {
+        using T = Kept_Pressures;
+        std::uint64_t key;
+        std::memcpy(&key, &Vcm, sizeof key);
+        std::size_t slot = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 52) & (T::kSlots - 1);
+        for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (T::kSlots - 1)) {
+            if (T::stamp[slot] != mine_) {
+                const double P = model_(Vcm);
+                T::stamp[slot] = mine_;
+                T::key[slot] = key;
+                T::value[slot] = P;
+                return P;
+            }
+            if (T::key[slot] == key) return T::value[slot];
+        }
+        return model_(Vcm);   // a crowded neighbourhood: evaluate without keeping
+    }
+
+private:
+    const Model& model_;
+    const std::uint32_t mine_;
+};
+
+// Whether the root Vcm lies between the spinodals of a loop of the isotherm
+// `pressure` (see Inside_Loop).
+template <class Pressure>
+bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
 {
     // Towards large volumes, up to where the fluid is nearly an ideal gas
     // (where no loop can lie): without a rise of the pressure the root is on
@@ -199,12 +213,15 @@ bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
     return false;
 }
 
-double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
-                     const VolumeFrom& volume, const PressureAt& modelPressure)
+// Stable_Volume with the model's search and pressure of any callable type
+// (called with the start volume, with the volume), so that the scans of the
+// isotherm reach the model without a type-erased call.
+template <class VolumeF, class PressureF>
+double Stable_Root(const Search& search, int phase, bool aqueous, double TK, double PMPa,
+                   const VolumeF& volume, const PressureF& modelPressure)
 {
     if (!(TK > 0.0)) return 0.0;
-    const Isotherm isotherm(modelPressure);
-    const PressureAt pressure = [&isotherm](double Vcm) { return isotherm(Vcm); };
+    const Isotherm<PressureF> pressure(modelPressure);
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such
@@ -229,7 +246,7 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
             // other side's branch: the root of the side searched lies beyond
             // that loop, where the isotherm crosses PMPa again.
             const double own = Root_Beyond_Loop(pressure, TK, PMPa, V, vapour ? 1.03 : 1.0 / 1.03);
-            if (own > 1.0 && (pressure(own + 1e-5) - PMPa) * 1e5 < 0.0 && !Inside_Loop(pressure, TK, own))
+            if (own > 1.0 && (pressure(own + 1e-5) - PMPa) * 1e5 < 0.0 && !Loop_Holds(pressure, TK, own))
                 return own;
             // The slope of the isotherm decides mechanical stability: the
             // pressure must fall as the volume grows.
@@ -239,7 +256,7 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
                 first = mid + 10.0 * k;   // beyond an unstable root: the liquid side
             } else if (!unstable && !vapour && mid > 0.0 && mid <= V) {
                 first = mid - k;          // beyond an unstable root: the vapour side
-            } else if (!unstable && Inside_Loop(pressure, TK, V)) {
+            } else if (!unstable && Loop_Holds(pressure, TK, V)) {
                 unstable = true;          // between the spinodals of a loop: no phase
             } else if (!unstable) {
                 accepted = true;
@@ -257,13 +274,26 @@ double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, d
     // miss it from every start, as for the liquid of water at 100 C and
     // 0.1 MPa, whose searches end on the unstable middle root).
     const double V = Branch_Root(vapour, TK, PMPa, pressure);
-    return V > 0.0 && !Inside_Loop(pressure, TK, V) ? V : 0.0;
+    return V > 0.0 && !Loop_Holds(pressure, TK, V) ? V : 0.0;
+}
+
+}  // namespace
+
+bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
+{
+    return Loop_Holds(pressure, TK, Vcm);
+}
+
+double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
+                     const VolumeFrom& volume, const PressureAt& modelPressure)
+{
+    return Stable_Root(search, phase, aqueous, TK, PMPa, volume, modelPressure);
 }
 
 double Volume_Search(const Search& search, VolumeFunction volume, PressureFunction pressure,
                      int phase, double* xgas, double TK, double PMPa)
 {
-    return Stable_Volume(
+    return Stable_Root(
         search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) { return volume(first, xgas, TK, PMPa); },
         [&](double Vcm) { return pressure(xgas, TK, Vcm); });
@@ -281,7 +311,7 @@ double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, doub
 
 double Volume_Search(const SaltModel& model, int phase, double* xgas, double* xsalt, double TK, double PMPa)
 {
-    return Stable_Volume(
+    return Stable_Root(
         model.search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) { return model.volume(first, xgas, xsalt, TK, PMPa); },
         [&](double Vcm) { return model.pressure(xgas, xsalt, TK, Vcm); });
