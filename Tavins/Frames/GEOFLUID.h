@@ -62,6 +62,7 @@
 
 #include <functional>
 
+#include "Globals/KEPT.h"
 #include "Tavins/Frames/MIXTURE.h"
 
 namespace Geofluid {
@@ -166,10 +167,22 @@ double Searched_Volume(int phase, double* xgas, double TK, double PMPa)
 {
     return Volume_Search(model.search, model.volume, model.pressure, phase, xgas, TK, PMPa);
 }
+// The engines ask the same phase at the same state again while they stand
+// still (a step that no longer moves the temperature or pressure): the last
+// two searches are kept by their exact side, temperature, pressure and
+// fractions, whose root the search gives again to the last bit.
+template <const Model& model>
+double Repeated_Volume(int phase, double* xgas, double TK, double PMPa)
+{
+    static Kept<double, 13, 2> kept;
+    double key[13] = {static_cast<double>(phase), TK, PMPa};
+    for (int i = 0; i < 10; ++i) key[i + 3] = xgas[i];
+    return kept.Get(key, [&](double& V) { V = Searched_Volume<model>(phase, xgas, TK, PMPa); });
+}
 template <const Model& model>
 double Searched_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
 {
-    return Volume_Fugacity(Searched_Volume<model>, model.fugacity, model.threshold, phase, xgas, TK, PMPa);
+    return Volume_Fugacity(Repeated_Volume<model>, model.fugacity, model.threshold, phase, xgas, TK, PMPa);
 }
 
 // The same search on a model of fluids with salts: beside the gas fractions
