@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "Equation_of_state/DUAN92.h"
+#include "Equation_of_state/DUAN96.h"
+#include "Equation_of_state/KERRICK.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Didad6/FUGACITY.h"
 #include "Tavins/Didad9/FUGACITY.h"
 #include "Tavins/Frames/GEOFLUID.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -203,6 +207,54 @@ TEST(GeofluidSearch, FugacityFunctionOfTheEngines)
     const double f = H2O.Fugacity[2];
     Fugacity_Duan92(2, x.data(), NaCl.Molality, TK, PMPa, V);
     EXPECT_EQ(f, H2O.Fugacity[2]);
+
+    // The same question again, after the slot was overwritten: the same root,
+    // and the slot written again.
+    H2O.Fugacity[2] = 123.0;
+    EXPECT_EQ(Didad9::Volume_Fugacity(17, 2, x.data(), empty, TK, PMPa), V);
+    EXPECT_EQ(H2O.Fugacity[2], f);
+}
+
+// The models keep the quantities of the last few isotherms (composition and
+// temperature) that their pressure reads: a pressure must not depend on which
+// isotherms were evaluated before it. States that differ in one input only
+// (the temperature, or one fraction, a minor one included) are evaluated
+// interleaved, and each pressure must equal the one evaluated first of all.
+TEST(GeofluidModels, PressureDoesNotDependOnTheIsothermsEvaluatedBefore)
+{
+    struct State { Composition x; double TK; };
+    const State states[] = {
+        {Mix({{0, 0.9}, {1, 0.1}}), 673.15},
+        {Mix({{0, 0.9}, {1, 0.1}}), 673.16},
+        {Mix({{0, 0.9}, {1, 0.1}, {2, 1e-9}}), 673.15},
+        {Mix({{0, 0.8}, {1, 0.1}, {2, 0.1}}), 673.15},
+        {Mix({{0, 0.8}, {1, 0.1}, {5, 0.1}}), 673.15},
+        {Mix({{0, 0.8}, {1, 0.1}, {3, 0.1}}), 673.15},
+        {Mix({{0, 1.8}, {1, 0.2}}), 673.15},   // the same fluid, fractions not normalised
+    };
+    const Geofluid::PressureFunction models[] = {Pressure_Duan96, Pressure_Duan92, Pressure_Kerrick};
+    const double volumes[] = {30.0, 300.0};
+    for (Geofluid::PressureFunction P : models) {
+        for (double V : volumes) {
+            std::vector<double> first;
+            for (const State& s : states) {
+                Composition x = s.x;
+                first.push_back(P(x.data(), s.TK, V));
+            }
+            for (int round = 0; round < 3; ++round) {
+                for (std::size_t i = 0; i < std::size(states); ++i) {
+                    const std::size_t k = round == 1 ? std::size(states) - 1 - i : (i * 3) % std::size(states);
+                    Composition x = states[k].x;
+                    EXPECT_EQ(P(x.data(), states[k].TK, V), first[k]) << "state " << k << " at " << V << " cc/mol";
+                }
+            }
+            // The temperature and the fractions change the pressure; the
+            // fractions only through their ratios.
+            EXPECT_NE(first[0], first[1]);
+            EXPECT_NE(first[0], first[3]);
+            EXPECT_NEAR(first[6], first[0], 1e-14 * std::fabs(first[0]));
+        }
+    }
 }
 
 // Fugacities of both phases recomputed from the compositions the engine
