@@ -43,6 +43,21 @@ void BM_Didad10_StableRootSearch(benchmark::State& state)
 }
 BENCHMARK(BM_Didad10_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The liquid side of H2O-CO2 0.9/0.1 at 187.2 C and 325 MPa, a state the
+// pressure-given bubble point at 20 MPa from 250 C asks about 1,700 times: every
+// one of the 50 starts wanders about the top of the isotherm's loop (30 MPa)
+// without reaching the liquid root at 12.2 cc/mol, which the branch of the
+// isotherm then gives.
+void BM_Didad10_LiquidSideWithoutStartRoot(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double V = Didad10::Volume_Search(2, ninety, 460.372, 325.0);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+}
+BENCHMARK(BM_Didad10_LiquidSideWithoutStartRoot)->Unit(benchmark::kMicrosecond);
+
 void BM_Didad10_Pressure(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Duan96(water95, TK, 30.0));
