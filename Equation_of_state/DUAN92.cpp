@@ -465,10 +465,25 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
     });
 }
 
-// Residuals of the volume and temperature searches.
-double FV(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa)
+// Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >
+// 10 cm3/mol and TK > 0, and where it is not a finite number.
+double Pressure_On(const Mixture& m, double TK, double Vcm)
 {
-    return Pressure_Duan92(xgas, TK, Vcm) - PMPa;
+    if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
+    const double Zm = Compressibility(m, Vcm);
+    const double P = R * Zm * TK / Vcm;
+    return std::isfinite(P) ? P : 0.0;
+}
+
+// The mixture sums of the volume search under way: its composition and
+// temperature stay fixed while the secant varies the volume, so its residual
+// reads the sums without looking them up at every step.
+const Mixture* searched = nullptr;
+
+// Residuals of the volume and temperature searches.
+double FV(double Vcm, double* /*xgas*/, double* /*nix*/, double TK, double PMPa)
+{
+    return Pressure_On(*searched, TK, Vcm) - PMPa;
 }
 double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm)
 {
@@ -490,15 +505,16 @@ bool AtPressure(double* xgas, double TK, double Vcm, double PMPa)
 double Pressure_Duan92(double* xgas, double TK, double Vcm)
 {
     if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
-    const double Zm = Compressibility(Isotherm_Sums(xgas, TK), Vcm);
-    const double P = R * Zm * TK / Vcm;
-    return std::isfinite(P) ? P : 0.0;
+    return Pressure_On(Isotherm_Sums(xgas, TK), TK, Vcm);
 }
 
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa)
 {
     if (!(TK > 0.0)) return 0.0;
+    const Mixture sums = Isotherm_Sums(xgas, TK);
+    searched = &sums;
     const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-12, 3000);
+    searched = nullptr;
     return V > 0.0 && AtPressure(xgas, TK, V, PMPa) ? V : 0.0;
 }
 

@@ -159,20 +159,8 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     });
 }
 
-double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
-    (void)nix;
-    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
-}
-
-double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
-    (void)nix;
-    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
-}
-
-}  // namespace
-
-double Pressure_Duan96(double* xgas, double TK, double Vcm) {
-    const Isotherm& iso = Isotherm_Of(xgas, TK);
+// Pressure (MPa) of the isotherm `iso` at Vcm.
+double Pressure_On(const Isotherm& iso, double Vcm) {
     double Pbar = 0.0;
     if (Vcm > 0.0 && iso.defined) {
         const double Vr = Vcm / iso.well.volumeScale;
@@ -182,9 +170,34 @@ double Pressure_Duan96(double* xgas, double TK, double Vcm) {
     return 0.1 * Pbar;
 }
 
+// The isotherm of the volume search under way: its composition and
+// temperature stay fixed while the secant varies the volume, so its residual
+// reads the isotherm without looking it up at every step.
+const Isotherm* searched = nullptr;
+
+double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
+    (void)xgas;
+    (void)nix;
+    (void)TK;
+    return Pressure_On(*searched, Vcm) - PMPa;
+}
+
+double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
+    (void)nix;
+    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+}
+
+}  // namespace
+
+double Pressure_Duan96(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), Vcm); }
+
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
-    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa, 1e-16, 3000);
+    const Isotherm iso = Isotherm_Of(xgas, TK);
+    searched = &iso;
+    const double V = RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa, 1e-16, 3000);
+    searched = nullptr;
+    return V;
 }
 
 double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm) {

@@ -128,22 +128,9 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     });
 }
 
-// Residual of the volume search: model pressure at Vcm minus PMPa.
-double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
-    (void)nix;
-    return Pressure_Kerrick(xgas, TK, Vcm) - PMPa;
-}
-
-// Residual of the temperature search: model pressure at TK minus PMPa.
-double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
-    (void)nix;
-    return Pressure_Kerrick(xgas, TK, Vcm) - PMPa;
-}
-
-}  // namespace
-
-double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
-    const Isotherm& iso = Isotherm_Of(xgas, TK);
+// Pressure (MPa) of the isotherm `iso` at TK and Vcm: 0.0 at or below a
+// quarter of the co-volume and unless TK > 0.
+double Pressure_On(const Isotherm& iso, double TK, double Vcm) {
     const double Bm = iso.Bm;
     const double V = Vcm, T = TK;
     double Pbar = 0.0;
@@ -156,13 +143,39 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm) {
     return 0.1 * Pbar;
 }
 
+// The isotherm of the volume search under way: its composition and
+// temperature stay fixed while the secant varies the volume, so its residual
+// reads the isotherm without looking it up at every step.
+const Isotherm* searched = nullptr;
+
+// Residual of the volume search: model pressure at Vcm minus PMPa.
+double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
+    (void)xgas;
+    (void)nix;
+    return Pressure_On(*searched, TK, Vcm) - PMPa;
+}
+
+// Residual of the temperature search: model pressure at TK minus PMPa.
+double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
+    (void)nix;
+    return Pressure_Kerrick(xgas, TK, Vcm) - PMPa;
+}
+
+}  // namespace
+
+double Pressure_Kerrick(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), TK, Vcm); }
+
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
     // Volumes are resolved to about 2e-16 in a double and the pressure near
     // the root carries rounding noise of a few units in its last place: on a
     // flat (gas-like) isotherm a finer stop leaves the full secant steps
     // cycling between neighbouring doubles until the iteration limit.
-    return RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-14, 1000);
+    const Isotherm iso = Isotherm_Of(xgas, TK);
+    searched = &iso;
+    const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-14, 1000);
+    searched = nullptr;
+    return V;
 }
 
 double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) {
