@@ -96,6 +96,34 @@ double IdealGas(const Fluid& f, int what, double TK)
 
 namespace {
 
+// tau^m of every term at one tau: a function of the temperature alone. A
+// volume search evaluates the pressure a hundred times on one isotherm; each
+// thread keeps the factors of the last fluid and tau, formed by the same
+// operations as the series would form them.
+struct TauFactors {
+    const double* N = nullptr;   // the coefficients of the fluid they belong to
+    double tau = 0.0;
+    double tm[33] = {};
+};
+
+const TauFactors& FactorsAt(const Fluid& f, double tau)
+{
+    thread_local TauFactors t;
+    if (t.N == f.N && t.tau == tau && t.N != nullptr)
+        return t;
+    t.N = nullptr;
+    double tauPowers[6];
+    tauPowers[0] = 1.0;
+    for (int i = 1; i <= 5; ++i)
+        tauPowers[i] = tauPowers[i - 1] * tau;
+    const double tauRoot = std::sqrt(tau);
+    for (int j = 1; j <= 32; ++j)
+        t.tm[j] = TauPower(tauPowers, tauRoot, kTerm[j].m);
+    t.N = f.N;
+    t.tau = tau;
+    return t;
+}
+
 // The series; with kAll false only Z (s[1]), the pressure's sum, which a volume
 // search evaluates a hundred times: the same operations in the same order, so
 // the same value to the last bit.
@@ -113,11 +141,7 @@ Sums Series(const Fluid& f, double TK, double Vcm)
     omegaPowers[0] = 1.0;
     for (int i = 1; i <= 12; ++i)
         omegaPowers[i] = omegaPowers[i - 1] * omega;
-    double tauPowers[6];
-    tauPowers[0] = 1.0;
-    for (int i = 1; i <= 5; ++i)
-        tauPowers[i] = tauPowers[i - 1] * tau;
-    const double tauRoot = std::sqrt(tau);
+    const TauFactors& tf = FactorsAt(f, tau);
 
     // A_k of the density integral of omega^(2k-1) exp(alpha omega^2):
     // A_1 = 1, A_(k+1) = omega^(2k) - k A_k / alpha.
@@ -131,7 +155,7 @@ Sums Series(const Fluid& f, double TK, double Vcm)
     for (int j = 1; j <= 32; ++j) {
         const int n = kTerm[j].n;
         const double m = kTerm[j].m;
-        const double tm = TauPower(tauPowers, tauRoot, m);
+        const double tm = tf.tm[j];   // tau^m
         const double N = f.N[j];
         double phi = omegaPowers[n] * tm;
         if constexpr (!kAll) {

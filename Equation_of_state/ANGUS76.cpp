@@ -87,6 +87,33 @@ struct Series {
     double dPdT = 0.0;   // (dP/dT)_V V / R - 1
 };
 
+// The terms' factors that depend on the temperature alone: (tau - 1)^j and
+// b_ij (tau - 1)^j. A volume search evaluates the pressure a hundred times on
+// one isotherm; each thread keeps the factors of the last tau, formed by the
+// same operations as the sum would form them.
+struct TauFactors {
+    double tau = 0.0;   // 0: none formed yet
+    double dtPow[7] = {};
+    double v[10][7] = {};
+};
+
+const TauFactors& FactorsAt(double tau)
+{
+    thread_local TauFactors f;
+    if (f.tau == tau && tau != 0.0)
+        return f;
+    f.tau = 0.0;
+    const double dt = tau - 1.0;
+    f.dtPow[0] = 1.0;
+    for (int j = 1; j <= 6; ++j)
+        f.dtPow[j] = f.dtPow[j - 1] * dt;
+    for (int i = 0; i <= 9; ++i)
+        for (int j = 0; j <= 6; ++j)
+            f.v[i][j] = b[i][j] * f.dtPow[j];
+    f.tau = tau;
+    return f;
+}
+
 // With kAll false only Z, the pressure's sum, which a volume search evaluates a
 // hundred times: the same operations in the same order, the same value to the
 // last bit.
@@ -96,12 +123,8 @@ Series Evaluate(double TK, double Vcm)
     const double omega = Vc() / Vcm;
     const double tau = Tc() / TK;
     const double dw = omega - 1.0;
-    const double dt = tau - 1.0;
-
-    double dtPow[7];     // (tau - 1)^j
-    dtPow[0] = 1.0;
-    for (int j = 1; j <= 6; ++j)
-        dtPow[j] = dtPow[j - 1] * dt;
+    const TauFactors& tf = FactorsAt(tau);
+    const double* dtPow = tf.dtPow;   // (tau - 1)^j
 
     Series s;
     double S = 0.0, St = 0.0, Sw = 0.0;
@@ -115,7 +138,7 @@ Series Evaluate(double TK, double Vcm)
             const double c = b[i][j];
             if (c == 0.0)
                 continue;
-            const double v = c * dtPow[j];
+            const double v = tf.v[i][j];   // c (tau - 1)^j
             S += v * dwPow;
             if constexpr (kAll) {
                 const double vt = j >= 1 ? j * c * dtPow[j - 1] : 0.0;
@@ -291,11 +314,21 @@ Radius SolveRadius(double TK, double Vcm)
 // Below Tc the linear model's coexistence densities are Delta rho =
 // +-k r^beta at r = |t| / (b^2 - 1); where they reach -1 (zero density) the
 // model has left the critical region it describes.
+// A function of the temperature alone, kept for the last temperature asked.
 bool OutsideLinearModel(double TK)
 {
-    const LinearModel& m = Linear();
+    struct Last {
+        double TK = 0.0;
+        bool outside = false;
+    };
+    thread_local Last last;
     const double t = ReducedT(TK);
-    return t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
+    if (last.TK == TK && TK != 0.0)
+        return last.outside;
+    const LinearModel& m = Linear();
+    const bool outside = t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
+    last = {TK, outside};
+    return outside;
 }
 
 // Inside its coexistence curve (|theta| > 1, below Tc) the linear model
@@ -412,10 +445,10 @@ double Pressure_Angus76(double TK, double Vcm)
     // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
     // about 262 K): there the linear model describes no fluid.
     const double dilute = DiluteGasWeight(Vcm);
-    if (dilute == 0.0)
+    if (dilute == 0.0 || OutsideLinearModel(TK))
         return Pa;
     const Radius radius = SolveRadius(TK, Vcm);
-    if (!radius.found || OutsideLinearModel(TK))
+    if (!radius.found)
         return Pa;
     const double r = radius.r;
     const double theta = Angle(r, Vcm);

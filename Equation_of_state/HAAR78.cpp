@@ -56,12 +56,19 @@ double IntPow(double x, int n)
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// A0 (J/mol) and its first and second temperature derivatives.
+// A0 (J/mol) and its first and second temperature derivatives, kept for the
+// last temperature asked (a function of the temperature alone).
 struct Ideal {
     double A0, A0t, A0tt;
 };
 Ideal IdealPart(double T)
 {
+    struct Last {
+        double T = 0.0;
+        Ideal id{};
+    };
+    thread_local Last last;
+    if (last.T == T && T != 0.0) return last.id;
     double sum = a0[1] * std::log(T);
     double sum1 = a0[1] * (std::log(T) + 1.0);
     double sum2 = a0[1] / T;
@@ -71,38 +78,74 @@ Ideal IdealPart(double T)
         if (i >= 4) sum2 += (i - 3) * (i - 2) * a0[i] * std::pow(T, i - 4);
     }
     const double lnT = std::log(kIdealLog * T);
-    return {R * T * sum - R * T * (1.0 - lnT), R * sum1 + R * lnT, R * sum2 + R / T};
+    last = {T, {R * T * sum - R * T * (1.0 - lnT), R * sum1 + R * lnT, R * sum2 + R / T}};
+    return last.id;
 }
 
 // Q and its derivatives by tau and rho.
 struct Series {
     double Q = 0.0, Qt = 0.0, Qtt = 0.0, Qr = 0.0, Qrr = 0.0, Qtr = 0.0;
 };
+
+// The factors of each term that depend on tau alone, as the sums form them:
+// the coefficient (with its whole-number factor) times its power of d = tau -
+// tauC. A volume search evaluates the pressure thousands of times on one
+// isotherm; each thread keeps the factors of the last tau.
+struct TauFactors {
+    double tau = 0.0;   // 0: none formed yet
+    double dp[6] = {};  // d^n, as IntPow forms them
+    double Q[9][6] = {}, Qr[9][6] = {}, Qrr[9][6] = {}, Qt[9][6] = {}, Qtt[9][6] = {}, Qtr[9][6] = {};
+};
+
+const TauFactors& FactorsAt(double tau)
+{
+    thread_local TauFactors f;
+    if (f.tau == tau && tau != 0.0) return f;
+    f.tau = 0.0;
+    const double d = tau - tauC;
+    for (int n = 0; n < 6; ++n) f.dp[n] = IntPow(d, n);
+    const double* dp = f.dp;
+    for (int i = 1; i <= 9; ++i) {
+        for (int j = 1; j <= 6; ++j) {
+            const double c = a[i - 1][j - 1];
+            const double dj1 = dp[j - 1];
+            f.Q[i - 1][j - 1] = c * dj1;
+            if (i >= 2) f.Qr[i - 1][j - 1] = (i - 1) * c * dj1;
+            if (i >= 3) f.Qrr[i - 1][j - 1] = (i - 1) * (i - 2) * c * dj1;
+            if (j >= 2) f.Qt[i - 1][j - 1] = (j - 1) * c * dp[j - 2];
+            if (j >= 3) f.Qtt[i - 1][j - 1] = (j - 1) * (j - 2) * c * dp[j - 3];
+            if (i >= 2 && j >= 2) f.Qtr[i - 1][j - 1] = (i - 1) * (j - 1) * c * dp[j - 2];
+        }
+    }
+    f.tau = tau;
+    return f;
+}
+
 // Only Q and Qr where pressureOnly: the pressure needs no more, and the volume
 // searches evaluate it thousands of times.
 Series ResidualPart(double tau, double rho, bool pressureOnly)
 {
     Series s;
-    const double d = tau - tauC;
-    // The powers d^n and rho^n, each the product of the one before and the base,
-    // as IntPow forms them.
-    double dp[6], rp[9];
-    for (int n = 0; n < 6; ++n) dp[n] = IntPow(d, n);
-    for (int n = 0; n < 9; ++n) rp[n] = IntPow(rho, n);
+    const TauFactors& f = FactorsAt(tau);
+    // The powers rho^n, each the product of the one before and the base, as
+    // IntPow forms them.
+    double rp[9];
+    rp[0] = 1.0;
+    for (int n = 1; n < 9; ++n) rp[n] = rp[n - 1] * rho;
     for (int i = 1; i <= 9; ++i) {
         for (int j = 1; j <= 6; ++j) {
             const double c = a[i - 1][j - 1];
             if (c == 0.0) continue;
             // Powers with a zero factor in front are left out, so that d = 0 and
             // the lowest powers of rho stay finite.
-            const double dj1 = dp[j - 1], ri1 = rp[i - 1];
-            s.Q += c * dj1 * ri1;
-            if (i >= 2) s.Qr += (i - 1) * c * dj1 * rp[i - 2];
+            const double ri1 = rp[i - 1];
+            s.Q += f.Q[i - 1][j - 1] * ri1;
+            if (i >= 2) s.Qr += f.Qr[i - 1][j - 1] * rp[i - 2];
             if (pressureOnly) continue;
-            if (i >= 3) s.Qrr += (i - 1) * (i - 2) * c * dj1 * rp[i - 3];
-            if (j >= 2) s.Qt += (j - 1) * c * dp[j - 2] * ri1;
-            if (j >= 3) s.Qtt += (j - 1) * (j - 2) * c * dp[j - 3] * ri1;
-            if (i >= 2 && j >= 2) s.Qtr += (i - 1) * (j - 1) * c * dp[j - 2] * rp[i - 2];
+            if (i >= 3) s.Qrr += f.Qrr[i - 1][j - 1] * rp[i - 3];
+            if (j >= 2) s.Qt += f.Qt[i - 1][j - 1] * ri1;
+            if (j >= 3) s.Qtt += f.Qtt[i - 1][j - 1] * ri1;
+            if (i >= 2 && j >= 2) s.Qtr += f.Qtr[i - 1][j - 1] * rp[i - 2];
         }
     }
     return s;

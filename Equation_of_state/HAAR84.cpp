@@ -125,9 +125,12 @@ struct Field {
 
 // The selector codes formed from the molar Helmholtz energy A of a part and
 // its derivatives by rho (g/cm3) and T; `pressureVolume` adds the part's P V.
+// A part's pressure from its molar A_r = dA/drho: rho^2 A_r / M.
+double PartPressure(double Ar, double rho, double M) { return rho * rho * Ar / M; }
+
 double SelectPart(int what, const Field& A, double TK, double rho, double M)
 {
-    const double P = rho * rho * A.r / M;   // MPa (J/cm3)
+    const double P = PartPressure(A.r, rho, M);   // MPa (J/cm3)
     const double PV = P * M / rho;          // J/mol
     switch (what) {
     case 1: return Finite(P);
@@ -143,48 +146,108 @@ double SelectPart(int what, const Field& A, double TK, double rho, double M)
     }
 }
 
+// The co-volume bs and second virial coefficient Bs (cm3/g) of the base part
+// with their temperature derivatives: functions of the temperature alone.
+struct BaseCoefficients {
+    bool defined = false;   // the temperature lies within the range of the base part
+    double bs = 0.0, bsT = 0.0, bsTT = 0.0, Bs = 0.0, BsT = 0.0, BsTT = 0.0;
+};
+
+BaseCoefficients BaseAt(double TK)
+{
+    BaseCoefficients c;
+    const double Tr = TK / T0;
+    if (!(Tr > kTrMin && Tr < kTrMax)) return c;
+    const double lnTr = std::log(Tr);
+    c.defined = true;
+    c.bs = b[0] * lnTr + b[1] + b[2] / IntPow(Tr, 3) + b[3] / IntPow(Tr, 5);
+    c.bsT = (b[0] / Tr - 3.0 * b[2] / IntPow(Tr, 4) - 5.0 * b[3] / IntPow(Tr, 6)) / T0;
+    c.bsTT = (-b[0] / (Tr * Tr) + 12.0 * b[2] / IntPow(Tr, 5) + 30.0 * b[3] / IntPow(Tr, 7)) / (T0 * T0);
+    c.Bs = B[0] + B[1] / Tr + B[2] / (Tr * Tr) + B[3] / IntPow(Tr, 4);
+    c.BsT = (-B[1] / (Tr * Tr) - 2.0 * B[2] / IntPow(Tr, 3) - 4.0 * B[3] / IntPow(Tr, 5)) / T0;
+    c.BsTT = (2.0 * B[1] / IntPow(Tr, 3) + 6.0 * B[2] / IntPow(Tr, 4) + 20.0 * B[3] / IntPow(Tr, 6)) /
+             (T0 * T0);
+    return c;
+}
+
+// Near-critical term exponentials below this argument are 0 in a double
+// (exp(-745.2) is half the smallest subnormal): the exponential is not formed.
+constexpr double kExpUnderflow = -746.0;
+
+double ExpOrZero(double x) { return x < kExpUnderflow ? 0.0 : std::exp(x); }
+
+// The factors of the equation that depend on the temperature alone: those of the
+// base part, the coefficients (g / k) (T0 / T)^l of the regular residual terms,
+// and tau and beta tau^2 of the near-critical terms. A volume search evaluates
+// the pressure a hundred times on one isotherm, and the equilibrium engines ask
+// for both phases at one temperature: each thread keeps the factors of the last
+// temperature. They are formed by the same operations as the terms would form
+// them, so every value is the same to the last bit.
+struct TemperatureFactors {
+    double TK = 0.0;   // 0: none formed yet
+    BaseCoefficients base;
+    double c[36] = {};        // (g / k) (T0 / T)^l
+    double ck[36] = {};       // c k
+    double tau[4] = {};       // (T - Ti) / Ti
+    double betaTau2[4] = {};  // beta tau^2
+};
+
+const TemperatureFactors& FactorsAt(double TK)
+{
+    thread_local TemperatureFactors f;
+    if (f.TK == TK && TK != 0.0) return f;
+    f.TK = 0.0;
+    f.base = BaseAt(TK);
+    const double Tri = T0 / TK;
+    for (int i = 0; i < 36; ++i) {
+        const RegularTerm& t = regular[i];
+        f.c[i] = t.g / t.k * IntPow(Tri, t.l);
+        f.ck[i] = f.c[i] * t.k;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const CriticalTerm& t = critical[i];
+        f.tau[i] = (TK - t.Ti) / t.Ti;
+        f.betaTau2[i] = t.beta * f.tau[i] * f.tau[i];
+    }
+    f.TK = TK;
+    return f;
+}
+
+// The packing-fraction function of the base part, f(y) with x = 1 - y:
+// -ln x - (beta - 1) / x + (alpha + beta + 1) / (2 x^2) - (alpha - beta + 3) / 2,
+// and its first derivative by y.
+constexpr double kC1 = kBeta - 1.0;
+constexpr double kC2 = kAlpha + kBeta + 1.0;
+double PackingSlope(double x) { return 1.0 / x - kC1 / (x * x) + kC2 / (x * x * x); }
+
 // Base part phi(rho, T) = A_base / (R T) with its derivatives; false where it
 // is not defined.
 bool BasePhi(double TK, double rho, Field* phi, double* idealLog)
 {
-    const double Tr = TK / T0;
-    if (!(rho > 0.0 && Tr > kTrMin && Tr < kTrMax)) return false;
-    const double lnTr = std::log(Tr);
-    // Co-volume bs and second virial coefficient Bs (cm3/g) with their
-    // temperature derivatives.
-    const double bs = b[0] * lnTr + b[1] + b[2] / IntPow(Tr, 3) + b[3] / IntPow(Tr, 5);
-    const double bsT = (b[0] / Tr - 3.0 * b[2] / IntPow(Tr, 4) - 5.0 * b[3] / IntPow(Tr, 6)) / T0;
-    const double bsTT =
-        (-b[0] / (Tr * Tr) + 12.0 * b[2] / IntPow(Tr, 5) + 30.0 * b[3] / IntPow(Tr, 7)) / (T0 * T0);
-    const double Bs = B[0] + B[1] / Tr + B[2] / (Tr * Tr) + B[3] / IntPow(Tr, 4);
-    const double BsT = (-B[1] / (Tr * Tr) - 2.0 * B[2] / IntPow(Tr, 3) - 4.0 * B[3] / IntPow(Tr, 5)) / T0;
-    const double BsTT =
-        (2.0 * B[1] / IntPow(Tr, 3) + 6.0 * B[2] / IntPow(Tr, 4) + 20.0 * B[3] / IntPow(Tr, 6)) /
-        (T0 * T0);
+    if (!(rho > 0.0)) return false;
+    const BaseCoefficients& c = FactorsAt(TK).base;
+    if (!c.defined) return false;
 
-    const double y = bs * rho / 4.0;
+    const double y = c.bs * rho / 4.0;
     const double x = 1.0 - y;
     // At a packing fraction of 1 the logarithm and the poles have no value.
     if (!(x > 0.0)) return false;
 
-    // f(y) = -ln x - (beta - 1) / x + (alpha + beta + 1) / (2 x^2) - (alpha - beta + 3) / 2
-    const double c1 = kBeta - 1.0;
-    const double c2 = kAlpha + kBeta + 1.0;
-    const double f = -std::log(x) - c1 / x + c2 / (2.0 * x * x) - (kAlpha - kBeta + 3.0) / 2.0;
-    const double f1 = 1.0 / x - c1 / (x * x) + c2 / (x * x * x);
-    const double f2 = 1.0 / (x * x) - 2.0 * c1 / (x * x * x) + 3.0 * c2 / (x * x * x * x);
+    const double f = -std::log(x) - kC1 / x + kC2 / (2.0 * x * x) - (kAlpha - kBeta + 3.0) / 2.0;
+    const double f1 = PackingSlope(x);
+    const double f2 = 1.0 / (x * x) - 2.0 * kC1 / (x * x * x) + 3.0 * kC2 / (x * x * x * x);
 
     const double RH2O = 83.1451 / MolarMass();   // cm3 bar / (g K)
     *idealLog = std::log(rho * RH2O * TK / kP0);
 
     // phi = f(y) + rho (Bs - gamma bs) + ln(rho RH2O T / P0), y = rho bs / 4
-    const double yr = bs / 4.0;          // dy/drho
-    const double yT = rho * bsT / 4.0;   // dy/dT
-    const double yrT = bsT / 4.0;
-    const double yTT = rho * bsTT / 4.0;
-    const double v = Bs - kGamma * bs;
-    const double vT = BsT - kGamma * bsT;
-    const double vTT = BsTT - kGamma * bsTT;
+    const double yr = c.bs / 4.0;          // dy/drho
+    const double yT = rho * c.bsT / 4.0;   // dy/dT
+    const double yrT = c.bsT / 4.0;
+    const double yTT = rho * c.bsTT / 4.0;
+    const double v = c.Bs - kGamma * c.bs;
+    const double vT = c.BsT - kGamma * c.bsT;
+    const double vTT = c.BsTT - kGamma * c.bsTT;
     phi->f = f + rho * v + *idealLog;
     phi->r = f1 * yr + v + 1.0 / rho;
     phi->rr = f2 * yr * yr - 1.0 / (rho * rho);
@@ -212,23 +275,27 @@ double BaseValue(int what, const Field& phi, double idealLog, double TK, double 
 // Residual part A_r(rho, T) in J/g with its derivatives; rho > 0, TK > 0.
 // With kAll false only A.r, the pressure's part, which a volume search evaluates
 // a hundred times: the same operations in the same order, the same value to
-// the last bit.
+// the last bit. The powers x^n are formed as IntPow forms them, one factor x
+// at a time from 1.
 template <bool kAll>
 Field ResidualField(double TK, double rho)
 {
     Field A;
+    const TemperatureFactors& tf = FactorsAt(TK);
     const double e = std::exp(-rho);   // d x / d rho
     const double x = 1.0 - e;
-    const double Tri = T0 / TK;
-    for (const RegularTerm& t : regular) {
-        const double c = t.g / t.k * IntPow(Tri, t.l);
-        const double xk1 = IntPow(x, t.k - 1);
-        const double dr = c * t.k * xk1 * e;
+    double xn[10];
+    xn[0] = 1.0;
+    for (int n = 1; n < 10; ++n) xn[n] = xn[n - 1] * x;
+    for (int i = 0; i < 36; ++i) {
+        const RegularTerm& t = regular[i];
+        const double dr = tf.ck[i] * xn[t.k - 1] * e;
         A.r += dr;
         if constexpr (kAll) {
-            const double value = c * IntPow(x, t.k);
+            const double c = tf.c[i];
+            const double value = c * xn[t.k];
             double drr = -dr;   // from d e / d rho = -e
-            if (t.k > 1) drr += c * t.k * (t.k - 1) * IntPow(x, t.k - 2) * e * e;
+            if (t.k > 1) drr += c * t.k * (t.k - 1) * xn[t.k - 2] * e * e;
             A.f += value;
             A.rr += drr;
             if (t.l != 0) {
@@ -238,10 +305,11 @@ Field ResidualField(double TK, double rho)
             }
         }
     }
-    for (const CriticalTerm& t : critical) {
+    for (int i = 0; i < 4; ++i) {
+        const CriticalTerm& t = critical[i];
         const double delta = (rho - t.rh) / t.rh;
-        const double tau = (TK - t.Ti) / t.Ti;
-        const double E = std::exp(-t.alpha * IntPow(delta, t.k) - t.beta * tau * tau);
+        const double tau = tf.tau[i];
+        const double E = ExpOrZero(-t.alpha * IntPow(delta, t.k) - tf.betaTau2[i]);
         // h = delta^l, u = -alpha delta^k, v = -beta tau^2, and their derivatives.
         const double h = IntPow(delta, t.l);
         const double h1 = t.l >= 1 ? t.l * IntPow(delta, t.l - 1) : 0.0;
@@ -348,19 +416,30 @@ double AIdeal(int what, double TK)
 {
     const double Tr = 0.01 * TK;
     if (!(Tr > 0.0)) return 0.0;
-    const double lnTr = std::log(Tr);
-    double psi = 1.0 + (C[0] / Tr + C[1]) * lnTr;
-    double psi1 = -C[0] * lnTr / (Tr * Tr) + (C[0] / Tr + C[1]) / Tr;             // d psi / d Tr
-    double psi2 = 2.0 * C[0] * lnTr / IntPow(Tr, 3) - 3.0 * C[0] / IntPow(Tr, 3) - C[1] / (Tr * Tr);
-    for (int i = 3; i <= 18; ++i) {
-        const int n = i - 6;
-        const double c = C[i - 1];
-        psi += c * std::pow(Tr, n);
-        if (n != 0) psi1 += c * n * std::pow(Tr, n - 1);
-        if (n != 0 && n != 1) psi2 += c * n * (n - 1) * std::pow(Tr, n - 2);
+    // psi and its derivatives by T, a function of the temperature alone, kept
+    // for the last temperature asked (the heat capacity of every trial state of
+    // an isotherm needs them).
+    struct Psi {
+        double TK = 0.0, psi = 0.0, psi1 = 0.0, psi2 = 0.0;
+    };
+    thread_local Psi last;
+    if (last.TK != TK) {
+        const double lnTr = std::log(Tr);
+        double psi = 1.0 + (C[0] / Tr + C[1]) * lnTr;
+        double psi1 = -C[0] * lnTr / (Tr * Tr) + (C[0] / Tr + C[1]) / Tr;             // d psi / d Tr
+        double psi2 = 2.0 * C[0] * lnTr / IntPow(Tr, 3) - 3.0 * C[0] / IntPow(Tr, 3) - C[1] / (Tr * Tr);
+        for (int i = 3; i <= 18; ++i) {
+            const int n = i - 6;
+            const double c = C[i - 1];
+            psi += c * std::pow(Tr, n);
+            if (n != 0) psi1 += c * n * std::pow(Tr, n - 1);
+            if (n != 0 && n != 1) psi2 += c * n * (n - 1) * std::pow(Tr, n - 2);
+        }
+        psi1 *= 0.01;     // per K
+        psi2 *= 0.0001;
+        last = {TK, psi, psi1, psi2};
     }
-    psi1 *= 0.01;     // per K
-    psi2 *= 0.0001;
+    const double psi = last.psi, psi1 = last.psi1, psi2 = last.psi2;
     const double A = -R * TK * psi;
     const double AT = -R * psi - R * TK * psi1;
     const double ATT = -2.0 * R * psi1 - R * TK * psi2;
@@ -383,7 +462,25 @@ double Energy_Haar84(double TK, double Vcm) { return Sum(7, TK, Vcm); }
 double Enthalpy_Haar84(double TK, double Vcm) { return Sum(8, TK, Vcm); }
 double Gibbs_Haar84(double TK, double Vcm) { return Sum(9, TK, Vcm); }
 double Cv_Haar84(double TK, double Vcm) { return Sum(10, TK, Vcm); }
-double Pressure_Haar84(double TK, double Vcm) { return Sum(1, TK, Vcm); }
+// The pressure, the quantity the searches evaluate most: the sum that Sum forms
+// for code 1, of the base part's and the residual part's pressures, each by the
+// same operations, without the other derivatives of the parts.
+double Pressure_Haar84(double TK, double Vcm)
+{
+    if (!(TK > 0.0 && Vcm > 0.0)) return 0.0;
+    const double rho = MassDensity(Vcm);
+    if (!(rho > 0.0)) return 0.0;
+    const BaseCoefficients& c = FactorsAt(TK).base;
+    if (!c.defined) return 0.0;
+    const double x = 1.0 - c.bs * rho / 4.0;
+    if (!(x > 0.0)) return 0.0;
+    const double M = MolarMass();
+    // phi_rho of the base part, and A_rho = R T phi_rho.
+    const double phiR = PackingSlope(x) * (c.bs / 4.0) + (c.Bs - kGamma * c.bs) + 1.0 / rho;
+    const double base = Finite(PartPressure(R * TK * phiR, rho, M));
+    const double residual = Finite(PartPressure(ResidualField<false>(TK, rho).r * M, rho, M));
+    return Finite(base + residual + 0.0);
+}
 
 double Cp_Haar84(double TK, double Vcm)
 {

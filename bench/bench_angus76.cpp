@@ -25,6 +25,7 @@ void SelectDidad17()
     m.Pressure = Pressure_Angus76;
     m.Temperature = Temperature_Angus76;
     m.Fugacity = Fugacity_Angus76;
+    m.Cv = Cv_Angus76;   // the frame's test of a root's thermal stability
     Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad17), m});
 }
 
@@ -38,6 +39,19 @@ void BM_Angus76_Pressure(benchmark::State& state)
     state.counters["MPa"] = P;
 }
 BENCHMARK(BM_Angus76_Pressure)->Unit(benchmark::kMicrosecond);
+
+// The liquid at 223 K, outside the linear model (every volume search of the
+// homogenisation below evaluates it hundreds of times).
+void BM_Angus76_Pressure_Liquid(benchmark::State& state)
+{
+    double P = 0.0;
+    for (auto _ : state) {
+        P = Pressure_Angus76(223.0, 38.0);
+        benchmark::DoNotOptimize(P);
+    }
+    state.counters["MPa"] = P;
+}
+BENCHMARK(BM_Angus76_Pressure_Liquid)->Unit(benchmark::kMicrosecond);
 
 void BM_Angus76_Volume(benchmark::State& state)
 {
@@ -61,6 +75,15 @@ void BM_Didad17_Homogenisation(benchmark::State& state)
     Time_Pure_Homogenisation(state, SelectDidad17, 1, 2, 280.0);
 }
 BENCHMARK(BM_Didad17_Homogenisation)->Unit(benchmark::kMillisecond);
+
+// A slow answer file of the grid (5 1 5 -50 0 n): the dew temperature at 5 MPa
+// (14.44 C) from -50 C, where every liquid search at the low temperatures runs
+// through some twenty restarts of the model's own search.
+void BM_Didad17_Homogenisation_At_Pressure_From_Below(benchmark::State& state)
+{
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDidad17, 1, 2, 5.0, 223.15, 1);
+}
+BENCHMARK(BM_Didad17_Homogenisation_At_Pressure_From_Below)->Unit(benchmark::kMillisecond);
 
 // The split at the critical volume 3.6 K above the triple point from a first
 // pressure of twice the critical one: the slowest split of the answer-file grid.

@@ -23,6 +23,7 @@ void SelectDazaz14()
     m.Pressure = Pressure_Haar84;
     m.Temperature = Temperature_Haar84;
     m.Fugacity = Fugacity_Haar84;
+    m.Cv = Cv_Haar84;   // the frame's test of a root's thermal stability
     m.Cp = Cp_Haar84;
     Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Dazaz14), m});
 }
@@ -50,6 +51,15 @@ void BM_Dazaz14_Homogenisation_At_Pressure(benchmark::State& state)
     Time_Pure_Homogenisation_At_Pressure(state, SelectDazaz14, 0, 26, 10.0, 523.15);
 }
 BENCHMARK(BM_Dazaz14_Homogenisation_At_Pressure)->Unit(benchmark::kMillisecond);
+
+// The slowest answer file of the grid (5 1 0.1 400 0 n): the dew temperature at
+// 0.1 MPa (99.632 C) from 400 C, where the engine follows the curve down some 300 K,
+// some 10,000 fugacity calls of one volume search each.
+void BM_Dazaz14_Homogenisation_At_Pressure_From_Far_Above(benchmark::State& state)
+{
+    Time_Pure_Homogenisation_At_Pressure(state, SelectDazaz14, 0, 26, 0.1, 673.15, 1);
+}
+BENCHMARK(BM_Dazaz14_Homogenisation_At_Pressure_From_Far_Above)->Unit(benchmark::kMillisecond);
 
 void BM_Dazaz14_Cp(benchmark::State& state)
 {

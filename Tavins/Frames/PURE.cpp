@@ -1149,8 +1149,13 @@ double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, doub
     if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
-    // A root, not the edge of a range where the equation gives no pressure.
-    if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * (std::fabs(PMPa) + 1.0))) return 0.0;
+    // A root, not the edge of a range where the equation gives no pressure: the
+    // pressure there is PMPa to the rounding of the equation's sums, which grows with
+    // the pressure scale R T / V of the state (in liquid water at 0 C, 126 MPa, the
+    // pressures of neighbouring doubles of the volume scatter by some 2e-9 MPa).
+    constexpr double kGasConstant = 8.314462618;   // J/(mol K) = MPa cm3/(mol K)
+    const double scale = std::fabs(PMPa) + 1.0 + kGasConstant * TK / root;
+    if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * scale)) return 0.0;
     if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
     // Far below the triple point (where the engines follow a metastable liquid
     // down to half its temperature) the side's starts lie among the equation's

@@ -473,6 +473,28 @@ TEST_P(PureGrid, SplitAtFixedVolumeFollowsTheLeverRule)
     }
 }
 
+// With the pressure given, from a first approach far below the triple point (two
+// thirds of its temperature, where the equations give no liquid or only a
+// metastable one): the temperature at the equal-area pressure of the grid's second
+// temperature, into the liquid and into the vapour.
+TEST_P(PureGrid, TemperatureAtAGivenPressureFromFarBelowTheTriplePoint)
+{
+    const PureProgram& p = GetParam();
+    const double T = GridTemperatures(p)[1];
+    const Saturation& s = MaxwellAt(p, T);
+    ASSERT_GT(s.PMPa, 0.0);
+    const double first = 2.0 / 3.0 * TripleK(p);
+    for (int mode : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T << " K) from "
+                                        << first << " K, mode " << mode);
+        Dialogue quiet("");
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode);
+        EXPECT_NEAR(r.TK, T, kTolerance * T);
+        EXPECT_EQ(r.status, Lvequil::Status::Solved);
+    }
+}
+
 // At the triple point as printed the homogenisation pressure is the saturation
 // pressure there, with no warning; 5 K below it the result is followed by the
 // warning that the solid is stable there.

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Console/CONSOLE.h"
+#include "Equation_of_state/HAAR78.h"
+#include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -269,6 +271,35 @@ TEST(PureRootSearch, EveryRootFoundIsAState)
                 EXPECT_LT(dPdV(T, V), 0.0) << T << " K, " << P << " MPa, " << side;
                 EXPECT_FALSE(V > 60.0 && V < 150.0 && T <= 290.0) << T << " K, " << P << " MPa, " << side;
             }
+}
+
+// At low pressures the liquid side finds the liquid also where the equation's
+// pressure there carries rounding noise above a part in 1e9 of 1 MPa (HGK water and
+// Haar-Gallagher ammonia, whose liquid sums reach 1e7 J/g): the root found on the
+// liquid branch is a root, not the edge of a range. Water against its published
+// densities (kg/m3, at 0.1 MPa; the pressure moves them by less than 0.05), below and
+// above the vapour pressure; ammonia below its triple point against a bisection on
+// its liquid stretch.
+TEST(PureRootSearch, LiquidSideFindsTheLiquidAtLowPressure)
+{
+    Pure::Select({&Pure::Row_Of(Pure::Dazaz14), {.Volume = Volume_Haar84, .Pressure = Pressure_Haar84,
+                                                 .Fugacity = Fugacity_Haar84, .Cv = Cv_Haar84}});
+    struct Case {
+        double T, P, density;
+    };
+    for (const Case& c : {Case{273.16, 0.0001, 999.84}, Case{273.16, 0.001, 999.84}, Case{277.5, 0.0146192, 999.97},
+                          Case{292.0, 0.00179216, 998.43}, Case{306.5, 0.00013, 994.57}}) {
+        const double V = Pure::Volume_Search(2, c.T, c.P);
+        EXPECT_NEAR(1000.0 * H2O.Mole_Weight / V, c.density, 0.3) << c.T << " K, " << c.P << " MPa";
+    }
+    Pure::Select({&Pure::Row_Of(Pure::Didad29), {.Volume = Volume_Haar78, .Pressure = Pressure_Haar78,
+                                                 .Fugacity = Fugacity_Haar78, .Cv = Cv_Haar78}});
+    for (double P : {0.000482681, 0.00865042, 0.0321184}) {
+        const double T = 183.333;
+        double a = 21.0, b = 24.0;   // on the liquid stretch, falling from 1718 to -22 MPa
+        for (int i = 0; i < 200; ++i) (Pressure_Haar78(T, 0.5 * (a + b)) > P ? a : b) = 0.5 * (a + b);
+        EXPECT_NEAR(Pure::Volume_Search(2, T, P), a, 1e-9 * a) << T << " K, " << P << " MPa";
+    }
 }
 
 TEST(PureRootSearch, NoTemperatureNoRoot)
