@@ -1341,24 +1341,49 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
     return CurvePoint{};
 }
 
+// The highest triple-point temperature (K) of the gases present in the bulk, as
+// their saturation curves give it; 0 where none has one.
+double HighestTriplePoint(const double* bulkGas)
+{
+    double Tt = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        if (!(bulkGas[i] > 0.0)) continue;
+        saturationCurve[i](1.0);   // the curve stores its gas's triple point
+        Tt = std::fmax(Tt, gasRecord[i]->Ttrip);
+    }
+    return Tt;
+}
+
 // Relative distance of a pressure of the curve from the given one, as a
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
 
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
-// temperature within half T0 on either side that has one), steps along the
+// temperature within half T0 on either side that has one, or, from a first
+// temperature far below the triple points, at the lowest temperature above the
+// highest of them that has one), steps along the
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
 // ends (a critical point, the range of the model) before it reaches PMPa.
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     CurvePoint a = StartPoint(c, T0);
-    for (int k = 1; k <= 12 && !a.found; ++k) {
+    constexpr int kScan = 12;
+    constexpr double kScanStep = 0.04;
+    for (int k = 1; k <= kScan && !a.found; ++k) {
         for (double side : {-1.0, 1.0}) {
-            a = StartPoint(c, T0 * (1.0 + side * 0.04 * k));
+            a = StartPoint(c, T0 * (1.0 + side * kScanStep * k));
             if (a.found) break;
         }
+    }
+    // A first temperature so far below the triple points that the scan stays below
+    // them all (a liquid cooled to a third of its triple point): the curve, stable
+    // or metastable, is taken up from the highest triple point of the fluid's gases.
+    if (!a.found) {
+        const double Tt = HighestTriplePoint(c.bulkGas);
+        if (T0 * (1.0 + kScanStep * kScan) < Tt)
+            for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
     if (!a.found) return false;
     double ga = Misfit(a, PMPa);
