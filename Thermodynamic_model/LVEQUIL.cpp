@@ -325,6 +325,7 @@ public:
                 return true;
             }
             if (giveUpCreeping && Creeping(step)) return false;
+            if (stepLimit > 0 && amount_ - firstCount_ >= stepLimit) return false;
         }
         return false;
     }
@@ -391,6 +392,9 @@ public:
     // A search that other searches back up ends, like a spent budget, once it
     // creeps (see Creeping).
     bool giveUpCreeping = false;
+    // Steps after which a search that other searches back up ends like a spent
+    // budget; 0 for none.
+    int stepLimit = 0;
     int Count() const { return amount_; }
 
     // A stop that is a solution, as the restart question's "n" would judge it.
@@ -1114,6 +1118,13 @@ constexpr int kFallbackSteps = 15000;
 // a point at the pressure spent up to 95,000 (Duan 1992 H2O-CO2 0.9/0.1 bubble at
 // 5 MPa from 300 C, four seconds).
 constexpr int kAlongCurveSteps = 30000;
+// Steps after which the split of a one-component fluid at fixed volume gives up
+// the secant from the first pressure for the start at the saturation point: the
+// splits it finds take up to some 400 steps (CO2 at 20 C and 100 cc/mol from a
+// first pressure of 1 MPa: 381); a secant that has stepped beyond the spinodal of
+// the vapour cycles there until its budget is spent (ethane at 111.848 K and
+// 1.82e6 cc/mol from 2.04e-4 MPa).
+constexpr int kPureSplitSteps = 1000;
 // Substitution steps left to the search under way, negative where it has no bound.
 int curveStepsLeft = -1;
 
@@ -1587,7 +1598,48 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
     e->Split(e->frac, false);
     e->NormaliseStart();
     e->SecantStart(0.1, Pfirst);
+    int components = 0;
+    for (int i = 0; i < kGases; ++i)
+        if (bulk_gas[i] > 0.0) ++components;
+    for (int j = 0; j < kSalts; ++j)
+        if (bulk_salt[j] > 0.0) ++components;
+    if (components != 1 || !(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0)) {
+        e->Run();
+        return e;
+    }
+    e->stepLimit = kPureSplitSteps;
     e->Run();
+    e->stepLimit = 0;
+    if (e->SolvedNow()) return e;
+    // The secant found no split: the one from the saturation point, where there is one.
+    const SharedState kept(phaseX, phaseY);
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
+    CurvePoint at;
+    {
+        const CurveStepBound bound(kFallbackSteps);
+        at = PressureAt(c, Tlv, nullptr);
+        if (!at.found) at = LadderPoint(c, Tlv);
+    }
+    const double VX = Molar_Volume[phaseX], VY = Molar_Volume[phaseY];
+    // The lever rule on the saturated volumes: the vapour's amount fraction.
+    const double F = (Vbulk - VX) / (VY - VX);
+    if (at.found && F > 0.0 && F < 1.0) {
+        auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+        f->Vbulk = Vbulk;
+        f->Th = Tlv;
+        f->Ph = at.PMPa;
+        for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+        f->frac = F;
+        f->Fvol = F * VY / Vbulk;
+        f->Split(f->frac, false);
+        f->NormaliseStart();
+        f->SecantStart(0.1, at.PMPa);
+        f->CarryCount(e->Count());
+        f->Run();
+        if (f->SolvedNow()) return f;
+    }
+    kept.Restore();
     return e;
 }
 

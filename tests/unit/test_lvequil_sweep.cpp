@@ -273,4 +273,40 @@ TEST(LvequilSweepCases, PureFluidFromFarBelowItsTriplePoint)
     }
 }
 
+// The split at fixed volume of ethane (Friend's equation) at 111.848 K and
+// 1.82e6 cc/mol from a first pressure of 2.04e-4 MPa: a vapour with a trace of
+// liquid. The secant from that pressure once stepped beyond the vapour's
+// spinodal and cycled there until its budget was spent (ending near 8.6e-4 MPa
+// with a vapour fraction above 1). The split is the equation's saturation point,
+// with the volume fraction of the vapour from the lever rule on the two
+// saturated volumes, all found here by a scan of the isotherm and bisection.
+TEST(LvequilSweepCases, PureSplitOfAVapourWithATraceOfLiquid)
+{
+    const Pure::Model m = Pure::Helmholtz_Model<Helmholtz::Friend>();
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad20), m});
+    double bulk[10] = {0.0};
+    bulk[4] = 1.0;
+    const double T = 111.848, V = 1.82e6;
+    const Lvequil::Result r = Lvequil::Solve_LiqVap(Pure::Volume_Fugacity, 56, kLiquid, kVapour, bulk, kNoSalt, V, T,
+                                                    2.04e-4, 0.5);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    const SaturationTest::Branches branches([&m, T](double Vcm) { return m.Pressure(T, Vcm); }, 0.28 * 145.56, 8000);
+    const SaturationTest::Isotherm isotherm(
+        [&m, T](double Vcm) { return m.Pressure(T, Vcm); },
+        [&m, T](double P, double Vcm) {
+            C2H6.Coefficient[0] = 0.0;
+            m.Fugacity(0, T, P, Vcm);
+            return SaturationTest::StoredLnPhi(C2H6);
+        },
+        0.28 * 145.56);
+    const double Psat = isotherm.VapourPressure(T);
+    ASSERT_GT(Psat, 0.0);
+    EXPECT_NEAR(r.PMPa, Psat, 1e-6 * Psat);
+    const double VL = branches.Liquid(Psat), VV = branches.Vapour(Psat);
+    const double liquidShare = (VV - V) / (VV - VL) * VL / V;   // the liquid's share of the volume
+    EXPECT_NEAR(1.0 - r.volumeFractionVapour, liquidShare, 1e-4 * liquidShare);
+    EXPECT_NEAR(r.liquid.volume, VL, 1e-6 * VL);
+    EXPECT_NEAR(r.vapour.volume, VV, 1e-6 * VV);
+}
+
 }  // namespace
