@@ -19,6 +19,7 @@
 
 #include "Thermodynamic_model/LVEQUIL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -175,6 +176,17 @@ double Phase_Density(const double* comp1, const double* comp2, double Vcm)
 }
 
 bool ValidSlot(int ph) { return ph >= 0 && ph < 10; }
+
+// The number of components present in a bulk composition.
+int ComponentCount(const double* bulkGas, const double* bulkSalt)
+{
+    int n = 0;
+    for (int i = 0; i < kGases; ++i)
+        if (bulkGas[i] > 0.0) ++n;
+    for (int j = 0; j < kSalts; ++j)
+        if (bulkSalt[j] > 0.0) ++n;
+    return n;
+}
 
 // A number as the result table shows it: a value that is not finite (a pressure
 // typed near the largest double has no value in bar) is shown as 0.
@@ -441,15 +453,7 @@ private:
         }
     }
 
-    int Components() const
-    {
-        int n = 0;
-        for (int i = 0; i < kGases; ++i)
-            if (bulkGas_[i] > 0.0) ++n;
-        for (int j = 0; j < kSalts; ++j)
-            if (bulkSalt_[j] > 0.0) ++n;
-        return n;
-    }
+    int Components() const { return ComponentCount(bulkGas_, bulkSalt_); }
 
     // Two phases of one composition (every fraction within 1e-4) and nearly one
     // molar volume (within 1 %) are one phase of a mixture: the split is trivial
@@ -1113,10 +1117,12 @@ constexpr int kEngineCheckBudget = 1000;
 // at 250 C, more than a minute) before it said so.
 constexpr int kFallbackSteps = 15000;
 // The same bound for the pressure-given search along the curve from the first
-// temperature: the points it finds take a few hundred steps, at most some 12,000
+// temperature, the engine's own searches at the temperatures it scans for a start
+// included: the points it finds take a few hundred steps, at most some 12,000
 // (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 bubble at 8 MPa from 20 C); a fluid without
 // a point at the pressure spent up to 95,000 (Duan 1992 H2O-CO2 0.9/0.1 bubble at
-// 5 MPa from 300 C, four seconds).
+// 5 MPa from 300 C, four seconds) before the bound, and most of the 30,000 after
+// it, following the curve towards its critical end (see EndsShortOf: 1300).
 constexpr int kAlongCurveSteps = 30000;
 // Steps after which the split of a one-component fluid at fixed volume gives up
 // the secant from the first pressure for the start at the saturation point: the
@@ -1276,9 +1282,12 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
 {
     CurvePoint p;
     p.TK = TK;
+    // Its steps count against the bound of the search under way.
+    if (curveStepsLeft == 0) return p;
     std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
-    e->maxit = kEngineCheckBudget;
+    e->maxit = curveStepsLeft > 0 && curveStepsLeft < kEngineCheckBudget ? curveStepsLeft : kEngineCheckBudget;
     e->Run();
+    if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
     p.found = e->SolvedNow();
     p.PMPa = e->result;
     for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
@@ -1369,6 +1378,43 @@ double HighestTriplePoint(const double* bulkGas)
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
 
+// The square of the largest |ln K| of the fluid's components at a point of the
+// curve: it falls to 0 at a critical point, linearly in the temperature near it
+// (ln K, the difference of the two phases, grows as the square root of the
+// distance from the critical temperature).
+double SplitSquared(const BubbleDewCall& c, const CurvePoint& p)
+{
+    double m = 0.0;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && p.K[i] > 0.0) m = std::fmax(m, std::fabs(std::log(p.K[i])));
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0 && p.Ks[j] > 0.0) m = std::fmax(m, std::fabs(std::log(p.Ks[j])));
+    return m * m;
+}
+
+// Whether the curve, followed from a to p, ends at a critical point before its
+// pressure can reach the given one. Towards a critical end the phases merge: the
+// squared split falls linearly to 0 at the end, so that the two points give the
+// distance in temperature left to it, over which the pressure changes at its
+// present slope (in ln P, which stays finite at the end of the curve). A curve
+// that would need more than kEndMargin times that change to reach the given
+// pressure ends short of it: near the end the substitution contracts ever more
+// slowly (thousands of steps per point), so following it there costs most of a
+// search that finds nothing.
+bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const CurvePoint& p, double g)
+{
+    constexpr double kEndMargin = 4.0;
+    // Only where the phases are close enough for the end to be in sight.
+    constexpr double kNearEnd = 1.0;
+    // A pure fluid has K = 1 at every point of its curve: nothing to judge by.
+    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
+    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK) return false;
+    const double toEnd = sp * (p.TK - a.TK) / (sa - sp);   // signed like the step
+    const double reach = (g - ga) / (p.TK - a.TK) * toEnd;  // change of the misfit to the end
+    // The misfit must change sign: reaching 0 takes a change of -g.
+    return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -1434,6 +1480,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             dir = -dir;
             continue;
         }
+        if (EndsShortOf(c, a, ga, p, g)) return false;
         a = p;
         ga = g;
         h *= 1.5;
@@ -1598,12 +1645,7 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
     e->Split(e->frac, false);
     e->NormaliseStart();
     e->SecantStart(0.1, Pfirst);
-    int components = 0;
-    for (int i = 0; i < kGases; ++i)
-        if (bulk_gas[i] > 0.0) ++components;
-    for (int j = 0; j < kSalts; ++j)
-        if (bulk_salt[j] > 0.0) ++components;
-    if (components != 1 || !(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0)) {
+    if (ComponentCount(bulk_gas, bulk_salt) != 1 || !(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0)) {
         e->Run();
         return e;
     }
