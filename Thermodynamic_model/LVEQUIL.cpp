@@ -1492,7 +1492,15 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     }
     bool aLast = false;
     double fa = ga, fb = gb;
+    // Where the bracket's ends lie on two branches of the equilibrium (past a turn
+    // of the curve in temperature the substitution reaches another one, at several
+    // times the pressure), the misfit does not close as the bracket narrows: at a
+    // thousandth of its width a crossing of the curve has closed the misfit to
+    // some hundredths of what it was (as the square root of the width at a turn).
+    const double width = std::fabs(b.TK - a.TK), gap = std::fabs(gb - ga);
     for (int it = 0; it < 100; ++it) {
+        if (std::fabs(b.TK - a.TK) < 1e-3 * width && std::fabs(Misfit(b, PMPa) - Misfit(a, PMPa)) > 0.5 * gap)
+            return false;
         double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
         const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
         if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
