@@ -1408,7 +1408,8 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
     constexpr double kNearEnd = 1.0;
     // A pure fluid has K = 1 at every point of its curve: nothing to judge by.
     const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
-    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK) return false;
+    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK)
+        return false;
     const double toEnd = sp * (p.TK - a.TK) / (sa - sp);   // signed like the step
     const double reach = (g - ga) / (p.TK - a.TK) * toEnd;  // change of the misfit to the end
     // The misfit must change sign: reaching 0 takes a change of -g.
