@@ -19,6 +19,7 @@
 
 #include "Thermodynamic_model/LVEQUIL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -176,6 +177,17 @@ double Phase_Density(const double* comp1, const double* comp2, double Vcm)
 
 bool ValidSlot(int ph) { return ph >= 0 && ph < 10; }
 
+// The number of components present in a bulk composition.
+int ComponentCount(const double* bulkGas, const double* bulkSalt)
+{
+    int n = 0;
+    for (int i = 0; i < kGases; ++i)
+        if (bulkGas[i] > 0.0) ++n;
+    for (int j = 0; j < kSalts; ++j)
+        if (bulkSalt[j] > 0.0) ++n;
+    return n;
+}
+
 // A number as the result table shows it: a value that is not finite (a pressure
 // typed near the largest double has no value in bar) is shown as 0.
 double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
@@ -325,6 +337,7 @@ public:
                 return true;
             }
             if (giveUpCreeping && Creeping(step)) return false;
+            if (stepLimit > 0 && amount_ - firstCount_ >= stepLimit) return false;
         }
         return false;
     }
@@ -391,6 +404,9 @@ public:
     // A search that other searches back up ends, like a spent budget, once it
     // creeps (see Creeping).
     bool giveUpCreeping = false;
+    // Steps after which a search that other searches back up ends like a spent
+    // budget; 0 for none.
+    int stepLimit = 0;
     int Count() const { return amount_; }
 
     // A stop that is a solution, as the restart question's "n" would judge it.
@@ -437,15 +453,7 @@ private:
         }
     }
 
-    int Components() const
-    {
-        int n = 0;
-        for (int i = 0; i < kGases; ++i)
-            if (bulkGas_[i] > 0.0) ++n;
-        for (int j = 0; j < kSalts; ++j)
-            if (bulkSalt_[j] > 0.0) ++n;
-        return n;
-    }
+    int Components() const { return ComponentCount(bulkGas_, bulkSalt_); }
 
     // Two phases of one composition (every fraction within 1e-4) and nearly one
     // molar volume (within 1 %) are one phase of a mixture: the split is trivial
@@ -1109,11 +1117,20 @@ constexpr int kEngineCheckBudget = 1000;
 // at 250 C, more than a minute) before it said so.
 constexpr int kFallbackSteps = 15000;
 // The same bound for the pressure-given search along the curve from the first
-// temperature: the points it finds take a few hundred steps, at most some 12,000
+// temperature, the engine's own searches at the temperatures it scans for a start
+// included: the points it finds take a few hundred steps, at most some 12,000
 // (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 bubble at 8 MPa from 20 C); a fluid without
 // a point at the pressure spent up to 95,000 (Duan 1992 H2O-CO2 0.9/0.1 bubble at
-// 5 MPa from 300 C, four seconds).
+// 5 MPa from 300 C, four seconds) before the bound, and most of the 30,000 after
+// it, following the curve towards its critical end (see EndsShortOf: 1300).
 constexpr int kAlongCurveSteps = 30000;
+// Steps after which the split of a one-component fluid at fixed volume gives up
+// the secant from the first pressure for the start at the saturation point: the
+// splits it finds take up to some 400 steps (CO2 at 20 C and 100 cc/mol from a
+// first pressure of 1 MPa: 381); a secant that has stepped beyond the spinodal of
+// the vapour cycles there until its budget is spent (ethane at 111.848 K and
+// 1.82e6 cc/mol from 2.04e-4 MPa).
+constexpr int kPureSplitSteps = 1000;
 // Substitution steps left to the search under way, negative where it has no bound.
 int curveStepsLeft = -1;
 
@@ -1265,9 +1282,12 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
 {
     CurvePoint p;
     p.TK = TK;
+    // Its steps count against the bound of the search under way.
+    if (curveStepsLeft == 0) return p;
     std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
-    e->maxit = kEngineCheckBudget;
+    e->maxit = curveStepsLeft > 0 && curveStepsLeft < kEngineCheckBudget ? curveStepsLeft : kEngineCheckBudget;
     e->Run();
+    if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
     p.found = e->SolvedNow();
     p.PMPa = e->result;
     for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
@@ -1341,24 +1361,87 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
     return CurvePoint{};
 }
 
+// The highest triple-point temperature (K) of the gases present in the bulk, as
+// their saturation curves give it; 0 where none has one.
+double HighestTriplePoint(const double* bulkGas)
+{
+    double Tt = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        if (!(bulkGas[i] > 0.0)) continue;
+        saturationCurve[i](1.0);   // the curve stores its gas's triple point
+        Tt = std::fmax(Tt, gasRecord[i]->Ttrip);
+    }
+    return Tt;
+}
+
 // Relative distance of a pressure of the curve from the given one, as a
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
 
+// The square of the largest |ln K| of the fluid's components at a point of the
+// curve: it falls to 0 at a critical point, linearly in the temperature near it
+// (ln K, the difference of the two phases, grows as the square root of the
+// distance from the critical temperature).
+double SplitSquared(const BubbleDewCall& c, const CurvePoint& p)
+{
+    double m = 0.0;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && p.K[i] > 0.0) m = std::fmax(m, std::fabs(std::log(p.K[i])));
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0 && p.Ks[j] > 0.0) m = std::fmax(m, std::fabs(std::log(p.Ks[j])));
+    return m * m;
+}
+
+// Whether the curve, followed from a to p, ends at a critical point before its
+// pressure can reach the given one. Towards a critical end the phases merge: the
+// squared split falls linearly to 0 at the end, so that the two points give the
+// distance in temperature left to it, over which the pressure changes at its
+// present slope (in ln P, which stays finite at the end of the curve). A curve
+// that would need more than kEndMargin times that change to reach the given
+// pressure ends short of it: near the end the substitution contracts ever more
+// slowly (thousands of steps per point), so following it there costs most of a
+// search that finds nothing.
+bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const CurvePoint& p, double g)
+{
+    constexpr double kEndMargin = 4.0;
+    // Only where the phases are close enough for the end to be in sight.
+    constexpr double kNearEnd = 1.0;
+    // A pure fluid has K = 1 at every point of its curve: nothing to judge by.
+    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
+    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK)
+        return false;
+    const double toEnd = sp * (p.TK - a.TK) / (sa - sp);   // signed like the step
+    const double reach = (g - ga) / (p.TK - a.TK) * toEnd;  // change of the misfit to the end
+    // The misfit must change sign: reaching 0 takes a change of -g.
+    return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
-// temperature within half T0 on either side that has one), steps along the
+// temperature within half T0 on either side that has one, or, from a first
+// temperature far below the triple points, at the lowest temperature above the
+// highest of them that has one), steps along the
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
 // ends (a critical point, the range of the model) before it reaches PMPa.
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     CurvePoint a = StartPoint(c, T0);
-    for (int k = 1; k <= 12 && !a.found; ++k) {
+    constexpr int kScan = 12;
+    constexpr double kScanStep = 0.04;
+    for (int k = 1; k <= kScan && !a.found; ++k) {
         for (double side : {-1.0, 1.0}) {
-            a = StartPoint(c, T0 * (1.0 + side * 0.04 * k));
+            a = StartPoint(c, T0 * (1.0 + side * kScanStep * k));
             if (a.found) break;
         }
+    }
+    // A first temperature so far below the triple points that the scan stays below
+    // them all (a liquid cooled to a third of its triple point): the curve, stable
+    // or metastable, is taken up from the highest triple point of the fluid's gases.
+    if (!a.found) {
+        const double Tt = HighestTriplePoint(c.bulkGas);
+        if (T0 * (1.0 + kScanStep * kScan) < Tt)
+            for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
     if (!a.found) return false;
     double ga = Misfit(a, PMPa);
@@ -1398,6 +1481,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             dir = -dir;
             continue;
         }
+        if (EndsShortOf(c, a, ga, p, g)) return false;
         a = p;
         ga = g;
         h *= 1.5;
@@ -1409,7 +1493,15 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     }
     bool aLast = false;
     double fa = ga, fb = gb;
+    // Where the bracket's ends lie on two branches of the equilibrium (past a turn
+    // of the curve in temperature the substitution reaches another one, at several
+    // times the pressure), the misfit does not close as the bracket narrows: at a
+    // thousandth of its width a crossing of the curve has closed the misfit to
+    // some hundredths of what it was (as the square root of the width at a turn).
+    const double width = std::fabs(b.TK - a.TK), gap = std::fabs(gb - ga);
     for (int it = 0; it < 100; ++it) {
+        if (std::fabs(b.TK - a.TK) < 1e-3 * width && std::fabs(Misfit(b, PMPa) - Misfit(a, PMPa)) > 0.5 * gap)
+            return false;
         double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
         const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
         if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
@@ -1562,7 +1654,43 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
     e->Split(e->frac, false);
     e->NormaliseStart();
     e->SecantStart(0.1, Pfirst);
+    if (ComponentCount(bulk_gas, bulk_salt) != 1 || !(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0)) {
+        e->Run();
+        return e;
+    }
+    e->stepLimit = kPureSplitSteps;
     e->Run();
+    e->stepLimit = 0;
+    if (e->SolvedNow()) return e;
+    // The secant found no split: the one from the saturation point, where there is one.
+    const SharedState kept(phaseX, phaseY);
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
+    CurvePoint at;
+    {
+        const CurveStepBound bound(kFallbackSteps);
+        at = PressureAt(c, Tlv, nullptr);
+        if (!at.found) at = LadderPoint(c, Tlv);
+    }
+    const double VX = Molar_Volume[phaseX], VY = Molar_Volume[phaseY];
+    // The lever rule on the saturated volumes: the vapour's amount fraction.
+    const double F = (Vbulk - VX) / (VY - VX);
+    if (at.found && F > 0.0 && F < 1.0) {
+        auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+        f->Vbulk = Vbulk;
+        f->Th = Tlv;
+        f->Ph = at.PMPa;
+        for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
+        f->frac = F;
+        f->Fvol = F * VY / Vbulk;
+        f->Split(f->frac, false);
+        f->NormaliseStart();
+        f->SecantStart(0.1, at.PMPa);
+        f->CarryCount(e->Count());
+        f->Run();
+        if (f->SolvedNow()) return f;
+    }
+    kept.Restore();
     return e;
 }
 

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+#include "Equation_of_state/ANGUS.h"
+#include "Equation_of_state/FRIEND.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad11/FUGACITY.h"
 #include "Tavins/Didad2/FUGACITY.h"
@@ -20,6 +22,10 @@
 #include "Tavins/Vivor3/FUGACITY.h"
 #include "tests/support/lv_substitution.h"
 #include "tests/support/mixture_models.h"
+#include "tests/support/saturation.h"
+#include "Tavins/Frames/PURE.h"
+#include "Tavins/Frames/PURE_ANGUS.h"
+#include "Tavins/Frames/PURE_CALORIC.h"
 
 namespace {
 
@@ -214,6 +220,93 @@ TEST(LvequilSweepCases, TemperatureGivenMatchesSuccessiveSubstitution)
             ExpectTwoDistinctPhases(r, z);
         }
     }
+}
+
+// A pure fluid with the pressure given from a first temperature far below its
+// triple point, a third of it or less, where the fluid has no liquid-vapour
+// equilibrium the engine can start from (ethane on Friend's equation, nitrogen on
+// Angus's): the engine takes the curve up from the triple point and ends at the
+// equation's own vapour pressure, the pressure of equal fugacity of its liquid and
+// vapour roots at the temperature it prints, and that temperature maps back to
+// the pressure through the temperature-given search.
+TEST(LvequilSweepCases, PureFluidFromFarBelowItsTriplePoint)
+{
+    struct Case {
+        const char* name;
+        Pure::Id id;
+        Pure::Model (*model)();
+        Gas* gas;
+        int code;
+        double Vc;      // cm3/mol, near the critical volume: the isotherm scan starts at 0.28 Vc
+        double PMPa, T0;
+    } const cases[] = {
+        {"Friend C2H6", Pure::Didad20, Pure::Helmholtz_Model<Helmholtz::Friend>, &C2H6, 4, 145.56, 0.480544, 27.11},
+        {"Friend C2H6", Pure::Didad20, Pure::Helmholtz_Model<Helmholtz::Friend>, &C2H6, 4, 145.56, 0.0144465, 33.44},
+        {"Angus N2", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>, &N2, 3, 89.2, 0.172, 33.15},
+        {"Angus N2", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>, &N2, 3, 89.2, 1.249, 33.15},
+    };
+    for (const Case& c : cases) {
+        const Pure::Model m = c.model();
+        Pure::Select(Pure::Program{&Pure::Row_Of(c.id), m});
+        double bulk[10] = {0.0};
+        bulk[c.code] = 1.0;
+        for (int mode : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << c.PMPa << " MPa from " << c.T0 << " K, mode " << mode);
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 0, 56, kLiquid, kVapour, bulk,
+                                                               kNoSalt, c.T0, c.PMPa, mode);
+            ASSERT_EQ(r.status, Lvequil::Status::Solved);
+            const double T = r.TK;
+            const SaturationTest::Isotherm isotherm(
+                [&m, T](double V) { return m.Pressure(T, V); },
+                [&m, &c, T](double P, double V) {
+                    c.gas->Coefficient[0] = 0.0;
+                    m.Fugacity(0, T, P, V);
+                    return SaturationTest::StoredLnPhi(*c.gas);
+                },
+                0.28 * c.Vc);
+            EXPECT_NEAR(isotherm.VapourPressure(T), c.PMPa, 1e-6 * c.PMPa) << "at " << T << " K";
+            const Lvequil::Result back = Lvequil::Solve_BubbleDew(Pure::Volume_Fugacity, 1, 56, kLiquid, kVapour,
+                                                                  bulk, kNoSalt, T, 0.0, mode);
+            ASSERT_EQ(back.status, Lvequil::Status::Solved);
+            EXPECT_NEAR(back.PMPa, c.PMPa, 1e-6 * c.PMPa) << "round trip";
+        }
+    }
+}
+
+// The split at fixed volume of ethane (Friend's equation) at 111.848 K and
+// 1.82e6 cc/mol from a first pressure of 2.04e-4 MPa: a vapour with a trace of
+// liquid. The secant from that pressure once stepped beyond the vapour's
+// spinodal and cycled there until its budget was spent (ending near 8.6e-4 MPa
+// with a vapour fraction above 1). The split is the equation's saturation point,
+// with the volume fraction of the vapour from the lever rule on the two
+// saturated volumes, all found here by a scan of the isotherm and bisection.
+TEST(LvequilSweepCases, PureSplitOfAVapourWithATraceOfLiquid)
+{
+    const Pure::Model m = Pure::Helmholtz_Model<Helmholtz::Friend>();
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad20), m});
+    double bulk[10] = {0.0};
+    bulk[4] = 1.0;
+    const double T = 111.848, V = 1.82e6;
+    const Lvequil::Result r = Lvequil::Solve_LiqVap(Pure::Volume_Fugacity, 56, kLiquid, kVapour, bulk, kNoSalt, V, T,
+                                                    2.04e-4, 0.5);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    const SaturationTest::Branches branches([&m, T](double Vcm) { return m.Pressure(T, Vcm); }, 0.28 * 145.56, 8000);
+    const SaturationTest::Isotherm isotherm(
+        [&m, T](double Vcm) { return m.Pressure(T, Vcm); },
+        [&m, T](double P, double Vcm) {
+            C2H6.Coefficient[0] = 0.0;
+            m.Fugacity(0, T, P, Vcm);
+            return SaturationTest::StoredLnPhi(C2H6);
+        },
+        0.28 * 145.56);
+    const double Psat = isotherm.VapourPressure(T);
+    ASSERT_GT(Psat, 0.0);
+    EXPECT_NEAR(r.PMPa, Psat, 1e-6 * Psat);
+    const double VL = branches.Liquid(Psat), VV = branches.Vapour(Psat);
+    const double liquidShare = (VV - V) / (VV - VL) * VL / V;   // the liquid's share of the volume
+    EXPECT_NEAR(1.0 - r.volumeFractionVapour, liquidShare, 1e-4 * liquidShare);
+    EXPECT_NEAR(r.liquid.volume, VL, 1e-6 * VL);
+    EXPECT_NEAR(r.vapour.volume, VV, 1e-6 * VV);
 }
 
 }  // namespace

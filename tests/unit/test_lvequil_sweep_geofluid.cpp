@@ -326,4 +326,47 @@ TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
     EXPECT_NEAR(dew.PMPa, p.P, 1e-6 * p.P);
 }
 
+// Callback pairs of one engine search, counted by a fugacity function that wraps
+// the model's.
+Fugacity_Function countedModel = nullptr;
+long countedPairs = 0;
+double Counted(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    if (phase == kLiquid) ++countedPairs;
+    return countedModel(EoS, phase, xgas, xsalt, TK, PMPa);
+}
+
+// H2O-CO2 0.9/0.1, bubble point at 5 MPa from 300 C on Duan, Moller and Weare
+// (1992) and from 200 C on Kerrick and Jacobs: the bubble curve, from 45 MPa at
+// 300 C (Duan) and 30 MPa at 332 C (Kerrick-Jacobs), falls in pressure as the
+// temperature rises to its critical end at some 32 and 36 MPa, never down to 5
+// MPa (the successive substitution stepping along the Duan curve finds no
+// crossing). The
+// engine once followed the curve into its critical end, where each point takes
+// thousands of substitution steps, until its bound of 30,000 was spent (30,125
+// and 35,280 callback pairs); it now sees the end coming and stops.
+TEST(LvequilSweepGeofluid, NoBubblePointBeforeTheCriticalEndIsSaidCheaply)
+{
+    const Composition z = WaterCO2(0.1);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    struct Case { const Model* model; double T0, Tref; } const cases[] = {{&kDuan92, 573.15, 573.15},
+                                                                          {&kKerrick, 473.15, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model->name);
+        countedModel = c.model->func;
+        countedPairs = 0;
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Counted, 0, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.T0, 5.0, 2);
+        EXPECT_NE(r.status, Lvequil::Status::Solved);
+        EXPECT_LT(countedPairs, 10000);
+        if (!(c.Tref > 0.0)) continue;   // the substitution's start pressures (up to 20 MPa) miss the curve
+#ifndef __SANITIZE_ADDRESS__
+        // The walk along the curve takes seconds of the models, minutes under the sanitizers.
+        ASSERT_TRUE(CurveStart(*c.model, z, false, c.Tref).found);
+        EXPECT_LE(CurveTemperature(*c.model, z, false, 5.0, c.Tref), 0.0);
+#endif
+    }
+}
+
 }  // namespace
