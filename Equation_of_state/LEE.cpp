@@ -43,25 +43,58 @@ double lnphi[2][10];
 
 // Lee-Kesler mixing rules for the fractions as given. The parameters depend on
 // the composition alone, so each public function forms them once and the
-// searches below read them.
+// searches below read them. The critical constants are reloaded at every
+// call; the pair volumes are rebuilt only when those constants change, and
+// the mixture's constants of the last few compositions are kept (the
+// equilibrium engine alternates between a liquid's and a vapour's), so that a
+// composition met again gets the very values formed the first time.
 void Mixture(const double* xgas) {
     Reid_Constants();
+    static double constants[30] = {};
+    static bool paired = false;
+    struct Kept {
+        double x[10];
+        double TcMix, VcMix, ZcMix, wMix;
+    };
+    static Kept kept[4];
+    static int keptCount = 0, next = 0;
+
+    double now[30];
     for (int i = 0; i < 10; i++) {
-        Tc[i] = record[i]->Tcrit;
-        Pc[i] = record[i]->Pcrit;
-        Ac[i] = record[i]->Acentric;
-        Zc[i] = 0.2905 - 0.085 * Ac[i];
-        Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
+        now[i] = record[i]->Tcrit;
+        now[10 + i] = record[i]->Pcrit;
+        now[20 + i] = record[i]->Acentric;
     }
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) {
-            if (i == j) {
-                Vcij[i][j] = Vc[i];
-            } else {
-                const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
-                Vcij[i][j] = m * m * m;
-            }
+    if (!paired || !std::equal(now, now + 30, constants)) {
+        for (int i = 0; i < 10; i++) {
+            Tc[i] = now[i];
+            Pc[i] = now[10 + i];
+            Ac[i] = now[20 + i];
+            Zc[i] = 0.2905 - 0.085 * Ac[i];
+            Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
         }
+        for (int i = 0; i < 10; i++)
+            for (int j = 0; j < 10; j++) {
+                if (i == j) {
+                    Vcij[i][j] = Vc[i];
+                } else {
+                    const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
+                    Vcij[i][j] = m * m * m;
+                }
+            }
+        std::copy(now, now + 30, constants);
+        paired = true;
+        keptCount = 0;
+    }
+    for (int e = 0; e < keptCount; e++)
+        if (std::equal(xgas, xgas + 10, kept[e].x)) {
+            TcMix = kept[e].TcMix;
+            VcMix = kept[e].VcMix;
+            ZcMix = kept[e].ZcMix;
+            wMix = kept[e].wMix;
+            return;
+        }
+
     wMix = 0.0;
     VcMix = 0.0;
     TcMix = 0.0;
@@ -76,18 +109,37 @@ void Mixture(const double* xgas) {
     // temperature stays 0, which every user below treats as the ideal gas.
     TcMix = VcMix > 0.0 ? TcMix / VcMix : 0.0;
     ZcMix = 0.2905 - 0.085 * wMix;
+
+    Kept& slot = kept[next];
+    std::copy(xgas, xgas + 10, slot.x);
+    slot.TcMix = TcMix;
+    slot.VcMix = VcMix;
+    slot.ZcMix = ZcMix;
+    slot.wMix = wMix;
+    next = (next + 1) % 4;
+    if (keptCount < 4) keptCount++;
 }
 
 // Coefficients of fluid y at the reduced temperature Tr:
-// B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr.
+// B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr,
+// with Tr^3 beside them for the exponential term.
 struct Virial {
-    double B, C, D;
+    double B, C, D, Tr3;
 };
 
-Virial VirialAt(int y, double Tr) {
-    return {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
-            c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
-            d[y][0] + d[y][1] / Tr};
+// The coefficients at the last reduced temperature of each fluid: a search
+// evaluates one isotherm many times, and they are formed from Tr alone.
+const Virial& VirialAt(int y, double Tr) {
+    static double key[2] = {-1.0, -1.0};
+    static Virial kept[2];
+    if (!(key[y] == Tr)) {
+        kept[y] = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
+                   c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
+                   d[y][0] + d[y][1] / Tr,
+                   Tr * Tr * Tr};
+        key[y] = Tr;
+    }
+    return kept[y];
 }
 
 // Compressibility factor of fluid y (0 simple, 1 reference) at TK and Vcm for
@@ -105,9 +157,9 @@ double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
     const double quot = -gamma[y] / Vr2;
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return 1.0;
 
-    const Virial k = VirialAt(y, Tr);
+    const Virial& k = VirialAt(y, Tr);
     const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
-    const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (Tr * Tr * Tr * Vr2);
+    const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (k.Tr3 * Vr2);
     if (scale) *scale = 1.0 + std::fabs(tB) + std::fabs(tC) + std::fabs(tD) + std::fabs(tE);
     return 1.0 + tB + tC + tD + tE;
 }
@@ -126,9 +178,9 @@ double FluidSlope(int y, double TK, double Vcm) {
     const double Vr2 = Vr * Vr, Vr4 = Vr2 * Vr2;
     const double quot = -gamma[y] / Vr2;
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
-    const Virial k = VirialAt(y, Tr);
+    const Virial& k = VirialAt(y, Tr);
     const double g = gamma[y];
-    const double E = c4[y] / (Tr * Tr * Tr) * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
+    const double E = c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
                      std::exp(quot);
     const double bracket = -1.0 - 2.0 * k.B / Vr - 3.0 * k.C / Vr2 - 6.0 * k.D / (Vr4 * Vr) + E;
     return R * TK / (Vcm * Vcm) * bracket;
@@ -223,17 +275,23 @@ Loop FluidLoop(int y, double TK) {
 enum class Pairing { state, loop, mixed };
 
 // The two fluids' loops at TK for the mixture formed last, kept for the last
-// pseudo-critical constants and temperature: a stable-root search tests many
-// roots at one temperature.
+// few pseudo-critical constants and temperatures: a stable-root search tests
+// many roots at one temperature, and the equilibrium engine alternates
+// between the liquid's and the vapour's composition.
 const Loop& LoopOf(int y, double TK) {
-    static double key[2][4] = {{-1.0, -1.0, -1.0, -1.0}, {-1.0, -1.0, -1.0, -1.0}};
-    static Loop kept[2];
+    constexpr int slots = 4;
+    static double key[2][slots][4];
+    static Loop kept[2][slots];
+    static int count[2] = {0, 0}, next[2] = {0, 0};
     const double now[4] = {TcMix, VcMix, ZcMix, TK};
-    if (!std::equal(now, now + 4, key[y])) {
-        kept[y] = FluidLoop(y, TK);
-        std::copy(now, now + 4, key[y]);
-    }
-    return kept[y];
+    for (int e = 0; e < count[y]; e++)
+        if (std::equal(now, now + 4, key[y][e])) return kept[y][e];
+    const int e = next[y];
+    kept[y][e] = FluidLoop(y, TK);
+    std::copy(now, now + 4, key[y][e]);
+    next[y] = (next[y] + 1) % slots;
+    if (count[y] < slots) count[y]++;
+    return kept[y][e];
 }
 
 Pairing Pair(double TK, double PMPa, double V0, double Vr) {
@@ -428,6 +486,33 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
     }
 }
 
+// Bounds for the pressure of fluid y at TK along its isotherm between the
+// volumes Vmin and Vmax, for the mixture formed last: `slope` bounds |dP/dV|,
+// `error` the rounding error of FluidPressure there (of its terms and of the
+// reduced volume, with a wide margin). With Vr dZ/dVr - Z as in FluidSlope,
+// dP/dV = (R T/V^2)(Vr dZ/dVr - Z) is a sum of powers of 1/Vr, each shrinking
+// in magnitude as the volume grows, some of them times exp(-gamma/Vr^2),
+// which grows with it: the sum of the powers' magnitudes at Vmin, with the
+// exponential at Vmax, bounds the slope over the whole stretch; the same sum
+// bounds the size of the terms of Z that sets the rounding error.
+struct Bound {
+    double slope, error;
+};
+
+Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
+    const Virial& k = VirialAt(y, TK / TcMix);
+    const double V = Vmin * (1.0 - 1e-12);
+    const double v = V * ZcMix / VcMix * (1.0 - 1e-12);
+    const double w = Vmax * ZcMix / VcMix * (1.0 + 1e-12);
+    const double v2 = v * v, v4 = v2 * v2;
+    const double g = gamma[y];
+    const double e = std::exp(-g / (w * w)) * (1.0 + 1e-12);
+    const double sum = 1.0 + 2.0 * std::fabs(k.B) / v + 3.0 * std::fabs(k.C) / v2 + 6.0 * std::fabs(k.D) / (v4 * v) +
+                       c4[y] / k.Tr3 * (3.0 * beta[y] / v2 + std::fabs(2.0 * beta[y] - 5.0) * g / v4 + 2.0 * g * g / (v4 * v2)) * e;
+    const double RT = R * TK;
+    return {RT / (V * V) * sum * (1.0 + 1e-10), 1e-12 * RT / V * sum};
+}
+
 }  // namespace
 
 double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
@@ -491,15 +576,51 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (!(lo < hi)) return 0.0;
     auto g = [&](double V0) { return FluidPressure(1, TK, Vref(V0)) - FluidPressure(0, TK, V0); };
 
-    struct Root { double P; Pairing pairing; };
+    struct Root { double P, V0; Pairing pairing; };
     Root roots[16];
     int count = 0;
     const int perDecade = 1000;
     const int n = std::max(1, static_cast<int>(perDecade * std::log10(hi / lo)));
     const double ratio = std::pow(hi / lo, 1.0 / n);
+    auto at = [&](int i) { return i == n ? hi : lo * std::pow(ratio, i); };
+
+    // The scan evaluates g only where its sign is in doubt. From a point xe of
+    // the scan (index ie) with the value ge, the difference g stays on the side
+    // of ge, rounding included, as far as |ge| exceeds twice its rounding error
+    // plus the largest slope of g times the distance: the next scan points up
+    // to there have the sign of ge, and no root lies among them. The number of
+    // such points, tried by doubling.
+    // The number of such points, tried from twice the last number found, and
+    // halved while it fails.
+    int reach = 1;
+    auto provable = [&](int ie, double xe, double ge) {
+        if (!(ge != 0.0) || !std::isfinite(ge) || ie >= n) return 0;
+        for (int k = std::min(2 * reach, n - ie); k > 0; k /= 2) {
+            const double X = k == n - ie ? hi : std::min(hi, xe * std::pow(ratio, k) * (1.0 + 1e-9));
+            const double spread = 1e-15 * (std::fabs(c0) + std::fabs(m) * X);   // rounding of Vref
+            const double ref1 = Vref(xe), ref2 = Vref(X);
+            const double lowRef = std::min(ref1, ref2) - spread, highRef = std::max(ref1, ref2) + spread;
+            if (!(lowRef > 0.0)) continue;
+            const Bound b0 = PressureBound(0, TK, xe, X), b1 = PressureBound(1, TK, lowRef, highRef);
+            const double slope = b0.slope + std::fabs(m) * b1.slope;
+            const double error = b0.error + b1.error + b1.slope * spread;
+            if (std::fabs(ge) > 2.0 * error + slope * (X - xe)) {
+                reach = k;
+                return k;
+            }
+        }
+        reach = 1;
+        return 0;
+    };
+
     double a = lo, ga = g(a);
+    int proven = provable(0, a, ga);   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
-        const double b = i == n ? hi : lo * std::pow(ratio, i);
+        if (i <= proven) {
+            if (i == proven) a = at(i);
+            continue;
+        }
+        const double b = at(i);
         const double gb = g(b);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
             double x = a, y = b, gx = ga;
@@ -516,7 +637,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
             }
             const double V0 = x;
             const double P = FluidPressure(0, TK, V0);
-            roots[count++] = {P, Pair(TK, P, V0, Vref(V0))};
+            roots[count++] = {P, V0, Pairing::mixed};
             if (gb == 0.0) {   // step past an exact root
                 a = b;
                 ga = g(std::nextafter(b, hi));
@@ -525,6 +646,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         }
         a = b;
         ga = gb;
+        proven = i + provable(i, b, gb);
     }
 
     // One root: the pressure of the mixture at that volume. Several: a state
@@ -535,6 +657,8 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (count == 1) {
         chosen = 0;
     } else {
+        // What each pair of roots makes of the mixture matters only here.
+        for (int i = 0; i < count; i++) roots[i].pairing = Pair(TK, roots[i].P, roots[i].V0, Vref(roots[i].V0));
         for (Pairing kind : {Pairing::state, Pairing::loop}) {
             for (int i = 0; i < count; i++)
                 if (roots[i].pairing == kind &&
