@@ -487,30 +487,42 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
 }
 
 // Bounds for the pressure of fluid y at TK along its isotherm between the
-// volumes Vmin and Vmax, for the mixture formed last: `slope` bounds |dP/dV|,
-// `error` the rounding error of FluidPressure there (of its terms and of the
-// reduced volume, with a wide margin). With Vr dZ/dVr - Z as in FluidSlope,
-// dP/dV = (R T/V^2)(Vr dZ/dVr - Z) is a sum of powers of 1/Vr, each shrinking
-// in magnitude as the volume grows, some of them times exp(-gamma/Vr^2),
-// which grows with it: the sum of the powers' magnitudes at Vmin, with the
-// exponential at Vmax, bounds the slope over the whole stretch; the same sum
-// bounds the size of the terms of Z that sets the rounding error.
+// volumes Vmin and Vmax, for the mixture formed last: `slope` bounds |dP/dV|
+// and `curvature` |d2P/dV2| there, `error` the rounding error of
+// FluidPressure and of FluidSlope (of their terms and of the reduced volume,
+// with a wide margin). In the reduced volume v = V/Q (Q = Vc/Zc of the
+// mixture) the pressure is
+//   P = (R T/Q)(1/v + B/v^2 + C/v^3 + D/v^6 + (c4/Tr^3)(beta/v^3 + gamma/v^5) exp(-gamma/v^2)),
+// and each of its derivatives a sum of powers of 1/v, each shrinking in
+// magnitude as the volume grows, some of them times the exponential, which
+// grows with it: the sum of the powers' magnitudes at Vmin, with (a bound
+// of) the exponential at Vmax, bounds the derivative over the whole stretch,
+// and the sum for dP/dV also the size of the terms that sets the rounding
+// error.
 struct Bound {
-    double slope, error;
+    double slope, curvature, error;
 };
 
 Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
     const Virial& k = VirialAt(y, TK / TcMix);
+    const double Q = VcMix / ZcMix;
     const double V = Vmin * (1.0 - 1e-12);
-    const double v = V * ZcMix / VcMix * (1.0 - 1e-12);
-    const double w = Vmax * ZcMix / VcMix * (1.0 + 1e-12);
-    const double v2 = v * v, v4 = v2 * v2;
-    const double g = gamma[y];
-    const double e = std::exp(-g / (w * w)) * (1.0 + 1e-12);
-    const double sum = 1.0 + 2.0 * std::fabs(k.B) / v + 3.0 * std::fabs(k.C) / v2 + 6.0 * std::fabs(k.D) / (v4 * v) +
-                       c4[y] / k.Tr3 * (3.0 * beta[y] / v2 + std::fabs(2.0 * beta[y] - 5.0) * g / v4 + 2.0 * g * g / (v4 * v2)) * e;
+    const double v = V / Q * (1.0 - 1e-12);
+    const double w = Vmax / Q * (1.0 + 1e-12);
+    const double v2 = v * v, v3 = v2 * v, v4 = v2 * v2, v5 = v4 * v;
+    const double g = gamma[y], bt = beta[y];
+    // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
+    const double z = g / (w * w);
+    const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
+    const double a = c4[y] / k.Tr3 * e;
+    // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
+    const double first = 1.0 + 2.0 * std::fabs(k.B) / v + 3.0 * std::fabs(k.C) / v2 + 6.0 * std::fabs(k.D) / v5 +
+                         a * (3.0 * bt / v2 + std::fabs(2.0 * bt - 5.0) * g / v4 + 2.0 * g * g / (v4 * v2));
+    const double second = 2.0 / v3 + 6.0 * std::fabs(k.B) / v4 + 12.0 * std::fabs(k.C) / v5 + 42.0 * std::fabs(k.D) / (v4 * v4) +
+                          a * (bt * (12.0 / v5 + 18.0 * g / (v5 * v2) + 4.0 * g * g / (v5 * v4)) +
+                               g * (30.0 / (v5 * v2) + 26.0 * g / (v5 * v4) + 4.0 * g * g / (v5 * v4 * v2)));
     const double RT = R * TK;
-    return {RT / (V * V) * sum * (1.0 + 1e-10), 1e-12 * RT / V * sum};
+    return {RT / (V * V) * first * (1.0 + 1e-10), RT / (Q * Q * Q) * second * (1.0 + 1e-10), 1e-11 * RT / V * first};
 }
 
 }  // namespace
@@ -585,32 +597,45 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     auto at = [&](int i) { return i == n ? hi : lo * std::pow(ratio, i); };
 
     // The scan evaluates g only where its sign is in doubt. From a point xe of
-    // the scan (index ie) with the value ge, the difference g stays on the side
-    // of ge, rounding included, as far as |ge| exceeds twice its rounding error
-    // plus the largest slope of g times the distance: the next scan points up
-    // to there have the sign of ge, and no root lies among them. The number of
-    // such points, tried by doubling.
-    // The number of such points, tried from twice the last number found, and
-    // halved while it fails.
-    int reach = 1;
+    // the scan (index ie) with the value ge, g keeps the side of ge, rounding
+    // included, along the volumes where its Taylor bound
+    //   |g(xe)| + |g'(xe)| t sign - (max |g''|) t^2/2
+    // stays above its rounding error: the next scan points up to there have
+    // the sign of ge, and no root lies among them. The number of such points,
+    // over a stretch twice as long as the last one found.
+    const double lr = std::log(ratio);
+    int reach = 8;
     auto provable = [&](int ie, double xe, double ge) {
         if (!(ge != 0.0) || !std::isfinite(ge) || ie >= n) return 0;
-        for (int k = std::min(2 * reach, n - ie); k > 0; k /= 2) {
-            const double X = k == n - ie ? hi : std::min(hi, xe * std::pow(ratio, k) * (1.0 + 1e-9));
-            const double spread = 1e-15 * (std::fabs(c0) + std::fabs(m) * X);   // rounding of Vref
-            const double ref1 = Vref(xe), ref2 = Vref(X);
-            const double lowRef = std::min(ref1, ref2) - spread, highRef = std::max(ref1, ref2) + spread;
-            if (!(lowRef > 0.0)) continue;
-            const Bound b0 = PressureBound(0, TK, xe, X), b1 = PressureBound(1, TK, lowRef, highRef);
-            const double slope = b0.slope + std::fabs(m) * b1.slope;
-            const double error = b0.error + b1.error + b1.slope * spread;
-            if (std::fabs(ge) > 2.0 * error + slope * (X - xe)) {
-                reach = k;
-                return k;
-            }
+        const int K = std::min(2 * reach, n - ie);
+        const double X = K == n - ie ? hi : std::min(hi, xe * std::exp(K * lr) * (1.0 + 1e-8));
+        const double spread = 1e-15 * (std::fabs(c0) + std::fabs(m) * X);   // rounding of Vref
+        const double ref = Vref(xe), refX = Vref(X);
+        const double lowRef = std::min(ref, refX) - spread, highRef = std::max(ref, refX) + spread;
+        if (!(lowRef > 0.0)) return 0;
+        const Bound b0 = PressureBound(0, TK, xe, X), b1 = PressureBound(1, TK, lowRef, highRef);
+        const double am = std::fabs(m);
+        const double error = b0.error + b1.error + b1.slope * spread;
+        const double curvature = b0.curvature + m * m * b1.curvature;
+        const double sign = ge > 0.0 ? 1.0 : -1.0;
+        const double dg = m * FluidSlope(1, TK, ref) - FluidSlope(0, TK, xe);
+        const double dgError = 1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread;
+        const double a1 = sign * dg - dgError;             // its rate of gain away from zero, at least
+        const double a0 = std::fabs(ge) - 2.0 * error;     // what g may lose before its sign is in doubt
+        if (!(a0 > 0.0) || !std::isfinite(a1)) return 0;
+        // The positive root of a0 + a1 t - curvature t^2/2.
+        double t;
+        if (curvature > 0.0) t = (a1 + std::sqrt(a1 * a1 + 2.0 * curvature * a0)) / curvature;
+        else t = a1 >= 0.0 ? HUGE_VAL : a0 / -a1;
+        t *= 1.0 - 1e-6;
+        if (!(t > 0.0)) return 0;
+        int k = K;
+        if (t < X - xe) {
+            k = std::min(K, static_cast<int>(std::log1p(t / xe) / lr));
+            while (k > 0 && xe * std::exp(k * lr) * (1.0 + 1e-8) > xe + t) k--;
         }
-        reach = 1;
-        return 0;
+        reach = std::max(1, k);
+        return k;
     };
 
     double a = lo, ga = g(a);
