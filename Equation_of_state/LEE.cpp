@@ -522,7 +522,46 @@ Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
                           a * (bt * (12.0 / v5 + 18.0 * g / (v5 * v2) + 4.0 * g * g / (v5 * v4)) +
                                g * (30.0 / (v5 * v2) + 26.0 * g / (v5 * v4) + 4.0 * g * g / (v5 * v4 * v2)));
     const double RT = R * TK;
-    return {RT / (V * V) * first * (1.0 + 1e-10), RT / (Q * Q * Q) * second * (1.0 + 1e-10), 1e-11 * RT / V * first};
+    return {RT / (V * V) * first * (1.0 + 1e-10), RT / (Q * Q * Q) * second * (1.0 + 1e-10), 1e-12 * RT / V * first};
+}
+
+// The sign of dP/dV of fluid y at TK wherever the volume lies between Vmin
+// and Vmax, for the mixture formed last: 1 where it is surely positive or
+// zero, -1 where surely negative or zero, 0 where the bound cannot tell. Each
+// term c/Vr^j of Vr dZ/dVr - Z (FluidSlope) lies between its values at the
+// two ends, those times exp(-gamma/Vr^2) between 0 and their value with the
+// exponential's bound at Vmax.
+int SlopeSign(int y, double TK, double Vmin, double Vmax) {
+    const Virial& k = VirialAt(y, TK / TcMix);
+    const double Q = VcMix / ZcMix;
+    const double vl = Vmin / Q * (1.0 - 1e-12), vh = Vmax / Q * (1.0 + 1e-12);
+    if (!(vl > 0.0 && vh >= vl)) return 0;
+    const double g = gamma[y], bt = beta[y];
+    const double z = g / (vh * vh);
+    const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
+    const double a = c4[y] / k.Tr3;
+    double high = -1.0, low = -1.0, size = 1.0;
+    auto power = [&](double c, int j) {   // c/v^j
+        const double atLow = c / std::pow(vl, j), atHigh = c / std::pow(vh, j);
+        high += std::max(atLow, atHigh);
+        low += std::min(atLow, atHigh);
+        size += std::fabs(atLow) + std::fabs(atHigh);
+    };
+    auto timesExp = [&](double c, int j) {   // c exp(-gamma/v^2)/v^j
+        const double most = a * c * e / std::pow(vl, j);
+        if (most > 0.0) high += most; else low += most;
+        size += std::fabs(most);
+    };
+    power(-2.0 * k.B, 1);
+    power(-3.0 * k.C, 2);
+    power(-6.0 * k.D, 5);
+    timesExp(-3.0 * bt, 2);
+    timesExp((2.0 * bt - 5.0) * g, 4);
+    timesExp(2.0 * g * g, 6);
+    const double margin = 1e-12 * size;
+    if (high + margin < 0.0) return -1;
+    if (low - margin > 0.0) return 1;
+    return 0;
 }
 
 }  // namespace
@@ -596,6 +635,25 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     const double ratio = std::pow(hi / lo, 1.0 / n);
     auto at = [&](int i) { return i == n ? hi : lo * std::pow(ratio, i); };
 
+    // Bounds for g over the volumes V0 from u to w: `error` of its computed
+    // value, `curvature` of |g''|, and `slopeError` of the computed slope
+    // dg at a point there (the rounding of each fluid's FluidSlope and of Vref).
+    struct Stretch {
+        bool valid;
+        double error, curvature, slopeError;
+    };
+    const double am = std::fabs(m);
+    auto stretch = [&](double u, double w) {
+        const double spread = 1e-15 * (std::fabs(c0) + am * w);   // rounding of Vref
+        const double ru = Vref(u), rw = Vref(w);
+        const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
+        if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
+        const Bound b0 = PressureBound(0, TK, u, w), b1 = PressureBound(1, TK, lowRef, highRef);
+        return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m * m * b1.curvature,
+                       1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread};
+    };
+    auto dg = [&](double V0) { return m * FluidSlope(1, TK, Vref(V0)) - FluidSlope(0, TK, V0); };
+
     // The scan evaluates g only where its sign is in doubt. From a point xe of
     // the scan (index ie) with the value ge, g keeps the side of ge, rounding
     // included, along the volumes where its Taylor bound
@@ -609,23 +667,29 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         if (!(ge != 0.0) || !std::isfinite(ge) || ie >= n) return 0;
         const int K = std::min(2 * reach, n - ie);
         const double X = K == n - ie ? hi : std::min(hi, xe * std::exp(K * lr) * (1.0 + 1e-8));
-        const double spread = 1e-15 * (std::fabs(c0) + std::fabs(m) * X);   // rounding of Vref
-        const double ref = Vref(xe), refX = Vref(X);
-        const double lowRef = std::min(ref, refX) - spread, highRef = std::max(ref, refX) + spread;
-        if (!(lowRef > 0.0)) return 0;
-        const Bound b0 = PressureBound(0, TK, xe, X), b1 = PressureBound(1, TK, lowRef, highRef);
-        const double am = std::fabs(m);
-        const double error = b0.error + b1.error + b1.slope * spread;
-        const double curvature = b0.curvature + m * m * b1.curvature;
+        const Stretch st = stretch(xe, X);
+        if (!st.valid) return 0;
         const double sign = ge > 0.0 ? 1.0 : -1.0;
-        const double dg = m * FluidSlope(1, TK, ref) - FluidSlope(0, TK, xe);
-        const double dgError = 1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread;
-        const double a1 = sign * dg - dgError;             // its rate of gain away from zero, at least
-        const double a0 = std::fabs(ge) - 2.0 * error;     // what g may lose before its sign is in doubt
+        const double slope = dg(xe);
+        if (sign * slope > 0.0) {
+            // Moving away from zero: where both fluids' isotherms keep the
+            // direction that carries g away over the whole stretch, its sign
+            // stays that of ge there.
+            const int d0 = SlopeSign(0, TK, xe, X);
+            const double r1 = Vref(xe), r2 = Vref(X);
+            const int d1 = m == 0.0 ? 0 : SlopeSign(1, TK, std::min(r1, r2) * (1.0 - 1e-12), std::max(r1, r2) * (1.0 + 1e-12));
+            const int want1 = sign * m > 0.0 ? 1 : -1;   // m P1' of the sign of ge
+            if (std::fabs(ge) > 2.0 * st.error && d0 == -static_cast<int>(sign) && (m == 0.0 || d1 == want1)) {
+                reach = K;
+                return K;
+            }
+        }
+        const double a1 = sign * slope - st.slopeError;    // its rate of gain away from zero, at least
+        const double a0 = std::fabs(ge) - 2.0 * st.error;  // what g may lose before its sign is in doubt
         if (!(a0 > 0.0) || !std::isfinite(a1)) return 0;
         // The positive root of a0 + a1 t - curvature t^2/2.
         double t;
-        if (curvature > 0.0) t = (a1 + std::sqrt(a1 * a1 + 2.0 * curvature * a0)) / curvature;
+        if (st.curvature > 0.0) t = (a1 + std::sqrt(a1 * a1 + 2.0 * st.curvature * a0)) / st.curvature;
         else t = a1 >= 0.0 ? HUGE_VAL : a0 / -a1;
         t *= 1.0 - 1e-6;
         if (!(t > 0.0)) return 0;
@@ -638,6 +702,43 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         return k;
     };
 
+    // The bisection of a scan cell [a, b] to neighbouring doubles takes only
+    // the sign of g at each midpoint. Newton steps from b give a point p near
+    // the root with g(p) and g'(p); at a midpoint whose Taylor bound around p
+    // clears zero by more than the rounding error, that sign is g's, and g is
+    // evaluated only at the midpoints closer to the root.
+    auto bisect = [&](double a, double b, double ga, double gb) {
+        double x = a, y = b, gx = ga;
+        const Stretch st = stretch(a, b);
+        double p = b, gp = gb, dp = st.valid ? dg(b) : 0.0;
+        for (int step = 0; step < 4 && st.valid && !(std::fabs(gp) <= 2.0 * st.error); step++) {
+            const double q = p - gp / dp;
+            if (!(q > a && q < b)) break;
+            p = q;
+            gp = g(q);
+            dp = dg(q);
+            if (!std::isfinite(gp) || !std::isfinite(dp)) break;
+        }
+        const bool anchored = st.valid && std::isfinite(gp) && std::isfinite(dp);
+        auto sideAt = [&](double v) {   // +1 or -1 where g's computed sign is certain, else 0
+            if (!anchored) return 0;
+            const double t = v - p;
+            const double centre = gp + dp * t;
+            const double doubt = 2.0 * st.error + st.slopeError * std::fabs(t) + 0.5 * st.curvature * t * t +
+                                 1e-15 * (std::fabs(gp) + std::fabs(dp * t));
+            return centre - doubt > 0.0 ? 1 : (centre + doubt < 0.0 ? -1 : 0);
+        };
+        for (int it = 0; it < 200; it++) {
+            const double mid = 0.5 * (x + y);
+            if (mid == x || mid == y) break;
+            const int side = sideAt(mid);
+            const double gm = side != 0 ? side : g(mid);
+            if (gm == 0.0) { x = y = mid; break; }
+            if ((gm < 0.0) == (gx < 0.0)) { x = mid; gx = gm; } else y = mid;
+        }
+        return x;
+    };
+
     double a = lo, ga = g(a);
     int proven = provable(0, a, ga);   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
@@ -648,19 +749,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         const double b = at(i);
         const double gb = g(b);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
-            double x = a, y = b, gx = ga;
-            if (gb != 0.0) {
-                for (int it = 0; it < 200; it++) {
-                    const double mid = 0.5 * (x + y);
-                    if (mid == x || mid == y) break;
-                    const double gm = g(mid);
-                    if (gm == 0.0) { x = y = mid; break; }
-                    if ((gm < 0.0) == (gx < 0.0)) { x = mid; gx = gm; } else y = mid;
-                }
-            } else {
-                x = b;
-            }
-            const double V0 = x;
+            const double V0 = gb != 0.0 ? bisect(a, b, ga, gb) : b;
             const double P = FluidPressure(0, TK, V0);
             roots[count++] = {P, V0, Pairing::mixed};
             if (gb == 0.0) {   // step past an exact root
