@@ -507,20 +507,21 @@ Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
     const Virial& k = VirialAt(y, TK / TcMix);
     const double Q = VcMix / ZcMix;
     const double V = Vmin * (1.0 - 1e-12);
-    const double v = V / Q * (1.0 - 1e-12);
+    const double r = Q / V * (1.0 + 1e-12);   // 1/v at Vmin, a little above
     const double w = Vmax / Q * (1.0 + 1e-12);
-    const double v2 = v * v, v3 = v2 * v, v4 = v2 * v2, v5 = v4 * v;
+    const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2, r5 = r4 * r, r6 = r4 * r2, r7 = r6 * r;
     const double g = gamma[y], bt = beta[y];
     // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
     const double z = g / (w * w);
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
     const double a = c4[y] / k.Tr3 * e;
+    const double B = std::fabs(k.B), C = std::fabs(k.C), D = std::fabs(k.D);
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
-    const double first = 1.0 + 2.0 * std::fabs(k.B) / v + 3.0 * std::fabs(k.C) / v2 + 6.0 * std::fabs(k.D) / v5 +
-                         a * (3.0 * bt / v2 + std::fabs(2.0 * bt - 5.0) * g / v4 + 2.0 * g * g / (v4 * v2));
-    const double second = 2.0 / v3 + 6.0 * std::fabs(k.B) / v4 + 12.0 * std::fabs(k.C) / v5 + 42.0 * std::fabs(k.D) / (v4 * v4) +
-                          a * (bt * (12.0 / v5 + 18.0 * g / (v5 * v2) + 4.0 * g * g / (v5 * v4)) +
-                               g * (30.0 / (v5 * v2) + 26.0 * g / (v5 * v4) + 4.0 * g * g / (v5 * v4 * v2)));
+    const double first = 1.0 + 2.0 * B * r + 3.0 * C * r2 + 6.0 * D * r5 +
+                         a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
+    const double second = 2.0 * r3 + 6.0 * B * r4 + 12.0 * C * r5 + 42.0 * D * r4 * r4 +
+                          a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
+                               g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
     const double RT = R * TK;
     return {RT / (V * V) * first * (1.0 + 1e-10), RT / (Q * Q * Q) * second * (1.0 + 1e-10), 1e-12 * RT / V * first};
 }
@@ -539,25 +540,28 @@ int SlopeSign(int y, double TK, double Vmin, double Vmax) {
     const double g = gamma[y], bt = beta[y];
     const double z = g / (vh * vh);
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
-    const double a = c4[y] / k.Tr3;
+    const double a = c4[y] / k.Tr3 * e;
+    const double rl = 1.0 / vl, rh = 1.0 / vh;
+    const double rl2 = rl * rl, rh2 = rh * rh, rl4 = rl2 * rl2;
     double high = -1.0, low = -1.0, size = 1.0;
-    auto power = [&](double c, int j) {   // c/v^j
-        const double atLow = c / std::pow(vl, j), atHigh = c / std::pow(vh, j);
+    auto power = [&](double c, double atLow, double atHigh) {   // c/v^j from 1/v^j at both ends
+        atLow *= c;
+        atHigh *= c;
         high += std::max(atLow, atHigh);
         low += std::min(atLow, atHigh);
         size += std::fabs(atLow) + std::fabs(atHigh);
     };
-    auto timesExp = [&](double c, int j) {   // c exp(-gamma/v^2)/v^j
-        const double most = a * c * e / std::pow(vl, j);
+    auto timesExp = [&](double c, double atLow) {   // c exp(-gamma/v^2)/v^j, 1/v^j at the low end
+        const double most = a * c * atLow;
         if (most > 0.0) high += most; else low += most;
         size += std::fabs(most);
     };
-    power(-2.0 * k.B, 1);
-    power(-3.0 * k.C, 2);
-    power(-6.0 * k.D, 5);
-    timesExp(-3.0 * bt, 2);
-    timesExp((2.0 * bt - 5.0) * g, 4);
-    timesExp(2.0 * g * g, 6);
+    power(-2.0 * k.B, rl, rh);
+    power(-3.0 * k.C, rl2, rh2);
+    power(-6.0 * k.D, rl4 * rl, rh2 * rh2 * rh);
+    timesExp(-3.0 * bt, rl2);
+    timesExp((2.0 * bt - 5.0) * g, rl4);
+    timesExp(2.0 * g * g, rl4 * rl2);
     const double margin = 1e-12 * size;
     if (high + margin < 0.0) return -1;
     if (low - margin > 0.0) return 1;
