@@ -146,9 +146,11 @@ const Virial& VirialAt(int y, double Tr) {
 // the mixture formed last. 1.0 (the ideal gas) when the reduced temperature or
 // volume is not positive or the exponent gamma/Vr^2 reaches 227. When `scale`
 // is given it receives the sum of the magnitudes of the terms of Z, the size
-// that sets the rounding error of Z.
-double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
+// that sets the rounding error of Z; when `slope` is given, Vr dZ/dVr - Z
+// (as in FluidSlope, with the same exponential as Z).
+double Compressibility(int y, double TK, double Vcm, double* scale = nullptr, double* slope = nullptr) {
     if (scale) *scale = 1.0;
+    if (slope) *slope = -1.0;
     if (y != 0 && y != 1) return 1.0;
     if (!(VcMix > 0.0)) return 1.0;
     const double Tr = TK / TcMix;
@@ -158,9 +160,15 @@ double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return 1.0;
 
     const Virial& k = VirialAt(y, Tr);
-    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
+    const double e = std::exp(quot);
+    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * e;
     const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (k.Tr3 * Vr2);
     if (scale) *scale = 1.0 + std::fabs(tB) + std::fabs(tC) + std::fabs(tD) + std::fabs(tE);
+    if (slope) {
+        const double g = gamma[y], Vr4 = Vr2 * Vr2;
+        *slope = -1.0 - 2.0 * tB - 3.0 * tC - 6.0 * tD +
+                 c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
+    }
     return 1.0 + tB + tC + tD + tE;
 }
 
@@ -189,6 +197,14 @@ double FluidSlope(int y, double TK, double Vcm) {
 // Pressure (MPa) of fluid y at TK and its own volume Vcm.
 double FluidPressure(int y, double TK, double Vcm) {
     return Compressibility(y, TK, Vcm) * R * TK / Vcm;
+}
+
+// The same pressure, and its slope dP/dV (MPa per cm3/mol) in `slope`.
+double FluidPressure(int y, double TK, double Vcm, double& slope) {
+    double bracket;
+    const double P = Compressibility(y, TK, Vcm, nullptr, &bracket) * R * TK / Vcm;
+    slope = R * TK / (Vcm * Vcm) * bracket;
+    return P;
 }
 
 // The two-phase stretch of the isotherm of fluid y at TK (below the fluid's
@@ -506,15 +522,15 @@ struct Bound {
 Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
     const Virial& k = VirialAt(y, TK / TcMix);
     const double Q = VcMix / ZcMix;
-    const double V = Vmin * (1.0 - 1e-12);
-    const double r = Q / V * (1.0 + 1e-12);   // 1/v at Vmin, a little above
-    const double w = Vmax / Q * (1.0 + 1e-12);
+    const double iV = (1.0 + 1e-12) / Vmin;    // 1/V at Vmin, a little above
+    const double r = Q * iV * (1.0 + 1e-12);   // 1/v
+    const double q = Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
     const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2, r5 = r4 * r, r6 = r4 * r2, r7 = r6 * r;
     const double g = gamma[y], bt = beta[y];
     // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
-    const double z = g / (w * w);
+    const double z = g * q * q;
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
-    const double a = c4[y] / k.Tr3 * e;
+    const double a = c4[y] * e / k.Tr3;
     const double B = std::fabs(k.B), C = std::fabs(k.C), D = std::fabs(k.D);
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
     const double first = 1.0 + 2.0 * B * r + 3.0 * C * r2 + 6.0 * D * r5 +
@@ -522,50 +538,8 @@ Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
     const double second = 2.0 * r3 + 6.0 * B * r4 + 12.0 * C * r5 + 42.0 * D * r4 * r4 +
                           a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
                                g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
-    const double RT = R * TK;
-    return {RT / (V * V) * first * (1.0 + 1e-10), RT / (Q * Q * Q) * second * (1.0 + 1e-10), 1e-12 * RT / V * first};
-}
-
-// The sign of dP/dV of fluid y at TK wherever the volume lies between Vmin
-// and Vmax, for the mixture formed last: 1 where it is surely positive or
-// zero, -1 where surely negative or zero, 0 where the bound cannot tell. Each
-// term c/Vr^j of Vr dZ/dVr - Z (FluidSlope) lies between its values at the
-// two ends, those times exp(-gamma/Vr^2) between 0 and their value with the
-// exponential's bound at Vmax.
-int SlopeSign(int y, double TK, double Vmin, double Vmax) {
-    const Virial& k = VirialAt(y, TK / TcMix);
-    const double Q = VcMix / ZcMix;
-    const double vl = Vmin / Q * (1.0 - 1e-12), vh = Vmax / Q * (1.0 + 1e-12);
-    if (!(vl > 0.0 && vh >= vl)) return 0;
-    const double g = gamma[y], bt = beta[y];
-    const double z = g / (vh * vh);
-    const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
-    const double a = c4[y] / k.Tr3 * e;
-    const double rl = 1.0 / vl, rh = 1.0 / vh;
-    const double rl2 = rl * rl, rh2 = rh * rh, rl4 = rl2 * rl2;
-    double high = -1.0, low = -1.0, size = 1.0;
-    auto power = [&](double c, double atLow, double atHigh) {   // c/v^j from 1/v^j at both ends
-        atLow *= c;
-        atHigh *= c;
-        high += std::max(atLow, atHigh);
-        low += std::min(atLow, atHigh);
-        size += std::fabs(atLow) + std::fabs(atHigh);
-    };
-    auto timesExp = [&](double c, double atLow) {   // c exp(-gamma/v^2)/v^j, 1/v^j at the low end
-        const double most = a * c * atLow;
-        if (most > 0.0) high += most; else low += most;
-        size += std::fabs(most);
-    };
-    power(-2.0 * k.B, rl, rh);
-    power(-3.0 * k.C, rl2, rh2);
-    power(-6.0 * k.D, rl4 * rl, rh2 * rh2 * rh);
-    timesExp(-3.0 * bt, rl2);
-    timesExp((2.0 * bt - 5.0) * g, rl4);
-    timesExp(2.0 * g * g, rl4 * rl2);
-    const double margin = 1e-12 * size;
-    if (high + margin < 0.0) return -1;
-    if (low - margin > 0.0) return 1;
-    return 0;
+    const double RT = R * TK, iQ = ZcMix / VcMix * (1.0 + 1e-12);   // 1/Q, a little above
+    return {RT * iV * iV * first * (1.0 + 1e-10), RT * iQ * iQ * iQ * second * (1.0 + 1e-10), 1e-12 * RT * iV * first};
 }
 
 }  // namespace
@@ -630,6 +604,14 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     else if (m > 0.0) lo = std::max(lo, (lowR - c0) / m);
     if (!(lo < hi)) return 0.0;
     auto g = [&](double V0) { return FluidPressure(1, TK, Vref(V0)) - FluidPressure(0, TK, V0); };
+    // The same with its slope g' = m P1' - P0' in `slope`.
+    auto gs = [&](double V0, double& slope) {
+        double s1, s0;
+        const double P1 = FluidPressure(1, TK, Vref(V0), s1);
+        const double P0 = FluidPressure(0, TK, V0, s0);
+        slope = m * s1 - s0;
+        return P1 - P0;
+    };
 
     struct Root { double P, V0; Pairing pairing; };
     Root roots[16];
@@ -656,10 +638,9 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m * m * b1.curvature,
                        1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread};
     };
-    auto dg = [&](double V0) { return m * FluidSlope(1, TK, Vref(V0)) - FluidSlope(0, TK, V0); };
 
     // The scan evaluates g only where its sign is in doubt. From a point xe of
-    // the scan (index ie) with the value ge, g keeps the side of ge, rounding
+    // the scan (index ie) with the value ge and the slope se, g keeps the side of ge, rounding
     // included, along the volumes where its Taylor bound
     //   |g(xe)| + |g'(xe)| t sign - (max |g''|) t^2/2
     // stays above its rounding error: the next scan points up to there have
@@ -667,28 +648,16 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     // over a stretch twice as long as the last one found.
     const double lr = std::log(ratio);
     int reach = 8;
-    auto provable = [&](int ie, double xe, double ge) {
+    auto provable = [&](int ie, double xe, double ge, double se) {
         if (!(ge != 0.0) || !std::isfinite(ge) || ie >= n) return 0;
         const int K = std::min(2 * reach, n - ie);
-        const double X = K == n - ie ? hi : std::min(hi, xe * std::exp(K * lr) * (1.0 + 1e-8));
+        // Beyond scan point ie + K: exp(y) <= 1 + y + y^2 for y <= 1.
+        const double y = K * lr;
+        const double X = K == n - ie ? hi : std::min(hi, xe * (y <= 1.0 ? 1.0 + y * (1.0 + y) : std::exp(y)) * (1.0 + 1e-8));
         const Stretch st = stretch(xe, X);
         if (!st.valid) return 0;
         const double sign = ge > 0.0 ? 1.0 : -1.0;
-        const double slope = dg(xe);
-        if (sign * slope > 0.0) {
-            // Moving away from zero: where both fluids' isotherms keep the
-            // direction that carries g away over the whole stretch, its sign
-            // stays that of ge there.
-            const int d0 = SlopeSign(0, TK, xe, X);
-            const double r1 = Vref(xe), r2 = Vref(X);
-            const int d1 = m == 0.0 ? 0 : SlopeSign(1, TK, std::min(r1, r2) * (1.0 - 1e-12), std::max(r1, r2) * (1.0 + 1e-12));
-            const int want1 = sign * m > 0.0 ? 1 : -1;   // m P1' of the sign of ge
-            if (std::fabs(ge) > 2.0 * st.error && d0 == -static_cast<int>(sign) && (m == 0.0 || d1 == want1)) {
-                reach = K;
-                return K;
-            }
-        }
-        const double a1 = sign * slope - st.slopeError;    // its rate of gain away from zero, at least
+        const double a1 = sign * se - st.slopeError;    // its rate of gain away from zero, at least
         const double a0 = std::fabs(ge) - 2.0 * st.error;  // what g may lose before its sign is in doubt
         if (!(a0 > 0.0) || !std::isfinite(a1)) return 0;
         // The positive root of a0 + a1 t - curvature t^2/2.
@@ -697,10 +666,13 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         else t = a1 >= 0.0 ? HUGE_VAL : a0 / -a1;
         t *= 1.0 - 1e-6;
         if (!(t > 0.0)) return 0;
+        // Scan point ie + k lies at xe ratio^k (to a few units of the last
+        // place): within xe + t while k ln(ratio) <= ln(1 + u), u = t/xe, for
+        // which k ln(ratio) <= u/(1 + u), less a margin, suffices.
         int k = K;
         if (t < X - xe) {
-            k = std::min(K, static_cast<int>(std::log1p(t / xe) / lr));
-            while (k > 0 && xe * std::exp(k * lr) * (1.0 + 1e-8) > xe + t) k--;
+            const double u = t / xe;
+            k = std::min(K, static_cast<int>(u / (1.0 + u) / lr * (1.0 - 1e-9)));
         }
         reach = std::max(1, k);
         return k;
@@ -711,16 +683,15 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     // the root with g(p) and g'(p); at a midpoint whose Taylor bound around p
     // clears zero by more than the rounding error, that sign is g's, and g is
     // evaluated only at the midpoints closer to the root.
-    auto bisect = [&](double a, double b, double ga, double gb) {
+    auto bisect = [&](double a, double b, double ga, double gb, double sb) {
         double x = a, y = b, gx = ga;
         const Stretch st = stretch(a, b);
-        double p = b, gp = gb, dp = st.valid ? dg(b) : 0.0;
+        double p = b, gp = gb, dp = sb;
         for (int step = 0; step < 4 && st.valid && !(std::fabs(gp) <= 2.0 * st.error); step++) {
             const double q = p - gp / dp;
             if (!(q > a && q < b)) break;
             p = q;
-            gp = g(q);
-            dp = dg(q);
+            gp = gs(q, dp);
             if (!std::isfinite(gp) || !std::isfinite(dp)) break;
         }
         const bool anchored = st.valid && std::isfinite(gp) && std::isfinite(dp);
@@ -743,17 +714,19 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         return x;
     };
 
-    double a = lo, ga = g(a);
-    int proven = provable(0, a, ga);   // scan points up to this one have the sign of ga
+    double sa;
+    double a = lo, ga = gs(a, sa);
+    int proven = provable(0, a, ga, sa);   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
         if (i <= proven) {
             if (i == proven) a = at(i);
             continue;
         }
         const double b = at(i);
-        const double gb = g(b);
+        double sb;
+        const double gb = gs(b, sb);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
-            const double V0 = gb != 0.0 ? bisect(a, b, ga, gb) : b;
+            const double V0 = gb != 0.0 ? bisect(a, b, ga, gb, sb) : b;
             const double P = FluidPressure(0, TK, V0);
             roots[count++] = {P, V0, Pairing::mixed};
             if (gb == 0.0) {   // step past an exact root
@@ -764,7 +737,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         }
         a = b;
         ga = gb;
-        proven = i + provable(i, b, gb);
+        proven = i + provable(i, b, gb, sb);
     }
 
     // One root: the pressure of the mixture at that volume. Several: a state
