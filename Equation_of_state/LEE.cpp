@@ -718,14 +718,12 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     double a = lo, ga = gs(a, sa);
     int proven = provable(0, a, ga, sa);   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
-        if (i <= proven) {
-            if (i == proven) a = at(i);
-            continue;
-        }
+        if (i <= proven) continue;
         const double b = at(i);
         double sb;
         const double gb = gs(b, sb);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
+            if (proven == i - 1) a = at(i - 1);   // the point before was passed over
             const double V0 = gb != 0.0 ? bisect(a, b, ga, gb, sb) : b;
             const double P = FluidPressure(0, TK, V0);
             roots[count++] = {P, V0, Pairing::mixed};
