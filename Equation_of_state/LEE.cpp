@@ -502,11 +502,11 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
     }
 }
 
-// Bounds for the pressure of fluid y at TK along its isotherm between the
-// volumes Vmin and Vmax, for the mixture formed last: `slope` bounds |dP/dV|
-// and `curvature` |d2P/dV2| there, `error` the rounding error of
-// FluidPressure and of FluidSlope (of their terms and of the reduced volume,
-// with a wide margin). In the reduced volume v = V/Q (Q = Vc/Zc of the
+// Bounds for the pressure of a fluid along its isotherm between the volumes
+// Vmin and Vmax (PressureBound, from the fluid's BoundTerms at the
+// temperature): `slope` bounds |dP/dV| and `curvature` |d2P/dV2| there,
+// `error` the rounding error of FluidPressure (of its terms and of the
+// reduced volume, with a wide margin). In the reduced volume v = V/Q (Q = Vc/Zc of the
 // mixture) the pressure is
 //   P = (R T/Q)(1/v + B/v^2 + C/v^3 + D/v^6 + (c4/Tr^3)(beta/v^3 + gamma/v^5) exp(-gamma/v^2)),
 // and each of its derivatives a sum of powers of 1/v, each shrinking in
@@ -519,27 +519,40 @@ struct Bound {
     double slope, curvature, error;
 };
 
-Bound PressureBound(int y, double TK, double Vmin, double Vmax) {
+// What the bounds of fluid y at TK take from the temperature and the mixture
+// formed last, formed once for a scan.
+struct BoundTerms {
+    double B, C, D;   // magnitudes of the coefficients
+    double a;         // c4/Tr^3
+    double g, bt;     // gamma and beta
+    double Q, iQ;     // Vc/Zc of the mixture and its inverse, a little above
+    double RT;
+};
+
+BoundTerms BoundTermsOf(int y, double TK) {
     const Virial& k = VirialAt(y, TK / TcMix);
-    const double Q = VcMix / ZcMix;
-    const double iV = (1.0 + 1e-12) / Vmin;    // 1/V at Vmin, a little above
-    const double r = Q * iV * (1.0 + 1e-12);   // 1/v
-    const double q = Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
+    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), c4[y] / k.Tr3, gamma[y], beta[y],
+            VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
+}
+
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
+    const double iV = (1.0 + 1e-12) / Vmin;      // 1/V at Vmin, a little above
+    const double r = f.Q * iV * (1.0 + 1e-12);   // 1/v
+    const double q = f.Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
     const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2, r5 = r4 * r, r6 = r4 * r2, r7 = r6 * r;
-    const double g = gamma[y], bt = beta[y];
+    const double g = f.g, bt = f.bt;
     // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
     const double z = g * q * q;
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
-    const double a = c4[y] * e / k.Tr3;
-    const double B = std::fabs(k.B), C = std::fabs(k.C), D = std::fabs(k.D);
+    const double a = f.a * e * (1.0 + 1e-12);
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
-    const double first = 1.0 + 2.0 * B * r + 3.0 * C * r2 + 6.0 * D * r5 +
+    const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
                          a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
-    const double second = 2.0 * r3 + 6.0 * B * r4 + 12.0 * C * r5 + 42.0 * D * r4 * r4 +
+    const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
                           a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
                                g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
-    const double RT = R * TK, iQ = ZcMix / VcMix * (1.0 + 1e-12);   // 1/Q, a little above
-    return {RT * iV * iV * first * (1.0 + 1e-10), RT * iQ * iQ * iQ * second * (1.0 + 1e-10), 1e-12 * RT * iV * first};
+    return {f.RT * iV * iV * first * (1.0 + 1e-10), f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10),
+            1e-12 * f.RT * iV * first};
 }
 
 }  // namespace
@@ -629,12 +642,13 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         double error, curvature, slopeError;
     };
     const double am = std::fabs(m);
+    const BoundTerms terms[2] = {BoundTermsOf(0, TK), BoundTermsOf(1, TK)};
     auto stretch = [&](double u, double w) {
         const double spread = 1e-15 * (std::fabs(c0) + am * w);   // rounding of Vref
         const double ru = Vref(u), rw = Vref(w);
         const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
         if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
-        const Bound b0 = PressureBound(0, TK, u, w), b1 = PressureBound(1, TK, lowRef, highRef);
+        const Bound b0 = PressureBound(terms[0], u, w), b1 = PressureBound(terms[1], lowRef, highRef);
         return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m * m * b1.curvature,
                        1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread};
     };
