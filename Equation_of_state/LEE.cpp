@@ -506,8 +506,8 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
 // Vmin and Vmax (PressureBound, from the fluid's BoundTerms at the
 // temperature): `slope` bounds |dP/dV| and `curvature` |d2P/dV2| there,
 // `error` the rounding error of FluidPressure (of its terms and of the
-// reduced volume, with a wide margin). In the reduced volume v = V/Q (Q = Vc/Zc of the
-// mixture) the pressure is
+// reduced volume, with a wide margin). In the reduced volume v = V/Q
+// (Q = Vc/Zc of the mixture) the pressure is
 //   P = (R T/Q)(1/v + B/v^2 + C/v^3 + D/v^6 + (c4/Tr^3)(beta/v^3 + gamma/v^5) exp(-gamma/v^2)),
 // and each of its derivatives a sum of powers of 1/v, each shrinking in
 // magnitude as the volume grows, some of them times the exponential, which
@@ -635,8 +635,8 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     auto at = [&](int i) { return i == n ? hi : lo * std::pow(ratio, i); };
 
     // Bounds for g over the volumes V0 from u to w: `error` of its computed
-    // value, `curvature` of |g''|, and `slopeError` of the computed slope
-    // dg at a point there (the rounding of each fluid's FluidSlope and of Vref).
+    // value, `curvature` of |g''|, and `slopeError` of the slope that gs
+    // computes at a point there (the rounding of each fluid's slope and of Vref).
     struct Stretch {
         bool valid;
         double error, curvature, slopeError;
@@ -654,8 +654,8 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     };
 
     // The scan evaluates g only where its sign is in doubt. From a point xe of
-    // the scan (index ie) with the value ge and the slope se, g keeps the side of ge, rounding
-    // included, along the volumes where its Taylor bound
+    // the scan (index ie) with the value ge and the slope se, g keeps the side
+    // of ge, rounding included, along the volumes where its Taylor bound
     //   |g(xe)| + |g'(xe)| t sign - (max |g''|) t^2/2
     // stays above its rounding error: the next scan points up to there have
     // the sign of ge, and no root lies among them. The number of such points,
