@@ -43,25 +43,58 @@ double lnphi[2][10];
 
 // Lee-Kesler mixing rules for the fractions as given. The parameters depend on
 // the composition alone, so each public function forms them once and the
-// searches below read them.
+// searches below read them. The critical constants are reloaded at every
+// call; the pair volumes are rebuilt only when those constants change, and
+// the mixture's constants of the last few compositions are kept (the
+// equilibrium engine alternates between a liquid's and a vapour's), so that a
+// composition met again gets the very values formed the first time.
 void Mixture(const double* xgas) {
     Reid_Constants();
+    static double constants[30] = {};
+    static bool paired = false;
+    struct Kept {
+        double x[10];
+        double TcMix, VcMix, ZcMix, wMix;
+    };
+    static Kept kept[4];
+    static int keptCount = 0, next = 0;
+
+    double now[30];
     for (int i = 0; i < 10; i++) {
-        Tc[i] = record[i]->Tcrit;
-        Pc[i] = record[i]->Pcrit;
-        Ac[i] = record[i]->Acentric;
-        Zc[i] = 0.2905 - 0.085 * Ac[i];
-        Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
+        now[i] = record[i]->Tcrit;
+        now[10 + i] = record[i]->Pcrit;
+        now[20 + i] = record[i]->Acentric;
     }
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) {
-            if (i == j) {
-                Vcij[i][j] = Vc[i];
-            } else {
-                const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
-                Vcij[i][j] = m * m * m;
-            }
+    if (!paired || !std::equal(now, now + 30, constants)) {
+        for (int i = 0; i < 10; i++) {
+            Tc[i] = now[i];
+            Pc[i] = now[10 + i];
+            Ac[i] = now[20 + i];
+            Zc[i] = 0.2905 - 0.085 * Ac[i];
+            Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
         }
+        for (int i = 0; i < 10; i++)
+            for (int j = 0; j < 10; j++) {
+                if (i == j) {
+                    Vcij[i][j] = Vc[i];
+                } else {
+                    const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
+                    Vcij[i][j] = m * m * m;
+                }
+            }
+        std::copy(now, now + 30, constants);
+        paired = true;
+        keptCount = 0;
+    }
+    for (int e = 0; e < keptCount; e++)
+        if (std::equal(xgas, xgas + 10, kept[e].x)) {
+            TcMix = kept[e].TcMix;
+            VcMix = kept[e].VcMix;
+            ZcMix = kept[e].ZcMix;
+            wMix = kept[e].wMix;
+            return;
+        }
+
     wMix = 0.0;
     VcMix = 0.0;
     TcMix = 0.0;
@@ -76,27 +109,48 @@ void Mixture(const double* xgas) {
     // temperature stays 0, which every user below treats as the ideal gas.
     TcMix = VcMix > 0.0 ? TcMix / VcMix : 0.0;
     ZcMix = 0.2905 - 0.085 * wMix;
+
+    Kept& slot = kept[next];
+    std::copy(xgas, xgas + 10, slot.x);
+    slot.TcMix = TcMix;
+    slot.VcMix = VcMix;
+    slot.ZcMix = ZcMix;
+    slot.wMix = wMix;
+    next = (next + 1) % 4;
+    if (keptCount < 4) keptCount++;
 }
 
 // Coefficients of fluid y at the reduced temperature Tr:
-// B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr.
+// B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr,
+// with Tr^3 beside them for the exponential term.
 struct Virial {
-    double B, C, D;
+    double B, C, D, Tr3;
 };
 
-Virial VirialAt(int y, double Tr) {
-    return {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
-            c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
-            d[y][0] + d[y][1] / Tr};
+// The coefficients at the last reduced temperature of each fluid: a search
+// evaluates one isotherm many times, and they are formed from Tr alone.
+const Virial& VirialAt(int y, double Tr) {
+    static double key[2] = {-1.0, -1.0};
+    static Virial kept[2];
+    if (!(key[y] == Tr)) {
+        kept[y] = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
+                   c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
+                   d[y][0] + d[y][1] / Tr,
+                   Tr * Tr * Tr};
+        key[y] = Tr;
+    }
+    return kept[y];
 }
 
 // Compressibility factor of fluid y (0 simple, 1 reference) at TK and Vcm for
 // the mixture formed last. 1.0 (the ideal gas) when the reduced temperature or
 // volume is not positive or the exponent gamma/Vr^2 reaches 227. When `scale`
 // is given it receives the sum of the magnitudes of the terms of Z, the size
-// that sets the rounding error of Z.
-double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
+// that sets the rounding error of Z; when `slope` is given, Vr dZ/dVr - Z
+// (as in FluidSlope, with the same exponential as Z).
+double Compressibility(int y, double TK, double Vcm, double* scale = nullptr, double* slope = nullptr) {
     if (scale) *scale = 1.0;
+    if (slope) *slope = -1.0;
     if (y != 0 && y != 1) return 1.0;
     if (!(VcMix > 0.0)) return 1.0;
     const double Tr = TK / TcMix;
@@ -105,10 +159,16 @@ double Compressibility(int y, double TK, double Vcm, double* scale = nullptr) {
     const double quot = -gamma[y] / Vr2;
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return 1.0;
 
-    const Virial k = VirialAt(y, Tr);
-    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
-    const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (Tr * Tr * Tr * Vr2);
+    const Virial& k = VirialAt(y, Tr);
+    const double e = std::exp(quot);
+    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * e;
+    const double tB = k.B / Vr, tC = k.C / Vr2, tD = k.D / (Vr2 * Vr2 * Vr), tE = E / (k.Tr3 * Vr2);
     if (scale) *scale = 1.0 + std::fabs(tB) + std::fabs(tC) + std::fabs(tD) + std::fabs(tE);
+    if (slope) {
+        const double g = gamma[y], Vr4 = Vr2 * Vr2;
+        *slope = -1.0 - 2.0 * tB - 3.0 * tC - 6.0 * tD +
+                 c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
+    }
     return 1.0 + tB + tC + tD + tE;
 }
 
@@ -126,9 +186,9 @@ double FluidSlope(int y, double TK, double Vcm) {
     const double Vr2 = Vr * Vr, Vr4 = Vr2 * Vr2;
     const double quot = -gamma[y] / Vr2;
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
-    const Virial k = VirialAt(y, Tr);
+    const Virial& k = VirialAt(y, Tr);
     const double g = gamma[y];
-    const double E = c4[y] / (Tr * Tr * Tr) * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
+    const double E = c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
                      std::exp(quot);
     const double bracket = -1.0 - 2.0 * k.B / Vr - 3.0 * k.C / Vr2 - 6.0 * k.D / (Vr4 * Vr) + E;
     return R * TK / (Vcm * Vcm) * bracket;
@@ -137,6 +197,14 @@ double FluidSlope(int y, double TK, double Vcm) {
 // Pressure (MPa) of fluid y at TK and its own volume Vcm.
 double FluidPressure(int y, double TK, double Vcm) {
     return Compressibility(y, TK, Vcm) * R * TK / Vcm;
+}
+
+// The same pressure, and its slope dP/dV (MPa per cm3/mol) in `slope`.
+double FluidPressure(int y, double TK, double Vcm, double& slope) {
+    double bracket;
+    const double P = Compressibility(y, TK, Vcm, nullptr, &bracket) * R * TK / Vcm;
+    slope = R * TK / (Vcm * Vcm) * bracket;
+    return P;
 }
 
 // The two-phase stretch of the isotherm of fluid y at TK (below the fluid's
@@ -223,17 +291,23 @@ Loop FluidLoop(int y, double TK) {
 enum class Pairing { state, loop, mixed };
 
 // The two fluids' loops at TK for the mixture formed last, kept for the last
-// pseudo-critical constants and temperature: a stable-root search tests many
-// roots at one temperature.
+// few pseudo-critical constants and temperatures: a stable-root search tests
+// many roots at one temperature, and the equilibrium engine alternates
+// between the liquid's and the vapour's composition.
 const Loop& LoopOf(int y, double TK) {
-    static double key[2][4] = {{-1.0, -1.0, -1.0, -1.0}, {-1.0, -1.0, -1.0, -1.0}};
-    static Loop kept[2];
+    constexpr int slots = 4;
+    static double key[2][slots][4];
+    static Loop kept[2][slots];
+    static int count[2] = {0, 0}, next[2] = {0, 0};
     const double now[4] = {TcMix, VcMix, ZcMix, TK};
-    if (!std::equal(now, now + 4, key[y])) {
-        kept[y] = FluidLoop(y, TK);
-        std::copy(now, now + 4, key[y]);
-    }
-    return kept[y];
+    for (int e = 0; e < count[y]; e++)
+        if (std::equal(now, now + 4, key[y][e])) return kept[y][e];
+    const int e = next[y];
+    kept[y][e] = FluidLoop(y, TK);
+    std::copy(now, now + 4, key[y][e]);
+    next[y] = (next[y] + 1) % slots;
+    if (count[y] < slots) count[y]++;
+    return kept[y][e];
 }
 
 Pairing Pair(double TK, double PMPa, double V0, double Vr) {
@@ -428,6 +502,59 @@ void StoreCoefficients(int phase, const double* ygas, double PMPa) {
     }
 }
 
+// Bounds for the pressure of a fluid along its isotherm between the volumes
+// Vmin and Vmax (PressureBound, from the fluid's BoundTerms at the
+// temperature): `slope` bounds |dP/dV| and `curvature` |d2P/dV2| there,
+// `error` the rounding error of FluidPressure (of its terms and of the
+// reduced volume, with a wide margin). In the reduced volume v = V/Q
+// (Q = Vc/Zc of the mixture) the pressure is
+//   P = (R T/Q)(1/v + B/v^2 + C/v^3 + D/v^6 + (c4/Tr^3)(beta/v^3 + gamma/v^5) exp(-gamma/v^2)),
+// and each of its derivatives a sum of powers of 1/v, each shrinking in
+// magnitude as the volume grows, some of them times the exponential, which
+// grows with it: the sum of the powers' magnitudes at Vmin, with (a bound
+// of) the exponential at Vmax, bounds the derivative over the whole stretch,
+// and the sum for dP/dV also the size of the terms that sets the rounding
+// error.
+struct Bound {
+    double slope, curvature, error;
+};
+
+// What the bounds of fluid y at TK take from the temperature and the mixture
+// formed last, formed once for a scan.
+struct BoundTerms {
+    double B, C, D;   // magnitudes of the coefficients
+    double a;         // c4/Tr^3
+    double g, bt;     // gamma and beta
+    double Q, iQ;     // Vc/Zc of the mixture and its inverse, a little above
+    double RT;
+};
+
+BoundTerms BoundTermsOf(int y, double TK) {
+    const Virial& k = VirialAt(y, TK / TcMix);
+    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), c4[y] / k.Tr3, gamma[y], beta[y],
+            VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
+}
+
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
+    const double iV = (1.0 + 1e-12) / Vmin;      // 1/V at Vmin, a little above
+    const double r = f.Q * iV * (1.0 + 1e-12);   // 1/v
+    const double q = f.Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
+    const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2, r5 = r4 * r, r6 = r4 * r2, r7 = r6 * r;
+    const double g = f.g, bt = f.bt;
+    // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
+    const double z = g * q * q;
+    const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
+    const double a = f.a * e * (1.0 + 1e-12);
+    // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
+    const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
+                         a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
+    const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
+                          a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
+                               g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
+    return {f.RT * iV * iV * first * (1.0 + 1e-10), f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10),
+            1e-12 * f.RT * iV * first};
+}
+
 }  // namespace
 
 double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
@@ -490,33 +617,130 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     else if (m > 0.0) lo = std::max(lo, (lowR - c0) / m);
     if (!(lo < hi)) return 0.0;
     auto g = [&](double V0) { return FluidPressure(1, TK, Vref(V0)) - FluidPressure(0, TK, V0); };
+    // The same with its slope g' = m P1' - P0' in `slope`.
+    auto gs = [&](double V0, double& slope) {
+        double s1, s0;
+        const double P1 = FluidPressure(1, TK, Vref(V0), s1);
+        const double P0 = FluidPressure(0, TK, V0, s0);
+        slope = m * s1 - s0;
+        return P1 - P0;
+    };
 
-    struct Root { double P; Pairing pairing; };
+    struct Root { double P, V0; Pairing pairing; };
     Root roots[16];
     int count = 0;
     const int perDecade = 1000;
     const int n = std::max(1, static_cast<int>(perDecade * std::log10(hi / lo)));
     const double ratio = std::pow(hi / lo, 1.0 / n);
-    double a = lo, ga = g(a);
+    auto at = [&](int i) { return i == n ? hi : lo * std::pow(ratio, i); };
+
+    // Bounds for g over the volumes V0 from u to w: `error` of its computed
+    // value, `curvature` of |g''|, and `slopeError` of the slope that gs
+    // computes at a point there (the rounding of each fluid's slope and of Vref).
+    struct Stretch {
+        bool valid;
+        double error, curvature, slopeError;
+    };
+    const double am = std::fabs(m);
+    const BoundTerms terms[2] = {BoundTermsOf(0, TK), BoundTermsOf(1, TK)};
+    auto stretch = [&](double u, double w) {
+        const double spread = 1e-15 * (std::fabs(c0) + am * w);   // rounding of Vref
+        const double ru = Vref(u), rw = Vref(w);
+        const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
+        if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
+        const Bound b0 = PressureBound(terms[0], u, w), b1 = PressureBound(terms[1], lowRef, highRef);
+        return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m * m * b1.curvature,
+                       1e-11 * (b0.slope + am * b1.slope) + am * b1.curvature * spread};
+    };
+
+    // The scan evaluates g only where its sign is in doubt. From a point xe of
+    // the scan (index ie) with the value ge and the slope se, g keeps the side
+    // of ge, rounding included, along the volumes where its Taylor bound
+    //   |g(xe)| + |g'(xe)| t sign - (max |g''|) t^2/2
+    // stays above its rounding error: the next scan points up to there have
+    // the sign of ge, and no root lies among them. The number of such points,
+    // over a stretch twice as long as the last one found.
+    const double lr = std::log(ratio);
+    int reach = 8;
+    auto provable = [&](int ie, double xe, double ge, double se) {
+        if (!(ge != 0.0) || !std::isfinite(ge) || ie >= n) return 0;
+        const int K = std::min(2 * reach, n - ie);
+        // Beyond scan point ie + K: exp(y) <= 1 + y + y^2 for y <= 1.
+        const double y = K * lr;
+        const double X = K == n - ie ? hi : std::min(hi, xe * (y <= 1.0 ? 1.0 + y * (1.0 + y) : std::exp(y)) * (1.0 + 1e-8));
+        const Stretch st = stretch(xe, X);
+        if (!st.valid) return 0;
+        const double sign = ge > 0.0 ? 1.0 : -1.0;
+        const double a1 = sign * se - st.slopeError;    // its rate of gain away from zero, at least
+        const double a0 = std::fabs(ge) - 2.0 * st.error;  // what g may lose before its sign is in doubt
+        if (!(a0 > 0.0) || !std::isfinite(a1)) return 0;
+        // The positive root of a0 + a1 t - curvature t^2/2.
+        double t;
+        if (st.curvature > 0.0) t = (a1 + std::sqrt(a1 * a1 + 2.0 * st.curvature * a0)) / st.curvature;
+        else t = a1 >= 0.0 ? HUGE_VAL : a0 / -a1;
+        t *= 1.0 - 1e-6;
+        if (!(t > 0.0)) return 0;
+        // Scan point ie + k lies at xe ratio^k (to a few units of the last
+        // place): within xe + t while k ln(ratio) <= ln(1 + u), u = t/xe, for
+        // which k ln(ratio) <= u/(1 + u), less a margin, suffices.
+        int k = K;
+        if (t < X - xe) {
+            const double u = t / xe;
+            k = std::min(K, static_cast<int>(u / (1.0 + u) / lr * (1.0 - 1e-9)));
+        }
+        reach = std::max(1, k);
+        return k;
+    };
+
+    // The bisection of a scan cell [a, b] to neighbouring doubles takes only
+    // the sign of g at each midpoint. Newton steps from b give a point p near
+    // the root with g(p) and g'(p); at a midpoint whose Taylor bound around p
+    // clears zero by more than the rounding error, that sign is g's, and g is
+    // evaluated only at the midpoints closer to the root.
+    auto bisect = [&](double a, double b, double ga, double gb, double sb) {
+        double x = a, y = b, gx = ga;
+        const Stretch st = stretch(a, b);
+        double p = b, gp = gb, dp = sb;
+        for (int step = 0; step < 4 && st.valid && !(std::fabs(gp) <= 2.0 * st.error); step++) {
+            const double q = p - gp / dp;
+            if (!(q > a && q < b)) break;
+            p = q;
+            gp = gs(q, dp);
+            if (!std::isfinite(gp) || !std::isfinite(dp)) break;
+        }
+        const bool anchored = st.valid && std::isfinite(gp) && std::isfinite(dp);
+        auto sideAt = [&](double v) {   // +1 or -1 where g's computed sign is certain, else 0
+            if (!anchored) return 0;
+            const double t = v - p;
+            const double centre = gp + dp * t;
+            const double doubt = 2.0 * st.error + st.slopeError * std::fabs(t) + 0.5 * st.curvature * t * t +
+                                 1e-15 * (std::fabs(gp) + std::fabs(dp * t));
+            return centre - doubt > 0.0 ? 1 : (centre + doubt < 0.0 ? -1 : 0);
+        };
+        for (int it = 0; it < 200; it++) {
+            const double mid = 0.5 * (x + y);
+            if (mid == x || mid == y) break;
+            const int side = sideAt(mid);
+            const double gm = side != 0 ? side : g(mid);
+            if (gm == 0.0) { x = y = mid; break; }
+            if ((gm < 0.0) == (gx < 0.0)) { x = mid; gx = gm; } else y = mid;
+        }
+        return x;
+    };
+
+    double sa;
+    double a = lo, ga = gs(a, sa);
+    int proven = provable(0, a, ga, sa);   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
-        const double b = i == n ? hi : lo * std::pow(ratio, i);
-        const double gb = g(b);
+        if (i <= proven) continue;
+        const double b = at(i);
+        double sb;
+        const double gb = gs(b, sb);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
-            double x = a, y = b, gx = ga;
-            if (gb != 0.0) {
-                for (int it = 0; it < 200; it++) {
-                    const double mid = 0.5 * (x + y);
-                    if (mid == x || mid == y) break;
-                    const double gm = g(mid);
-                    if (gm == 0.0) { x = y = mid; break; }
-                    if ((gm < 0.0) == (gx < 0.0)) { x = mid; gx = gm; } else y = mid;
-                }
-            } else {
-                x = b;
-            }
-            const double V0 = x;
+            if (proven == i - 1) a = at(i - 1);   // the point before was passed over
+            const double V0 = gb != 0.0 ? bisect(a, b, ga, gb, sb) : b;
             const double P = FluidPressure(0, TK, V0);
-            roots[count++] = {P, Pair(TK, P, V0, Vref(V0))};
+            roots[count++] = {P, V0, Pairing::mixed};
             if (gb == 0.0) {   // step past an exact root
                 a = b;
                 ga = g(std::nextafter(b, hi));
@@ -525,6 +749,7 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         }
         a = b;
         ga = gb;
+        proven = i + provable(i, b, gb, sb);
     }
 
     // One root: the pressure of the mixture at that volume. Several: a state
@@ -535,6 +760,8 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (count == 1) {
         chosen = 0;
     } else {
+        // What each pair of roots makes of the mixture matters only here.
+        for (int i = 0; i < count; i++) roots[i].pairing = Pair(TK, roots[i].P, roots[i].V0, Vref(roots[i].V0));
         for (Pairing kind : {Pairing::state, Pairing::loop}) {
             for (int i = 0; i < count; i++)
                 if (roots[i].pairing == kind &&

@@ -1,8 +1,9 @@
 // Timings of Didad7 on the Lee-Kesler equation: the homogenisations (bubble
 // points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
 // through the program's fugacity function, one stable-root search from each
-// side, one set of fugacity coefficients, and a pressure at a typed volume. The engine's console output goes to a discarded
-// buffer and its restart question is answered "n".
+// side, one set of fugacity coefficients, the pressure of the search's
+// stability test, and a pressure at a typed volume. The engine's console
+// output goes to a discarded buffer and its restart question is answered "n".
 #include <benchmark/benchmark.h>
 
 #include "Console/CONSOLE.h"
@@ -64,6 +65,23 @@ void BM_FugacityCallbackCO2CH4(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
+
+// The stability test of the stable-root search: the pressure 1e-5 cc/mol above
+// the volume that the search finds for CO2-CH4 0.6/0.4 at -30 C and 5 MPa,
+// searched from 5 MPa. From the liquid side (Arg 2, 55.339 cc/mol) it is
+// 4.99999 MPa; from the vapour side (Arg 1, 137.569 cc/mol) the scan finds no
+// pair of the two fluids that is a state of the mixture there, and gives 0.
+void BM_StabilityTest(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const double V = Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
+    for (auto _ : state) {
+        const double P = Pressure_Lee(5.0, co2ch4, 243.15, V + 1e-5);
+        benchmark::DoNotOptimize(P);
+        state.counters["MPa"] = P;
+    }
+}
+BENCHMARK(BM_StabilityTest)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The pressure of pure CO2 at 31 C and 94 cc/mol, next to its critical point,
 // from the Redlich-Kwong pressure as Didad7's procedure (2) starts it: 7.36992 MPa,

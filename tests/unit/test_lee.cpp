@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/REID.h"
@@ -473,6 +474,30 @@ TEST(LeeKeslerPressure, NoneWhereTheModelHasNone)
     EXPECT_EQ(Pressure_Lee(Pressure_Redlich(x.data(), T, 500.0), x.data(), T, 500.0), 0.0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 0.1);
+}
+
+// The mixture rules, the temperature coefficients and the fluids' loops are
+// kept for the compositions met last. Taken in turn, as the equilibrium
+// engine takes a liquid and a vapour, each composition of CO2-CH4 at 50 C and
+// 8 MPa gets its own volume (the independent correlation's) and the pressure
+// back at that volume, the same to the last bit forwards and backwards.
+TEST(LeeKeslerPressure, CompositionsInTurnGetTheirOwnStates)
+{
+    const double T = 323.15, P = 8.0;
+    std::vector<Composition> mixes;
+    for (double f : {0.2, 0.35, 0.5, 0.65, 0.8, 0.95}) mixes.push_back(Mix({{1, f}, {2, 1.0 - f}}));
+    std::vector<double> volumes, pressures;
+    for (Composition& x : mixes) {
+        volumes.push_back(Volume_Lee(1000.0, x.data(), T, P));
+        pressures.push_back(Pressure_Lee(P, x.data(), T, volumes.back()));
+        EXPECT_NEAR(volumes.back(), MixtureVolumeOf(x, T, P, 5, 1e5, 5, 1e5), 1e-8 * volumes.back());
+        EXPECT_NEAR(pressures.back(), P, 1e-9 * P);
+    }
+    for (size_t k = 0; k < mixes.size(); k++) {
+        const size_t i = mixes.size() - 1 - k;
+        EXPECT_EQ(Volume_Lee(1000.0, mixes[i].data(), T, P), volumes[i]);
+        EXPECT_EQ(Pressure_Lee(P, mixes[i].data(), T, volumes[i]), pressures[i]);
+    }
 }
 
 // The stable-root search of Didad7 on both sides of liquid-vapour coexistence
