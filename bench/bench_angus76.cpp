@@ -29,28 +29,23 @@ void SelectDidad17()
     Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad17), m});
 }
 
-void BM_Angus76_Pressure(benchmark::State& state)
+// One pressure of the equation, repeated.
+void Pressure_At(benchmark::State& state, double TK, double Vcm)
 {
     double P = 0.0;
     for (auto _ : state) {
-        P = Pressure_Angus76(306.0, 110.0);
+        P = Pressure_Angus76(TK, Vcm);
         benchmark::DoNotOptimize(P);
     }
     state.counters["MPa"] = P;
 }
+
+void BM_Angus76_Pressure(benchmark::State& state) { Pressure_At(state, 306.0, 110.0); }
 BENCHMARK(BM_Angus76_Pressure)->Unit(benchmark::kMicrosecond);
 
 // The liquid at 223 K, outside the linear model (every volume search of the
 // homogenisation below evaluates it hundreds of times).
-void BM_Angus76_Pressure_Liquid(benchmark::State& state)
-{
-    double P = 0.0;
-    for (auto _ : state) {
-        P = Pressure_Angus76(223.0, 38.0);
-        benchmark::DoNotOptimize(P);
-    }
-    state.counters["MPa"] = P;
-}
+void BM_Angus76_Pressure_Liquid(benchmark::State& state) { Pressure_At(state, 223.0, 38.0); }
 BENCHMARK(BM_Angus76_Pressure_Liquid)->Unit(benchmark::kMicrosecond);
 
 void BM_Angus76_Volume(benchmark::State& state)
