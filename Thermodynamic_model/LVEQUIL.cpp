@@ -1374,6 +1374,23 @@ double HighestTriplePoint(const double* bulkGas)
     return Tt;
 }
 
+// Whether the fluid is one component (one gas, no salt).
+bool OneComponent(const BubbleDewCall& c)
+{
+    int n = 0;
+    for (int i = 0; i < kGases; ++i) n += c.bulkGas[i] > 0.0;
+    for (int j = 0; j < kSalts; ++j) n += c.bulkSalt[j] > 0.0;
+    return n == 1;
+}
+
+// The gas code of a fluid's first gas, -1 where it has none.
+int SingleGas(const BubbleDewCall& c)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0) return i;
+    return -1;
+}
+
 // Relative distance of a pressure of the curve from the given one, as a
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
@@ -1426,12 +1443,26 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 // ends (a critical point, the range of the model) before it reaches PMPa.
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
-    CurvePoint a = StartPoint(c, T0);
+    // A one-component fluid has no point of its curve above its critical
+    // temperature: the searches there (hundreds of engine steps each) are skipped.
+    // The critical temperature is the one its vapour-pressure correlation stores in
+    // the gas's record (some correlations also go on above it); the margin of 1 %
+    // covers the equation of state's own critical temperature.
+    const int single = OneComponent(c) ? SingleGas(c) : -1;
+    auto startPoint = [&](double T) {
+        if (single >= 0) {
+            const double Ps = saturationCurve[single](T / 1.01);
+            const Gas& g = *gasRecord[single];
+            if ((g.Tcrit > 0.0 && T > 1.01 * g.Tcrit) || (!(Ps > 0.0) && T > 1.01 * g.Ttrip)) return CurvePoint{};
+        }
+        return StartPoint(c, T);
+    };
+    CurvePoint a = startPoint(T0);
     constexpr int kScan = 12;
     constexpr double kScanStep = 0.04;
     for (int k = 1; k <= kScan && !a.found; ++k) {
         for (double side : {-1.0, 1.0}) {
-            a = StartPoint(c, T0 * (1.0 + side * kScanStep * k));
+            a = startPoint(T0 * (1.0 + side * kScanStep * k));
             if (a.found) break;
         }
     }
@@ -1461,6 +1492,12 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         const double T = a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;
         CurvePoint p = PressureAt(c, T, &a);
+        // Near the critical point of a one-component fluid the vapour pressure falls
+        // so steeply that the pressure of the point before lies beyond the vapour's
+        // spinodal at the next temperature, and the substitution from there meets a
+        // single state. The fluid's own vapour-pressure curve then gives a start
+        // close to the point: the curve has one point at each temperature.
+        if (!p.found && OneComponent(c)) p = PressureAt(c, T, nullptr);
         if (!p.found) {
             h *= 0.25;
             if (h < 1e-6 * a.TK) return false;

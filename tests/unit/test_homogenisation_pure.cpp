@@ -495,6 +495,42 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureFromFarBelowTheTriplePoint)
     }
 }
 
+// Fugacity calls of one engine search, counted by a fugacity function that wraps
+// the frame's.
+long pureCallbacks = 0;
+double Counted_Fugacity(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    ++pureCallbacks;
+    return Pure::Volume_Fugacity(EoS, phase, xgas, xsalt, TK, PMPa);
+}
+
+// With the pressure given from a first temperature above the critical point (a
+// fifth above it) the engine walks down the vapour-pressure curve to the model's
+// point. It once first asked for curve points at every supercritical temperature
+// of its start scan (hundreds of steps each) and then crept down from just below
+// the critical point, where each substitution from the point before met a single
+// state: some 8,200 fugacity calls for the dew point of water or ethane from
+// there (now about 1,450), some 10,500 for water at 0.1 MPa from 400 C.
+TEST_P(PureGrid, TemperatureAtAGivenPressureFromAboveTheCriticalPoint)
+{
+    const PureProgram& p = GetParam();
+    const double T = GridTemperatures(p)[2];
+    const Saturation& s = MaxwellAt(p, T);
+    ASSERT_GT(s.PMPa, 0.0);
+    const double first = 1.2 * p.Tc;
+    for (int mode : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T << " K) from "
+                                        << first << " K, mode " << mode);
+        Dialogue quiet("");
+        pureCallbacks = 0;
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Counted_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode);
+        EXPECT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.TK, T, kTolerance * T);
+        EXPECT_LT(pureCallbacks, 3000) << "fugacity calls";
+    }
+}
+
 // At the triple point as printed the homogenisation pressure is the saturation
 // pressure there, with no warning; 5 K below it the result is followed by the
 // warning that the solid is stable there.
