@@ -11,6 +11,7 @@
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "bench/geofluid_search.h"
 #include "tests/support/console_capture.h"
 
 namespace {
@@ -34,12 +35,7 @@ BENCHMARK(BM_Didad10_HomogenisationAtTemperature)->Unit(benchmark::kMillisecond)
 
 void BM_Didad10_StableRootSearch(benchmark::State& state)
 {
-    const int side = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        double V = Didad10::Volume_Search(side, water95, TK, 10.0);
-        benchmark::DoNotOptimize(V);
-        state.counters["cc/mol"] = V;
-    }
+    Time_Volume_Search(state, Didad10::Volume_Search, static_cast<int>(state.range(0)), water95, TK, 10.0);
 }
 BENCHMARK(BM_Didad10_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -50,11 +46,7 @@ BENCHMARK(BM_Didad10_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrose
 // isotherm then gives.
 void BM_Didad10_LiquidSideWithoutStartRoot(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double V = Didad10::Volume_Search(2, ninety, 460.372, 325.0);
-        benchmark::DoNotOptimize(V);
-        state.counters["cc/mol"] = V;
-    }
+    Time_Volume_Search(state, Didad10::Volume_Search, 2, ninety, 460.372, 325.0);
 }
 BENCHMARK(BM_Didad10_LiquidSideWithoutStartRoot)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad6/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "bench/geofluid_search.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ BENCHMARK(BM_Didad6_SplitFrom300MPa)->Unit(benchmark::kMillisecond);
 
 void BM_Didad6_VapourSideWithoutVapour(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double V = Didad6::Volume_Search(1, water, 373.15, 300.0);
-        benchmark::DoNotOptimize(V);
-    }
+    Time_Volume_Search(state, Didad6::Volume_Search, 1, water, 373.15, 300.0);
 }
 BENCHMARK(BM_Didad6_VapourSideWithoutVapour)->Unit(benchmark::kMillisecond);
 

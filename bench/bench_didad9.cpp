@@ -11,6 +11,7 @@
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad9/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
+#include "bench/geofluid_search.h"
 #include "tests/support/console_capture.h"
 
 namespace {
@@ -50,12 +51,7 @@ BENCHMARK(BM_LiquidVapourSplit)->Unit(benchmark::kMillisecond);
 
 void BM_StableRootSearch(benchmark::State& state)
 {
-    const int side = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        double V = Didad9::Volume_Search(side, fluid, TK, 10.0);
-        benchmark::DoNotOptimize(V);
-        state.counters["cc/mol"] = V;
-    }
+    Time_Volume_Search(state, Didad9::Volume_Search, static_cast<int>(state.range(0)), fluid, TK, 10.0);
 }
 BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -66,11 +62,7 @@ double aqueous[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
 void BM_StableRootSearchWithoutVapourRoot(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double V = Didad9::Volume_Search(1, aqueous, 273.15, 22.2147);
-        benchmark::DoNotOptimize(V);
-        state.counters["cc/mol"] = V;
-    }
+    Time_Volume_Search(state, Didad9::Volume_Search, 1, aqueous, 273.15, 22.2147);
 }
 BENCHMARK(BM_StableRootSearchWithoutVapourRoot)->Unit(benchmark::kMillisecond);
 
