@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace Angus {
@@ -101,27 +102,23 @@ namespace {
 // thread keeps the factors of the last fluid and tau, formed by the same
 // operations as the series would form them.
 struct TauFactors {
-    const double* N = nullptr;   // the coefficients of the fluid they belong to
-    double tau = 0.0;
-    double tm[33] = {};
+    double tm[33];
 };
 
 const TauFactors& FactorsAt(const Fluid& f, double tau)
 {
-    thread_local TauFactors t;
-    if (t.N == f.N && t.tau == tau && t.N != nullptr)
-        return t;
-    t.N = nullptr;
-    double tauPowers[6];
-    tauPowers[0] = 1.0;
-    for (int i = 1; i <= 5; ++i)
-        tauPowers[i] = tauPowers[i - 1] * tau;
-    const double tauRoot = std::sqrt(tau);
-    for (int j = 1; j <= 32; ++j)
-        t.tm[j] = TauPower(tauPowers, tauRoot, kTerm[j].m);
-    t.N = f.N;
-    t.tau = tau;
-    return t;
+    // The fluid is told by its critical temperature.
+    thread_local Kept<TauFactors, 2, 1> kept;
+    const double key[2] = {tau, f.Tc};
+    return kept.Get(key, [&](TauFactors& t) {
+        double tauPowers[6];
+        tauPowers[0] = 1.0;
+        for (int i = 1; i <= 5; ++i)
+            tauPowers[i] = tauPowers[i - 1] * tau;
+        const double tauRoot = std::sqrt(tau);
+        for (int j = 1; j <= 32; ++j)
+            t.tm[j] = TauPower(tauPowers, tauRoot, kTerm[j].m);
+    });
 }
 
 // The series; with kAll false only Z (s[1]), the pressure's sum, which a volume

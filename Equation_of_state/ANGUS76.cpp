@@ -9,6 +9,7 @@
 
 #include "Equation_of_state/ANGUS.h"
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -92,26 +93,23 @@ struct Series {
 // one isotherm; each thread keeps the factors of the last tau, formed by the
 // same operations as the sum would form them.
 struct TauFactors {
-    double tau = 0.0;   // 0: none formed yet
-    double dtPow[7] = {};
-    double v[10][7] = {};
+    double dtPow[7];
+    double v[10][7];
 };
 
 const TauFactors& FactorsAt(double tau)
 {
-    thread_local TauFactors f;
-    if (f.tau == tau && tau != 0.0)
-        return f;
-    f.tau = 0.0;
-    const double dt = tau - 1.0;
-    f.dtPow[0] = 1.0;
-    for (int j = 1; j <= 6; ++j)
-        f.dtPow[j] = f.dtPow[j - 1] * dt;
-    for (int i = 0; i <= 9; ++i)
-        for (int j = 0; j <= 6; ++j)
-            f.v[i][j] = b[i][j] * f.dtPow[j];
-    f.tau = tau;
-    return f;
+    thread_local Kept<TauFactors, 1, 1> kept;
+    const double key[1] = {tau};
+    return kept.Get(key, [&](TauFactors& f) {
+        const double dt = tau - 1.0;
+        f.dtPow[0] = 1.0;
+        for (int j = 1; j <= 6; ++j)
+            f.dtPow[j] = f.dtPow[j - 1] * dt;
+        for (int i = 0; i <= 9; ++i)
+            for (int j = 0; j <= 6; ++j)
+                f.v[i][j] = b[i][j] * f.dtPow[j];
+    });
 }
 
 // With kAll false only Z, the pressure's sum, which a volume search evaluates a
@@ -317,18 +315,13 @@ Radius SolveRadius(double TK, double Vcm)
 // A function of the temperature alone, kept for the last temperature asked.
 bool OutsideLinearModel(double TK)
 {
-    struct Last {
-        double TK = 0.0;
-        bool outside = false;
-    };
-    thread_local Last last;
-    const double t = ReducedT(TK);
-    if (last.TK == TK && TK != 0.0)
-        return last.outside;
-    const LinearModel& m = Linear();
-    const bool outside = t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
-    last = {TK, outside};
-    return outside;
+    thread_local Kept<bool, 1, 1> kept;
+    const double key[1] = {TK};
+    return kept.Get(key, [&](bool& outside) {
+        const double t = ReducedT(TK);
+        const LinearModel& m = Linear();
+        outside = t < 0.0 && m.k * std::pow(-t / (m.b2 - 1.0), beta) >= 1.0;
+    });
 }
 
 // Inside its coexistence curve (|theta| > 1, below Tc) the linear model

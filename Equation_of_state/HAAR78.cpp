@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -63,23 +64,20 @@ struct Ideal {
 };
 Ideal IdealPart(double T)
 {
-    struct Last {
-        double T = 0.0;
-        Ideal id{};
-    };
-    thread_local Last last;
-    if (last.T == T && T != 0.0) return last.id;
-    double sum = a0[1] * std::log(T);
-    double sum1 = a0[1] * (std::log(T) + 1.0);
-    double sum2 = a0[1] / T;
-    for (int i = 2; i <= 11; ++i) {
-        sum += a0[i] * std::pow(T, i - 3);
-        if (i >= 3) sum1 += (i - 2) * a0[i] * std::pow(T, i - 3);
-        if (i >= 4) sum2 += (i - 3) * (i - 2) * a0[i] * std::pow(T, i - 4);
-    }
-    const double lnT = std::log(kIdealLog * T);
-    last = {T, {R * T * sum - R * T * (1.0 - lnT), R * sum1 + R * lnT, R * sum2 + R / T}};
-    return last.id;
+    thread_local Kept<Ideal, 1, 1> kept;
+    const double key[1] = {T};
+    return kept.Get(key, [&](Ideal& id) {
+        double sum = a0[1] * std::log(T);
+        double sum1 = a0[1] * (std::log(T) + 1.0);
+        double sum2 = a0[1] / T;
+        for (int i = 2; i <= 11; ++i) {
+            sum += a0[i] * std::pow(T, i - 3);
+            if (i >= 3) sum1 += (i - 2) * a0[i] * std::pow(T, i - 3);
+            if (i >= 4) sum2 += (i - 3) * (i - 2) * a0[i] * std::pow(T, i - 4);
+        }
+        const double lnT = std::log(kIdealLog * T);
+        id = {R * T * sum - R * T * (1.0 - lnT), R * sum1 + R * lnT, R * sum2 + R / T};
+    });
 }
 
 // Q and its derivatives by tau and rho.
@@ -92,33 +90,31 @@ struct Series {
 // tauC. A volume search evaluates the pressure thousands of times on one
 // isotherm; each thread keeps the factors of the last tau.
 struct TauFactors {
-    double tau = 0.0;   // 0: none formed yet
-    double dp[6] = {};  // d^n, as IntPow forms them
-    double Q[9][6] = {}, Qr[9][6] = {}, Qrr[9][6] = {}, Qt[9][6] = {}, Qtt[9][6] = {}, Qtr[9][6] = {};
+    double dp[6];  // d^n, as IntPow forms them
+    double Q[9][6], Qr[9][6], Qrr[9][6], Qt[9][6], Qtt[9][6], Qtr[9][6];   // 0 where a term has none
 };
 
 const TauFactors& FactorsAt(double tau)
 {
-    thread_local TauFactors f;
-    if (f.tau == tau && tau != 0.0) return f;
-    f.tau = 0.0;
-    const double d = tau - tauC;
-    for (int n = 0; n < 6; ++n) f.dp[n] = IntPow(d, n);
-    const double* dp = f.dp;
-    for (int i = 1; i <= 9; ++i) {
-        for (int j = 1; j <= 6; ++j) {
-            const double c = a[i - 1][j - 1];
-            const double dj1 = dp[j - 1];
-            f.Q[i - 1][j - 1] = c * dj1;
-            if (i >= 2) f.Qr[i - 1][j - 1] = (i - 1) * c * dj1;
-            if (i >= 3) f.Qrr[i - 1][j - 1] = (i - 1) * (i - 2) * c * dj1;
-            if (j >= 2) f.Qt[i - 1][j - 1] = (j - 1) * c * dp[j - 2];
-            if (j >= 3) f.Qtt[i - 1][j - 1] = (j - 1) * (j - 2) * c * dp[j - 3];
-            if (i >= 2 && j >= 2) f.Qtr[i - 1][j - 1] = (i - 1) * (j - 1) * c * dp[j - 2];
+    thread_local Kept<TauFactors, 1, 1> kept;
+    const double key[1] = {tau};
+    return kept.Get(key, [&](TauFactors& f) {
+        const double d = tau - tauC;
+        for (int n = 0; n < 6; ++n) f.dp[n] = IntPow(d, n);
+        const double* dp = f.dp;
+        for (int i = 1; i <= 9; ++i) {
+            for (int j = 1; j <= 6; ++j) {
+                const double c = a[i - 1][j - 1];
+                const double dj1 = dp[j - 1];
+                f.Q[i - 1][j - 1] = c * dj1;
+                if (i >= 2) f.Qr[i - 1][j - 1] = (i - 1) * c * dj1;
+                if (i >= 3) f.Qrr[i - 1][j - 1] = (i - 1) * (i - 2) * c * dj1;
+                if (j >= 2) f.Qt[i - 1][j - 1] = (j - 1) * c * dp[j - 2];
+                if (j >= 3) f.Qtt[i - 1][j - 1] = (j - 1) * (j - 2) * c * dp[j - 3];
+                if (i >= 2 && j >= 2) f.Qtr[i - 1][j - 1] = (i - 1) * (j - 1) * c * dp[j - 2];
+            }
         }
-    }
-    f.tau = tau;
-    return f;
+    });
 }
 
 // Only Q and Qr where pressureOnly: the pressure needs no more, and the volume

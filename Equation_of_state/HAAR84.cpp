@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -184,33 +185,31 @@ double ExpOrZero(double x) { return x < kExpUnderflow ? 0.0 : std::exp(x); }
 // temperature. They are formed by the same operations as the terms would form
 // them, so every value is the same to the last bit.
 struct TemperatureFactors {
-    double TK = 0.0;   // 0: none formed yet
     BaseCoefficients base;
-    double c[36] = {};        // (g / k) (T0 / T)^l
-    double ck[36] = {};       // c k
-    double tau[4] = {};       // (T - Ti) / Ti
-    double betaTau2[4] = {};  // beta tau^2
+    double c[36];        // (g / k) (T0 / T)^l
+    double ck[36];       // c k
+    double tau[4];       // (T - Ti) / Ti
+    double betaTau2[4];  // beta tau^2
 };
 
 const TemperatureFactors& FactorsAt(double TK)
 {
-    thread_local TemperatureFactors f;
-    if (f.TK == TK && TK != 0.0) return f;
-    f.TK = 0.0;
-    f.base = BaseAt(TK);
-    const double Tri = T0 / TK;
-    for (int i = 0; i < 36; ++i) {
-        const RegularTerm& t = regular[i];
-        f.c[i] = t.g / t.k * IntPow(Tri, t.l);
-        f.ck[i] = f.c[i] * t.k;
-    }
-    for (int i = 0; i < 4; ++i) {
-        const CriticalTerm& t = critical[i];
-        f.tau[i] = (TK - t.Ti) / t.Ti;
-        f.betaTau2[i] = t.beta * f.tau[i] * f.tau[i];
-    }
-    f.TK = TK;
-    return f;
+    thread_local Kept<TemperatureFactors, 1, 1> kept;
+    const double key[1] = {TK};
+    return kept.Get(key, [&](TemperatureFactors& f) {
+        f.base = BaseAt(TK);
+        const double Tri = T0 / TK;
+        for (int i = 0; i < 36; ++i) {
+            const RegularTerm& t = regular[i];
+            f.c[i] = t.g / t.k * IntPow(Tri, t.l);
+            f.ck[i] = f.c[i] * t.k;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const CriticalTerm& t = critical[i];
+            f.tau[i] = (TK - t.Ti) / t.Ti;
+            f.betaTau2[i] = t.beta * f.tau[i] * f.tau[i];
+        }
+    });
 }
 
 // The packing-fraction function of the base part, f(y) with x = 1 - y:
@@ -420,10 +419,11 @@ double AIdeal(int what, double TK)
     // for the last temperature asked (the heat capacity of every trial state of
     // an isotherm needs them).
     struct Psi {
-        double TK = 0.0, psi = 0.0, psi1 = 0.0, psi2 = 0.0;
+        double psi, psi1, psi2;
     };
-    thread_local Psi last;
-    if (last.TK != TK) {
+    thread_local Kept<Psi, 1, 1> kept;
+    const double key[1] = {TK};
+    const Psi& last = kept.Get(key, [&](Psi& p) {
         const double lnTr = std::log(Tr);
         double psi = 1.0 + (C[0] / Tr + C[1]) * lnTr;
         double psi1 = -C[0] * lnTr / (Tr * Tr) + (C[0] / Tr + C[1]) / Tr;             // d psi / d Tr
@@ -437,8 +437,8 @@ double AIdeal(int what, double TK)
         }
         psi1 *= 0.01;     // per K
         psi2 *= 0.0001;
-        last = {TK, psi, psi1, psi2};
-    }
+        p = {psi, psi1, psi2};
+    });
     const double psi = last.psi, psi1 = last.psi1, psi2 = last.psi2;
     const double A = -R * TK * psi;
     const double AT = -R * psi - R * TK * psi1;
