@@ -12,25 +12,27 @@
 
 namespace {
 
+// One search, repeated; its result shown as a counter named by its unit.
+template <class Search>
+void Time_Search(benchmark::State& state, const char* unit, Search search)
+{
+    double x = 0.0;
+    for (auto _ : state) {
+        x = search();
+        benchmark::DoNotOptimize(x);
+    }
+    state.counters[unit] = x;
+}
+
 void BM_Haar84TemperatureWithoutRoot(benchmark::State& state)
 {
-    double T = 0.0;
-    for (auto _ : state) {
-        T = Temperature_Haar84(300.0, 500.0, 200.0);
-        benchmark::DoNotOptimize(T);
-    }
-    state.counters["K"] = T;
+    Time_Search(state, "K", [] { return Temperature_Haar84(300.0, 500.0, 200.0); });
 }
 BENCHMARK(BM_Haar84TemperatureWithoutRoot)->Unit(benchmark::kMillisecond);
 
 void BM_JacobsenVolumeWandering(benchmark::State& state)
 {
-    double V = 0.0;
-    for (auto _ : state) {
-        V = Volume_Jacobsen(883.0, 78.0, 0.88);
-        benchmark::DoNotOptimize(V);
-    }
-    state.counters["cm3/mol"] = V;
+    Time_Search(state, "cm3/mol", [] { return Volume_Jacobsen(883.0, 78.0, 0.88); });
 }
 BENCHMARK(BM_JacobsenVolumeWandering)->Unit(benchmark::kMillisecond);
 
