@@ -1375,13 +1375,7 @@ double HighestTriplePoint(const double* bulkGas)
 }
 
 // Whether the fluid is one component (one gas, no salt).
-bool OneComponent(const BubbleDewCall& c)
-{
-    int n = 0;
-    for (int i = 0; i < kGases; ++i) n += c.bulkGas[i] > 0.0;
-    for (int j = 0; j < kSalts; ++j) n += c.bulkSalt[j] > 0.0;
-    return n == 1;
-}
+bool OneComponent(const BubbleDewCall& c) { return ComponentCount(c.bulkGas, c.bulkSalt) == 1; }
 
 // The gas code of a fluid's first gas, -1 where it has none.
 int SingleGas(const BubbleDewCall& c)
