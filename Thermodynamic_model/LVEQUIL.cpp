@@ -1385,6 +1385,18 @@ int SingleGas(const BubbleDewCall& c)
     return -1;
 }
 
+// The curve's point at TK by substitution from a nearby point of the curve. Near
+// the critical point of a one-component fluid the vapour pressure changes so
+// steeply that the pressure of the nearby point lies beyond the vapour's spinodal
+// at TK, and the substitution from there meets a single state; the fluid's own
+// vapour-pressure curve then gives a start close to the point (the curve has one
+// point at each temperature).
+CurvePoint PressureFrom(const BubbleDewCall& c, double TK, const CurvePoint& from)
+{
+    const CurvePoint p = PressureAt(c, TK, &from);
+    return p.found || !OneComponent(c) ? p : PressureAt(c, TK, nullptr);
+}
+
 // Relative distance of a pressure of the curve from the given one, as a
 // logarithm: negative below it, positive above.
 double Misfit(const CurvePoint& p, double PMPa) { return std::log(p.PMPa / PMPa); }
@@ -1468,6 +1480,14 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         if (T0 * (1.0 + kScanStep * kScan) < Tt)
             for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
+    // A one-component fluid from a first temperature so far above its critical
+    // point that the scan stays above it (twice the critical temperature): the
+    // curve is taken down from the critical point.
+    if (!a.found && single >= 0) {
+        const double Tc = gasRecord[single]->Tcrit;
+        if (Tc > 0.0 && T0 * (1.0 - kScanStep * kScan) > Tc)
+            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
+    }
     if (!a.found) return false;
     double ga = Misfit(a, PMPa);
     if (ga == 0.0) {
@@ -1485,13 +1505,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     for (int n = 0; n < 100 && !bracketed; ++n) {
         const double T = a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;
-        CurvePoint p = PressureAt(c, T, &a);
-        // Near the critical point of a one-component fluid the vapour pressure falls
-        // so steeply that the pressure of the point before lies beyond the vapour's
-        // spinodal at the next temperature, and the substitution from there meets a
-        // single state. The fluid's own vapour-pressure curve then gives a start
-        // close to the point: the curve has one point at each temperature.
-        if (!p.found && OneComponent(c)) p = PressureAt(c, T, nullptr);
+        const CurvePoint p = PressureFrom(c, T, a);
         if (!p.found) {
             h *= 0.25;
             if (h < 1e-6 * a.TK) return false;
@@ -1541,11 +1555,11 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         const CurvePoint& far = nearA ? b : a;
         // Near a critical point the substitution from one end of the bracket may
         // fall onto the trivial split where it converges from the other.
-        CurvePoint m = PressureAt(c, T, &near);
+        CurvePoint m = PressureFrom(c, T, near);
         if (!m.found) m = PressureAt(c, T, &far);
         if (!m.found) {
             T = 0.5 * (a.TK + b.TK);
-            m = PressureAt(c, T, &near);
+            m = PressureFrom(c, T, near);
             if (!m.found) m = PressureAt(c, T, &far);
             if (!m.found) return false;
         }

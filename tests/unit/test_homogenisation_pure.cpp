@@ -505,8 +505,9 @@ double Counted_Fugacity(int EoS, int phase, double* xgas, double* xsalt, double 
 }
 
 // With the pressure given from a first temperature above the critical point (a
-// fifth above it) the engine walks down the vapour-pressure curve to the model's
-// point. It once first asked for curve points at every supercritical temperature
+// fifth above it, and twice it, where the engine's scan for a start stays above
+// the critical point) the engine walks down the vapour-pressure curve to the
+// model's point. It once first asked for curve points at every supercritical temperature
 // of its start scan (hundreds of steps each) and then crept down from just below
 // the critical point, where each substitution from the point before met a single
 // state: some 8,200 fugacity calls for the dew point of water or ethane from
@@ -517,17 +518,18 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureFromAboveTheCriticalPoint)
     const double T = GridTemperatures(p)[2];
     const Saturation& s = MaxwellAt(p, T);
     ASSERT_GT(s.PMPa, 0.0);
-    const double first = 1.2 * p.Tc;
-    for (int mode : {2, 1}) {
-        SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T << " K) from "
-                                        << first << " K, mode " << mode);
-        Dialogue quiet("");
-        pureCallbacks = 0;
-        const Lvequil::Result r =
-            Lvequil::Solve_BubbleDew(Counted_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode);
-        EXPECT_EQ(r.status, Lvequil::Status::Solved);
-        EXPECT_NEAR(r.TK, T, kTolerance * T);
-        EXPECT_LT(pureCallbacks, 3000) << "fugacity calls";
+    for (double first : {1.2 * p.Tc, 2.0 * p.Tc}) {
+        for (int mode : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T << " K) from "
+                                            << first << " K, mode " << mode);
+            Dialogue quiet("");
+            pureCallbacks = 0;
+            const Lvequil::Result r =
+                Lvequil::Solve_BubbleDew(Counted_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode);
+            EXPECT_EQ(r.status, Lvequil::Status::Solved);
+            EXPECT_NEAR(r.TK, T, kTolerance * T);
+            EXPECT_LT(pureCallbacks, 3000) << "fugacity calls";
+        }
     }
 }
 
