@@ -310,6 +310,7 @@ public:
         for (int j = 1; j <= maxit; ++j) {
             ++amount_;
             const Next step = next_;
+            const double from = result;
             switch (step) {
             case Next::AtStart: SetIterate(); break;
             case Next::Retreat: Retreat(); break;
@@ -326,6 +327,7 @@ public:
                 stopped_ = true;
                 return true;
             }
+            if (giveUpJumping && Jumping(from)) return false;
             Evaluate();
             if (kind_ == Kind::FixedVolume)
                 Split(VolumeBalance(), true);
@@ -404,6 +406,9 @@ public:
     // A search that other searches back up ends, like a spent budget, once it
     // creeps (see Creeping).
     bool giveUpCreeping = false;
+    // A search that checks a point for other searches ends, like a spent budget,
+    // once its iterate jumps (see Jumping).
+    bool giveUpJumping = false;
     // Steps after which a search that other searches back up ends like a spent
     // budget; 0 for none.
     int stepLimit = 0;
@@ -584,6 +589,20 @@ private:
         if (creepRun_ < kCreepWindow) return false;
         creepRun_ = 0;
         return amount_ - firstCount_ >= kCreepAfter && std::fabs(result - creepFrom_) < 1e-3 * std::fabs(result);
+    }
+
+    // Whether the iterate jumps about instead of closing in on a root: a search
+    // that converges to a point of the curve moves its iterate by more than a
+    // factor of 2 in at most a couple of its first steps, away from the start
+    // estimate; a zero function that has no root near the start (its smallest
+    // value far from 0, as for H2O-CO2 0.9/0.1 on Duan 1996 at 270 C and 70 to
+    // 9,900 MPa) throws the secant back and forth over decades of pressure for
+    // hundreds of steps. After kMaxJumps such steps the search is taken to have
+    // no point.
+    bool Jumping(double from)
+    {
+        if (from > 0.0 && result > 0.0 && std::fabs(std::log(result / from)) > kJumpFactorLog) ++jumps_;
+        return jumps_ >= kMaxJumps;
     }
 
     // Halfway back towards the previous iterate, which stays the secant's older
@@ -984,6 +1003,9 @@ private:
     int firstCount_ = 0;              // steps counted before this search began
     int creepRun_ = 0;                // secant steps in a row between two-phase points
     double creepFrom_ = 0.0;          // the iterate before the first of them
+    int jumps_ = 0;                   // steps that moved the iterate by more than a factor of 2
+    static constexpr int kMaxJumps = 8;
+    static constexpr double kJumpFactorLog = 0.69314718055994531;  // ln 2
     static constexpr int kCreepAfter = 150;
     static constexpr int kCreepWindow = 50;
     static constexpr double kCreepVolumes = 0.05;
@@ -1104,6 +1126,9 @@ struct CurvePoint {
 // cricondentherm the substitution contracts so slowly that it needs some
 // hundreds to thousands (CO2-CH4 0.9/0.1 at 7.8 MPa on Peng-Robinson).
 constexpr int kCurveBudget = 3000;
+// Factor by which one substitution step after the first may move the pressure
+// (see PressureAt): ln 1000.
+constexpr double kCollapseLog = 6.9077552789821371;
 // Halvings of the step along the curve towards a fixed temperature after which
 // the curve is taken not to reach it.
 constexpr int kFollowMisses = 8;
@@ -1229,6 +1254,13 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         S = incipient();
         const double Pnew = dew ? P / S : P * S;
         if (!(Pnew > 0.0) || !std::isfinite(Pnew)) return p;
+        // From its second step on, a substitution that converges moves the
+        // pressure by less than a factor of 2 per step (its first step, from
+        // Raoult's or Wilson's K-factors, by up to some hundredfold). A step by
+        // more than a factor of 1000 has left the curve: the K-factors of
+        // a phase evaluated far from any equilibrium (a vapour at 1e-29 MPa)
+        // send the pressure on over dozens of decades.
+        if (it > 0 && std::fabs(std::log(Pnew / P)) > kCollapseLog) return p;
         double change = std::fabs(S - 1.0);
         for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
         const bool oneVolume = std::fabs(VX - VY) <= (components > 1 ? 0.01 : 1e-6) * std::fmax(VX, VY);
@@ -1285,6 +1317,7 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
     // Its steps count against the bound of the search under way.
     if (curveStepsLeft == 0) return p;
     std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
+    e->giveUpJumping = true;
     e->maxit = curveStepsLeft > 0 && curveStepsLeft < kEngineCheckBudget ? curveStepsLeft : kEngineCheckBudget;
     e->Run();
     if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
