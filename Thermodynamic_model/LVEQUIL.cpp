@@ -327,7 +327,7 @@ public:
                 stopped_ = true;
                 return true;
             }
-            if (giveUpJumping && Jumping(from)) return false;
+            if (checking && Hopeless(from)) return false;
             Evaluate();
             if (kind_ == Kind::FixedVolume)
                 Split(VolumeBalance(), true);
@@ -407,8 +407,8 @@ public:
     // creeps (see Creeping).
     bool giveUpCreeping = false;
     // A search that checks a point for other searches ends, like a spent budget,
-    // once its iterate jumps (see Jumping).
-    bool giveUpJumping = false;
+    // once it has no hope of a point (see Hopeless).
+    bool checking = false;
     // Steps after which a search that other searches back up ends like a spent
     // budget; 0 for none.
     int stepLimit = 0;
@@ -591,17 +591,20 @@ private:
         return amount_ - firstCount_ >= kCreepAfter && std::fabs(result - creepFrom_) < 1e-3 * std::fabs(result);
     }
 
-    // Whether the iterate jumps about instead of closing in on a root: a search
-    // that converges to a point of the curve moves its iterate by more than a
-    // factor of 2 in at most a couple of its first steps, away from the start
-    // estimate; a zero function that has no root near the start (its smallest
-    // value far from 0, as for H2O-CO2 0.9/0.1 on Duan 1996 at 270 C and 70 to
-    // 9,900 MPa) throws the secant back and forth over decades of pressure for
-    // hundreds of steps. After kMaxJumps such steps the search is taken to have
-    // no point.
-    bool Jumping(double from)
+    // Whether a search about to evaluate its next iterate has no hope of a
+    // point. An iterate of 0 (where no gas of the fluid has a vapour pressure,
+    // the start estimate is 0) has no phases, and the probes around a start of 0
+    // all evaluate that same state again. An iterate that jumps about does not
+    // close in on a root: a search that converges to a point of the curve moves
+    // its iterate by more than a factor of 2 in at most a couple of its steps; a
+    // zero function that has no root near the start (its smallest value far from
+    // 0, as for H2O-CO2 0.9/0.1 on Duan 1996 at 270 C and 70 to 9,900 MPa) throws
+    // the secant back and forth over decades of pressure for hundreds of steps.
+    // After kMaxJumps such steps the search is taken to have no point.
+    bool Hopeless(double from)
     {
-        if (from > 0.0 && result > 0.0 && std::fabs(std::log(result / from)) > kJumpFactorLog) ++jumps_;
+        if (!(result > 0.0)) return true;
+        if (from > 0.0 && std::fabs(std::log(result / from)) > kJumpFactorLog) ++jumps_;
         return jumps_ >= kMaxJumps;
     }
 
@@ -1317,7 +1320,7 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
     // Its steps count against the bound of the search under way.
     if (curveStepsLeft == 0) return p;
     std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
-    e->giveUpJumping = true;
+    e->checking = true;
     e->maxit = curveStepsLeft > 0 && curveStepsLeft < kEngineCheckBudget ? curveStepsLeft : kEngineCheckBudget;
     e->Run();
     if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
