@@ -330,9 +330,13 @@ TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
 // the model's.
 Fugacity_Function countedModel = nullptr;
 long countedPairs = 0;
+long countedAbove = 0;   // pairs above 1 GPa
+long countedBelow = 0;   // pairs below 1e-30 MPa
 double Counted(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
 {
     if (phase == kLiquid) ++countedPairs;
+    if (phase == kLiquid && PMPa > 1000.0) ++countedAbove;
+    if (phase == kLiquid && PMPa < 1e-30) ++countedBelow;
     return countedModel(EoS, phase, xgas, xsalt, TK, PMPa);
 }
 
@@ -367,6 +371,83 @@ TEST(LvequilSweepGeofluid, NoBubblePointBeforeTheCriticalEndIsSaidCheaply)
         EXPECT_LE(CurveTemperature(*c.model, z, false, 5.0, c.Tref), 0.0);
 #endif
     }
+}
+
+// Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 10 MPa from 350 C: the search
+// along the curve starts from the engine's own temperature-given search at 350 C,
+// which converges slowly (some 350 steps) to the dew point near the critical end
+// of the curve at 299.657 MPa, and follows the curve down to 10 MPa. The stops
+// that end searches without a point (an iterate that jumps over decades, a
+// pressure of 0) leave such a slow point alone: the engine ends where the
+// substitution walking the curve crosses 10 MPa, and that temperature maps back.
+TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCurve)
+{
+    const Composition z = WaterCO2(0.3);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kKerrick.func, 0, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 10.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    const double expected = CurveTemperature(kKerrick, z, true, 10.0, 573.15);
+    EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(kKerrick.func, 1, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(back.PMPa, 10.0, 1e-5);
+}
+
+// Duan, Moller and Weare (1996), H2O-CO2 0.9/0.1, bubble point at 50 MPa from
+// 250 C: the model has none. The search along the curve checks a dozen
+// temperatures from 377 to 691 K with the engine's temperature-given search,
+// whose zero function has no root there: its pressure jumps between 5 and 9,900
+// MPa, each liquid evaluation at those pressures a volume search of its own.
+// These checks took 35 to 3,300 steps each (two seconds in all); a check whose
+// pressure has jumped by more than a factor of 2 eight times now ends at once.
+TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
+{
+    const Composition z = WaterCO2(0.1);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    countedModel = kDuan96.func;
+    countedPairs = 0;
+    countedAbove = 0;
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(Counted, 0, kDuan96.EoS, kLiquid, kVapour, bulk, kNoSalt, 523.15, 50.0, 2);
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_FALSE(Lvequil::Solution_Found());
+    // Some 3,900 pairs, 160 of them above 1 GPa (6,400 and 590 with checks that jump on).
+    EXPECT_LT(countedPairs, 6000);
+    EXPECT_LT(countedAbove, 300);
+    // Nor does the successive substitution find a bubble point of the fluid, from
+    // Wilson's K-factors at 50 and 200 MPa, anywhere from 100 to 350 C.
+    for (double T : {373.15, 473.15, 523.15, 573.15, 623.15})
+        for (double P0 : {50.0, 200.0}) {
+            double K[10];
+            Wilson(T, P0, K);
+            EXPECT_FALSE(Substitute(kDuan96, z, false, T, P0, K).found) << T << " K from " << P0 << " MPa";
+        }
+}
+
+// The same fluid from 300 C: the scan for a start meets, at 367 K, a curve
+// "point" at 1e-29 MPa (a vapour of some 1e33 cc/mol beside the liquid), and
+// the steps along the curve from there take substitutions whose K-factors send
+// the pressure down by dozens of decades a step, to 1e-300 MPa, each evaluation
+// there some milliseconds. A substitution whose pressure moves by more than a
+// factor of 1000 in a step after its first ends at once (some 12 evaluations
+// below 1e-30 MPa in all, where it went on for 194).
+TEST(LvequilSweepGeofluid, SubstitutionsWhosePressureCollapsesEndAtOnce)
+{
+    const Composition z = WaterCO2(0.1);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    countedModel = kDuan96.func;
+    countedPairs = 0;
+    countedBelow = 0;
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(Counted, 0, kDuan96.EoS, kLiquid, kVapour, bulk, kNoSalt, 573.15, 50.0, 2);
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_LT(countedBelow, 50);
 }
 
 }  // namespace
