@@ -15,6 +15,7 @@
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/PENG.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
@@ -144,5 +145,22 @@ void BM_BubbleTemperatureAfterCreepSoave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BubbleTemperatureAfterCreepSoave)->Unit(benchmark::kMicrosecond);
+
+// The bubble temperature of H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1996) at
+// 50 MPa from 250 C, which the model does not have: the search along the curve
+// checks a dozen temperatures with the engine's temperature-given search, whose
+// pressure jumps over decades there, before it says "No solution". The counter
+// "solved" is 0.
+void BM_NoBubbleTemperatureDuan96(benchmark::State& state)
+{
+    const double fluid[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Didad10::Volume_Fugacity, 0, 18, 2, 1, fluid, empty, 523.15, 50.0, 2);
+        benchmark::DoNotOptimize(r.TK);
+        state.counters["solved"] = r.status == Lvequil::Status::Solved ? 1.0 : 0.0;
+    }
+}
+BENCHMARK(BM_NoBubbleTemperatureDuan96)->Unit(benchmark::kMillisecond);
 
 }  // namespace
