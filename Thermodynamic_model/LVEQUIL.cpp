@@ -596,7 +596,7 @@ private:
     // the start estimate is 0) has no phases, and the probes around a start of 0
     // all evaluate that same state again. An iterate that jumps about does not
     // close in on a root: a search that converges to a point of the curve moves
-    // its iterate by more than a factor of 2 in at most a couple of its steps; a
+    // its iterate by more than a factor of 2 in at most two of its steps; a
     // zero function that has no root near the start (its smallest value far from
     // 0, as for H2O-CO2 0.9/0.1 on Duan 1996 at 270 C and 70 to 9,900 MPa) throws
     // the secant back and forth over decades of pressure for hundreds of steps.
@@ -1258,11 +1258,11 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         const double Pnew = dew ? P / S : P * S;
         if (!(Pnew > 0.0) || !std::isfinite(Pnew)) return p;
         // From its second step on, a substitution that converges moves the
-        // pressure by less than a factor of 2 per step (its first step, from
+        // pressure by less than a factor of 10 per step (its first step, from
         // Raoult's or Wilson's K-factors, by up to some hundredfold). A step by
-        // more than a factor of 1000 has left the curve: the K-factors of
-        // a phase evaluated far from any equilibrium (a vapour at 1e-29 MPa)
-        // send the pressure on over dozens of decades.
+        // more than a factor of 1000 has left the curve: the fugacity
+        // coefficients of phases evaluated far from any equilibrium (a vapour
+        // at 1e-29 MPa) send the pressure on over dozens of decades a step.
         if (it > 0 && std::fabs(std::log(Pnew / P)) > kCollapseLog) return p;
         double change = std::fabs(S - 1.0);
         for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
