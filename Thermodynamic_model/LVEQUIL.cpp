@@ -594,18 +594,27 @@ private:
     // Whether a search about to evaluate its next iterate has no hope of a
     // point. An iterate of 0 (where no gas of the fluid has a vapour pressure,
     // the start estimate is 0) has no phases, and the probes around a start of 0
-    // all evaluate that same state again. An iterate that jumps about does not
-    // close in on a root: a search that converges to a point of the curve moves
-    // its iterate by more than a factor of 2 in at most two of its steps; a
-    // zero function that has no root near the start (its smallest value far from
-    // 0, as for H2O-CO2 0.9/0.1 on Duan 1996 at 270 C and 70 to 9,900 MPa) throws
-    // the secant back and forth over decades of pressure for hundreds of steps.
-    // After kMaxJumps such steps the search is taken to have no point.
+    // all evaluate that same state again. An iterate that jumps back and forth
+    // does not close in on a root: a search that converges to a point of the
+    // curve may halve its pressure a dozen times on the way down to a point at
+    // 1e-5 MPa, but never jumps by more than a factor of 4 one way and then by
+    // more than a factor of 4 back; a zero function that has no root near the
+    // start (its smallest value far from 0, as for H2O-CO2 0.9/0.1 on Duan 1996
+    // at 270 C and 70 to 9,900 MPa) throws the secant back and forth over
+    // decades of pressure for hundreds of steps. After kMaxReversals such
+    // reversals the search is taken to have no point.
     bool Hopeless(double from)
     {
         if (!(result > 0.0)) return true;
-        if (from > 0.0 && std::fabs(std::log(result / from)) > kJumpFactorLog) ++jumps_;
-        return jumps_ >= kMaxJumps;
+        if (from > 0.0) {
+            const double jump = std::log(result / from);
+            if (std::fabs(jump) > kJumpFactorLog) {
+                const int direction = jump > 0.0 ? 1 : -1;
+                if (direction == -jumpDirection_) ++reversals_;
+                jumpDirection_ = direction;
+            }
+        }
+        return reversals_ >= kMaxReversals;
     }
 
     // Halfway back towards the previous iterate, which stays the secant's older
@@ -1006,9 +1015,10 @@ private:
     int firstCount_ = 0;              // steps counted before this search began
     int creepRun_ = 0;                // secant steps in a row between two-phase points
     double creepFrom_ = 0.0;          // the iterate before the first of them
-    int jumps_ = 0;                   // steps that moved the iterate by more than a factor of 2
-    static constexpr int kMaxJumps = 8;
-    static constexpr double kJumpFactorLog = 0.69314718055994531;  // ln 2
+    int jumpDirection_ = 0;           // of the last jump by more than a factor of 4: +1 up, -1 down
+    int reversals_ = 0;               // jumps by more than a factor of 4 against the one before
+    static constexpr int kMaxReversals = 6;
+    static constexpr double kJumpFactorLog = 1.3862943611198906;  // ln 4
     static constexpr int kCreepAfter = 150;
     static constexpr int kCreepWindow = 50;
     static constexpr double kCreepVolumes = 0.05;

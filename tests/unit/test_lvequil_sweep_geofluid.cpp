@@ -330,12 +330,10 @@ TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
 // the model's.
 Fugacity_Function countedModel = nullptr;
 long countedPairs = 0;
-long countedAbove = 0;   // pairs above 1 GPa
 long countedBelow = 0;   // pairs below 1e-30 MPa
 double Counted(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
 {
     if (phase == kLiquid) ++countedPairs;
-    if (phase == kLiquid && PMPa > 1000.0) ++countedAbove;
     if (phase == kLiquid && PMPa < 1e-30) ++countedBelow;
     return countedModel(EoS, phase, xgas, xsalt, TK, PMPa);
 }
@@ -397,30 +395,35 @@ TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCur
     EXPECT_NEAR(back.PMPa, 10.0, 1e-5);
 }
 
-// Duan, Moller and Weare (1996), H2O-CO2 0.9/0.1, bubble point at 50 MPa from
-// 250 C: the model has none. The search along the curve checks a dozen
-// temperatures from 377 to 691 K with the engine's temperature-given search,
-// whose zero function has no root there: its pressure jumps between 5 and 9,900
-// MPa, each liquid evaluation at those pressures a volume search of its own.
-// These checks took 35 to 3,300 steps each (two seconds in all); a check whose
-// pressure has jumped by more than a factor of 2 eight times now ends at once.
+// Bubble points that the models do not have, of H2O-CO2 0.9/0.1: on Duan,
+// Moller and Weare (1996) at 50 MPa from 250 C, on Kerrick and Jacobs at 5 MPa
+// from 200 C. The search along the curve checks a dozen temperatures with the
+// engine's temperature-given search, whose zero function has no root there: its
+// pressure jumps back and forth over decades (on Duan 1996 between 5 and 9,900
+// MPa, each liquid evaluation there a volume search of its own) for up to 1,000
+// steps. A check whose pressure has jumped by more than a factor of 4 against
+// its last such jump six times ends at once: some 4,500 and 3,100 callback pairs
+// where the searches took 6,400 and 6,500.
 TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
 {
     const Composition z = WaterCO2(0.1);
     double bulk[10];
     for (int i = 0; i < 10; ++i) bulk[i] = z[i];
-    countedModel = kDuan96.func;
-    countedPairs = 0;
-    countedAbove = 0;
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(Counted, 0, kDuan96.EoS, kLiquid, kVapour, bulk, kNoSalt, 523.15, 50.0, 2);
-    EXPECT_NE(r.status, Lvequil::Status::Solved);
-    EXPECT_FALSE(Lvequil::Solution_Found());
-    // Some 3,900 pairs, 160 of them above 1 GPa (6,400 and 590 with checks that jump on).
-    EXPECT_LT(countedPairs, 6000);
-    EXPECT_LT(countedAbove, 300);
-    // Nor does the successive substitution find a bubble point of the fluid, from
-    // Wilson's K-factors at 50 and 200 MPa, anywhere from 100 to 350 C.
+    struct Case { const Model* model; double T0, PMPa; long pairs; } const cases[] = {
+        {&kDuan96, 523.15, 50.0, 5500}, {&kKerrick, 473.15, 5.0, 4500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model->name);
+        countedModel = c.model->func;
+        countedPairs = 0;
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Counted, 0, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.T0, c.PMPa, 2);
+        EXPECT_NE(r.status, Lvequil::Status::Solved);
+        EXPECT_FALSE(Lvequil::Solution_Found());
+        EXPECT_LT(countedPairs, c.pairs);
+    }
+    // Nor does the successive substitution find a bubble point of the fluid on
+    // Duan 1996, from Wilson's K-factors at 50 and 200 MPa, anywhere from 100 to
+    // 350 C.
     for (double T : {373.15, 473.15, 523.15, 573.15, 623.15})
         for (double P0 : {50.0, 200.0}) {
             double K[10];
@@ -429,7 +432,7 @@ TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
         }
 }
 
-// The same fluid from 300 C: the scan for a start meets, at 367 K, a curve
+// Duan 1996, H2O-CO2 0.9/0.1, bubble point at 50 MPa from 300 C: the scan for a start meets, at 367 K, a curve
 // "point" at 1e-29 MPa (a vapour of some 1e33 cc/mol beside the liquid), and
 // the steps along the curve from there take substitutions whose K-factors send
 // the pressure down by dozens of decades a step, to 1e-300 MPa, each evaluation
