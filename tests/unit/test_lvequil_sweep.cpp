@@ -19,6 +19,7 @@
 #include "Tavins/Didad11/FUGACITY.h"
 #include "Tavins/Didad2/FUGACITY.h"
 #include "Tavins/Didad4/FUGACITY.h"
+#include "Tavins/Didad7/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
 #include "tests/support/lv_substitution.h"
 #include "tests/support/mixture_models.h"
@@ -307,6 +308,43 @@ TEST(LvequilSweepCases, PureSplitOfAVapourWithATraceOfLiquid)
     EXPECT_NEAR(1.0 - r.volumeFractionVapour, liquidShare, 1e-4 * liquidShare);
     EXPECT_NEAR(r.liquid.volume, VL, 1e-6 * VL);
     EXPECT_NEAR(r.vapour.volume, VV, 1e-6 * VV);
+}
+
+// Lee-Kesler CO2-CH4 0.5/0.5, dew point at 4 MPa from -50 C (typed, so 273.15 K
+// is added to -50): the first secant ends at 24 K, where no gas of the fluid has
+// a vapour pressure, and the check of that temperature through the
+// temperature-given search starts at a pressure of 0. Its probes around that
+// start all evaluated the same state again, 400 of them; the check now ends at
+// once, and the search along the curve ends at the dew point that the
+// substitution finds, which maps back to 4 MPa.
+Fugacity_Function countedModel = nullptr;
+long zeroPressurePairs = 0;
+double CountingZeroPressure(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    if (phase == kLiquid && !(PMPa > 0.0)) ++zeroPressurePairs;
+    return countedModel(EoS, phase, xgas, xsalt, TK, PMPa);
+}
+
+TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    countedModel = lee.func;
+    zeroPressurePairs = 0;
+    const double first = -50.0 + 273.15;
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(CountingZeroPressure, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, first, 4.0, 1);
+    EXPECT_LT(zeroPressurePairs, 5);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    const double expected = CurveTemperature(lee, z, true, 4.0, 248.15);
+    EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(back.PMPa, 4.0, 4e-6);
 }
 
 }  // namespace
