@@ -13,6 +13,15 @@ namespace {
 // scale of an acceptance test.
 const double R = 8.31451;
 
+// The molar volumes a search may return (cm3/mol): above 1 and up to 1e10.
+// A root beyond 1e10 cm3/mol is a vapour below R T / 1e10 (4e-7 MPa at
+// 500 K), the far tail of an ideal gas and no phase an engine can use; the
+// model's secant reaches such volumes only by running off along that tail.
+const double SmallestVolume = 1.0;
+const double LargestVolume = 1e10;
+
+bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
+
 // Whether the model's pressure at Vcm is PMPa: a secant search also stops
 // where its steps have merely become small, as on the volumes below a
 // model's lowest volume where its pressure is a constant 0. A root misses
@@ -41,7 +50,8 @@ double Bisect(const Pressure& pressure, double a, double b, double PMPa)
 // the vapour branch from a volume where the fluid is a dilute gas down to
 // where its pressure stops rising (the vapour spinodal), the liquid branch
 // from the model's smallest volumes up to where its pressure stops falling
-// (the liquid spinodal). 0.0 when PMPa is not reached on that branch.
+// (the liquid spinodal). 0.0 when PMPa is not reached on that branch, or only
+// beyond the usable volumes.
 template <class Pressure>
 double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure)
 {
@@ -51,10 +61,13 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
         double V = 10.0 * R * TK / PMPa;
         double previous = pressure(V);
         if (!std::isfinite(previous) || previous >= PMPa) return 0.0;
-        for (V /= ratio; V > 1.0; V /= ratio) {
+        for (V /= ratio; V > SmallestVolume; V /= ratio) {
             const double P = pressure(V);
             if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
-            if (P >= PMPa) return Bisect(pressure, V, V * ratio, PMPa);
+            if (P >= PMPa) {
+                const double root = Bisect(pressure, V, V * ratio, PMPa);
+                return Usable(root) ? root : 0.0;
+            }
             previous = P;
         }
         return 0.0;
@@ -62,7 +75,7 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
     // From the smallest volumes: past the volumes where the model gives no
     // pressure, and past a first stretch of rising pressure (below the range
     // of the equation), onto the falling liquid branch.
-    double V = 1.0;
+    double V = SmallestVolume;
     double previous = pressure(V);
     bool falling = false;
     for (V *= ratio; V < 1e6; V *= ratio) {
@@ -97,7 +110,7 @@ double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double
     double result = 0.0;
     double previous = Vcm;    // the previous volume of the scan
     bool loop = false;        // the pressure has passed PMPa away from the root
-    for (double V = Vcm * ratio; V > 1.0 && V < 1e10; V *= ratio) {
+    for (double V = Vcm * ratio; V > SmallestVolume && V < LargestVolume; V *= ratio) {
         const double P = pressure(V);
         if (!std::isfinite(P) || P == 0.0) break;
         if (down ? P < PMPa : P > PMPa) {
@@ -221,13 +234,17 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
                    const VolumeF& volume, const PressureF& modelPressure)
 {
     if (!(TK > 0.0)) return 0.0;
+    const bool vapour = phase != 2;
+    // Below half the pressure of an ideal gas at the largest usable volume the
+    // vapour's root lies beyond that volume (at 1e10 cm3/mol a real gas is
+    // ideal to far better than a factor of 2): the vapour side has none.
+    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / LargestVolume) return 0.0;
     const Isotherm<PressureF> pressure(modelPressure);
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such
     // a start is given up rather than run to the model's 3000 steps.
     const Secant_Patience patience(200);
-    const bool vapour = phase != 2;
     const double liquidStep =
         aqueous && TK < search.coldAqueousTK ? search.coldAqueousStep : search.liquidStep;
 
@@ -236,7 +253,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     for (int k = 1;; ++k) {
         const double V = volume(first);
         bool accepted = false;
-        if (!(V > 1.0) || V > 1e10 || !AtPressure(pressure, TK, V, PMPa)) {
+        if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved
             // along the side by the attempt.
             first = vapour ? search.vapourStart - search.vapourStep * k

@@ -109,7 +109,9 @@ using PressureAt = std::function<double(double Vcm)>;
 // where that branch reaches PMPa: followed down from a dilute gas to the
 // vapour spinodal, or up from the model's smallest volumes to the liquid
 // spinodal (the model's secant can miss such a root from every start), and
-// accepted unless it lies inside a loop. 0.0
+// accepted unless it lies inside a loop or beyond 1e10 cm3/mol. The vapour
+// side at a pressure below half that of an ideal gas at 1e10 cm3/mol, whose
+// root lies beyond that volume, ends at once. 0.0
 // when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);
