@@ -226,12 +226,113 @@ bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
     return false;
 }
 
+// The start of the attempt that follows attempt k when k found no usable
+// root: the side's first start moved along the side by k steps.
+struct Stepped_Start {
+    bool vapour;
+    double vapourStart, vapourStep, liquidStart, liquidStep;
+    double operator()(int k) const { return vapour ? vapourStart - vapourStep * k : liquidStart + liquidStep * k; }
+};
+
+// A model whose volume search the stable-root search runs itself (see Model):
+// the description of its secant, its pressures and the composition.
+struct Lane_Model {
+    Secant_Starts secant;
+    PressuresFunction pressures;
+    double* xgas;
+};
+
+// The model's secant searches of the stable-root search's attempts. Most
+// attempts find no usable root, and each of the model's secant steps waits
+// for the pressure of the step before: the attempts that would follow such
+// failures (from the starts the search would take next) run side by side with
+// the one asked for, up to four at once, their evaluations interleaved. An
+// attempt whose start was run ahead takes that run's result; any other start
+// drops the runs ahead. Each run is the model's own secant step for step, so
+// every result is the one the model's search gives from that start.
+class Attempt_Lanes {
+public:
+    Attempt_Lanes(const Lane_Model& model, double TK, double PMPa, int attempts, const Stepped_Start& next)
+        : model_(model), TK_(TK), PMPa_(PMPa), attempts_(attempts), next_(next)
+    {
+    }
+
+    // The model's search from `first`, the start of attempt k.
+    double Volume(int k, double first)
+    {
+        Lane* head = nullptr;
+        for (Lane& lane : lanes_)
+            if (lane.k > 0 && lane.first == first) head = &lane;
+        if (head == nullptr) {
+            for (Lane& lane : lanes_) lane.k = 0;
+            head = &lanes_[0];
+            Open(*head, k, first);
+        }
+        // The first attempt runs alone: it finds its root more often than not.
+        if (k > 1) {
+            int last = 0;
+            for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
+            for (Lane& lane : lanes_) {
+                if (lane.k > 0) continue;
+                if (last >= attempts_) break;
+                const double start = next_(last);
+                if (!(start > 0.0)) break;
+                Open(lane, ++last, start);
+            }
+        }
+        while (!head->search.Ended()) Step();
+        head->k = 0;
+        return head->search.Root();
+    }
+
+private:
+    static constexpr int kLanes = 4;
+    struct Lane {
+        int k = 0;            // the attempt run here, 0 for a free lane
+        double first = 0.0;   // its start
+        Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
+    };
+
+    void Open(Lane& lane, int k, double first)
+    {
+        const Secant_Starts& s = model_.secant;
+        double V[2] = {s.low * first, s.high * first}, P[2];
+        model_.pressures(model_.xgas, TK_, 2, V, P);
+        lane.k = k;
+        lane.first = first;
+        lane.search = Secant_Search(V[0], V[1], P[0] - PMPa_, P[1] - PMPa_, s.accuracy, s.maxit);
+    }
+
+    // One secant step of every run under way.
+    void Step()
+    {
+        double V[kLanes], P[kLanes];
+        Lane* running[kLanes];
+        int n = 0;
+        for (Lane& lane : lanes_) {
+            if (lane.k == 0 || lane.search.Ended()) continue;
+            const double x = lane.search.Trial();
+            if (lane.search.Ended()) continue;
+            V[n] = x;
+            running[n++] = &lane;
+        }
+        if (n > 0) model_.pressures(model_.xgas, TK_, n, V, P);
+        for (int i = 0; i < n; ++i) running[i]->search.Residual(P[i] - PMPa_);
+    }
+
+    const Lane_Model& model_;
+    const double TK_, PMPa_;
+    const int attempts_;
+    const Stepped_Start& next_;
+    Lane lanes_[kLanes];
+};
+
 // Stable_Volume with the model's search and pressure of any callable type
 // (called with the start volume, with the volume), so that the scans of the
 // isotherm reach the model without a type-erased call.
 template <class VolumeF, class PressureF>
 double Stable_Root(const Search& search, int phase, bool aqueous, double TK, double PMPa,
-                   const VolumeF& volume, const PressureF& modelPressure)
+                   const VolumeF& volume, const PressureF& modelPressure, const Lane_Model* lanes = nullptr)
 {
     if (!(TK > 0.0)) return 0.0;
     const bool vapour = phase != 2;
@@ -247,17 +348,19 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     const Secant_Patience patience(200);
     const double liquidStep =
         aqueous && TK < search.coldAqueousTK ? search.coldAqueousStep : search.liquidStep;
+    const Stepped_Start stepped{vapour, search.vapourStart, search.vapourStep, search.liquidStart, liquidStep};
+    const Lane_Model none{};
+    Attempt_Lanes runs(lanes != nullptr ? *lanes : none, TK, PMPa, search.attempts, stepped);
 
     double first = vapour ? search.vapourStart : search.liquidStart;
     double mid = 0.0;   // the last unstable root met, 0 while there is none
     for (int k = 1;; ++k) {
-        const double V = volume(first);
+        const double V = lanes != nullptr ? runs.Volume(k, first) : volume(first);
         bool accepted = false;
         if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved
             // along the side by the attempt.
-            first = vapour ? search.vapourStart - search.vapourStep * k
-                           : search.liquidStart + liquidStep * k;
+            first = stepped(k);
         } else {
             // A root on the unstable stretch of a loop, inside it or on the
             // other side's branch: the root of the side searched lies beyond
@@ -314,6 +417,15 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
         search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) { return volume(first, xgas, TK, PMPa); },
         [&](double Vcm) { return pressure(xgas, TK, Vcm); });
+}
+
+double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa)
+{
+    const Lane_Model lanes{model.secant, model.pressures, xgas};
+    return Stable_Root(
+        model.search, phase, xgas[0] > 0.0, TK, PMPa,
+        [&](double first) { return model.volume(first, xgas, TK, PMPa); },
+        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr);
 }
 
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),

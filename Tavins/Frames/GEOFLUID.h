@@ -62,6 +62,7 @@
 
 #include <functional>
 
+#include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
 #include "Tavins/Frames/MIXTURE.h"
 
@@ -145,6 +146,11 @@ double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, doub
                        FugacityFunction fugacity, double threshold, int phase, double* xgas,
                        double TK, double PMPa);
 
+// The model's pressures at n molar volumes Vcm of one isotherm (the
+// composition xgas at TK), into PMPa[0..n): each the value PressureFunction
+// gives.
+using PressuresFunction = void (*)(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
+
 // A program's stable-root search: molar volume of the fluid `xgas` at TK (K)
 // and PMPa (MPa) from the side of `phase` (1 vapour, 2 liquid).
 using SearchFunction = double (*)(int phase, double* xgas, double TK, double PMPa);
@@ -159,7 +165,20 @@ struct Model {
     PressureFunction pressure = nullptr;
     FugacityFunction fugacity = nullptr;
     double threshold = everyVolume;
+    // Where the model's search `volume` is RootSectant over its pressure minus
+    // PMPa (`secant` names the call) and the model gives the pressures of
+    // several volumes of an isotherm at once: the stable-root search then runs
+    // the model's secants itself, those of the next few attempts side by side
+    // (the attempts that follow a start without a usable root start where the
+    // search would start them), so that several evaluations are in flight at
+    // once. The same secants, the same roots to the last bit. Without
+    // `pressures` each attempt calls `volume`.
+    Secant_Starts secant{};
+    PressuresFunction pressures = nullptr;
 };
+
+// Stable_Volume for the composition `xgas` on a model row (see Model).
+double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa);
 
 // The program's stable-root search and its fugacity function for the
 // equilibrium engines (Fugacity_Function; `EoS` and the salt fractions are
@@ -167,7 +186,7 @@ struct Model {
 template <const Model& model>
 double Searched_Volume(int phase, double* xgas, double TK, double PMPa)
 {
-    return Volume_Search(model.search, model.volume, model.pressure, phase, xgas, TK, PMPa);
+    return Volume_Search(model, phase, xgas, TK, PMPa);
 }
 // The engines ask the same phase at the same state again while they stand
 // still (a step that no longer moves the temperature or pressure): the last

@@ -214,6 +214,36 @@ TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
     EXPECT_EQ(Didad10::Volume_Fugacity(18, 1, water.data(), empty, 355.742, 1.6494562674320456e-39), 0.0);
 }
 
+// The search runs the model's secants itself, those of the next attempts side
+// by side: every volume is the one it finds through the model's own volume
+// search, attempt by attempt, to the last bit. States where most attempts fail
+// (Duan 1996 H2O-CO2 0.9/0.1 at 187 C and 33 to 113 MPa; Kerrick-Jacobs
+// water with a trace of CO2 at 200 C and 20 MPa) and one where the first
+// attempt succeeds.
+TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
+{
+    struct Row { Geofluid::Model model; Composition x; double TK, PMPa; };
+    Geofluid::Model duan = Didad10::model, kerrick = Didad6::model;
+    const Row rows[] = {
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 33.0},
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 107.6},
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 112.5},
+        {duan, Mix({{0, 0.7}, {1, 0.3}}), 620.0, 5.0},
+        {kerrick, Mix({{0, 0.999808}, {1, 0.000192}}), 473.2, 20.0},
+        {kerrick, Mix({{0, 0.9}, {1, 0.1}}), 632.0, 20.0},
+    };
+    for (const Row& r : rows) {
+        ASSERT_NE(r.model.pressures, nullptr);
+        Geofluid::Model plain = r.model;
+        plain.pressures = nullptr;
+        Composition x = r.x;
+        for (int side : {1, 2})
+            EXPECT_EQ(Geofluid::Volume_Search(r.model, side, x.data(), r.TK, r.PMPa),
+                      Geofluid::Volume_Search(plain, side, x.data(), r.TK, r.PMPa))
+                << r.TK << " K, " << r.PMPa << " MPa, side " << side;
+    }
+}
+
 // The engines' fugacity function: nothing at a temperature or pressure that
 // is not positive, the slot left as it was where no volume above 5 cm3/mol is
 // found, and the slot written from the root of its side otherwise.
