@@ -147,19 +147,35 @@ struct Isotherm {
 };
 Kept<Isotherm, 11> keptIsotherms;
 
+// The isotherm asked last, a copy with its key: a volume search asks for the
+// same one at every step, and finds it here without passing over the others.
+struct Last_Isotherm {
+    bool filled = false;
+    double key[11];
+    Isotherm iso;
+};
+Last_Isotherm lastIsotherm;
+
 const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
+    Last_Isotherm& last = lastIsotherm;
+    bool same = last.filled && last.key[0] == TK;
+    for (int i = 0; same && i < 10; i++) same = last.key[i + 1] == xgas[i];
+    if (same) return last.iso;
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; i++) key[i + 1] = xgas[i];
-    return keptIsotherms.Get(key, [&](Isotherm& iso) {
+    last.iso = keptIsotherms.Get(key, [&](Isotherm& iso) {
         double ygas[10];
         Normalise_Fractions(xgas, ygas);
         iso.well = Mixture_Parameters(ygas);
         iso.defined = TK > 0.0 && iso.well.em > 0.0 && iso.well.sm > 0.0;
         if (iso.defined) iso.terms = Terms_At(Column(TK), Reduced_T(TK, iso.well.em));
     });
+    for (int i = 0; i < 11; i++) last.key[i] = key[i];
+    last.filled = true;
+    return last.iso;
 }
 
 // Pressure (MPa) of the isotherm `iso` at Vcm.

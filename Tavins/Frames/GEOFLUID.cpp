@@ -239,6 +239,7 @@ struct Stepped_Start {
 struct Lane_Model {
     Secant_Starts secant;
     PressuresFunction pressures;
+    double (*root)(double V, double* xgas, double TK, double PMPa);
     double* xgas;
 };
 
@@ -268,21 +269,19 @@ public:
             head = &lanes_[0];
             Open(*head, k, first);
         }
-        // The first attempt runs alone: it finds its root more often than not.
-        if (k > 1) {
-            int last = 0;
-            for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
-            for (Lane& lane : lanes_) {
-                if (lane.k > 0) continue;
-                if (last >= attempts_) break;
-                const double start = next_(last);
-                if (!(start > 0.0)) break;
-                Open(lane, ++last, start);
-            }
+        int last = 0;
+        for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
+        for (Lane& lane : lanes_) {
+            if (lane.k > 0) continue;
+            if (last >= attempts_) break;
+            const double start = next_(last);
+            if (!(start > 0.0)) break;
+            Open(lane, ++last, start);
         }
         while (!head->search.Ended()) Step();
         head->k = 0;
-        return head->search.Root();
+        const double V = head->search.Root();
+        return model_.root != nullptr ? model_.root(V, model_.xgas, TK_, PMPa_) : V;
     }
 
 private:
@@ -355,7 +354,10 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     double first = vapour ? search.vapourStart : search.liquidStart;
     double mid = 0.0;   // the last unstable root met, 0 while there is none
     for (int k = 1;; ++k) {
-        const double V = lanes != nullptr ? runs.Volume(k, first) : volume(first);
+        // The first attempt is the model's own search: it finds its root more
+        // often than not, and then nothing would have been gained by running
+        // the next attempts beside it.
+        const double V = lanes != nullptr && k > 1 ? runs.Volume(k, first) : volume(first);
         bool accepted = false;
         if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved
@@ -421,7 +423,7 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
 
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa)
 {
-    const Lane_Model lanes{model.secant, model.pressures, xgas};
+    const Lane_Model lanes{model.secant, model.pressures, model.root, xgas};
     return Stable_Root(
         model.search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) { return model.volume(first, xgas, TK, PMPa); },

@@ -175,6 +175,9 @@ struct Model {
     // `pressures` each attempt calls `volume`.
     Secant_Starts secant{};
     PressuresFunction pressures = nullptr;
+    // Where the model passes its secant's result through a check of its own
+    // (the result, or 0.0 where the check fails): that check.
+    double (*root)(double V, double* xgas, double TK, double PMPa) = nullptr;
 };
 
 // Stable_Volume for the composition `xgas` on a model row (see Model).

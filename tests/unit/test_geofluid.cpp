@@ -218,13 +218,16 @@ TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
 // by side: every volume is the one it finds through the model's own volume
 // search, attempt by attempt, to the last bit. States where most attempts fail
 // (Duan 1996 H2O-CO2 0.9/0.1 at 187 C and 33 to 113 MPa; Kerrick-Jacobs
-// water with a trace of CO2 at 200 C and 20 MPa) and one where the first
-// attempt succeeds.
+// water with a trace of CO2 at 200 C and 20 MPa; Duan 1992 supercooled water
+// at -13 C and 50 MPa, whose vapour side finds nothing) and one where the
+// first attempt succeeds.
 TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
 {
     struct Row { Geofluid::Model model; Composition x; double TK, PMPa; };
-    Geofluid::Model duan = Didad10::model, kerrick = Didad6::model;
+    Geofluid::Model duan = Didad10::model, kerrick = Didad6::model, duan92 = Didad9::model;
     const Row rows[] = {
+        {duan92, Mix({{0, 1.0}}), 260.0, 50.0},
+        {duan92, Mix({{0, 0.9}, {1, 0.1}}), 603.15, 33.04},
         {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 33.0},
         {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 107.6},
         {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 112.5},
