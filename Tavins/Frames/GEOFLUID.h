@@ -167,12 +167,12 @@ struct Model {
     double threshold = everyVolume;
     // Where the model's search `volume` is RootSectant over its pressure minus
     // PMPa (`secant` names the call) and the model gives the pressures of
-    // several volumes of an isotherm at once: the stable-root search then runs
-    // the model's secants itself, those of the next few attempts side by side
-    // (the attempts that follow a start without a usable root start where the
-    // search would start them), so that several evaluations are in flight at
-    // once. The same secants, the same roots to the last bit. Without
-    // `pressures` each attempt calls `volume`.
+    // several volumes of an isotherm at once: from its second attempt on the
+    // stable-root search runs the model's secant itself, with those of the
+    // attempts that would follow a start without a usable root beside it (from
+    // the starts the search would take), so that several evaluations are in
+    // flight at once. The same secants, the same roots to the last bit.
+    // Without `pressures` each attempt calls `volume`.
     Secant_Starts secant{};
     PressuresFunction pressures = nullptr;
     // Where the model passes its secant's result through a check of its own
