@@ -508,14 +508,26 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm)
     return Pressure_On(Isotherm_Sums(xgas, TK), TK, Vcm);
 }
 
+void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa)
+{
+    const Mixture& sums = Isotherm_Sums(xgas, TK);
+    for (int i = 0; i < n; ++i) PMPa[i] = Pressure_On(sums, TK, Vcm[i]);
+}
+
+double Root_Duan92(double V, double* xgas, double TK, double PMPa)
+{
+    return V > 0.0 && AtPressure(xgas, TK, V, PMPa) ? V : 0.0;
+}
+
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa)
 {
     if (!(TK > 0.0)) return 0.0;
     const Mixture sums = Isotherm_Sums(xgas, TK);
     searched = &sums;
-    const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-12, 3000);
+    const Secant_Starts& s = Duan92_Volume_Secant;
+    const double V = RootSectant(FV, s.low * first, s.high * first, xgas, empty, TK, PMPa, s.accuracy, s.maxit);
     searched = nullptr;
-    return V > 0.0 && AtPressure(xgas, TK, V, PMPa) ? V : 0.0;
+    return Root_Duan92(V, xgas, TK, PMPa);
 }
 
 double Temperature_Duan92(double first, double* xgas, double PMPa, double Vcm)

@@ -23,6 +23,8 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_DUAN92_H
 #define ROZIZI_EQUATION_OF_STATE_DUAN92_H
 
+#include "Globals/EQUATION.h"
+
 // Pressure at TK and Vcm; 0.0 unless Vcm > 10 cm3/mol (the lower end of the
 // equation's volumes) and TK > 0.
 double Pressure_Duan92(double* xgas, double TK, double Vcm);
@@ -33,6 +35,17 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm);
 // model's pressure is not PMPa (a search that creeps onto the volumes below
 // 10 cm3/mol, where the pressure is 0, finds nothing).
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa);
+
+// That search: RootSectant over Pressure_Duan92 minus PMPa from 0.9 and 2.0
+// times `first`, to a relative step of 1e-12, at most 3000 (quarter) steps,
+// and its result passed through Root_Duan92.
+inline constexpr Secant_Starts Duan92_Volume_Secant{.low = 0.9, .high = 2.0, .accuracy = 1e-12, .maxit = 3000};
+// The secant's result V as Volume_Duan92 returns it: V where the model's
+// pressure there is PMPa (to a millionth of PMPa and R T / V), else 0.0.
+double Root_Duan92(double V, double* xgas, double TK, double PMPa);
+
+// Pressure_Duan92 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
+void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched from 0.9 `first`
 // and 2.0 `first`; 0.0 unless Vcm > 10 cm3/mol, and 0.0 when the search fails

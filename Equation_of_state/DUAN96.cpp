@@ -124,10 +124,13 @@ TemperatureTerms Terms_At(int c, double Tr) {
 double Compressibility(const TemperatureTerms& t, double Vr) {
     if (!(t.Tr > 0.0 && Vr > 0.0)) return 0.0;
     const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
-    const double quot = -t.a14 / V2;
+    // a14/V^2 once: its negative -a14/V^2 is the same quotient with the sign
+    // turned, to the last bit.
+    const double u = t.a14 / V2;
+    const double quot = -u;
     const double Z0 = 1.0 + t.virial[0] / Vr + t.virial[1] / V2 + t.virial[2] / V4 + t.virial[3] / V5;
     double Z1 = 0.0;
-    if (std::fabs(quot) < 227.0) Z1 = t.a13 / (t.T3 * V2) * (1.0 + t.a14 / V2) * std::exp(quot);
+    if (std::fabs(quot) < 227.0) Z1 = t.a13 / (t.T3 * V2) * (1.0 + u) * std::exp(quot);
     return Z0 + Z1;
 }
 
@@ -144,19 +147,35 @@ struct Isotherm {
 };
 Kept<Isotherm, 11> keptIsotherms;
 
+// The isotherm asked last, a copy with its key: a volume search asks for the
+// same one at every step, and finds it here without passing over the others.
+struct Last_Isotherm {
+    bool filled = false;
+    double key[11];
+    Isotherm iso;
+};
+Last_Isotherm lastIsotherm;
+
 const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
+    Last_Isotherm& last = lastIsotherm;
+    bool same = last.filled && last.key[0] == TK;
+    for (int i = 0; same && i < 10; i++) same = last.key[i + 1] == xgas[i];
+    if (same) return last.iso;
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; i++) key[i + 1] = xgas[i];
-    return keptIsotherms.Get(key, [&](Isotherm& iso) {
+    last.iso = keptIsotherms.Get(key, [&](Isotherm& iso) {
         double ygas[10];
         Normalise_Fractions(xgas, ygas);
         iso.well = Mixture_Parameters(ygas);
         iso.defined = TK > 0.0 && iso.well.em > 0.0 && iso.well.sm > 0.0;
         if (iso.defined) iso.terms = Terms_At(Column(TK), Reduced_T(TK, iso.well.em));
     });
+    for (int i = 0; i < 11; i++) last.key[i] = key[i];
+    last.filled = true;
+    return last.iso;
 }
 
 // Pressure (MPa) of the isotherm `iso` at Vcm.
@@ -191,11 +210,17 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 
 double Pressure_Duan96(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), Vcm); }
 
+void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    for (int i = 0; i < n; i++) PMPa[i] = Pressure_On(iso, Vcm[i]);
+}
+
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
     const Isotherm iso = Isotherm_Of(xgas, TK);
     searched = &iso;
-    const double V = RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa, 1e-16, 3000);
+    const Secant_Starts& s = Duan96_Volume_Secant;
+    const double V = RootSectant(FV, s.low * first, s.high * first, xgas, empty, TK, PMPa, s.accuracy, s.maxit);
     searched = nullptr;
     return V;
 }

@@ -11,6 +11,8 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_DUAN96_H
 #define ROZIZI_EQUATION_OF_STATE_DUAN96_H
 
+#include "Globals/EQUATION.h"
+
 // Pressure at TK and Vcm; 0.0 unless Vcm > 0, TK > 0 and the composition has
 // positive mixture parameters.
 double Pressure_Duan96(double* xgas, double TK, double Vcm);
@@ -19,6 +21,13 @@ double Pressure_Duan96(double* xgas, double TK, double Vcm);
 // 1.1 times `first`; which root is found depends on `first`. 0.0 unless
 // TK > 0, and 0.0 when the search fails.
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa);
+
+// That search: RootSectant over Pressure_Duan96 minus PMPa from 0.9 and 1.1
+// times `first`, to a relative step of 1e-16, at most 3000 (quarter) steps.
+inline constexpr Secant_Starts Duan96_Volume_Secant{.low = 0.9, .high = 1.1, .accuracy = 1e-16, .maxit = 3000};
+
+// Pressure_Duan96 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
+void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, by a secant search started
 // from 0.9 and 2.0 times `first`. 0.0 unless Vcm > 0, and 0.0 when the search

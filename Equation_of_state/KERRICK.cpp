@@ -143,18 +143,6 @@ double Pressure_On(const Isotherm& iso, double TK, double Vcm) {
     return 0.1 * Pbar;
 }
 
-// The isotherm of the volume search under way: its composition and
-// temperature stay fixed while the secant varies the volume, so its residual
-// reads the isotherm without looking it up at every step.
-const Isotherm* searched = nullptr;
-
-// Residual of the volume search: model pressure at Vcm minus PMPa.
-double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
-    (void)xgas;
-    (void)nix;
-    return Pressure_On(*searched, TK, Vcm) - PMPa;
-}
-
 // Residual of the temperature search: model pressure at TK minus PMPa.
 double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
     (void)nix;
@@ -165,17 +153,39 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 
 double Pressure_Kerrick(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), TK, Vcm); }
 
+void Pressures_Kerrick(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    for (int i = 0; i < n; i++) PMPa[i] = Pressure_On(iso, TK, Vcm[i]);
+}
+
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
     // Volumes are resolved to about 2e-16 in a double and the pressure near
     // the root carries rounding noise of a few units in its last place: on a
     // flat (gas-like) isotherm a finer stop leaves the full secant steps
     // cycling between neighbouring doubles until the iteration limit.
+    // The secant of RootSectant, with the residual read from the isotherm
+    // looked up once (its composition and temperature stay fixed while the
+    // volume varies).
     const Isotherm iso = Isotherm_Of(xgas, TK);
-    searched = &iso;
-    const double V = RootSectant(FV, 0.9 * first, 2.0 * first, xgas, empty, TK, PMPa, 1e-14, 1000);
-    searched = nullptr;
-    return V;
+    auto FV = [&](double Vcm) { return Pressure_On(iso, TK, Vcm) - PMPa; };
+    // At or below a quarter of the co-volume the model has no pressure: the
+    // residual there is -PMPa at every volume. A secant that has stepped in
+    // with two iterates of that residual, the newer at half the older, only
+    // halves its volume further (with full steps, to the iteration limit, when
+    // it had crossed PMPa before): it ends with no root.
+    const double noPressure = 0.25 * iso.Bm;
+    const Secant_Starts& s = Kerrick_Volume_Secant;
+    const double x1 = s.low * first, x2 = s.high * first;
+    const double f1 = FV(x1);
+    Secant_Search search(x1, x2, f1, FV(x2), s.accuracy, s.maxit);
+    while (!search.Ended()) {
+        if (search.Halving_Below(noPressure)) return 0.0;
+        const double V = search.Trial();
+        if (search.Ended()) break;
+        search.Residual(FV(V));
+    }
+    return search.Root();
 }
 
 double Temperature_Kerrick(double first, double* xgas, double PMPa, double Vcm) {

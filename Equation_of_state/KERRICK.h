@@ -9,6 +9,8 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_KERRICK_H
 #define ROZIZI_EQUATION_OF_STATE_KERRICK_H
 
+#include "Globals/EQUATION.h"
+
 // Pressure at TK and Vcm; 0.0 unless Vcm exceeds a quarter of the mixture
 // co-volume (7.25 cm3/mol for pure H2O) and TK > 0.
 double Pressure_Kerrick(double* xgas, double TK, double Vcm);
@@ -17,6 +19,13 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm);
 // 2.0 times `first`; which root is found depends on `first`. 0.0 unless
 // TK > 0, and 0.0 when the search fails.
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa);
+
+// That search: RootSectant over Pressure_Kerrick minus PMPa from 0.9 and 2.0
+// times `first`, to a relative step of 1e-14, at most 1000 (full) steps.
+inline constexpr Secant_Starts Kerrick_Volume_Secant{.low = 0.9, .high = 2.0, .accuracy = 1e-14, .maxit = 1000};
+
+// Pressure_Kerrick at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
+void Pressures_Kerrick(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched in 100 K windows
 // moved downwards by 50 K from [first - 50, first + 50]; a temperature counts

@@ -202,31 +202,6 @@ void Quadratic_eq(double a, double b, double c,
 
 namespace {
 
-// Steps without a new smallest residual after which a search that has met a
-// change of sign counts as stalled. A secant that closes in on a root reduces
-// the residual at nearly every step; one that has had the root between two
-// iterates and wandered off (past a pole or a step of the residual, or about
-// a minimum of |f| that is no root), or cycles among a few points, never gets
-// closer again. A search that has met no change of sign yet is not stopped
-// this way: it may be crossing a region without a root towards the one it
-// finds (the vapour-side search of a liquid, say). Searches that end on a
-// root after wandering over a few hundred steps exist (a volume search over a
-// loop of the isotherm that does not reach the pressure), hence the margin.
-const int StallSteps = 1000;
-
-// Steps without a new smallest residual after which a search that has met no
-// change of sign stops with no result: it wanders about an extremum of the
-// residual that does not reach zero (a volume search on a stretch of the
-// isotherm whose pressure never reaches the one asked), or cycles among a few
-// points without crossing zero. Searches that do converge can wander long
-// before they cross zero: over the model searches of the unit and console
-// tests and a grid of volume and temperature searches of every model (about
-// 570,000 searches), the longest such run in a search that went on to
-// converge was 4,759 steps (a Span-Wagner temperature search), 2,738 in a
-// volume search (Lee-Kesler's simple fluid). A search of up to 5000 steps
-// therefore keeps its whole budget; the longer ones stop here.
-const int DriftSteps = 5000;
-
 // A shorter patience of the same kind while a caller asks for it (see
 // Secant_Patience); 0 while none does.
 int patience = 0;
@@ -237,95 +212,23 @@ Secant_Patience::Secant_Patience(int steps) : previous_(patience) { patience = s
 
 Secant_Patience::~Secant_Patience() { patience = previous_; }
 
+int Secant_Patience::Steps() { return patience; }
+
+
 double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit)
 {
-    double flow = func(x1, array1, array2, c1, c2);
-    double fhigh = func(x2, array1, array2, c1, c2);
-    double result, xlow;
-
-    // Start from the value with the smaller residual magnitude.
-    if (std::fabs(flow) < std::fabs(fhigh)) {
-        result = x1;
-        xlow = x2;
-        const double swap = flow;
-        flow = fhigh;
-        fhigh = swap;
-    } else {
-        xlow = x1;
-        result = x2;
+    const double f1 = func(x1, array1, array2, c1, c2);
+    const double f2 = func(x2, array1, array2, c1, c2);
+    Secant_Search search(x1, x2, f1, f2, accuracy, maxit);
+    while (!search.Ended()) {
+        const double x = search.Trial();
+        if (search.Ended())
+            break;
+        search.Residual(func(x, array1, array2, c1, c2));
     }
-
-    // Damping of the secant step: long searches take smaller, safer steps.
-    const double F = maxit <= 1000 ? 1.0 : (maxit <= 2000 ? 0.5 : 0.25);
-
-    double dx = (result - xlow) * 0.5;
-    // Smallest residual magnitude met so far and the step that met it.
-    double best = std::fabs(fhigh);
-    int bestStep = 0;
-    // Whether two successive iterates have had residuals of opposite sign.
-    bool signChange = (flow < 0.0 && fhigh > 0.0) || (flow > 0.0 && fhigh < 0.0);
-    for (int j = 1; j <= maxit; ++j) {
-        if (fhigh == flow && fhigh != 0.0) {
-            // Equal residuals: the secant is flat, widen or bisect instead.
-            if (xlow == result)
-                dx = 2.0 * dx;
-            else
-                dx = (result - xlow) * 0.5;
-        } else if (fhigh == 0.0) {
-            // The current point is a root already (both start residuals may
-            // be 0, where the secant quotient would be 0/0).
-            dx = 0.0;
-        } else {
-            dx = F * (xlow - result) * fhigh / (fhigh - flow);
-        }
-
-        xlow = result;
-        flow = fhigh;
-        result = result + dx;
-
-        // The searched quantity is positive: a step to zero or below is
-        // replaced by half the previous iterate.
-        if (result <= 0.0)
-            result = (result - dx) * 0.5;
-
-        // A step that left the range of finite numbers (an infinite or
-        // undefined residual) cannot lead to a root.
-        if (!std::isfinite(result))
-            return 0.0;
-
-        fhigh = func(result, array1, array2, c1, c2);
-
-        if (result == 0.0)
-            return 0.0;
-        if (std::fabs(dx) > 1e300)
-            return 0.0;
-        const double relatif = dx / result;
-        if (std::fabs(relatif) < accuracy)
-            return result;
-        if (fhigh == 0.0)
-            return result;
-
-        // Not converged: stop a search that has stalled (or cycles, which
-        // never brings a smaller residual either).
-        if (!signChange && ((flow < 0.0 && fhigh > 0.0) || (flow > 0.0 && fhigh < 0.0))) {
-            signChange = true;
-            bestStep = j;
-        }
-        if (std::fabs(fhigh) < best) {
-            best = std::fabs(fhigh);
-            bestStep = j;
-        } else if (signChange && j - bestStep >= StallSteps) {
-            return 0.0;
-        } else if (!signChange && (j - bestStep >= DriftSteps ||
-                                   (patience > 0 && j - bestStep >= patience))) {
-            // Never closer to zero, never across it: the residual hovers about
-            // an extremum that does not reach zero.
-            return 0.0;
-        }
-    }
-    return 0.0;
+    return search.Root();
 }
 
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),

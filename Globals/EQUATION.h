@@ -5,6 +5,8 @@
 #ifndef ROZIZI_GLOBALS_EQUATION_H
 #define ROZIZI_GLOBALS_EQUATION_H
 
+#include <cmath>
+
 // Residual function handed to RootSectant: the trial value of the searched
 // quantity, two arrays (in the mixture models the gas composition and an
 // array the function does not read, usually `empty`) and two fixed
@@ -51,6 +53,77 @@ double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);
 
+// The start pair and limits of a model's search by RootSectant from a start
+// value `first`: RootSectant(func, low first, high first, ..., accuracy,
+// maxit). A model whose search is that call names it with this row, so that a
+// caller may run the same search itself (with Secant_Search).
+struct Secant_Starts {
+    double low = 0.0;
+    double high = 0.0;
+    double accuracy = 0.0;
+    int maxit = 0;
+};
+
+// One RootSectant search taken a step at a time, for a caller that evaluates
+// the residual itself (several searches side by side, or with knowledge of
+// the residual that RootSectant lacks): the same trial values, the same tests
+// and the same result to the last bit. Made from the two start values and
+// their residuals; then, until Ended(), Trial() gives the next value to
+// evaluate (it ends the search itself when that value is not finite) and
+// Residual() takes its residual.
+class Secant_Search {
+public:
+    Secant_Search(double x1, double x2, double f1, double f2, double accuracy, int maxit);
+    bool Ended() const { return ended_; }
+    // The root found, or 0.0 when the search failed (valid once Ended()).
+    double Root() const { return root_; }
+    double Trial();
+    void Residual(double f);
+    // Whether the last two iterates have one residual, not 0, and the newer
+    // lies at exactly half the older, both at or below x0. Where the residual
+    // is that constant at every value up to x0, each further step halves the
+    // iterate again (the secant is flat, and half the distance between two
+    // iterates taken onward is half the newer one) and its relative step stays
+    // 1 until the steps run out: the search can only fail.
+    bool Halving_Below(double x0) const;
+
+private:
+    // Steps without a new smallest residual after which a search that has met a
+    // change of sign counts as stalled. A secant that closes in on a root reduces
+    // the residual at nearly every step; one that has had the root between two
+    // iterates and wandered off (past a pole or a step of the residual, or about
+    // a minimum of |f| that is no root), or cycles among a few points, never gets
+    // closer again. A search that has met no change of sign yet is not stopped
+    // this way: it may be crossing a region without a root towards the one it
+    // finds (the vapour-side search of a liquid, say). Searches that end on a
+    // root after wandering over a few hundred steps exist (a volume search over a
+    // loop of the isotherm that does not reach the pressure), hence the margin.
+    static constexpr int kStallSteps = 1000;
+
+    // Steps without a new smallest residual after which a search that has met no
+    // change of sign stops with no result: it wanders about an extremum of the
+    // residual that does not reach zero (a volume search on a stretch of the
+    // isotherm whose pressure never reaches the one asked), or cycles among a few
+    // points without crossing zero. Searches that do converge can wander long
+    // before they cross zero: over the model searches of the unit and console
+    // tests and a grid of volume and temperature searches of every model (about
+    // 570,000 searches), the longest such run in a search that went on to
+    // converge was 4,759 steps (a Span-Wagner temperature search), 2,738 in a
+    // volume search (Lee-Kesler's simple fluid). A search of up to 5000 steps
+    // therefore keeps its whole budget; the longer ones stop here.
+    static constexpr int kDriftSteps = 5000;
+    void End(double root)
+    {
+        ended_ = true;
+        root_ = root;
+    }
+    double xlow_, result_, flow_, fhigh_, dx_;
+    double factor_, accuracy_, best_;
+    int maxit_, patience_, step_ = 0, bestStep_ = 0;
+    bool signChange_, ended_ = false;
+    double root_ = 0.0;
+};
+
 // While an object of this class lives, a RootSectant search that has met no
 // change of sign between two iterates stops, with 0.0, once `steps` steps have
 // passed without a smaller residual: it wanders about an extremum of the
@@ -67,9 +140,117 @@ public:
     Secant_Patience(const Secant_Patience&) = delete;
     Secant_Patience& operator=(const Secant_Patience&) = delete;
 
+    // The patience asked for now, 0 while none is.
+    static int Steps();
+
 private:
     int previous_;
 };
+
+inline Secant_Search::Secant_Search(double x1, double x2, double f1, double f2, double accuracy, int maxit)
+    : accuracy_(accuracy), maxit_(maxit), patience_(Secant_Patience::Steps())
+{
+    // Start from the value with the smaller residual magnitude.
+    if (std::fabs(f1) < std::fabs(f2)) {
+        result_ = x1;
+        xlow_ = x2;
+        flow_ = f2;
+        fhigh_ = f1;
+    } else {
+        xlow_ = x1;
+        result_ = x2;
+        flow_ = f1;
+        fhigh_ = f2;
+    }
+
+    // Damping of the secant step: long searches take smaller, safer steps.
+    factor_ = maxit <= 1000 ? 1.0 : (maxit <= 2000 ? 0.5 : 0.25);
+
+    dx_ = (result_ - xlow_) * 0.5;
+    // Smallest residual magnitude met so far and the step that met it.
+    best_ = std::fabs(fhigh_);
+    // Whether two successive iterates have had residuals of opposite sign.
+    signChange_ = (flow_ < 0.0 && fhigh_ > 0.0) || (flow_ > 0.0 && fhigh_ < 0.0);
+    if (maxit < 1) End(0.0);
+}
+
+inline double Secant_Search::Trial()
+{
+    ++step_;
+    if (fhigh_ == flow_ && fhigh_ != 0.0) {
+        // Equal residuals: the secant is flat, widen or bisect instead.
+        if (xlow_ == result_)
+            dx_ = 2.0 * dx_;
+        else
+            dx_ = (result_ - xlow_) * 0.5;
+    } else if (fhigh_ == 0.0) {
+        // The current point is a root already (both start residuals may
+        // be 0, where the secant quotient would be 0/0).
+        dx_ = 0.0;
+    } else {
+        dx_ = factor_ * (xlow_ - result_) * fhigh_ / (fhigh_ - flow_);
+    }
+
+    xlow_ = result_;
+    flow_ = fhigh_;
+    result_ = result_ + dx_;
+
+    // The searched quantity is positive: a step to zero or below is
+    // replaced by half the previous iterate.
+    if (result_ <= 0.0)
+        result_ = (result_ - dx_) * 0.5;
+
+    // A step that left the range of finite numbers (an infinite or
+    // undefined residual) cannot lead to a root.
+    if (!std::isfinite(result_))
+        End(0.0);
+    return result_;
+}
+
+inline void Secant_Search::Residual(double f)
+{
+    fhigh_ = f;
+    if (result_ == 0.0 || std::fabs(dx_) > 1e300) {
+        End(0.0);
+        return;
+    }
+    const double relatif = dx_ / result_;
+    if (std::fabs(relatif) < accuracy_ || fhigh_ == 0.0) {
+        End(result_);
+        return;
+    }
+
+    // Not converged: stop a search that has stalled (or cycles, which
+    // never brings a smaller residual either).
+    if (!signChange_ && ((flow_ < 0.0 && fhigh_ > 0.0) || (flow_ > 0.0 && fhigh_ < 0.0))) {
+        signChange_ = true;
+        bestStep_ = step_;
+    }
+    if (std::fabs(fhigh_) < best_) {
+        best_ = std::fabs(fhigh_);
+        bestStep_ = step_;
+    } else if (signChange_ && step_ - bestStep_ >= kStallSteps) {
+        End(0.0);
+        return;
+    } else if (!signChange_ && (step_ - bestStep_ >= kDriftSteps ||
+                                (patience_ > 0 && step_ - bestStep_ >= patience_))) {
+        // Never closer to zero, never across it: the residual hovers about
+        // an extremum that does not reach zero.
+        End(0.0);
+        return;
+    }
+    if (step_ >= maxit_) End(0.0);
+}
+
+inline bool Secant_Search::Halving_Below(double x0) const
+{
+    // Each halving is exact while the iterate stays far above the smallest
+    // normal double, as it does up to the last step allowed; a relative step
+    // of 1 passes for convergence only with an accuracy above 1.
+    return fhigh_ == flow_ && fhigh_ != 0.0 && result_ > 0.0 && result_ == 0.5 * xlow_ && xlow_ <= x0 &&
+           std::isnormal(result_) && std::ilogb(result_) - (maxit_ - step_) > -1020 && accuracy_ < 1.0;
+}
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),

@@ -50,6 +50,37 @@ void BM_Didad10_LiquidSideWithoutStartRoot(benchmark::State& state)
 }
 BENCHMARK(BM_Didad10_LiquidSideWithoutStartRoot)->Unit(benchmark::kMicrosecond);
 
+// The pressure-given bubble point of H2O-CO2 0.9/0.1 at 50 MPa from 250 C
+// (the answer file `0.9 0.1 0 0 0 0 0 0 6 1 50 250 1 n`), which ends without
+// a solution after some 6,400 callback pairs: its liquid-side searches at
+// 30-1,000 MPa near 440-545 K mostly find no root from their starts, and its
+// vapour side is asked at pressures down to 1e-300 MPa.
+void BM_Didad10_BubbleAt50MPaWithoutSolution(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(Didad10::Volume_Fugacity, 0, 18, 2, 1, ninety, empty,
+                                                           523.15, 50.0, 2);
+        benchmark::DoNotOptimize(r.TK);
+    }
+}
+BENCHMARK(BM_Didad10_BubbleAt50MPaWithoutSolution)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One of that run's liquid-side searches: 187.2 C and 71.6 MPa, where the
+// first start wanders for 2,400 steps and the second finds the root at
+// 12.39 cc/mol; and one at 166.3 C and 77.3 MPa, where all 50 starts fail
+// (1,800 steps each) and the liquid branch gives 11.28 cc/mol.
+void BM_Didad10_LiquidSideSecondStart(benchmark::State& state)
+{
+    Time_Volume_Search(state, Didad10::Volume_Search, 2, ninety, 460.372, 71.63);
+}
+BENCHMARK(BM_Didad10_LiquidSideSecondStart)->Unit(benchmark::kMicrosecond);
+
+void BM_Didad10_LiquidSideEveryStartFails(benchmark::State& state)
+{
+    Time_Volume_Search(state, Didad10::Volume_Search, 2, ninety, 439.446, 77.336196233302644);
+}
+BENCHMARK(BM_Didad10_LiquidSideEveryStartFails)->Unit(benchmark::kMicrosecond);
+
 void BM_Didad10_Pressure(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Duan96(water95, TK, 30.0));

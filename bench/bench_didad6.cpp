@@ -33,6 +33,28 @@ void BM_Didad6_VapourSideWithoutVapour(benchmark::State& state)
 }
 BENCHMARK(BM_Didad6_VapourSideWithoutVapour)->Unit(benchmark::kMillisecond);
 
+// The dew point of H2O-CO2 0.9/0.1 at 20 MPa from 200 C (the answer file
+// `0.9 0.1 0 6 1 20 200 0 n`): 643 callback pairs, whose liquid-side
+// searches of nearly pure water run secants that cross the root at their
+// start and then wander for their 1,000 full steps.
+void BM_Didad6_DewAt20MPa(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(Didad6::Volume_Fugacity, 0, 36, 2, 1, ninety, empty, 473.15, 20.0, 1);
+        benchmark::DoNotOptimize(r.TK);
+    }
+}
+BENCHMARK(BM_Didad6_DewAt20MPa)->Unit(benchmark::kMillisecond);
+
+// One of its liquid-side searches: water with 0.02 % CO2 at 200 C and 20 MPa.
+void BM_Didad6_LiquidSideOfNearlyPureWater(benchmark::State& state)
+{
+    static double x[10] = {0.999808, 0.000192, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Time_Volume_Search(state, Didad6::Volume_Search, 2, x, 473.2, 20.0);
+}
+BENCHMARK(BM_Didad6_LiquidSideOfNearlyPureWater)->Unit(benchmark::kMicrosecond);
+
 void BM_Didad6_Pressure(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Kerrick(ninety, 623.15, 40.0));

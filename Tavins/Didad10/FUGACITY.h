@@ -17,6 +17,7 @@ inline constexpr Geofluid::Model model{
     .search = {.liquidStart = 30.0, .liquidStep = 0.2, .coldAqueousStep = 0.2},
     .volume = Volume_Duan96, .pressure = Pressure_Duan96, .fugacity = Fugacity_Duan96,
     .threshold = 1.0,
+    .secant = Duan96_Volume_Secant, .pressures = Pressures_Duan96,
 };
 
 // Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)

@@ -13,6 +13,15 @@ namespace {
 // scale of an acceptance test.
 const double R = 8.31451;
 
+// The molar volumes a search may return (cm3/mol): above 1 and up to 1e10.
+// A root beyond 1e10 cm3/mol is a vapour below R T / 1e10 (4e-7 MPa at
+// 500 K), the far tail of an ideal gas and no phase an engine can use; the
+// model's secant reaches such volumes only by running off along that tail.
+const double SmallestVolume = 1.0;
+const double LargestVolume = 1e10;
+
+bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
+
 // Whether the model's pressure at Vcm is PMPa: a secant search also stops
 // where its steps have merely become small, as on the volumes below a
 // model's lowest volume where its pressure is a constant 0. A root misses
@@ -41,7 +50,8 @@ double Bisect(const Pressure& pressure, double a, double b, double PMPa)
 // the vapour branch from a volume where the fluid is a dilute gas down to
 // where its pressure stops rising (the vapour spinodal), the liquid branch
 // from the model's smallest volumes up to where its pressure stops falling
-// (the liquid spinodal). 0.0 when PMPa is not reached on that branch.
+// (the liquid spinodal). 0.0 when PMPa is not reached on that branch, or only
+// beyond the usable volumes.
 template <class Pressure>
 double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure)
 {
@@ -51,10 +61,13 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
         double V = 10.0 * R * TK / PMPa;
         double previous = pressure(V);
         if (!std::isfinite(previous) || previous >= PMPa) return 0.0;
-        for (V /= ratio; V > 1.0; V /= ratio) {
+        for (V /= ratio; V > SmallestVolume; V /= ratio) {
             const double P = pressure(V);
             if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
-            if (P >= PMPa) return Bisect(pressure, V, V * ratio, PMPa);
+            if (P >= PMPa) {
+                const double root = Bisect(pressure, V, V * ratio, PMPa);
+                return Usable(root) ? root : 0.0;
+            }
             previous = P;
         }
         return 0.0;
@@ -62,7 +75,7 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
     // From the smallest volumes: past the volumes where the model gives no
     // pressure, and past a first stretch of rising pressure (below the range
     // of the equation), onto the falling liquid branch.
-    double V = 1.0;
+    double V = SmallestVolume;
     double previous = pressure(V);
     bool falling = false;
     for (V *= ratio; V < 1e6; V *= ratio) {
@@ -97,7 +110,7 @@ double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double
     double result = 0.0;
     double previous = Vcm;    // the previous volume of the scan
     bool loop = false;        // the pressure has passed PMPa away from the root
-    for (double V = Vcm * ratio; V > 1.0 && V < 1e10; V *= ratio) {
+    for (double V = Vcm * ratio; V > SmallestVolume && V < LargestVolume; V *= ratio) {
         const double P = pressure(V);
         if (!std::isfinite(P) || P == 0.0) break;
         if (down ? P < PMPa : P > PMPa) {
@@ -213,34 +226,143 @@ bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
     return false;
 }
 
+// The start of the attempt that follows attempt k when k found no usable
+// root: the side's first start moved along the side by k steps.
+struct Stepped_Start {
+    bool vapour;
+    double vapourStart, vapourStep, liquidStart, liquidStep;
+    double operator()(int k) const { return vapour ? vapourStart - vapourStep * k : liquidStart + liquidStep * k; }
+};
+
+// A model whose volume search the stable-root search runs itself (see Model):
+// the description of its secant, its pressures and the composition.
+struct Lane_Model {
+    Secant_Starts secant;
+    PressuresFunction pressures;
+    double (*root)(double V, double* xgas, double TK, double PMPa);
+    double* xgas;
+};
+
+// The model's secant searches of the stable-root search's attempts. Most
+// attempts find no usable root, and each of the model's secant steps waits
+// for the pressure of the step before: the attempts that would follow such
+// failures (from the starts the search would take next) run side by side with
+// the one asked for, up to four at once, their evaluations interleaved. An
+// attempt whose start was run ahead takes that run's result; any other start
+// drops the runs ahead. Each run is the model's own secant step for step, so
+// every result is the one the model's search gives from that start.
+class Attempt_Lanes {
+public:
+    Attempt_Lanes(const Lane_Model& model, double TK, double PMPa, int attempts, const Stepped_Start& next)
+        : model_(model), TK_(TK), PMPa_(PMPa), attempts_(attempts), next_(next)
+    {
+    }
+
+    // The model's search from `first`, the start of attempt k.
+    double Volume(int k, double first)
+    {
+        Lane* head = nullptr;
+        for (Lane& lane : lanes_)
+            if (lane.k > 0 && lane.first == first) head = &lane;
+        if (head == nullptr) {
+            for (Lane& lane : lanes_) lane.k = 0;
+            head = &lanes_[0];
+            Open(*head, k, first);
+        }
+        int last = 0;
+        for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
+        for (Lane& lane : lanes_) {
+            if (lane.k > 0) continue;
+            if (last >= attempts_) break;
+            const double start = next_(last);
+            if (!(start > 0.0)) break;
+            Open(lane, ++last, start);
+        }
+        while (!head->search.Ended()) Step();
+        head->k = 0;
+        const double V = head->search.Root();
+        return model_.root != nullptr ? model_.root(V, model_.xgas, TK_, PMPa_) : V;
+    }
+
+private:
+    static constexpr int kLanes = 4;
+    struct Lane {
+        int k = 0;            // the attempt run here, 0 for a free lane
+        double first = 0.0;   // its start
+        Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
+    };
+
+    void Open(Lane& lane, int k, double first)
+    {
+        const Secant_Starts& s = model_.secant;
+        double V[2] = {s.low * first, s.high * first}, P[2];
+        model_.pressures(model_.xgas, TK_, 2, V, P);
+        lane.k = k;
+        lane.first = first;
+        lane.search = Secant_Search(V[0], V[1], P[0] - PMPa_, P[1] - PMPa_, s.accuracy, s.maxit);
+    }
+
+    // One secant step of every run under way.
+    void Step()
+    {
+        double V[kLanes], P[kLanes];
+        Lane* running[kLanes];
+        int n = 0;
+        for (Lane& lane : lanes_) {
+            if (lane.k == 0 || lane.search.Ended()) continue;
+            const double x = lane.search.Trial();
+            if (lane.search.Ended()) continue;
+            V[n] = x;
+            running[n++] = &lane;
+        }
+        if (n > 0) model_.pressures(model_.xgas, TK_, n, V, P);
+        for (int i = 0; i < n; ++i) running[i]->search.Residual(P[i] - PMPa_);
+    }
+
+    const Lane_Model& model_;
+    const double TK_, PMPa_;
+    const int attempts_;
+    const Stepped_Start& next_;
+    Lane lanes_[kLanes];
+};
+
 // Stable_Volume with the model's search and pressure of any callable type
 // (called with the start volume, with the volume), so that the scans of the
 // isotherm reach the model without a type-erased call.
 template <class VolumeF, class PressureF>
 double Stable_Root(const Search& search, int phase, bool aqueous, double TK, double PMPa,
-                   const VolumeF& volume, const PressureF& modelPressure)
+                   const VolumeF& volume, const PressureF& modelPressure, const Lane_Model* lanes = nullptr)
 {
     if (!(TK > 0.0)) return 0.0;
+    const bool vapour = phase != 2;
+    // Below half the pressure of an ideal gas at the largest usable volume the
+    // vapour's root lies beyond that volume (at 1e10 cm3/mol a real gas is
+    // ideal to far better than a factor of 2): the vapour side has none.
+    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / LargestVolume) return 0.0;
     const Isotherm<PressureF> pressure(modelPressure);
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such
     // a start is given up rather than run to the model's 3000 steps.
     const Secant_Patience patience(200);
-    const bool vapour = phase != 2;
     const double liquidStep =
         aqueous && TK < search.coldAqueousTK ? search.coldAqueousStep : search.liquidStep;
+    const Stepped_Start stepped{vapour, search.vapourStart, search.vapourStep, search.liquidStart, liquidStep};
+    const Lane_Model none{};
+    Attempt_Lanes runs(lanes != nullptr ? *lanes : none, TK, PMPa, search.attempts, stepped);
 
     double first = vapour ? search.vapourStart : search.liquidStart;
     double mid = 0.0;   // the last unstable root met, 0 while there is none
     for (int k = 1;; ++k) {
-        const double V = volume(first);
+        // The first attempt is the model's own search: it finds its root more
+        // often than not, and then nothing would have been gained by running
+        // the next attempts beside it.
+        const double V = lanes != nullptr && k > 1 ? runs.Volume(k, first) : volume(first);
         bool accepted = false;
-        if (!(V > 1.0) || V > 1e10 || !AtPressure(pressure, TK, V, PMPa)) {
+        if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved
             // along the side by the attempt.
-            first = vapour ? search.vapourStart - search.vapourStep * k
-                           : search.liquidStart + liquidStep * k;
+            first = stepped(k);
         } else {
             // A root on the unstable stretch of a loop, inside it or on the
             // other side's branch: the root of the side searched lies beyond
@@ -297,6 +419,15 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
         search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) { return volume(first, xgas, TK, PMPa); },
         [&](double Vcm) { return pressure(xgas, TK, Vcm); });
+}
+
+double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa)
+{
+    const Lane_Model lanes{model.secant, model.pressures, model.root, xgas};
+    return Stable_Root(
+        model.search, phase, xgas[0] > 0.0, TK, PMPa,
+        [&](double first) { return model.volume(first, xgas, TK, PMPa); },
+        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr);
 }
 
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),

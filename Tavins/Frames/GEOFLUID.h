@@ -62,6 +62,7 @@
 
 #include <functional>
 
+#include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
 #include "Tavins/Frames/MIXTURE.h"
 
@@ -109,7 +110,9 @@ using PressureAt = std::function<double(double Vcm)>;
 // where that branch reaches PMPa: followed down from a dilute gas to the
 // vapour spinodal, or up from the model's smallest volumes to the liquid
 // spinodal (the model's secant can miss such a root from every start), and
-// accepted unless it lies inside a loop. 0.0
+// accepted unless it lies inside a loop or beyond 1e10 cm3/mol. The vapour
+// side at a pressure below half that of an ideal gas at 1e10 cm3/mol, whose
+// root lies beyond that volume, ends at once. 0.0
 // when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);
@@ -143,6 +146,11 @@ double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, doub
                        FugacityFunction fugacity, double threshold, int phase, double* xgas,
                        double TK, double PMPa);
 
+// The model's pressures at n molar volumes Vcm of one isotherm (the
+// composition xgas at TK), into PMPa[0..n): each the value PressureFunction
+// gives.
+using PressuresFunction = void (*)(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
+
 // A program's stable-root search: molar volume of the fluid `xgas` at TK (K)
 // and PMPa (MPa) from the side of `phase` (1 vapour, 2 liquid).
 using SearchFunction = double (*)(int phase, double* xgas, double TK, double PMPa);
@@ -157,7 +165,23 @@ struct Model {
     PressureFunction pressure = nullptr;
     FugacityFunction fugacity = nullptr;
     double threshold = everyVolume;
+    // Where the model's search `volume` is RootSectant over its pressure minus
+    // PMPa (`secant` names the call) and the model gives the pressures of
+    // several volumes of an isotherm at once: from its second attempt on the
+    // stable-root search runs the model's secant itself, with those of the
+    // attempts that would follow a start without a usable root beside it (from
+    // the starts the search would take), so that several evaluations are in
+    // flight at once. The same secants, the same roots to the last bit.
+    // Without `pressures` each attempt calls `volume`.
+    Secant_Starts secant{};
+    PressuresFunction pressures = nullptr;
+    // Where the model passes its secant's result through a check of its own
+    // (the result, or 0.0 where the check fails): that check.
+    double (*root)(double V, double* xgas, double TK, double PMPa) = nullptr;
 };
+
+// Stable_Volume for the composition `xgas` on a model row (see Model).
+double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa);
 
 // The program's stable-root search and its fugacity function for the
 // equilibrium engines (Fugacity_Function; `EoS` and the salt fractions are
@@ -165,7 +189,7 @@ struct Model {
 template <const Model& model>
 double Searched_Volume(int phase, double* xgas, double TK, double PMPa)
 {
-    return Volume_Search(model.search, model.volume, model.pressure, phase, xgas, TK, PMPa);
+    return Volume_Search(model, phase, xgas, TK, PMPa);
 }
 // The engines ask the same phase at the same state again while they stand
 // still (a step that no longer moves the temperature or pressure): the last

@@ -81,6 +81,31 @@ TEST(Duan96, VolumeAndTemperatureSearchesInvertThePressure) {
     EXPECT_NEAR(Temperature_Duan96(1000.0, x, P, V), TK, 1e-6);
 }
 
+double PressureResidual(double V, double* x, double* /*nix*/, double TK, double P) {
+    return Pressure_Duan96(x, TK, V) - P;
+}
+
+// The volume search is RootSectant's quarter-step secant over the pressure
+// from 0.9 and 1.1 times the start, to the last bit; the pressures of several
+// volumes at once are the pressures one at a time. H2O-CO2 0.9/0.1 at
+// 187 C, where most starts near 30 cm3/mol find no root.
+TEST(Duan96, VolumeSearchIsTheSecantOfItsPressure) {
+    double x[10] = {0.9, 0.1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double TK = 460.372;
+    int failed = 0;
+    for (double P : {8.9, 71.6, 107.6})
+        for (double first = 30.0; first < 34.0; first += 0.4) {
+            const double V = RootSectant(PressureResidual, 0.9 * first, 1.1 * first, x, empty, TK, P, 1e-16, 3000);
+            EXPECT_EQ(Volume_Duan96(first, x, TK, P), V) << P << " MPa from " << first;
+            failed += V == 0.0;
+        }
+    EXPECT_GT(failed, 0);
+    const double V[4] = {12.4, 30.0, 800.0, 1e6};
+    double P[4];
+    Pressures_Duan96(x, TK, 4, V, P);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(P[i], Pressure_Duan96(x, TK, V[i]));
+}
+
 TEST(Duan96, IdealGasAtLowPressure) {
     double x[10] = {0.2, 0.2, 0.2, 0.1, 0.1, 0.05, 0.05, 0.05, 0.05, 0.0};
     const double TK = 600.0, V = 1e7;

@@ -186,6 +186,67 @@ TEST(GeofluidSearch, OnlyVolumesAtThePressureAskedFor)
         for (int side : {1, 2}) EXPECT_EQ(Didad9::Volume_Search(side, x.data(), 350.0, P), 0.0) << P;
 }
 
+// A vapour's root beyond 1e10 cm3/mol (below R T / 1e10, the far tail of an
+// ideal gas) is no volume the search returns, neither from the model's secant
+// nor from the vapour branch it follows when every start fails; below half
+// that pressure the vapour side ends without running the model's search.
+TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
+{
+    Geofluid::Search search;
+    const double TK = 500.0, RT = 8.31451 * TK;
+    Geofluid::PressureAt ideal = [&](double V) { return RT / V; };
+    int searches = 0;
+    auto fails = [&](double) { ++searches; return 0.0; };
+    // The ideal gas's root R T / P, followed down the branch, is returned up to 1e10 cm3/mol.
+    EXPECT_NEAR(Geofluid::Stable_Volume(search, 1, false, TK, 2.0 * RT / 1e10, fails, ideal), 0.5e10, 1e-6 * 0.5e10);
+    EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, 0.8 * RT / 1e10, fails, ideal), 0.0);
+    searches = 0;
+    for (double P : {0.4 * RT / 1e10, 1e-67, 4e-302}) {
+        EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, P, fails, ideal), 0.0) << P;
+        EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, P, [&](double) { return RT / P; }, ideal), 0.0) << P;
+    }
+    EXPECT_EQ(searches, 0);
+
+    // Didad10's water vapour at 82.6 C and 1.6e-39 MPa (an engine's trial
+    // pressure): no volume, where the branch gave 1.8e42 cm3/mol.
+    Composition water = Mix({{0, 1.0}});
+    EXPECT_EQ(Didad10::Volume_Search(1, water.data(), 355.742, 1.6494562674320456e-39), 0.0);
+    EXPECT_EQ(Didad10::Volume_Fugacity(18, 1, water.data(), empty, 355.742, 1.6494562674320456e-39), 0.0);
+}
+
+// The search runs the model's secants itself, those of the next attempts side
+// by side: every volume is the one it finds through the model's own volume
+// search, attempt by attempt, to the last bit. States where most attempts fail
+// (Duan 1996 H2O-CO2 0.9/0.1 at 187 C and 33 to 113 MPa; Kerrick-Jacobs
+// water with a trace of CO2 at 200 C and 20 MPa; Duan 1992 supercooled water
+// at -13 C and 50 MPa, whose vapour side finds nothing) and one where the
+// first attempt succeeds.
+TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
+{
+    struct Row { Geofluid::Model model; Composition x; double TK, PMPa; };
+    Geofluid::Model duan = Didad10::model, kerrick = Didad6::model, duan92 = Didad9::model;
+    const Row rows[] = {
+        {duan92, Mix({{0, 1.0}}), 260.0, 50.0},
+        {duan92, Mix({{0, 0.9}, {1, 0.1}}), 603.15, 33.04},
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 33.0},
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 107.6},
+        {duan, Mix({{0, 0.9}, {1, 0.1}}), 460.372, 112.5},
+        {duan, Mix({{0, 0.7}, {1, 0.3}}), 620.0, 5.0},
+        {kerrick, Mix({{0, 0.999808}, {1, 0.000192}}), 473.2, 20.0},
+        {kerrick, Mix({{0, 0.9}, {1, 0.1}}), 632.0, 20.0},
+    };
+    for (const Row& r : rows) {
+        ASSERT_NE(r.model.pressures, nullptr);
+        Geofluid::Model plain = r.model;
+        plain.pressures = nullptr;
+        Composition x = r.x;
+        for (int side : {1, 2})
+            EXPECT_EQ(Geofluid::Volume_Search(r.model, side, x.data(), r.TK, r.PMPa),
+                      Geofluid::Volume_Search(plain, side, x.data(), r.TK, r.PMPa))
+                << r.TK << " K, " << r.PMPa << " MPa, side " << side;
+    }
+}
+
 // The engines' fugacity function: nothing at a temperature or pressure that
 // is not positive, the slot left as it was where no volume above 5 cm3/mol is
 // found, and the slot written from the root of its side otherwise.

@@ -73,6 +73,28 @@ TEST(Kerrick, VolumeAndTemperatureSearchesInvertThePressure) {
     EXPECT_EQ(Volume_Kerrick(30.0, x, 0.0, P), 0.0);
 }
 
+double PressureResidual(double V, double* x, double* /*nix*/, double TK, double P) {
+    return Pressure_Kerrick(x, TK, V) - P;
+}
+
+// The volume search is RootSectant's secant over the pressure from 0.9 and
+// 2.0 times the start, to the last bit, also for the starts of water-rich
+// fluids whose secant falls below a quarter of the co-volume (no pressure
+// there) and which give up there before their steps run out.
+TEST(Kerrick, VolumeSearchIsTheSecantOfItsPressure) {
+    double x[10];
+    Composition(0.999808, 0.000192, 0.0, x);
+    int failed = 0;
+    for (double TK : {473.2, 600.0})
+        for (double P : {5.0, 20.0, 50.0})
+            for (double first = 15.0; first < 25.0; first += 0.5) {
+                const double V = RootSectant(PressureResidual, 0.9 * first, 2.0 * first, x, empty, TK, P, 1e-14, 1000);
+                EXPECT_EQ(Volume_Kerrick(first, x, TK, P), V) << TK << " K, " << P << " MPa from " << first;
+                failed += V == 0.0;
+            }
+    EXPECT_GT(failed, 0);
+}
+
 // Below the floor of the co-volume no temperature gives a pressure: a start of
 // 100 K tries the single window [50, 150] K and gives up.
 TEST(Kerrick, TemperatureSearchGivesUpBelow50K) {
