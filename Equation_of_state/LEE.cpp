@@ -573,51 +573,63 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
             1e-12 * f.RT * iV * first};
 }
 
-// An upper bound of the slope bracket of fluid y, f = (V^2/(R T)) dP/dV, over
-// the reduced densities r1..r2 (r = Q/V, Q = Vc/Zc of the mixture formed
-// last), with `k` the coefficients of the temperature:
+// The slope bracket of fluid y, f = (V^2/(R T)) dP/dV, as a function of the
+// reduced density r = Q/V (Q = Vc/Zc of the mixture formed last), with `k`
+// the coefficients of the temperature:
 //   f(r) = -1 - 2B r - 3C r^2 - 6D r^5 + a u(r) exp(-gamma r^2),
 //   u(r) = -3 beta r^2 + (2 beta - 5) gamma r^4 + 2 gamma^2 r^6,  a = c4/Tr^3 > 0.
-// The smaller of two bounds: f lies below the larger of its two end values
-// plus M (r2 - r1)^2/8, where M bounds |f''| there (each power of r taken at
-// r2, the exponential at r1), which is tight on short stretches; and below the
-// sum of its terms each at the end where it is largest (the exponential at
-// the end that makes its term largest), which holds over long stretches where
-// one term outweighs the others (the repulsion at high density). A margin
-// covers the rounding of the terms.
-double SlopeBracketBound(int y, const Virial& k, double r1, double r2) {
+// Its terms at one density, kept so that neighbouring stretches share them.
+struct BracketEnd {
+    double r, f, e, size;   // r, f(r), exp(-gamma r^2), the sum of the terms' magnitudes
+    double term[3];         // -2B r, -3C r^2, -6D r^5
+};
+
+BracketEnd BracketAt(int y, const Virial& k, double r) {
+    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const double s = r * r, r5 = s * s * r;
+    BracketEnd p;
+    p.r = r;
+    p.e = std::exp(-g * s);
+    p.term[0] = -2.0 * k.B * r;
+    p.term[1] = -3.0 * k.C * s;
+    p.term[2] = -6.0 * k.D * r5;
+    const double u = a * (-3.0 * bt * s + (2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    const double uSize = a * (3.0 * bt * s + std::fabs(2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
+    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
+    return p;
+}
+
+// An upper bound of f over the densities from p.r to q.r (> p.r), each known
+// to a relative `slack` (besides the last bits). The smaller of two bounds: f
+// lies below the larger of its two end values plus M (q.r - p.r)^2/8, where M
+// bounds |f''| there (each power of r taken at q.r, the exponential at p.r),
+// which is tight on short stretches; and below the sum of its terms each at
+// the end where it is largest (the exponential's term as its polynomial's
+// largest value times the exponential's largest, or, where that is negative,
+// smallest value), which holds over long stretches where one term outweighs
+// the others (the repulsion at high density). A margin covers the rounding of
+// the terms and the slack.
+double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
     const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
     const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
-    double f[2], term[2][4], e[2], size = 0.0;
-    for (int end = 0; end < 2; end++) {
-        const double r = end == 0 ? r1 : r2, s = r * r, r5 = s * s * r;
-        e[end] = std::exp(-g * s);
-        term[end][0] = -2.0 * k.B * r;
-        term[end][1] = -3.0 * k.C * s;
-        term[end][2] = -6.0 * k.D * r5;
-        term[end][3] = a * (u2 * s + u4 * s * s + u6 * s * s * s);   // times the exponential
-        f[end] = -1.0 + term[end][0] + term[end][1] + term[end][2] + term[end][3] * e[end];
-        size = std::max(size, 1.0 + std::fabs(term[end][0]) + std::fabs(term[end][1]) + std::fabs(term[end][2]) +
-                                  a * (std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s) * e[end]);
-    }
-    // |u|, |u'|, |u''| at r2, with the factors of the exponential's derivatives.
-    const double r = r2, s = r * r, h = r2 - r1;
+    const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
+    const double eHigh = p.e * (1.0 + 1e-12 + 4.0 * g * s * slack), eLow = q.e * (1.0 - 1e-12 - 4.0 * g * s * slack);
+    // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
     const double U0 = std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s;
     const double U1 = 2.0 * std::fabs(u2) * r + 4.0 * std::fabs(u4) * s * r + 6.0 * u6 * s * s * r;
     const double U2 = 2.0 * std::fabs(u2) + 12.0 * std::fabs(u4) * s + 30.0 * u6 * s * s;
-    const double M = 6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
-                     a * e[0] * (1.0 + 1e-12) * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0);
-    const double curved = std::max(f[0], f[1]) + M * h * h / 8.0 * (1.0 + 1e-12);
-    // Each polynomial term is monotone in r; the exponential's term is bounded
-    // by its polynomial's larger end times the exponential's larger value
-    // (or, where that polynomial is negative throughout, its smaller one):
-    // u is a sum of monotone terms too.
+    const double M = (6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
+                      a * eHigh * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0)) * (1.0 + 8.0 * slack);
+    const double h = (r - r1) + 2.0 * slack * r;
+    const double curved = std::max(p.f, q.f) + M * h * h / 8.0 * (1.0 + 1e-12);
+    // Each power of r is monotone.
     double termwise = -1.0;
-    for (int t = 0; t < 3; t++) termwise += std::max(term[0][t], term[1][t]);
-    const double uTop = a * (std::max(u2 * r1 * r1, u2 * s) + std::max(u4 * r1 * r1 * r1 * r1, u4 * s * s) +
-                             std::max(u6 * r1 * r1 * r1 * r1 * r1 * r1, u6 * s * s * s));
-    termwise += uTop > 0.0 ? uTop * e[0] * (1.0 + 1e-12) : uTop * e[1] * (1.0 - 1e-12);
-    return std::min(curved, termwise) + 1e-10 * size;
+    for (int t = 0; t < 3; t++) termwise += std::max(p.term[t], q.term[t]);
+    const double uTop = a * (std::max(u2 * s1, u2 * s) + std::max(u4 * s1 * s1, u4 * s * s) +
+                             std::max(u6 * s1 * s1 * s1, u6 * s * s * s));
+    termwise += uTop > 0.0 ? uTop * eHigh : uTop * eLow;
+    return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
 }
 
 }  // namespace
@@ -809,9 +821,10 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
     // negative, to the furthest point (found by halving the step) where g is
     // still certainly negative. The points evaluated on the way are kept
     // for the scan to take up when it gets there.
+    // Only points ahead of the scan are kept: those behind it are not needed again.
     struct Kept { int i; double g, slope; };
-    Kept kept[64];
-    int keptCount = 0;
+    Kept kept[16];
+    int keptCount = 0, scanned = 0;
     auto point = [&](int i, double& slope) {
         for (int e = 0; e < keptCount; e++)
             if (kept[e].i == i) {
@@ -819,7 +832,13 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
                 return kept[e].g;
             }
         const double v = gs(at(i), slope);
-        if (keptCount < 64) kept[keptCount++] = {i, v, slope};
+        if (i > scanned) {
+            int e = 0;
+            for (int f = 0; f < keptCount; f++)
+                if (kept[f].i > scanned) kept[e++] = kept[f];
+            keptCount = e;
+            if (keptCount < 16) kept[keptCount++] = {i, v, slope};
+        }
         return v;
     };
     // Whether g certainly rises over the volumes V0 from u to w (only where
@@ -828,18 +847,26 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
     const double RT = R * TK, Q = VcMix / ZcMix;
     const Virial& k0 = VirialAt(0, TK / TcMix);
     const Virial& k1 = VirialAt(1, TK / TcMix);
-    auto rises = [&](double u, double w) {
+    // The two fluids' slope brackets at the scan volume x (the simple fluid at
+    // x, the reference fluid at Vref(x)).
+    struct Ends { BracketEnd simple, reference; double Vr; };
+    auto endsAt = [&](double x) {
+        const double v = Vref(x);
+        return Ends{BracketAt(0, k0, Q / x), BracketAt(1, k1, Q / v), v};
+    };
+    auto risesBetween = [&](double u, const Ends& eu, double w, const Ends& ew) {
         if (!(m < 0.0 && u < w)) return false;
-        const double spread = 1e-15 * (std::fabs(c0) + am * w);
-        const double lowRef = Vref(w) - spread, highRef = Vref(u) + spread;
+        const double spread = 1e-15 * (std::fabs(c0) + am * w);   // rounding of Vref
+        const double lowRef = ew.Vr - spread, highRef = eu.Vr + spread;
         if (!(lowRef > 0.0)) return false;
-        const double f0 = SlopeBracketBound(0, k0, Q / w * (1.0 - 1e-12), Q / u * (1.0 + 1e-12));
-        const double f1 = SlopeBracketBound(1, k1, Q / highRef * (1.0 - 1e-12), Q / lowRef * (1.0 + 1e-12));
+        const double f0 = SlopeBracketBound(0, k0, ew.simple, eu.simple, 0.0);
+        const double f1 = SlopeBracketBound(1, k1, eu.reference, ew.reference, spread / lowRef);
         // -P0' >= fall0, P1' <= rise1 (in MPa per cm3/mol).
         const double fall0 = f0 < 0.0 ? RT / (w * w) * -f0 : RT / (u * u) * -f0;
         const double rise1 = f1 > 0.0 ? RT / (lowRef * lowRef) * f1 : RT / (highRef * highRef) * f1;
         return fall0 - am * rise1 > 1e-9 * (std::fabs(fall0) + am * std::fabs(rise1));
     };
+    auto rises = [&](double u, double w) { return m < 0.0 && risesBetween(u, endsAt(u), w, endsAt(w)); };
     // Where g rises, a point where it is certainly positive proves every later
     // point of the rising stretch positive, and one where it is certainly
     // negative every earlier one negative. From an evaluated point xe (index
@@ -859,15 +886,16 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         }
         int j0 = ie;   // g rises from xe to x0 = at(j0), and has the sign of ge up to it
         double x0 = xe;
-        int K = stride;
-        bool failed = false;   // a longer stretch was just not proven: do not lengthen the next
+        Ends e0 = endsAt(x0);
+        int K = stride, cap = n + 1;   // stretches of cap points or more were not proven here
         while (j0 < n) {
             const int j = std::min(n, j0 + K);
             const double xj = at(j);
-            if (!rises(x0, xj)) {
+            const Ends ej = endsAt(xj);
+            if (!risesBetween(x0, e0, xj, ej)) {
                 if (K <= 4) break;
+                cap = K;
                 K /= 2;
-                failed = true;
                 continue;
             }
             const Stretch st = stretch(xe, xj);
@@ -877,8 +905,8 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
             if (ge > doubt || (ge < -doubt && point(j, sj) < -doubt)) {
                 j0 = j;
                 x0 = xj;
-                if (!failed) K *= 2;
-                failed = false;
+                e0 = ej;
+                if (2 * K < cap) K *= 2;
                 continue;
             }
             if (!(ge < -doubt)) break;
@@ -912,6 +940,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         if (i <= proven) continue;
         const double b = at(i);
         double sb;
+        scanned = i;
         const double gb = point(i, sb);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
             if (proven == i - 1) a = at(i - 1);   // the point before was passed over
@@ -958,7 +987,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
                 // there, else within its slope bound of them.
                 const Bound b0 = PressureBound(terms[0], xl, xr);
                 const double Pl = FluidPressure(0, TK, xl), Pr = FluidPressure(0, TK, xr);
-                const bool falls = SlopeBracketBound(0, k0, Q / xr * (1.0 - 1e-12), Q / xl * (1.0 + 1e-12)) < 0.0;
+                const bool falls = SlopeBracketBound(0, k0, BracketAt(0, k0, Q / xr), BracketAt(0, k0, Q / xl), 0.0) < 0.0;
                 const double spread = 2.0 * b0.error + (falls ? 0.0 : b0.slope * (xr - xl));
                 if (std::min(Pl, Pr) - spread > first) {
                     *side = 1;
