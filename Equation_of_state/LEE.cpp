@@ -884,13 +884,16 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
             idle--;
             return ie;
         }
-        int j0 = ie;   // g rises from xe to x0 = at(j0), and has the sign of ge up to it
+        // The stretches end a little above their last scan point (not at it,
+        // which would cost a power): they still cover every point up to it.
+        auto above = [&](int j) { return j == n ? hi : lo * std::exp(j * lr) * (1.0 + 1e-12); };
+        int j0 = ie;   // g rises from xe to x0 (at or above scan point j0), and has the sign of ge up to j0
         double x0 = xe;
         Ends e0 = endsAt(x0);
         int K = stride, cap = n + 1;   // stretches of cap points or more were not proven here
         while (j0 < n) {
             const int j = std::min(n, j0 + K);
-            const double xj = at(j);
+            const double xj = above(j);
             const Ends ej = endsAt(xj);
             if (!risesBetween(x0, e0, xj, ej)) {
                 if (K <= 4) break;
@@ -914,7 +917,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
             int low = j0, high = j;
             while (high - low > 1) {
                 const int mid = low + (high - low) / 2;
-                const Stretch sm = stretch(xe, at(mid));
+                const Stretch sm = stretch(xe, above(mid));
                 double smid;
                 if (sm.valid && point(mid, smid) < -3.0 * sm.error) low = mid;
                 else high = mid;
