@@ -813,15 +813,9 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         return x;
     };
 
-    // Where both fluids' isotherms fall (and dVr/dV0 < 0), g rises with V0:
-    // a point where it is certainly positive proves every later point of the
-    // stretch positive, and one where it is certainly negative every earlier
-    // one negative. From an evaluated point the scan then reaches far ahead:
-    // to the end of a rising stretch when g is positive there, or, when it is
-    // negative, to the furthest point (found by halving the step) where g is
-    // still certainly negative. The points evaluated on the way are kept
-    // for the scan to take up when it gets there.
-    // Only points ahead of the scan are kept: those behind it are not needed again.
+    // g and its slope at scan point i. Points evaluated ahead of the scan (by
+    // the reach over rising stretches below) are kept until the scan takes
+    // them up; those behind it are not needed again.
     struct Kept { int i; double g, slope; };
     Kept kept[16];
     int keptCount = 0, scanned = 0;
@@ -870,13 +864,13 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
     // Where g rises, a point where it is certainly positive proves every later
     // point of the rising stretch positive, and one where it is certainly
     // negative every earlier one negative. From an evaluated point xe (index
-    // ie) the scan reaches ahead over stretches of doubling length where g
-    // rises: to their end while g(xe) is positive; while it is negative, as far
-    // as points evaluated at their ends are certainly negative, and by halving
-    // between the last such point and the first that is not. The points
-    // evaluated on the way are kept for the scan.
-    // Where no stretch from a point is proven to rise, the next few points are
-    // left to the Taylor bounds alone, more of them each time.
+    // ie, where g rises) the scan reaches ahead over stretches of doubling
+    // length proven to rise (halved where one is not): to their end while
+    // g(xe) is positive; while it is negative, as far as the points at their
+    // ends are certainly negative, then by halving between the last such
+    // point and the first that is not. Where no stretch from a point is
+    // proven to rise, the next few points are left to the Taylor bounds
+    // alone, more of them each time.
     int stride = 32, idle = 0, patience = 1;
     auto monotone = [&](int ie, double xe, double ge, double se) {   // the last scan point whose sign that of ge proves
         if (!(m < 0.0) || !(ge != 0.0) || !std::isfinite(ge) || !(se > 0.0)) return ie;
@@ -960,16 +954,12 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         proven = std::max(i + provable(i, b, gb, sb), monotone(i, b, gb, sb));
     }
 
-    // One root: the pressure of the mixture at that volume. Several: a state
-    // of the mixture (both fluids liquid or both vapour) first, else the
-    // mixture's own unstable loop (both fluids between their spinodals); the
-    // one nearest the start pressure where there are more.
-    // A single root in a cell where g rises, both fluids fall, and its side
-    // of `first` is certain from a bracket of the root narrower than the
-    // cell: the points xl < xr around the Newton point whose sign of g is
-    // certain. The bisection ends between them (every point from a to xl has
-    // the sign of g(a), every point from xr to b the other), and the simple
-    // fluid's pressure there lies between its pressures at xr and xl.
+    // A single root in a cell where g rises: its side of `first` is certain
+    // from a bracket of the root narrower than the cell, the points xl < xr
+    // around the Newton point where the sign of g is certain. The bisection
+    // ends between them (every point from a to xl has the sign of g(a), every
+    // point from xr to b the other), and the simple fluid's pressure there
+    // lies between its pressures at xl and xr, rounding included.
     if (side && count == 1 && cells[0].ga < 0.0 && cells[0].gb > 0.0 && first > 0.0) {
         const Cell& c = cells[0];
         const Stretch st = stretch(c.a, c.b);
@@ -982,9 +972,9 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
                 gp = gs(q, dp);
                 if (!std::isfinite(gp) || !std::isfinite(dp)) break;
             }
-            const double reach = std::max(8.0 * st.error / std::fabs(dp), 1e-13 * p);
-            const double xl = p - reach, xr = p + reach;
-            if (std::isfinite(reach) && xl > c.a && xr < c.b && g(xl) < -3.0 * st.error && g(xr) > 3.0 * st.error) {
+            const double half = std::max(8.0 * st.error / std::fabs(dp), 1e-13 * p);
+            const double xl = p - half, xr = p + half;
+            if (std::isfinite(half) && xl > c.a && xr < c.b && g(xl) < -3.0 * st.error && g(xr) > 3.0 * st.error) {
                 // The simple fluid's pressure anywhere from xl to xr, rounding
                 // included: between its values at the ends where it falls
                 // there, else within its slope bound of them.
@@ -1009,6 +999,10 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         roots[r].P = FluidPressure(0, TK, roots[r].V0);
     }
 
+    // One root: the pressure of the mixture at that volume. Several: a state
+    // of the mixture (both fluids liquid or both vapour) first, else the
+    // mixture's own unstable loop (both fluids between their spinodals); the
+    // one nearest the start pressure where there are more.
     int chosen = -1;
     if (count == 1) {
         chosen = 0;
