@@ -903,7 +903,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
                 j0 = j;
                 x0 = xj;
                 e0 = ej;
-                if (2 * K < cap) K *= 2;
+                if (2 * K < cap) K = std::min(2 * K, n);
                 continue;
             }
             if (!(ge < -doubt)) break;
@@ -922,7 +922,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         stride = std::max(4, K);
         if (j0 == ie) {
             idle = patience;
-            patience *= 2;
+            patience = std::min(2 * patience, n);
         } else {
             patience = 1;
         }
