@@ -33,8 +33,9 @@ Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO
 
 // Critical constants by gas code, as the mixing rules last loaded them.
 double Tc[10], Pc[10], Ac[10], Zc[10], Vc[10];
-// Pair critical volumes of the mixing rules (cm3/mol).
-double Vcij[10][10];
+// Pair critical volumes of the mixing rules (cm3/mol), and the geometric
+// means sqrt(Tc_i Tc_j) of the critical temperatures.
+double Vcij[10][10], Tcij[10][10];
 // Pseudo-critical constants and acentric factor of the mixture.
 double TcMix, VcMix, ZcMix, wMix;
 // Logarithms of the fugacity coefficients by fluid (0 simple, 1 reference)
@@ -81,6 +82,7 @@ void Mixture(const double* xgas) {
                     const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
                     Vcij[i][j] = m * m * m;
                 }
+                Tcij[i][j] = std::sqrt(Tc[i] * Tc[j]);
             }
         std::copy(now, now + 30, constants);
         paired = true;
@@ -102,7 +104,7 @@ void Mixture(const double* xgas) {
         wMix += xgas[i] * Ac[i];
         for (int j = 0; j < 10; j++) {
             VcMix += xgas[i] * xgas[j] * Vcij[i][j];
-            TcMix += xgas[i] * xgas[j] * Vcij[i][j] * std::sqrt(Tc[i] * Tc[j]);
+            TcMix += xgas[i] * xgas[j] * Vcij[i][j] * Tcij[i][j];
         }
     }
     // A composition without any gas has no critical point: its pseudo-critical
@@ -407,12 +409,35 @@ double FT(double TK, double* xgas, double* /*nix*/, double PMPa, double Vcm) {
     return MixtureVolume(Vcm, xgas, TK, PMPa) - Vcm;
 }
 
+// Composition derivatives of the mixing rules for the mixture formed last
+// from the fractions xgas, by gas code: of the pseudo-critical temperature Tc
+// and of Qm = R Tc/Pc = Vc/Zc (n times d/dn_i at constant amounts of the
+// others). They depend on the composition alone and serve both fluids.
+struct Derivatives {
+    double dTcdn[10], dQmdn[10];
+};
+
+Derivatives DerivativesOf(const double* xgas) {
+    Derivatives k = {};
+    if (!(VcMix > 0.0 && ZcMix != 0.0)) return k;   // no gas: Coefficients takes the ideal gas
+    for (int i = 0; i < 10; i++) {
+        double dVcdn = 0.0, dT0dn = 0.0;
+        for (int j = 0; j < 10; j++) {
+            dVcdn += 2.0 * xgas[j] * Vcij[i][j];
+            dT0dn += 2.0 * xgas[j] * Vcij[i][j] * Tcij[i][j];
+        }
+        k.dTcdn[i] = (dT0dn - TcMix * dVcdn) / VcMix;
+        k.dQmdn[i] = dVcdn / ZcMix - VcMix * Zc[i] / (ZcMix * ZcMix);
+    }
+    return k;
+}
+
 // Logarithms of the fugacity coefficients of the ten gases in fluid y at TK
 // and PMPa, where Vy is that fluid's own volume, for the mixture formed last
-// from the fractions xgas. Derived from the residual Helmholtz energy with the
-// exact composition derivatives of the mixing rules (of Tc and of
-// Qm = R Tc/Pc = Vc/Zc). All zero when the state is not valid.
-void Coefficients(int y, const double* xgas, double TK, double PMPa, double Vy) {
+// (with its composition derivatives k). Derived from the residual Helmholtz
+// energy with the exact composition derivatives of the mixing rules. All zero
+// when the state is not valid.
+void Coefficients(int y, const Derivatives& k, double TK, double PMPa, double Vy) {
     double Z = 0.0;
     if (TK > 0.0) Z = PMPa * Vy / (R * TK);
     const bool valid = (y == 0 || y == 1) && VcMix > 0.0 && TcMix > 0.0 &&
@@ -441,14 +466,7 @@ void Coefficients(int y, const double* xgas, double TK, double PMPa, double Vy) 
 
     for (int i = 0; i < 10; i++) {
         lnphi[y][i] = 0.0;
-
-        double dVcdn = 0.0, dT0dn = 0.0;
-        for (int j = 0; j < 10; j++) {
-            dVcdn += 2.0 * xgas[j] * Vcij[i][j];
-            dT0dn += 2.0 * xgas[j] * Vcij[i][j] * std::sqrt(Tc[i] * Tc[j]);
-        }
-        const double dTcdn = (dT0dn - Tcm * dVcdn) / Vcx;
-        const double dQmdn = dVcdn / Zcm - Vcx * Zc[i] / (Zcm * Zcm);
+        const double dTcdn = k.dTcdn[i], dQmdn = k.dQmdn[i];
 
         const double dBdn = (b1 / T + 2.0 * b2 * Tcm / T2 + 3.0 * b3 * Tc2 / T3) * dTcdn;
         const double dCdn = (c1 / T + 3.0 * c2 * Tc2 / T3) * dTcdn;
@@ -555,6 +573,65 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
             1e-12 * f.RT * iV * first};
 }
 
+// The slope bracket of fluid y, f = (V^2/(R T)) dP/dV, as a function of the
+// reduced density r = Q/V (Q = Vc/Zc of the mixture formed last), with `k`
+// the coefficients of the temperature:
+//   f(r) = -1 - 2B r - 3C r^2 - 6D r^5 + a u(r) exp(-gamma r^2),
+//   u(r) = -3 beta r^2 + (2 beta - 5) gamma r^4 + 2 gamma^2 r^6,  a = c4/Tr^3 > 0.
+// Its terms at one density, kept so that neighbouring stretches share them.
+struct BracketEnd {
+    double r, f, e, size;   // r, f(r), exp(-gamma r^2), the sum of the terms' magnitudes
+    double term[3];         // -2B r, -3C r^2, -6D r^5
+};
+
+BracketEnd BracketAt(int y, const Virial& k, double r) {
+    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const double s = r * r, r5 = s * s * r;
+    BracketEnd p;
+    p.r = r;
+    p.e = std::exp(-g * s);
+    p.term[0] = -2.0 * k.B * r;
+    p.term[1] = -3.0 * k.C * s;
+    p.term[2] = -6.0 * k.D * r5;
+    const double u = a * (-3.0 * bt * s + (2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    const double uSize = a * (3.0 * bt * s + std::fabs(2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
+    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
+    return p;
+}
+
+// An upper bound of f over the densities from p.r to q.r (> p.r), each known
+// to a relative `slack` (besides the last bits). The smaller of two bounds: f
+// lies below the larger of its two end values plus M (q.r - p.r)^2/8, where M
+// bounds |f''| there (each power of r taken at q.r, the exponential at p.r),
+// which is tight on short stretches; and below the sum of its terms each at
+// the end where it is largest (the exponential's term as its polynomial's
+// largest value times the exponential's largest, or, where that is negative,
+// smallest value), which holds over long stretches where one term outweighs
+// the others (the repulsion at high density). A margin covers the rounding of
+// the terms and the slack.
+double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
+    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
+    const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
+    const double eHigh = p.e * (1.0 + 1e-12 + 4.0 * g * s * slack), eLow = q.e * (1.0 - 1e-12 - 4.0 * g * s * slack);
+    // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
+    const double U0 = std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s;
+    const double U1 = 2.0 * std::fabs(u2) * r + 4.0 * std::fabs(u4) * s * r + 6.0 * u6 * s * s * r;
+    const double U2 = 2.0 * std::fabs(u2) + 12.0 * std::fabs(u4) * s + 30.0 * u6 * s * s;
+    const double M = (6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
+                      a * eHigh * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0)) * (1.0 + 8.0 * slack);
+    const double h = (r - r1) + 2.0 * slack * r;
+    const double curved = std::max(p.f, q.f) + M * h * h / 8.0 * (1.0 + 1e-12);
+    // Each power of r is monotone.
+    double termwise = -1.0;
+    for (int t = 0; t < 3; t++) termwise += std::max(p.term[t], q.term[t]);
+    const double uTop = a * (std::max(u2 * s1, u2 * s) + std::max(u4 * s1 * s1, u4 * s * s) +
+                             std::max(u6 * s1 * s1 * s1, u6 * s * s * s));
+    termwise += uTop > 0.0 ? uTop * eHigh : uTop * eLow;
+    return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
+}
+
 }  // namespace
 
 double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
@@ -586,11 +663,15 @@ double Slope_Lee(double first, double* xgas, double TK, double PMPa) {
     return slope;
 }
 
-double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
-    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
-    double ygas[10];
-    Normalise_Fractions(xgas, ygas);
-    Mixture(ygas);
+namespace {
+
+// The pressure of Pressure_Lee at TK and Vcm (> 1) for the mixture formed
+// last. When `side` is given and the answer is certainly at least `first`
+// (+1) or certainly below it (-1) before its root is bisected to the last bit,
+// *side says so and the pressure is not formed (0.0 is returned); otherwise
+// *side is 0 and the pressure is returned.
+double MixturePressure(double first, double TK, double Vcm, int* side = nullptr) {
+    if (side) *side = 0;
     if (!(VcMix > 0.0 && TcMix > 0.0)) return 0.0;
     const double weight = wMix / wRef;
     if (weight == 0.0) {
@@ -628,6 +709,10 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
 
     struct Root { double P, V0; Pairing pairing; };
     Root roots[16];
+    // The scan cell of each root (between the scan points a and b of indexes
+    // i - 1 and i, with g and the slope there), bisected once the scan is done.
+    struct Cell { double a, b, ga, gb, sb; int i; };
+    Cell cells[16];
     int count = 0;
     const int perDecade = 1000;
     const int n = std::max(1, static_cast<int>(perDecade * std::log10(hi / lo)));
@@ -728,19 +813,136 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         return x;
     };
 
+    // g and its slope at scan point i. Points evaluated ahead of the scan (by
+    // the reach over rising stretches below) are kept until the scan takes
+    // them up; those behind it are not needed again.
+    struct Kept { int i; double g, slope; };
+    Kept kept[16];
+    int keptCount = 0, scanned = 0;
+    auto point = [&](int i, double& slope) {
+        for (int e = 0; e < keptCount; e++)
+            if (kept[e].i == i) {
+                slope = kept[e].slope;
+                return kept[e].g;
+            }
+        const double v = gs(at(i), slope);
+        if (i > scanned) {
+            int e = 0;
+            for (int f = 0; f < keptCount; f++)
+                if (kept[f].i > scanned) kept[e++] = kept[f];
+            keptCount = e;
+            if (keptCount < 16) kept[keptCount++] = {i, v, slope};
+        }
+        return v;
+    };
+    // Whether g certainly rises over the volumes V0 from u to w (only where
+    // dVr/dV0 = m < 0): its slope g' = -P0' + |m| (-P1') is bounded from below
+    // by the slope brackets of the two fluids over their stretches.
+    const double RT = R * TK, Q = VcMix / ZcMix;
+    const Virial& k0 = VirialAt(0, TK / TcMix);
+    const Virial& k1 = VirialAt(1, TK / TcMix);
+    // The two fluids' slope brackets at the scan volume x (the simple fluid at
+    // x, the reference fluid at Vref(x)).
+    struct Ends { BracketEnd simple, reference; double Vr; };
+    auto endsAt = [&](double x) {
+        const double v = Vref(x);
+        return Ends{BracketAt(0, k0, Q / x), BracketAt(1, k1, Q / v), v};
+    };
+    auto risesBetween = [&](double u, const Ends& eu, double w, const Ends& ew) {
+        if (!(m < 0.0 && u < w)) return false;
+        const double spread = 1e-15 * (std::fabs(c0) + am * w);   // rounding of Vref
+        const double lowRef = ew.Vr - spread, highRef = eu.Vr + spread;
+        if (!(lowRef > 0.0)) return false;
+        const double f0 = SlopeBracketBound(0, k0, ew.simple, eu.simple, 0.0);
+        const double f1 = SlopeBracketBound(1, k1, eu.reference, ew.reference, spread / lowRef);
+        // -P0' >= fall0, P1' <= rise1 (in MPa per cm3/mol).
+        const double fall0 = f0 < 0.0 ? RT / (w * w) * -f0 : RT / (u * u) * -f0;
+        const double rise1 = f1 > 0.0 ? RT / (lowRef * lowRef) * f1 : RT / (highRef * highRef) * f1;
+        return fall0 - am * rise1 > 1e-9 * (std::fabs(fall0) + am * std::fabs(rise1));
+    };
+    auto rises = [&](double u, double w) { return m < 0.0 && risesBetween(u, endsAt(u), w, endsAt(w)); };
+    // Where g rises, a point where it is certainly positive proves every later
+    // point of the rising stretch positive, and one where it is certainly
+    // negative every earlier one negative. From an evaluated point xe (index
+    // ie, where g rises) the scan reaches ahead over stretches of doubling
+    // length proven to rise (halved where one is not): to their end while
+    // g(xe) is positive; while it is negative, as far as the points at their
+    // ends are certainly negative, then by halving between the last such
+    // point and the first that is not. Where no stretch from a point is
+    // proven to rise, the next few points are left to the Taylor bounds
+    // alone, more of them each time.
+    int stride = 32, idle = 0, patience = 1;
+    auto monotone = [&](int ie, double xe, double ge, double se) {   // the last scan point whose sign that of ge proves
+        if (!(m < 0.0) || !(ge != 0.0) || !std::isfinite(ge) || !(se > 0.0)) return ie;
+        if (idle > 0) {
+            idle--;
+            return ie;
+        }
+        // The stretches end a little above their last scan point (not at it,
+        // which would cost a power): they still cover every point up to it.
+        auto above = [&](int j) { return j == n ? hi : lo * std::exp(j * lr) * (1.0 + 1e-12); };
+        int j0 = ie;   // g rises from xe to x0 (at or above scan point j0), and has the sign of ge up to j0
+        double x0 = xe;
+        Ends e0 = endsAt(x0);
+        int K = stride, cap = n + 1;   // stretches of cap points or more were not proven here
+        while (j0 < n) {
+            const int j = std::min(n, j0 + K);
+            const double xj = above(j);
+            const Ends ej = endsAt(xj);
+            if (!risesBetween(x0, e0, xj, ej)) {
+                if (K <= 4) break;
+                cap = K;
+                K /= 2;
+                continue;
+            }
+            const Stretch st = stretch(xe, xj);
+            if (!st.valid) break;
+            const double doubt = 3.0 * st.error;
+            double sj;
+            if (ge > doubt || (ge < -doubt && point(j, sj) < -doubt)) {
+                j0 = j;
+                x0 = xj;
+                e0 = ej;
+                if (2 * K < cap) K = std::min(2 * K, n);
+                continue;
+            }
+            if (!(ge < -doubt)) break;
+            // The sign of g changes after j0 and at or before j: halve.
+            int low = j0, high = j;
+            while (high - low > 1) {
+                const int mid = low + (high - low) / 2;
+                const Stretch sm = stretch(xe, above(mid));
+                double smid;
+                if (sm.valid && point(mid, smid) < -3.0 * sm.error) low = mid;
+                else high = mid;
+            }
+            j0 = low;
+            break;
+        }
+        stride = std::max(4, K);
+        if (j0 == ie) {
+            idle = patience;
+            patience = std::min(2 * patience, n);
+        } else {
+            patience = 1;
+        }
+        // A negative end point is left for the scan to take up from where it is kept.
+        return ge > 0.0 || j0 == ie ? j0 : j0 - 1;
+    };
+
     double sa;
     double a = lo, ga = gs(a, sa);
-    int proven = provable(0, a, ga, sa);   // scan points up to this one have the sign of ga
+    int proven = std::max(provable(0, a, ga, sa), monotone(0, a, ga, sa));   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n && count < 16; i++) {
         if (i <= proven) continue;
         const double b = at(i);
         double sb;
-        const double gb = gs(b, sb);
+        scanned = i;
+        const double gb = point(i, sb);
         if ((ga < 0.0 && gb > 0.0) || (ga > 0.0 && gb < 0.0) || gb == 0.0) {
             if (proven == i - 1) a = at(i - 1);   // the point before was passed over
-            const double V0 = gb != 0.0 ? bisect(a, b, ga, gb, sb) : b;
-            const double P = FluidPressure(0, TK, V0);
-            roots[count++] = {P, V0, Pairing::mixed};
+            cells[count] = {a, b, ga, gb, sb, i};
+            roots[count++] = {0.0, b, Pairing::mixed};
             if (gb == 0.0) {   // step past an exact root
                 a = b;
                 ga = g(std::nextafter(b, hi));
@@ -749,7 +951,52 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
         }
         a = b;
         ga = gb;
-        proven = i + provable(i, b, gb, sb);
+        proven = std::max(i + provable(i, b, gb, sb), monotone(i, b, gb, sb));
+    }
+
+    // A single root in a cell where g rises: its side of `first` is certain
+    // from a bracket of the root narrower than the cell, the points xl < xr
+    // around the Newton point where the sign of g is certain. The bisection
+    // ends between them (every point from a to xl has the sign of g(a), every
+    // point from xr to b the other), and the simple fluid's pressure there
+    // lies between its pressures at xl and xr, rounding included.
+    if (side && count == 1 && cells[0].ga < 0.0 && cells[0].gb > 0.0 && first > 0.0) {
+        const Cell& c = cells[0];
+        const Stretch st = stretch(c.a, c.b);
+        if (st.valid && rises(c.a, c.b)) {
+            double p = c.b, gp = c.gb, dp = c.sb;
+            for (int step = 0; step < 4 && !(std::fabs(gp) <= 2.0 * st.error); step++) {
+                const double q = p - gp / dp;
+                if (!(q > c.a && q < c.b)) break;
+                p = q;
+                gp = gs(q, dp);
+                if (!std::isfinite(gp) || !std::isfinite(dp)) break;
+            }
+            const double half = std::max(8.0 * st.error / std::fabs(dp), 1e-13 * p);
+            const double xl = p - half, xr = p + half;
+            if (std::isfinite(half) && xl > c.a && xr < c.b && g(xl) < -3.0 * st.error && g(xr) > 3.0 * st.error) {
+                // The simple fluid's pressure anywhere from xl to xr, rounding
+                // included: between its values at the ends where it falls
+                // there, else within its slope bound of them.
+                const Bound b0 = PressureBound(terms[0], xl, xr);
+                const double Pl = FluidPressure(0, TK, xl), Pr = FluidPressure(0, TK, xr);
+                const bool falls = SlopeBracketBound(0, k0, BracketAt(0, k0, Q / xr), BracketAt(0, k0, Q / xl), 0.0) < 0.0;
+                const double spread = 2.0 * b0.error + (falls ? 0.0 : b0.slope * (xr - xl));
+                if (std::min(Pl, Pr) - spread > first) {
+                    *side = 1;
+                    return 0.0;
+                }
+                if (std::max(Pl, Pr) + spread < first) {
+                    *side = -1;
+                    return 0.0;
+                }
+            }
+        }
+    }
+    for (int r = 0; r < count; r++) {
+        const Cell& c = cells[r];
+        if (c.gb != 0.0) roots[r].V0 = bisect(c.a, c.b, c.ga, c.gb, c.sb);
+        roots[r].P = FluidPressure(0, TK, roots[r].V0);
     }
 
     // One root: the pressure of the mixture at that volume. Several: a state
@@ -773,6 +1020,26 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (chosen < 0) return 0.0;
     const double P = roots[chosen].P;
     return P > 0.0 && std::isfinite(P) ? P : 0.0;
+}
+
+}  // namespace
+
+double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    Mixture(ygas);
+    return MixturePressure(first, TK, Vcm);
+}
+
+bool Pressure_Lee_Reaches(double first, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0 >= first;
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    Mixture(ygas);
+    int side;
+    const double P = MixturePressure(first, TK, Vcm, &side);
+    return side != 0 ? side > 0 : P >= first;
 }
 
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
@@ -815,7 +1082,7 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
         // The reference fluid's weight vanishes and its volume, which the
         // interpolation would derive by dividing by w, is not defined: the
         // simple fluid alone gives the coefficients, the limit w -> 0.
-        Coefficients(0, ygas, TK, PMPa, Vsimple);
+        Coefficients(0, DerivativesOf(ygas), TK, PMPa, Vsimple);
         for (int i = 0; i < 10; i++) lnphi[1][i] = 0.0;
     } else {
         // The reference-fluid volume that the interpolation turns into Vcm.
@@ -835,8 +1102,9 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
                 Vref = Vrefagain;
             }
         }
-        Coefficients(0, ygas, TK, PMPa, Vsimple);
-        Coefficients(1, ygas, TK, PMPa, Vref);
+        const Derivatives k = DerivativesOf(ygas);
+        Coefficients(0, k, TK, PMPa, Vsimple);
+        Coefficients(1, k, TK, PMPa, Vref);
     }
     StoreCoefficients(phase, ygas, PMPa);
 }

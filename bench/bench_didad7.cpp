@@ -2,7 +2,8 @@
 // points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
 // through the program's fugacity function, one stable-root search from each
 // side, one set of fugacity coefficients, the pressure of the search's
-// stability test, and a pressure at a typed volume. The engine's console
+// stability test and the test itself, the callback next to a critical point,
+// and a pressure at a typed volume. The engine's console
 // output goes to a discarded buffer and its restart question is answered "n".
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,30 @@ void BM_StabilityTest(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StabilityTest)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same stability test as the search now asks it: whether the pressure
+// 1e-5 cc/mol above the root reaches 5 MPa (false from both sides).
+void BM_StabilityTestReaches(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const double V = Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee_Reaches(5.0, co2ch4, 243.15, V + 1e-5));
+}
+BENCHMARK(BM_StabilityTestReaches)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The fugacity callback of both phases of CO2-CH4 0.9/0.1 next to the
+// mixture's critical point (295.34 K, 8 MPa, 80.6 cc/mol from either side),
+// where the bubble point at 8 MPa lies and the engine calls it most.
+double co2ch4near[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+void BM_FugacityCallbackNearCritical(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, co2ch4near, empty, 295.34, 8.0));
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, co2ch4near, empty, 295.34, 8.0));
+    }
+}
+BENCHMARK(BM_FugacityCallbackNearCritical)->Unit(benchmark::kMicrosecond);
 
 // The pressure of pure CO2 at 31 C and 94 cc/mol, next to its critical point,
 // from the Redlich-Kwong pressure as Didad7's procedure (2) starts it: 7.36992 MPa,

@@ -26,13 +26,15 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
             if (phase == 1) first = 800.0 - 15.0 * k;
             else if (phase == 2) first = 15.0 + 0.2 * k;
         } else {
-            // Forward difference of the pressure over a volume step of 1e-5
-            // cm3/mol (the pressure is solved in closed brackets, so this costs
-            // little). The explicit slope of the two fluids (Slope_Lee) rejects
-            // the liquid-vapour pairs of the two fluids that the model takes
-            // within a kelvin of the critical point, and pure CO2 then loses
-            // its vapour pressure between 30 and 31 C.
-            dev = 1e5 * (Pressure_Lee(PMPa, xgas, TK, result + 1e-5) - PMPa);
+            // The sign of the forward difference of the pressure over a volume
+            // step of 1e-5 cm3/mol: whether the pressure there reaches PMPa
+            // (told without bisecting its root to the last bit where a bracket
+            // already decides, so this costs little). The explicit slope of
+            // the two fluids (Slope_Lee) rejects the liquid-vapour pairs of the
+            // two fluids that the model takes within a kelvin of the critical
+            // point, and pure CO2 then loses its vapour pressure between 30
+            // and 31 C.
+            dev = Pressure_Lee_Reaches(PMPa, xgas, TK, result + 1e-5) ? 0.0 : -1.0;
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;

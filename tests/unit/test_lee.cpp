@@ -500,6 +500,49 @@ TEST(LeeKeslerPressure, CompositionsInTurnGetTheirOwnStates)
     }
 }
 
+// Whether the pressure at a volume reaches a given value, as the stable-root
+// search asks it at 1e-5 cc/mol above each root: the same answer as the
+// pressure itself, also where the value is that pressure to the last bit (the
+// side then known only from the root bisected to the end), one unit in the
+// last place above it, or a part in 1e7 away. The states: CO2-CH4 0.9/0.1 by
+// its critical point (295.34 K, 8 MPa) and as a liquid (229.17 K), the vapour
+// of CO2-CH4 0.6/0.4 at 243.15 K and 5 MPa (where no pair of the two fluids
+// is a state at 1e-5 cc/mol above the root: no pressure), CO2 next to its
+// critical point, and CH4-H2 (acentric factor below 0). By the critical point
+// the independent correlation puts the pressure 0.01 cc/mol above the root
+// below 8 MPa and 0.01 cc/mol below it above.
+TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
+{
+    struct Case { const char* name; Composition x; double TK, PMPa; int side; };
+    const Case cases[] = {
+        {"CO2-CH4 near critical", Mix({{1, 0.9}, {2, 0.1}}), 295.34, 8.0, 2},
+        {"CO2-CH4 liquid", Mix({{1, 0.9}, {2, 0.1}}), 229.168, 8.0, 2},
+        {"CO2-CH4 vapour", Mix({{1, 0.6}, {2, 0.4}}), 243.15, 5.0, 1},
+        {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 7.3, 1},
+        {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 10.0, 1},
+    };
+    for (const Case& c : cases) {
+        Composition x = c.x;
+        const double V = Didad7::Volume_Search(c.side, x.data(), c.TK, c.PMPa);
+        ASSERT_GT(V, 0.0) << c.name;
+        for (double dV : {1e-5, -1e-5, 0.3}) {
+            const double P = Pressure_Lee(c.PMPa, x.data(), c.TK, V + dV);
+            for (double first : {c.PMPa, P, std::nextafter(P, 1e300), P * (1.0 - 1e-7), P * (1.0 + 1e-7)}) {
+                if (!(first > 0.0)) continue;
+                EXPECT_EQ(Pressure_Lee_Reaches(first, x.data(), c.TK, V + dV),
+                          Pressure_Lee(first, x.data(), c.TK, V + dV) >= first)
+                    << c.name << " dV " << dV << " first " << first;
+            }
+        }
+    }
+    Composition x = Mix({{1, 0.9}, {2, 0.1}});
+    const double V = Didad7::Volume_Search(2, x.data(), 295.34, 8.0);
+    EXPECT_LT(PressureOf(x, 295.34, V + 0.01, 7.0, 9.0, 5, 1e5, 5, 1e5), 8.0);
+    EXPECT_GT(PressureOf(x, 295.34, V - 0.01, 7.0, 9.0, 5, 1e5, 5, 1e5), 8.0);
+    EXPECT_FALSE(Pressure_Lee_Reaches(8.0, x.data(), 295.34, V + 0.01));
+    EXPECT_TRUE(Pressure_Lee_Reaches(8.0, x.data(), 295.34, V - 0.01));
+}
+
 // The stable-root search of Didad7 on both sides of liquid-vapour coexistence
 // of carbon dioxide at 20 C (stable roots of the independent correlation).
 TEST(LeeKeslerSearch, StableRootOnEachSide)
