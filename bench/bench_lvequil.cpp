@@ -90,6 +90,21 @@ void BM_BubblePointPengRobinsonCO2CH4(benchmark::State& state)
 }
 BENCHMARK(BM_BubblePointPengRobinsonCO2CH4)->Unit(benchmark::kMicrosecond);
 
+// One bubble or dew point search per iteration, between the liquid (2) and the
+// vapour (1); the counters report its result: "K", "MPa", "steps" and "solved".
+void Time_BubbleDew(benchmark::State& state, Fugacity_Function func, int EoS, const double* fluid, int methode,
+                    double TK, double PMPa, int mode)
+{
+    for (auto _ : state) {
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(func, methode, EoS, 2, 1, fluid, empty, TK, PMPa, mode);
+        benchmark::DoNotOptimize(&r);
+        state.counters["K"] = r.TK;
+        state.counters["MPa"] = r.PMPa;
+        state.counters["steps"] = r.iterations;
+        state.counters["solved"] = r.status == Lvequil::Status::Solved ? 1.0 : 0.0;
+    }
+}
+
 // The temperature at a given pressure through the solver (no console), CO2-CH4
 // 0.9/0.1 on Peng-Robinson at 5 MPa: the bubble point from -5 C, where the secant
 // from the first temperature converges and its result is checked by the round
@@ -101,11 +116,7 @@ void BM_PressureGivenPengRobinsonCO2CH4(benchmark::State& state)
     const double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double firstK = 273.15 + double(state.range(0));
     const int mode = int(state.range(1));
-    for (auto _ : state) {
-        const Lvequil::Result r = Lvequil::Solve_BubbleDew(PengFugacity, 0, 43, 2, 1, fluid, empty, firstK, 5.0, mode);
-        benchmark::DoNotOptimize(r.TK);
-        state.counters["K"] = r.TK;
-    }
+    Time_BubbleDew(state, PengFugacity, 43, fluid, 0, firstK, 5.0, mode);
 }
 BENCHMARK(BM_PressureGivenPengRobinsonCO2CH4)
     ->Args({-5, 2})
@@ -121,12 +132,7 @@ BENCHMARK(BM_PressureGivenPengRobinsonCO2CH4)
 void BM_DewPressureNearCricondenthermPengRobinson(benchmark::State& state)
 {
     const double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (auto _ : state) {
-        const Lvequil::Result r = Lvequil::Solve_BubbleDew(PengFugacity, 1, 43, 2, 1, fluid, empty, 296.818028, 0.0, 1);
-        benchmark::DoNotOptimize(r.PMPa);
-        state.counters["MPa"] = r.PMPa;
-        state.counters["steps"] = r.iterations;
-    }
+    Time_BubbleDew(state, PengFugacity, 43, fluid, 1, 296.818028, 0.0, 1);
 }
 BENCHMARK(BM_DewPressureNearCricondenthermPengRobinson)->Unit(benchmark::kMicrosecond);
 
@@ -136,13 +142,7 @@ BENCHMARK(BM_DewPressureNearCricondenthermPengRobinson)->Unit(benchmark::kMicros
 void BM_BubbleTemperatureAfterCreepSoave(benchmark::State& state)
 {
     const double fluid[10] = {0.0, 0.5, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (auto _ : state) {
-        const Lvequil::Result r =
-            Lvequil::Solve_BubbleDew(Vivor3::Volume_Fugacity, 0, 55, 2, 1, fluid, empty, 223.15, 6.0, 2);
-        benchmark::DoNotOptimize(r.TK);
-        state.counters["K"] = r.TK;
-        state.counters["steps"] = r.iterations;
-    }
+    Time_BubbleDew(state, Vivor3::Volume_Fugacity, 55, fluid, 0, 223.15, 6.0, 2);
 }
 BENCHMARK(BM_BubbleTemperatureAfterCreepSoave)->Unit(benchmark::kMicrosecond);
 
@@ -154,12 +154,7 @@ BENCHMARK(BM_BubbleTemperatureAfterCreepSoave)->Unit(benchmark::kMicrosecond);
 void BM_NoBubbleTemperatureDuan96(benchmark::State& state)
 {
     const double fluid[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (auto _ : state) {
-        const Lvequil::Result r =
-            Lvequil::Solve_BubbleDew(Didad10::Volume_Fugacity, 0, 18, 2, 1, fluid, empty, 523.15, 50.0, 2);
-        benchmark::DoNotOptimize(r.TK);
-        state.counters["solved"] = r.status == Lvequil::Status::Solved ? 1.0 : 0.0;
-    }
+    Time_BubbleDew(state, Didad10::Volume_Fugacity, 18, fluid, 0, 523.15, 50.0, 2);
 }
 BENCHMARK(BM_NoBubbleTemperatureDuan96)->Unit(benchmark::kMillisecond);
 

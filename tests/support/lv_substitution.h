@@ -157,6 +157,25 @@ inline void ExpectTwoDistinctPhases(const Lvequil::Result& r, const Composition&
     EXPECT_LT(r.liquid.volume, r.vapour.volume);
 }
 
+// A point found with the pressure P given (mode as the engine's: 1 dew): solved
+// at P, two distinct phases, at the temperature `expected` that the substitution
+// finds along the curve (within 1e-6), and that temperature maps back through the
+// temperature-given search to P (within 1e-6).
+inline void ExpectCurvePoint(const Model& m, const Composition& z, int mode, double P, double expected,
+                             const Lvequil::Result& r)
+{
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(r.PMPa, P);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, mode);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
+    EXPECT_NEAR(back.PMPa, P, 1e-6 * P) << "round trip";
+}
+
 }  // namespace LvSubstitution
 
 #endif

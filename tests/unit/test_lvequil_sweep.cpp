@@ -337,14 +337,7 @@ TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(CountingZeroPressure, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, first, 4.0, 1);
     EXPECT_LT(zeroPressurePairs, 5);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    const double expected = CurveTemperature(lee, z, true, 4.0, 248.15);
-    EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
-    const Lvequil::Result back =
-        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
-    ASSERT_EQ(back.status, Lvequil::Status::Solved);
-    EXPECT_NEAR(back.PMPa, 4.0, 4e-6);
+    ExpectCurvePoint(lee, z, 1, 4.0, CurveTemperature(lee, z, true, 4.0, 248.15), r);
 }
 
 }  // namespace

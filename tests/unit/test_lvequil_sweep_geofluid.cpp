@@ -171,14 +171,7 @@ TEST_P(GeofluidPressureGiven, TemperatureMatchesSuccessiveSubstitution)
                                         << " K");
         const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour, bulk,
                                                            kNoSalt, T0, c.PMPa, c.mode);
-        ASSERT_EQ(r.status, Lvequil::Status::Solved);
-        EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
-        EXPECT_EQ(r.PMPa, c.PMPa);
-        ExpectTwoDistinctPhases(r, z);
-        const Lvequil::Result back = Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk,
-                                                              kNoSalt, r.TK, 0.0, c.mode);
-        ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip";
-        EXPECT_NEAR(back.PMPa, c.PMPa, 1e-6 * c.PMPa) << "round trip";
+        ExpectCurvePoint(*c.model, z, c.mode, c.PMPa, expected, r);
     }
 }
 
@@ -385,14 +378,7 @@ TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCur
     for (int i = 0; i < 10; ++i) bulk[i] = z[i];
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kKerrick.func, 0, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 10.0, 1);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    const double expected = CurveTemperature(kKerrick, z, true, 10.0, 573.15);
-    EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
-    const Lvequil::Result back =
-        Lvequil::Solve_BubbleDew(kKerrick.func, 1, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
-    ASSERT_EQ(back.status, Lvequil::Status::Solved);
-    EXPECT_NEAR(back.PMPa, 10.0, 1e-5);
+    ExpectCurvePoint(kKerrick, z, 1, 10.0, CurveTemperature(kKerrick, z, true, 10.0, 573.15), r);
 }
 
 // Bubble points that the models do not have, of H2O-CO2 0.9/0.1: on Duan,
