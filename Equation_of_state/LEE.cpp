@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/REID.h"
@@ -352,49 +353,178 @@ double VolumeResidual(int y, double Vcm, double TK, double PMPa) {
     return residual;
 }
 
-// Residuals of the volume searches of the simple (FS0) and the reference
-// (FS1) fluid at TK and PMPa.
-double FS0(double Vcm, double* /*xgas*/, double* /*nix*/, double TK, double PMPa) {
-    return VolumeResidual(0, Vcm, TK, PMPa);
-}
-
-double FS1(double Vcm, double* /*xgas*/, double* /*nix*/, double TK, double PMPa) {
-    return VolumeResidual(1, Vcm, TK, PMPa);
-}
-
-// Molar volume of fluid y alone at TK and PMPa, for the mixture formed last.
-// Ten tries with brackets that move away from `first`: upwards on the vapour
-// side (first > 150 cm3/mol), downwards on the liquid side. 0.0 when no try
-// converges to a positive volume.
-double Seperate_Volume(int y, double first, double* xgas, double TK, double PMPa) {
-    double result = 0.0;
-    double x1 = first;
-    for (int k = 1; k <= 10; k++) {
-        if (first > 150.0)
-            x1 = x1 + 0.1 * first;
-        else
-            x1 = x1 - 0.1 * first;
-        const double x2 = 1.1 * x1;
-        if (y == 0)
-            result = RootSectant(FS0, x1, x2, xgas, empty, TK, PMPa, 1e-16, 3000);
-        else if (y == 1)
-            result = RootSectant(FS1, x1, x2, xgas, empty, TK, PMPa, 1e-16, 3000);
-        if (result > 0.0) break;
+// Molar volume of fluid y alone at TK and PMPa, for the mixture formed last,
+// taken one residual at a time so that the searches of both fluids (and the
+// fugacity's) run side by side: each step of a secant is a serial chain of
+// divisions and an exponential, and independent chains overlap in the
+// processor. Ten tries with brackets that move away from `first`: upwards on
+// the vapour side (first > 150 cm3/mol), downwards on the liquid side, each a
+// damped secant from (x1, 1.1 x1) that ends with its first try on a positive
+// volume. Volume() is 0.0 when no try converges to a positive volume.
+class FluidVolume {
+public:
+    FluidVolume(int y, double first, double TK, double PMPa) : y_(y), first_(first), TK_(TK), PMPa_(PMPa), x1_(first) {
+        NextTry();
     }
-    return result;
+
+    // The next volume whose residual the search needs; false once it has ended.
+    bool Next(double& V) {
+        for (;;) {
+            switch (stage_) {
+            case Stage::low:
+                V = x1_;
+                return true;
+            case Stage::high:
+                V = x2_;
+                return true;
+            case Stage::secant: {
+                const double x = search_.Trial();
+                if (!search_.Ended()) {
+                    V = x;
+                    return true;
+                }
+                EndTry();
+                break;
+            }
+            case Stage::ended:
+                return false;
+            }
+        }
+    }
+
+    // The residual at the volume that Next gave last.
+    void Residual(double f) {
+        switch (stage_) {
+        case Stage::low:
+            f1_ = f;
+            stage_ = Stage::high;
+            break;
+        case Stage::high:
+            search_ = Secant_Search(x1_, x2_, f1_, f, 1e-16, 3000);
+            stage_ = Stage::secant;
+            if (search_.Ended()) EndTry();
+            break;
+        case Stage::secant:
+            search_.Residual(f);
+            if (search_.Ended()) EndTry();
+            break;
+        case Stage::ended:
+            break;
+        }
+    }
+
+    // The residual of this fluid's search at V.
+    double ResidualAt(double V) const { return VolumeResidual(y_, V, TK_, PMPa_); }
+
+    double Volume() const { return volume_; }
+
+    // Runs the search alone.
+    double Run() {
+        double V;
+        while (Next(V)) Residual(ResidualAt(V));
+        return volume_;
+    }
+
+private:
+    enum class Stage { low, high, secant, ended };
+
+    void NextTry() {
+        tries_++;
+        if (first_ > 150.0)
+            x1_ = x1_ + 0.1 * first_;
+        else
+            x1_ = x1_ - 0.1 * first_;
+        x2_ = 1.1 * x1_;
+        stage_ = Stage::low;
+    }
+
+    void EndTry() {
+        volume_ = search_.Root();
+        if (volume_ > 0.0 || tries_ >= 10)
+            stage_ = Stage::ended;
+        else
+            NextTry();
+    }
+
+    int y_;
+    double first_, TK_, PMPa_;
+    double x1_, x2_ = 0.0, f1_ = 0.0;
+    int tries_ = 0;
+    Stage stage_ = Stage::low;
+    Secant_Search search_{0.0, 0.0, 0.0, 0.0, 0.0, 0};   // replaced at each try
+    double volume_ = 0.0;
+};
+
+// Runs the searches side by side until all have ended: at each round every
+// search still running asks for its next volume, and the residuals are
+// evaluated together before any is handed back.
+template <int N>
+void SideBySide(FluidVolume (&searches)[N]) {
+    for (;;) {
+        double V[N], f[N];
+        bool running[N], any = false;
+        for (int i = 0; i < N; i++) {
+            running[i] = searches[i].Next(V[i]);
+            any = any || running[i];
+        }
+        if (!any) return;
+        for (int i = 0; i < N; i++)
+            if (running[i]) f[i] = searches[i].ResidualAt(V[i]);
+        for (int i = 0; i < N; i++)
+            if (running[i]) searches[i].Residual(f[i]);
+    }
+}
+
+double Seperate_Volume(int y, double first, double TK, double PMPa) {
+    if (y != 0 && y != 1) return 0.0;
+    return FluidVolume(y, first, TK, PMPa).Run();
+}
+
+// Start of the simple fluid's volume search of Fugacity_Lee at slot `phase`:
+// a Redlich-Kwong root on the side of the phase.
+double SimpleStart(int phase, double* ygas, double TK, double PMPa) {
+    const int what = phase == 1 ? 2 : 0;
+    const double V0 = Volume_Redlich(what, ygas, TK, PMPa);
+    return V0 < 1.0 ? (phase == 1 ? 1000.0 : 20.0) : V0;
+}
+
+// Whether `start` holds the simple fluid's volume of Fugacity_Lee for this
+// state (the fractions normalised).
+bool StartFor(const Lee_Fugacity_Start& start, int phase, const double* ygas, double TK, double PMPa) {
+    return start.known && start.phase == phase && std::memcmp(&start.TK, &TK, sizeof TK) == 0 &&
+           std::memcmp(&start.PMPa, &PMPa, sizeof PMPa) == 0 && std::memcmp(start.xgas, ygas, sizeof start.xgas) == 0;
 }
 
 // Mixture volume at TK and PMPa for the mixture formed last: the simple- and
 // reference-fluid volumes at the same state, interpolated by the acentric
 // factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)). When `fluids` is
-// given it receives the simple and the reference fluid's volumes.
-double MixtureVolume(double first, double* ygas, double TK, double PMPa, double* fluids = nullptr) {
+// given it receives the simple and the reference fluid's volumes. When
+// `start` is given, the simple fluid's search of Fugacity_Lee at slot
+// start->phase runs beside the two and its volume is kept there.
+double MixtureVolume(double first, double* ygas, double TK, double PMPa, double* fluids = nullptr,
+                     Lee_Fugacity_Start* start = nullptr) {
     if (fluids) fluids[0] = fluids[1] = 0.0;
     // Both fluids' volumes are searched at PMPa: a pressure that is not
     // positive has no gas-like state and is not searched.
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
-    const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
+    double Vsimple, Vref;
+    if (start) {
+        FluidVolume searches[3] = {{0, first, TK, PMPa}, {1, first, TK, PMPa},
+                                   {0, SimpleStart(start->phase, ygas, TK, PMPa), TK, PMPa}};
+        SideBySide(searches);
+        Vsimple = searches[0].Volume();
+        Vref = searches[1].Volume();
+        start->known = true;
+        start->TK = TK;
+        start->PMPa = PMPa;
+        std::copy(ygas, ygas + 10, start->xgas);
+        start->volume = searches[2].Volume();
+    } else {
+        FluidVolume searches[2] = {{0, first, TK, PMPa}, {1, first, TK, PMPa}};
+        SideBySide(searches);
+        Vsimple = searches[0].Volume();
+        Vref = searches[1].Volume();
+    }
     if (fluids) {
         fluids[0] = Vsimple;
         fluids[1] = Vref;
@@ -640,6 +770,16 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0.0)) return 0.0;
     Mixture(ygas);
     return MixtureVolume(first, ygas, TK, PMPa);
+}
+
+double Volume_Lee_Started(double first, double* xgas, double TK, double PMPa, int phase, Lee_Fugacity_Start& start) {
+    start = Lee_Fugacity_Start{};
+    start.phase = phase;
+    double ygas[10];
+    Normalise_Fractions(xgas, ygas);
+    if (!(TK > 0.0)) return 0.0;
+    Mixture(ygas);
+    return MixtureVolume(first, ygas, TK, PMPa, nullptr, &start);
 }
 
 double Slope_Lee(double first, double* xgas, double TK, double PMPa) {
@@ -1059,6 +1199,10 @@ double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
 }
 
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
+    Fugacity_Lee_Started(phase, xgas, TK, PMPa, Vcm, Lee_Fugacity_Start{});
+}
+
+void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, double Vcm, const Lee_Fugacity_Start& start) {
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
     if (!(TK > 0.0 && PMPa > 0.0 && Vcm > 1.0)) {
@@ -1069,14 +1213,12 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
         return;
     }
 
-    // Start of the simple fluid's volume search: a Redlich-Kwong root on the
-    // side of the phase.
-    const int what = phase == 1 ? 2 : 0;
-    double V0 = Volume_Redlich(what, ygas, TK, PMPa);
-    if (V0 < 1.0) V0 = phase == 1 ? 1000.0 : 20.0;
-
+    // The simple fluid's volume, searched from a Redlich-Kwong root on the
+    // side of the phase (unless Volume_Lee_Started searched it already).
     Mixture(ygas);
-    double Vsimple = Seperate_Volume(0, V0, ygas, TK, PMPa);
+    double Vsimple = StartFor(start, phase, ygas, TK, PMPa)
+                         ? start.volume
+                         : Seperate_Volume(0, SimpleStart(phase, ygas, TK, PMPa), TK, PMPa);
 
     if (wMix == 0.0) {
         // The reference fluid's weight vanishes and its volume, which the
@@ -1095,7 +1237,7 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
         double Vref = Vsimple + (wRef / wMix) * (Vcm - Vsimple);
         double misfit = ReferenceMisfit(Vref, TK, PMPa);
         if (!(misfit <= 1e-6)) {
-            const double Vagain = Seperate_Volume(0, Vcm, ygas, TK, PMPa);
+            const double Vagain = Seperate_Volume(0, Vcm, TK, PMPa);
             const double Vrefagain = Vagain + (wRef / wMix) * (Vcm - Vagain);
             if (ReferenceMisfit(Vrefagain, TK, PMPa) < misfit) {
                 Vsimple = Vagain;

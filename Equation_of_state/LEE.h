@@ -23,6 +23,25 @@
 // fluid volumes exceed 1 cm3/mol.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
+// The simple fluid's volume with which Fugacity_Lee begins at a state: its
+// search from a Redlich-Kwong root on the side of the phase, which depends on
+// the slot `phase`, the fractions, TK and PMPa alone. Volume_Lee_Started searches
+// it side by side with its own two volumes, and Fugacity_Lee then takes it
+// for that same state instead of searching it again.
+struct Lee_Fugacity_Start {
+    bool known = false;
+    int phase = 0;
+    double TK = 0.0, PMPa = 0.0;
+    double xgas[10] = {};   // the fractions divided by their sum
+    double volume = 0.0;
+};
+
+// Volume_Lee(first, xgas, TK, PMPa), the same to the last bit, which also
+// searches the simple fluid's volume of Fugacity_Lee at slot `phase` and the
+// same state and keeps it in `start` (unknown when TK or PMPa is not
+// positive, where no volume is searched).
+double Volume_Lee_Started(double first, double* xgas, double TK, double PMPa, int phase, Lee_Fugacity_Start& start);
+
 // Slope dP/dV (MPa per cm3/mol) of the isotherm at TK through the molar
 // volume that Volume_Lee(first, xgas, TK, PMPa) finds: from the explicit
 // slopes of the simple and the reference fluid at their own volumes there,
@@ -72,5 +91,9 @@ double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm);
 // 1 cm3/mol) stores coefficient 1 and fugacity 0 for all ten gases; a
 // coefficient beyond the range of doubles is stored as 1.
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm);
+
+// The same, with the simple fluid's first volume taken from `start` where it
+// holds that of this state (from Volume_Lee_Started); the same values to the last bit.
+void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, double Vcm, const Lee_Fugacity_Start& start);
 
 #endif

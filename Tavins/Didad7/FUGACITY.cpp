@@ -4,7 +4,11 @@
 
 namespace Didad7 {
 
-double Volume_Search(int phase, double* xgas, double TK, double PMPa)
+namespace {
+
+// Volume_Search; with `start`, the first volume searched also searches the
+// simple fluid's volume with which Fugacity_Lee begins at this state.
+double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Start* start)
 {
     // A stable state needs a positive pressure: the slope test below searches
     // pressures from PMPa, and a search started at or below zero has nothing
@@ -19,7 +23,7 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
 
     while (dev >= 0.0) {
         k = k + 1;
-        result = Volume_Lee(first, xgas, TK, PMPa);
+        result = k == 1 && start ? Volume_Lee_Started(first, xgas, TK, PMPa, phase, *start) : Volume_Lee(first, xgas, TK, PMPa);
         if (result <= 1.0 || result > 1e10) {
             // No usable root from this start: move the start volume.
             dev = 0.0;
@@ -56,6 +60,22 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
         }
     }
     return result;
+}
+
+}  // namespace
+
+double Volume_Search(int phase, double* xgas, double TK, double PMPa)
+{
+    return Search(phase, xgas, TK, PMPa, nullptr);
+}
+
+double Volume_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
+{
+    if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
+    Lee_Fugacity_Start start;
+    const double V = Search(phase, xgas, TK, PMPa, &start);
+    Fugacity_Lee_Started(phase, xgas, TK, PMPa, V, start);
+    return V;
 }
 
 }  // namespace Didad7

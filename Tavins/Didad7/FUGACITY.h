@@ -23,8 +23,9 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa);
 // stores the fugacity coefficient and fugacity of each of the ten gases at
 // that slot (coefficient 1 and fugacity 0 when the search fails). 0.0,
 // storing nothing, when TK or PMPa is not positive. `EoS` and the salt
-// fractions `nix` are not read.
-inline constexpr Fugacity_Function Volume_Fugacity = Mixture::Phase_Fugacity<Volume_Search, Fugacity_Lee>;
+// fractions `nix` are not read. The simple fluid's volume with which the
+// fugacity begins is searched beside the first volume of the search.
+double Volume_Fugacity(int EoS, int phase, double* xgas, double* nix, double TK, double PMPa);
 
 }  // namespace Didad7
 

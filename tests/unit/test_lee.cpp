@@ -570,6 +570,75 @@ TEST(LeeKeslerSearch, FugacityFunctionLeavesRecordsForInvalidState)
     EXPECT_NEAR(CO2.Fugacity[1], 5.0 * CO2.Coefficient[1], 1e-12);
 }
 
+// The fugacity callback searches the simple fluid's volume with which the
+// fugacity begins beside the first volume of the stable-root search: its
+// volume and every stored coefficient and fugacity are those of the search
+// and the fugacity taken one after the other, to the last bit. The states:
+// CO2-CH4 0.9/0.1 next to its critical point (295.34 K, 8 MPa), where the
+// vapour side meets unstable roots first; CO2 on both sides of its vapour
+// pressure at 20 C; the four-gas fluid as a liquid at -20 C and 10 MPa.
+TEST(LeeKeslerSearch, CallbackSharesTheFugacitysFirstSearch)
+{
+    struct State { Composition x; double TK, PMPa; };
+    const State states[] = {{Mix({{1, 0.9}, {2, 0.1}}), 295.34, 8.0},
+                            {Mix({{1, 1.0}}), 293.15, 5.0},
+                            {Mix({{0, 0.1}, {1, 0.6}, {2, 0.2}, {3, 0.1}}), 253.15, 10.0}};
+    Gas* const gases[4] = {&H2O, &CO2, &CH4, &N2};
+    for (const State& s : states)
+        for (int phase : {1, 2}) {
+            Composition x = s.x;
+            const double V = Didad7::Volume_Fugacity(39, phase, x.data(), empty, s.TK, s.PMPa);
+            double coefficient[4], fugacity[4];
+            for (int i = 0; i < 4; i++) {
+                coefficient[i] = gases[i]->Coefficient[phase];
+                fugacity[i] = gases[i]->Fugacity[phase];
+            }
+            const double alone = Didad7::Volume_Search(phase, x.data(), s.TK, s.PMPa);
+            EXPECT_EQ(V, alone) << s.TK << " K, phase " << phase;
+            Fugacity_Lee(phase, x.data(), s.TK, s.PMPa, alone);
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(coefficient[i], gases[i]->Coefficient[phase]) << s.TK << " K, phase " << phase << ", gas " << i;
+                EXPECT_EQ(fugacity[i], gases[i]->Fugacity[phase]) << s.TK << " K, phase " << phase << ", gas " << i;
+            }
+        }
+}
+
+// Volume_Lee_Started gives Volume_Lee's volume to the last bit, and with it the
+// simple fluid's volume from the Redlich-Kwong start: at 350 K and 10 MPa the
+// four-gas fluid's simple fluid has one root, that of the independent
+// correlation. Fugacity_Lee_Started takes that volume only for its own state.
+TEST(LeeKeslerSearch, StartedVolumeBelongsToItsState)
+{
+    Composition x = Mix({{0, 0.1}, {1, 0.6}, {2, 0.2}, {3, 0.1}});
+    const double T = 350.0, P = 10.0;
+    Lee_Fugacity_Start start;
+    const double V = Volume_Lee_Started(1000.0, x.data(), T, P, 1, start);
+    EXPECT_EQ(V, Volume_Lee(1000.0, x.data(), T, P));
+    ASSERT_TRUE(start.known);
+    const double simple = FluidVolume(0, x, T, P);
+    EXPECT_NEAR(start.volume, simple, 1e-9 * simple);
+
+    Fugacity_Lee(1, x.data(), T, P, V);
+    const double phi = CO2.Coefficient[1];
+    EXPECT_LT(phi, 1.0);
+    Fugacity_Lee_Started(1, x.data(), T, P, V, start);
+    EXPECT_EQ(CO2.Coefficient[1], phi);
+    // A start of another pressure, or of the other slot, is searched anew.
+    Lee_Fugacity_Start other = start;
+    other.PMPa = 12.0;
+    other.volume = 2.0 * start.volume;
+    Fugacity_Lee_Started(1, x.data(), T, P, V, other);
+    EXPECT_EQ(CO2.Coefficient[1], phi);
+    other = start;
+    other.phase = 2;
+    other.volume = 2.0 * start.volume;
+    Fugacity_Lee_Started(1, x.data(), T, P, V, other);
+    EXPECT_EQ(CO2.Coefficient[1], phi);
+    // No volume is searched at a pressure that is not positive.
+    EXPECT_EQ(Volume_Lee_Started(1000.0, x.data(), T, 0.0, 1, start), 0.0);
+    EXPECT_FALSE(start.known);
+}
+
 // Homogenisation of pure carbon dioxide at 20 C into the liquid: the
 // pressure at which liquid and vapour have equal fugacity. The correlation
 // (independently) gives 5.66749 MPa; the measured vapour pressure is
