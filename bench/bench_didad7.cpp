@@ -53,18 +53,21 @@ void BM_FugacityCoefficients(benchmark::State& state)
 }
 BENCHMARK(BM_FugacityCoefficients)->Unit(benchmark::kMicrosecond);
 
+// The program's fugacity callback of the liquid (2) and then the vapour (1).
+void Time_Callback(benchmark::State& state, double* gas, double TK, double PMPa)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, gas, empty, TK, PMPa));
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, gas, empty, TK, PMPa));
+    }
+}
+
 // The fugacity callback of both phases of CO2-CH4 0.6/0.4 at -30 C and 5 MPa:
 // each runs the stable-root search, whose stability test used to search the
 // pressure at V + 1e-5 cc/mol by nested secant searches.
 double co2ch4[10] = {0.0, 0.6, 0.4, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
-void BM_FugacityCallbackCO2CH4(benchmark::State& state)
-{
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, co2ch4, empty, 243.15, 5.0));
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, co2ch4, empty, 243.15, 5.0));
-    }
-}
+void BM_FugacityCallbackCO2CH4(benchmark::State& state) { Time_Callback(state, co2ch4, 243.15, 5.0); }
 BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
 
 // The stability test of the stable-root search: the pressure 1e-5 cc/mol above
@@ -99,13 +102,7 @@ BENCHMARK(BM_StabilityTestReaches)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond
 // where the bubble point at 8 MPa lies and the engine calls it most.
 double co2ch4near[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
-void BM_FugacityCallbackNearCritical(benchmark::State& state)
-{
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, co2ch4near, empty, 295.34, 8.0));
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, co2ch4near, empty, 295.34, 8.0));
-    }
-}
+void BM_FugacityCallbackNearCritical(benchmark::State& state) { Time_Callback(state, co2ch4near, 295.34, 8.0); }
 BENCHMARK(BM_FugacityCallbackNearCritical)->Unit(benchmark::kMicrosecond);
 
 // The pressure of pure CO2 at 31 C and 94 cc/mol, next to its critical point,
