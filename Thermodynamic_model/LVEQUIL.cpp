@@ -842,6 +842,21 @@ private:
         else if (offCurve_)
             Console::Item(1) << (Fgas == 1.0 ? "No solution: no dew point at this pressure on the curve through the first temperature"
                                              : "No solution: no bubble point at this pressure on the curve through the first temperature");
+        // A stop where the model has no volume for a phase, or at the edge of the
+        // range in which it has both phases, is no equilibrium of the model. Where
+        // no check above has said so, this line does. With the pressure given the
+        // search along the curve has found no point either (Bowers-Helgeson
+        // H2O-CO2 0.5/0.5 dew at 100 MPa from 325 C stops at 6143 K with both
+        // phases without a volume and a zero function of 0).
+        const bool told = !(result > 0.0) || SumsMissOne() || FugacitiesDiffer() || fixedOutside_ || leftRange_ ||
+                          Trivial() || offCurve_;
+        if (kind_ == Kind::BubbleDew && (!PhaseVolumes() || pinned_) && !told) {
+            if (!temperatureIterated)
+                Console::Item(1) << "No solution: the pressure left the range of the model";
+            else
+                Console::Item(1) << (Fgas == 1.0 ? "No solution: no dew point at this pressure on the curve through the first temperature"
+                                                 : "No solution: no bubble point at this pressure on the curve through the first temperature");
+        }
         // A fluid of one component has the same composition in both phases at every
         // solution: comparing compositions then says nothing, and the density check
         // alone detects a trivial solution.
@@ -1147,6 +1162,11 @@ constexpr double kCollapseLog = 6.9077552789821371;
 constexpr int kFollowMisses = 8;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
+// The same when it seeks a foothold for following the curve. Over a grid of
+// near-critical H2O-CO2 mixtures the footholds it found took 34 to 85 steps (one
+// took 543; a foothold farther away served there as well), while up to ten
+// searches run for one point: the bound keeps those that find none cheap.
+constexpr int kFootholdBudget = 200;
 // Substitution steps that the temperature-given search may spend on other starts
 // and on following the curve once its own start has failed. The points it finds
 // that way take some hundreds of steps, near a critical point or a cricondentherm
@@ -1323,7 +1343,7 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
 // The pressure of the bubble (dew) point at TK as the engine's temperature-given
 // search finds it from its own start, with its probes for two phases: where the
 // successive substitution from that start ends at a single state.
-CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
+CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK, int budget = kEngineCheckBudget)
 {
     CurvePoint p;
     p.TK = TK;
@@ -1331,7 +1351,7 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK)
     if (curveStepsLeft == 0) return p;
     std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
     e->checking = true;
-    e->maxit = curveStepsLeft > 0 && curveStepsLeft < kEngineCheckBudget ? curveStepsLeft : kEngineCheckBudget;
+    e->maxit = curveStepsLeft > 0 && curveStepsLeft < budget ? curveStepsLeft : budget;
     e->Run();
     if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
     p.found = e->SolvedNow();
@@ -1379,30 +1399,46 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // grow where it does; after kFollowMisses halvings the curve is taken not to
 // reach TK. The foothold near TK is taken from the engine's own start only: where
 // the fluid has no point at TK the other start pressures at a dozen temperatures
-// would only multiply the cost of saying so.
+// would only multiply the cost of saying so. It is sought first by the
+// substitution from that start, from 0.5 to 16 K away. Near the critical point of
+// a mixture that substitution falls onto the trivial split at every one of these
+// temperatures, and so does the engine's own search up to some 25 K below it
+// (Bowers-Helgeson H2O-CO2 0.95/0.05, whose dew curve runs on to 421 C: the
+// search from its start ends on one phase from 398 C on). The foothold is then
+// sought by that search, as the temperature-given mode runs it, from 4 to 64 K
+// away, within kFootholdBudget steps each.
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
 {
-    for (double side : {-1.0, 1.0}) {
-        CurvePoint a;
-        for (double d = 0.5; d <= 16.0 && !a.found; d *= 2.0) {
-            const double T = TK + side * d;
-            a = PressureAt(c, T, nullptr);
-        }
-        if (!a.found) continue;
-        double h = 0.5 * (TK - a.TK);
-        int misses = 0;
-        while (a.TK != TK && misses <= kFollowMisses) {
-            const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
-            const CurvePoint p = PressureAt(c, T, &a);
-            if (p.found) {
-                a = p;
-                h *= 1.5;
-            } else {
-                h *= 0.5;
-                ++misses;
+    for (bool engineSearch : {false, true}) {
+        for (double side : {-1.0, 1.0}) {
+            CurvePoint a;
+            const double nearest = engineSearch ? 4.0 : 0.5;
+            const double farthest = engineSearch ? 64.0 : 16.0;
+            for (double d = nearest; d <= farthest && !a.found; d *= 2.0) {
+                const double T = TK + side * d;
+                a = engineSearch ? EnginePressureAt(c, T, kFootholdBudget) : PressureAt(c, T, nullptr);
             }
+            if (!a.found) continue;
+            double h = 0.5 * (TK - a.TK);
+            int misses = 0;
+            while (a.TK != TK && misses <= kFollowMisses) {
+                const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
+                const CurvePoint p = PressureAt(c, T, &a);
+                if (p.found) {
+                    a = p;
+                    h *= 1.5;
+                } else {
+                    h *= 0.5;
+                    ++misses;
+                }
+            }
+            // At a bubble or a dew point the liquid has the smaller molar volume. A
+            // split reached at TK whose liquid has the larger one is not the point
+            // asked for (Duan 1996 H2O-CO2 0.7/0.3, dew point at 350 C: the curve
+            // followed there ends at 1.1 GPa on the fluid at 21.3 cc/mol beside a
+            // CO2-rich phase at 26.9 cc/mol).
+            if (a.TK == TK && Molar_Volume[c.phaseX] < Molar_Volume[c.phaseY]) return a;
         }
-        if (a.TK == TK) return a;
     }
     return CurvePoint{};
 }

@@ -216,6 +216,35 @@ TEST(LvequilSweepGeofluid, SlowDewPointNearTheCriticalEndIsFound)
     EXPECT_NEAR(r.PMPa, 299.657, 0.001);
 }
 
+// Bowers-Helgeson H2O-CO2 0.95/0.05 has dew points from 387 C at 25 MPa to 421 C
+// at 36 MPa, near the critical point of the mixture. There the temperature-given
+// search from the engine's start, and the substitution from that start, fall onto
+// one phase at every temperature up to 16 K away. The search said "No solution"
+// at 400 C, and at the temperature of the point that the pressure-given search
+// finds at 30 MPa. The curve is now followed from where the engine's own search
+// finds it: the point at 400 C is a fixed point of the substitution, and the
+// point at 30 MPa maps back.
+TEST(LvequilSweepGeofluid, DewPointNearTheMixturesCriticalPointWithTheTemperatureGiven)
+{
+    const Composition z = WaterCO2(0.05);
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kBowers.func, 1, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, 673.15, 0.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    ExpectConfirmedAt(kBowers, z, true, 673.15, r);
+
+    const Lvequil::Result p =
+        Lvequil::Solve_BubbleDew(kBowers.func, 0, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 30.0, 1);
+    ASSERT_EQ(p.status, Lvequil::Status::Solved);
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(kBowers.func, 1, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, p.TK, 0.0, 1);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved) << "no dew point at " << p.TK << " K";
+    EXPECT_NEAR(back.PMPa, 30.0, 30e-6);
+    ExpectConfirmedAt(kBowers, z, true, p.TK, back);
+}
+
 // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
 // point at 300 C from the engine against the successive substitution.
 TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
