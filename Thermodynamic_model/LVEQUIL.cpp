@@ -1255,6 +1255,7 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     };
     double S = incipient();
     double lastChange = HUGE_VAL;
+    double lastExcess = 0.0;   // S - 1 of the step before
     // Near a cricondentherm (or any point where the curve turns in temperature)
     // the substitution contracts by a factor close to 1 in one direction only:
     // the pressure and the K-factors creep along that direction by steps in a
@@ -1327,12 +1328,19 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         // The models' volume searches leave their fugacities a little noise (near
         // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped
-        // falling.
-        if (change < 1e-10 || (change < 1e-6 && (change >= lastChange || it == kCurveBudget - 1))) {
+        // falling. A change that holds steady (within 1 % of the last) while the
+        // sum stays on one side of 1 is no such noise: the substitution creeps
+        // along the curve, and its point still lies some way off (Zudivi CO2-N2
+        // 0.97/0.03 bubble at 25.66 C: 7.2215 MPa after 30 steps, where the
+        // curve has 7.51 MPa; that false point once turned the walk along the
+        // curve away from the pressure sought).
+        const bool creeping = (S - 1.0) * lastExcess > 0.0 && std::fabs(change / lastChange - 1.0) < 0.01;
+        if (change < 1e-10 || (change < 1e-6 && ((change >= lastChange && !creeping) || it == kCurveBudget - 1))) {
             p.found = true;
             break;
         }
         lastChange = change;
+        lastExcess = S - 1.0;
     }
     p.PMPa = P;
     for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];

@@ -162,6 +162,24 @@ TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
     }
 }
 
+// Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
+// 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
+// that one, not the split of a liquid beside a dense N2-rich phase at 100 K that
+// the model also has there: a substitution that crept near 25.7 C, stopped at
+// 7.2215 MPa, once turned the walk along the curve down to that split.
+TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
+{
+    const Model zudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
+    const Composition z = Mix({{1, 0.97}, {3, 0.03}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double expected = CurveTemperature(zudivi, z, false, 7.6, 273.15);
+    ASSERT_NEAR(expected, 299.627, 0.001);
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(zudivi.func, 0, zudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 273.15, 7.6, 2);
+    ExpectCurvePoint(zudivi, z, 2, 7.6, expected, r);
+}
+
 // Within 0.1 K of the cricondentherm of CO2-CH4 0.9/0.1 (Peng-Robinson), at 7.8
 // MPa, the dew point from 0 C is the one found from a first temperature near it,
 // and the successive substitution along the
