@@ -66,6 +66,23 @@ void ExpectConfirmedAt(const Model& m, const Composition& z, bool dew, double TK
     EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
 }
 
+// The engine's point at TK with the temperature given (mode as the engine's: 1
+// dew, 2 bubble): solved, with two distinct phases, and confirmed by the
+// substitution.
+Lvequil::Result ExpectConfirmedPoint(const Model& m, const Composition& z, int mode, double TK)
+{
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, bulk, kNoSalt, TK, 0.0, mode);
+    EXPECT_EQ(r.status, Lvequil::Status::Solved) << "no point at " << TK << " K";
+    if (r.status == Lvequil::Status::Solved) {
+        ExpectTwoDistinctPhases(r, z);
+        ExpectConfirmedAt(m, z, mode == 1, TK, r);
+    }
+    return r;
+}
+
 struct TemperatureCase {
     const Model* model;
     double xCO2;
@@ -205,14 +222,7 @@ TEST(LvequilSweepGeofluid, NearCriticalBubblePointsAreTheModelsPoints)
 // 300 MPa; a slow secant there is no creep onto one phase.
 TEST(LvequilSweepGeofluid, SlowDewPointNearTheCriticalEndIsFound)
 {
-    const Composition z = WaterCO2(0.3);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kKerrick.func, 1, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 0.0, 1);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    ExpectConfirmedAt(kKerrick, z, true, 623.15, r);
+    const Lvequil::Result r = ExpectConfirmedPoint(kKerrick, WaterCO2(0.3), 1, 623.15);
     EXPECT_NEAR(r.PMPa, 299.657, 0.001);
 }
 
@@ -227,22 +237,15 @@ TEST(LvequilSweepGeofluid, SlowDewPointNearTheCriticalEndIsFound)
 TEST(LvequilSweepGeofluid, DewPointNearTheMixturesCriticalPointWithTheTemperatureGiven)
 {
     const Composition z = WaterCO2(0.05);
+    ExpectConfirmedPoint(kBowers, z, 1, 673.15);
+
     double bulk[10];
     for (int i = 0; i < 10; ++i) bulk[i] = z[i];
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kBowers.func, 1, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, 673.15, 0.0, 1);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    ExpectConfirmedAt(kBowers, z, true, 673.15, r);
-
     const Lvequil::Result p =
         Lvequil::Solve_BubbleDew(kBowers.func, 0, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 30.0, 1);
     ASSERT_EQ(p.status, Lvequil::Status::Solved);
-    const Lvequil::Result back =
-        Lvequil::Solve_BubbleDew(kBowers.func, 1, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, p.TK, 0.0, 1);
-    ASSERT_EQ(back.status, Lvequil::Status::Solved) << "no dew point at " << p.TK << " K";
+    const Lvequil::Result back = ExpectConfirmedPoint(kBowers, z, 1, p.TK);
     EXPECT_NEAR(back.PMPa, 30.0, 30e-6);
-    ExpectConfirmedAt(kBowers, z, true, p.TK, back);
 }
 
 // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992): the pressure of the bubble
