@@ -812,51 +812,51 @@ private:
 
     void Checks() const
     {
+        // Each reason that the stop is no solution has a line of its own.
+        bool said = false;
+        auto noSolution = [&said](const char* line) {
+            Console::Item(1) << line;
+            said = true;
+        };
+        const char* offCurve = Fgas == 1.0
+                                   ? "No solution: no dew point at this pressure on the curve through the first temperature"
+                                   : "No solution: no bubble point at this pressure on the curve through the first temperature";
         if (!(result > 0.0)) {
-            Console::Item(1) << (temperatureIterated ? "No solution: temperature is not positive"
-                                                     : "No solution: pressure is not positive");
+            noSolution(temperatureIterated ? "No solution: temperature is not positive"
+                                           : "No solution: pressure is not positive");
         }
         if (kind_ == Kind::FixedVolume) {
             if (noPhaseVolume_)
                 Console::Item(1) << "Warning: a phase has no molar volume, volume fraction vapour not renewed";
             if (Fvol <= 0.0 || Fvol >= 1.0)
-                Console::Item(1) << "No solution: volume fraction is not a value between 0 and 1";
+                noSolution("No solution: volume fraction is not a value between 0 and 1");
             else if (Molar_Volume[phaseX_] > Vbulk)
                 Console::Item(1) << "Warning: reversed solution, volume fraction vapour = " << 1.0 - Fvol;
         }
         if (SumsMissOne()) {
-            Console::Item(1) << (kind_ == Kind::FixedVolume
-                                     ? "No solution: summation of a.s. fractions is not equal to 1"
-                                     : "No solution: summation of a.s.fractions is not equal to 1");
+            noSolution(kind_ == Kind::FixedVolume ? "No solution: summation of a.s. fractions is not equal to 1"
+                                                  : "No solution: summation of a.s.fractions is not equal to 1");
         }
         if (!SumsMissOne() && FugacitiesDiffer())
-            Console::Item(1) << "No solution: fugacities of a component differ between the phases";
+            noSolution("No solution: fugacities of a component differ between the phases");
         if (fixedOutside_)
-            Console::Item(1) << (temperatureIterated ? "No solution: the pressure lies beyond the range of the model"
-                                                     : "No solution: the temperature lies beyond the range of the model");
+            noSolution(temperatureIterated ? "No solution: the pressure lies beyond the range of the model"
+                                           : "No solution: the temperature lies beyond the range of the model");
         if (leftRange_)
-            Console::Item(1) << (temperatureIterated ? "No solution: the temperature left the range of the model"
-                                                     : "No solution: the pressure left the range of the model");
+            noSolution(temperatureIterated ? "No solution: the temperature left the range of the model"
+                                           : "No solution: the pressure left the range of the model");
         if (Trivial() && result > 0.0)
-            Console::Item(1) << "No solution: both phases are one and the same state";
+            noSolution("No solution: both phases are one and the same state");
         else if (offCurve_)
-            Console::Item(1) << (Fgas == 1.0 ? "No solution: no dew point at this pressure on the curve through the first temperature"
-                                             : "No solution: no bubble point at this pressure on the curve through the first temperature");
+            noSolution(offCurve);
         // A stop where the model has no volume for a phase, or at the edge of the
         // range in which it has both phases, is no equilibrium of the model. Where
-        // no check above has said so, this line does. With the pressure given the
+        // no line above has said so, this one does. With the pressure given the
         // search along the curve has found no point either (Bowers-Helgeson
         // H2O-CO2 0.5/0.5 dew at 100 MPa from 325 C stops at 6143 K with both
         // phases without a volume and a zero function of 0).
-        const bool told = !(result > 0.0) || SumsMissOne() || FugacitiesDiffer() || fixedOutside_ || leftRange_ ||
-                          Trivial() || offCurve_;
-        if (kind_ == Kind::BubbleDew && (!PhaseVolumes() || pinned_) && !told) {
-            if (!temperatureIterated)
-                Console::Item(1) << "No solution: the pressure left the range of the model";
-            else
-                Console::Item(1) << (Fgas == 1.0 ? "No solution: no dew point at this pressure on the curve through the first temperature"
-                                                 : "No solution: no bubble point at this pressure on the curve through the first temperature");
-        }
+        if (kind_ == Kind::BubbleDew && (!PhaseVolumes() || pinned_) && !said)
+            noSolution(temperatureIterated ? offCurve : "No solution: the pressure left the range of the model");
         // A fluid of one component has the same composition in both phases at every
         // solution: comparing compositions then says nothing, and the density check
         // alone detects a trivial solution.

@@ -43,6 +43,7 @@ struct Sweep {
 const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
 const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
 const Model kChueh{"Redlich-Kwong-Chueh", Didad2::Volume_Fugacity, 12};
+const Model kZudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
 
 class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 
@@ -146,16 +147,15 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
 // carried it onto the single state and lost these points).
 TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
 {
-    const Model zudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
     double bulk[10];
     for (int i = 0; i < 10; ++i) bulk[i] = z[i];
     for (double P : {1.0, 2.0, 3.0}) {
         SCOPED_TRACE(testing::Message() << P << " MPa");
-        const double expected = CurveTemperature(zudivi, z, false, P, 223.15);
+        const double expected = CurveTemperature(kZudivi, z, false, P, 223.15);
         ASSERT_GT(expected, 0.0);
         const Lvequil::Result r =
-            Lvequil::Solve_BubbleDew(zudivi.func, 0, zudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 313.15, P, 2);
+            Lvequil::Solve_BubbleDew(kZudivi.func, 0, kZudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 313.15, P, 2);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         EXPECT_NEAR(r.TK, expected, 1e-6 * expected);
         ExpectTwoDistinctPhases(r, z);
@@ -169,15 +169,14 @@ TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
 // 7.2215 MPa, once turned the walk along the curve down to that split.
 TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
 {
-    const Model zudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
     const Composition z = Mix({{1, 0.97}, {3, 0.03}});
     double bulk[10];
     for (int i = 0; i < 10; ++i) bulk[i] = z[i];
-    const double expected = CurveTemperature(zudivi, z, false, 7.6, 273.15);
+    const double expected = CurveTemperature(kZudivi, z, false, 7.6, 273.15);
     ASSERT_NEAR(expected, 299.627, 0.001);
     const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(zudivi.func, 0, zudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 273.15, 7.6, 2);
-    ExpectCurvePoint(zudivi, z, 2, 7.6, expected, r);
+        Lvequil::Solve_BubbleDew(kZudivi.func, 0, kZudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 273.15, 7.6, 2);
+    ExpectCurvePoint(kZudivi, z, 2, 7.6, expected, r);
 }
 
 // Within 0.1 K of the cricondentherm of CO2-CH4 0.9/0.1 (Peng-Robinson), at 7.8
