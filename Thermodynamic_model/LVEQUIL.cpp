@@ -1211,7 +1211,10 @@ private:
 // start is the engine's own (Raoult's or Wilson's K-factors) when `from` is null,
 // otherwise the pressure and K-factors of a nearby point of the curve. A point
 // whose two phases are one (see Engine::Trivial), or a phase without a volume,
-// is no point of the curve.
+// is no point of the curve, and neither is a split whose liquid has the larger
+// molar volume (Duan 1996 H2O-CO2 0.7/0.3, dew point at 350 C: the curve followed
+// there ended at 1.1 GPa on the fluid at 21.3 cc/mol beside a CO2-rich phase at
+// 26.9 cc/mol).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
 {
     CurvePoint p;
@@ -1336,7 +1339,8 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         // curve away from the pressure sought).
         const bool creeping = (S - 1.0) * lastExcess > 0.0 && std::fabs(change / lastChange - 1.0) < 0.01;
         if (change < 1e-10 || (change < 1e-6 && ((change >= lastChange && !creeping) || it == kCurveBudget - 1))) {
-            p.found = true;
+            // At a bubble or a dew point the liquid has the smaller molar volume.
+            p.found = VX < VY;
             break;
         }
         lastChange = change;
@@ -1440,12 +1444,7 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
                     ++misses;
                 }
             }
-            // At a bubble or a dew point the liquid has the smaller molar volume. A
-            // split reached at TK whose liquid has the larger one is not the point
-            // asked for (Duan 1996 H2O-CO2 0.7/0.3, dew point at 350 C: the curve
-            // followed there ends at 1.1 GPa on the fluid at 21.3 cc/mol beside a
-            // CO2-rich phase at 26.9 cc/mol).
-            if (a.TK == TK && Molar_Volume[c.phaseX] < Molar_Volume[c.phaseY]) return a;
+            if (a.TK == TK) return a;
         }
     }
     return CurvePoint{};
