@@ -1,6 +1,7 @@
 #include "Tavins/Didad7/FUGACITY.h"
 
 #include "Equation_of_state/LEE.h"
+#include "Globals/KEPT.h"
 
 namespace Didad7 {
 
@@ -72,10 +73,21 @@ double Volume_Search(int phase, double* xgas, double TK, double PMPa)
 double Volume_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
 {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    Lee_Fugacity_Start start;
-    const double V = Search(phase, xgas, TK, PMPa, &start);
-    Fugacity_Lee_Started(phase, xgas, TK, PMPa, V, start);
-    return V;
+    // The engine asks the same phase at the same state again while it stands
+    // still (a step that no longer moves the temperature or pressure): the
+    // last two searches are kept by their exact side, temperature, pressure
+    // and fractions, whose root and simple-fluid start the search gives again
+    // to the last bit.
+    struct Searched {
+        double V;
+        Lee_Fugacity_Start start;
+    };
+    static Kept<Searched, 13, 2> kept;
+    double key[13] = {static_cast<double>(phase), TK, PMPa};
+    for (int i = 0; i < 10; ++i) key[i + 3] = xgas[i];
+    const Searched& s = kept.Get(key, [&](Searched& r) { r.V = Search(phase, xgas, TK, PMPa, &r.start); });
+    Fugacity_Lee_Started(phase, xgas, TK, PMPa, s.V, s.start);
+    return s.V;
 }
 
 }  // namespace Didad7
