@@ -1528,6 +1528,146 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
     return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
 }
 
+// The bubble (dew) point at PMPa past a turn of the curve in temperature, from
+// the point `a` of the curve next to the turn. Near a cricondentherm (or where
+// the curve folds back towards a critical point) the curve runs on to higher
+// pressures at falling temperatures: Peng-Robinson CO2-N2 0.8/0.2 has its
+// cricondentherm at 290.09 K and 9.65 MPa and dew points up to its critical
+// point near 11 MPa, 10.35 MPa at 289.15 K. The substitution at a fixed
+// temperature reaches only the lower of two such pressures, so following the
+// curve in temperature ends at the turn. Here the point at the given pressure
+// is solved for directly: Newton's method on the logarithms of the K-factors of
+// the gases present and the temperature, with the equalities
+// ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the incipient
+// phase's fractions equal to 1, its Jacobian by differences. Steps are damped to
+// 2 K and 0.5 in ln K. A split without two distinct phases, or whose liquid has
+// the larger molar volume, is no point.
+bool NewtonAt(const BubbleDewCall& c, double PMPa, const CurvePoint& a, CurvePoint* out)
+{
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0) return false;
+    const bool dew = c.mode == 1;
+    int gas[kGases], n = 0;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && a.K[i] > 0.0) gas[n++] = i;
+    if (n < 2) return false;
+    constexpr int kMax = kGases + 1;
+    double zs[kSalts] = {0.0}, ws[kSalts] = {0.0};
+    // Residuals at (u, T), u the logarithms of the K-factors of the gases present;
+    // false where a phase has no volume.
+    double VX = 0.0, VY = 0.0;
+    auto residuals = [&](const double* u, double T, double* r) {
+        if (curveStepsLeft == 0) return false;
+        if (curveStepsLeft > 0) --curveStepsLeft;
+        double z[kGases] = {0.0}, w[kGases] = {0.0}, S = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const int i = gas[k];
+            z[i] = c.bulkGas[i];
+            w[i] = dew ? z[i] * std::exp(-u[k]) : z[i] * std::exp(u[k]);
+            S += w[i];
+        }
+        if (!(S > 0.0) || !std::isfinite(S)) return false;
+        for (double& v : w) v /= S;
+        VX = c.func(c.EoS, c.phaseX, dew ? w : z, zs, T, PMPa);
+        VY = c.func(c.EoS, c.phaseY, dew ? z : w, ws, T, PMPa);
+        if (!(VX > 0.0 && VY > 0.0)) return false;
+        for (int k = 0; k < n; ++k) {
+            const Gas& g = *gasRecord[gas[k]];
+            const double K = g.Coefficient[c.phaseX] / g.Coefficient[c.phaseY];
+            if (!(K > 0.0) || !std::isfinite(K)) return false;
+            r[k] = u[k] - std::log(K);
+        }
+        r[n] = std::log(S);
+        return true;
+    };
+    double u[kMax], T = a.TK;
+    for (int k = 0; k < n; ++k) u[k] = std::log(a.K[gas[k]]);
+    for (int it = 0; it < 50; ++it) {
+        double r[kMax];
+        if (!residuals(u, T, r)) return false;
+        double size = 0.0;
+        for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
+        if (size < 1e-10) {
+            double split = 0.0;
+            for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(u[k]));
+            if (!(split > 1e-3) || !(VX < VY) || !(std::fabs(VX - VY) > 0.01 * VY)) return false;
+            out->found = true;
+            out->TK = T;
+            out->PMPa = PMPa;
+            for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
+            for (int k = 0; k < n; ++k) out->K[gas[k]] = std::exp(u[k]);
+            for (int j = 0; j < kSalts; ++j) out->Ks[j] = 1.0;
+            return true;
+        }
+        // The Jacobian by forward differences, column k for u_k, column n for T.
+        double J[kMax][kMax + 1];
+        for (int col = 0; col <= n; ++col) {
+            double v[kMax], Tv = T, rv[kMax];
+            for (int k = 0; k < n; ++k) v[k] = u[k];
+            const double h = col < n ? 1e-7 : 1e-7 * T;
+            if (col < n)
+                v[col] += h;
+            else
+                Tv += h;
+            if (!residuals(v, Tv, rv)) return false;
+            for (int row = 0; row <= n; ++row) J[row][col] = (rv[row] - r[row]) / h;
+        }
+        for (int row = 0; row <= n; ++row) J[row][n + 1] = -r[row];
+        // Gaussian elimination with partial pivoting.
+        const int m = n + 1;
+        for (int col = 0; col < m; ++col) {
+            int pivot = col;
+            for (int row = col + 1; row < m; ++row)
+                if (std::fabs(J[row][col]) > std::fabs(J[pivot][col])) pivot = row;
+            if (!(std::fabs(J[pivot][col]) > 0.0)) return false;
+            for (int k = 0; k <= m; ++k) std::swap(J[col][k], J[pivot][k]);
+            for (int row = col + 1; row < m; ++row) {
+                const double f = J[row][col] / J[col][col];
+                for (int k = col; k <= m; ++k) J[row][k] -= f * J[col][k];
+            }
+        }
+        double d[kMax];
+        for (int row = m - 1; row >= 0; --row) {
+            double v = J[row][m];
+            for (int k = row + 1; k < m; ++k) v -= J[row][k] * d[k];
+            d[row] = v / J[row][row];
+        }
+        double scale = 1.0;
+        for (int k = 0; k < n; ++k) scale = std::fmin(scale, 0.5 / std::fmax(std::fabs(d[k]), 1e-300));
+        scale = std::fmin(scale, 2.0 / std::fmax(std::fabs(d[n]), 1e-300));
+        for (int k = 0; k < n; ++k) u[k] += scale * d[k];
+        T += scale * d[n];
+        if (!(T > 1.0 && T < 1e4) || !std::isfinite(T)) return false;
+    }
+    return false;
+}
+
+// The point at PMPa past the turn next to `a`: Newton's method (NewtonAt) from
+// point to point of the curve at pressures stepped from a's towards PMPa, the
+// step growing where a point is found and halved where none is, until PMPa is
+// reached or the step falls below 1e-4 of it (the curve ends at a critical
+// point short of PMPa).
+bool PastTheTurn(const BubbleDewCall& c, double PMPa, const CurvePoint& a, CurvePoint* out)
+{
+    CurvePoint q = a;
+    double step = PMPa - a.PMPa;
+    while (std::fabs(step) >= 1e-4 * PMPa) {
+        const double P = std::fabs(PMPa - q.PMPa) <= std::fabs(step) ? PMPa : q.PMPa + step;
+        CurvePoint p;
+        if (NewtonAt(c, P, q, &p)) {
+            if (P == PMPa) {
+                *out = p;
+                return true;
+            }
+            q = p;
+            step *= 1.5;
+        } else {
+            step *= 0.5;
+        }
+    }
+    return false;
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -1597,7 +1737,9 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         const CurvePoint p = PressureFrom(c, T, a);
         if (!p.found) {
             h *= 0.25;
-            if (h < 1e-6 * a.TK) return false;
+            // The curve does not go on beyond a in this direction: it turns there
+            // (or ends at a critical point).
+            if (h < 1e-6 * a.TK) return PastTheTurn(c, PMPa, a, out);
             continue;
         }
         const double g = Misfit(p, PMPa);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
@@ -146,6 +147,93 @@ inline double CurveTemperature(const Model& m, const Composition& z, bool dew, d
     if (b.found && std::fabs(b.P - P) > std::fabs(a.P - P)) step = -step;
     const double T = WalkCurve(m, z, dew, P, a, T0, step);
     return T > 0.0 ? T : WalkCurve(m, z, dew, P, a, T0, -step);
+}
+
+// The bubble (dew) pressure at T by Newton's method on the model's equal
+// fugacities, from the pressure Pstart and the K-factors Kstart: unknowns the
+// logarithms of the K-factors of the components present and ln P, equations
+// ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and ln (sum of the incipient
+// phase's unnormalised fractions) = 0, the Jacobian by differences. Unlike the
+// substitution it converges on either branch of a curve that folds in
+// temperature. Not found where it leaves the model or ends on one phase.
+inline Point NewtonPressure(const Model& m, const Composition& z, bool dew, double T, double Pstart,
+                            const double* Kstart)
+{
+    int idx[10], n = 0;
+    for (int i = 0; i < 10; ++i)
+        if (z[i] > 0.0) idx[n++] = i;
+    double VL = 0.0, VV = 0.0;
+    auto residuals = [&](const double* u, double lnP, double* r) {
+        double zz[10], w[10] = {0.0}, salt[5] = {0.0}, S = 0.0;
+        for (int i = 0; i < 10; ++i) zz[i] = z[i];
+        for (int k = 0; k < n; ++k) {
+            const int i = idx[k];
+            w[i] = dew ? z[i] * std::exp(-u[k]) : z[i] * std::exp(u[k]);
+            S += w[i];
+        }
+        for (double& v : w) v /= S;
+        const double P = std::exp(lnP);
+        VL = m.func(m.EoS, kLiquid, dew ? w : zz, salt, T, P);
+        VV = m.func(m.EoS, kVapour, dew ? zz : w, salt, T, P);
+        if (!(VL > 0.0 && VV > 0.0)) return false;
+        for (int k = 0; k < n; ++k) {
+            const Gas& g = *MixtureTest::gases[idx[k]];
+            r[k] = u[k] - std::log(g.Coefficient[kLiquid] / g.Coefficient[kVapour]);
+        }
+        r[n] = std::log(S);
+        return std::isfinite(r[n]);
+    };
+    double u[11], lnP = std::log(Pstart);
+    for (int k = 0; k < n; ++k) u[k] = std::log(Kstart[idx[k]]);
+    for (int it = 0; it < 100; ++it) {
+        double r[11];
+        if (!residuals(u, lnP, r)) return Point{};
+        double size = 0.0;
+        for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
+        if (size < 1e-12) {
+            Point p;
+            bool split = false;
+            for (int k = 0; k < n; ++k) split = split || std::fabs(u[k]) > 1e-3;
+            p.found = split && VL < VV;
+            p.P = std::exp(lnP);
+            for (int i = 0; i < 10; ++i) p.K[i] = 1.0;
+            for (int k = 0; k < n; ++k) p.K[idx[k]] = std::exp(u[k]);
+            return p;
+        }
+        double A[11][12];
+        for (int col = 0; col <= n; ++col) {
+            double v[11], lv = lnP, rv[11];
+            for (int k = 0; k < n; ++k) v[k] = u[k];
+            (col < n ? v[col] : lv) += 1e-7;
+            if (!residuals(v, lv, rv)) return Point{};
+            for (int row = 0; row <= n; ++row) A[row][col] = (rv[row] - r[row]) / 1e-7;
+        }
+        for (int row = 0; row <= n; ++row) A[row][n + 1] = -r[row];
+        for (int col = 0; col <= n; ++col) {
+            int piv = col;
+            for (int row = col + 1; row <= n; ++row)
+                if (std::fabs(A[row][col]) > std::fabs(A[piv][col])) piv = row;
+            for (int k = 0; k <= n + 1; ++k) std::swap(A[col][k], A[piv][k]);
+            if (A[col][col] == 0.0) return Point{};
+            for (int row = col + 1; row <= n; ++row) {
+                const double f = A[row][col] / A[col][col];
+                for (int k = col; k <= n + 1; ++k) A[row][k] -= f * A[col][k];
+            }
+        }
+        double d[11];
+        for (int row = n; row >= 0; --row) {
+            double v = A[row][n + 1];
+            for (int k = row + 1; k <= n; ++k) v -= A[row][k] * d[k];
+            d[row] = v / A[row][row];
+        }
+        // At most 0.1 in any logarithm per step.
+        double big = 0.0;
+        for (int k = 0; k <= n; ++k) big = std::fmax(big, std::fabs(d[k]));
+        const double scale = big > 0.1 ? 0.1 / big : 1.0;
+        for (int k = 0; k < n; ++k) u[k] += scale * d[k];
+        lnP += scale * d[n];
+    }
+    return Point{};
 }
 
 inline void ExpectTwoDistinctPhases(const Lvequil::Result& r, const Composition& z)

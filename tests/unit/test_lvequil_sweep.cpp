@@ -88,21 +88,66 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
                 ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
                 EXPECT_LT(back.iterations, kStepBound);
                 if (std::fabs(back.PMPa - P) <= 1e-6 * P) continue;
-                // At a cricondentherm the dew curve folds: a temperature within
-                // rounding of it has two dew pressures a few kPa apart (Soave,
-                // CO2-CH4 0.5/0.5 at 7.8 MPa: 7.8 and 7.80124 MPa at 261.428 K).
-                // Another pressure is only accepted as that second dew point,
-                // confirmed by the substitution started there.
+                // At a cricondentherm the dew curve folds: up to the critical point
+                // a temperature has two dew pressures (Soave, CO2-CH4 0.5/0.5 at
+                // 7.8 MPa: 7.8 and 7.80124 MPa at 261.428 K; Redlich-Kwong-Chueh
+                // at 7.8 MPa: 7.8 and 6.27 MPa), and the temperature-given search
+                // may return the other one. Another pressure is only accepted where
+                // both are dew points of the model at the printed temperature: the
+                // typed one by Newton's method from the solver's own phases, the
+                // other by the substitution started there.
                 ASSERT_TRUE(dew) << "round trip gave " << back.PMPa << " MPa";
-                EXPECT_NEAR(back.PMPa, P, 1e-3 * P) << "round trip";
-                double K[10];
-                for (int i = 0; i < 10; ++i)
+                double K[10], Kr[10];
+                for (int i = 0; i < 10; ++i) {
                     K[i] = back.liquid.gas[i] > 0.0 ? back.vapour.gas[i] / back.liquid.gas[i] : 1.0;
+                    Kr[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+                }
+                const Point typed = NewtonPressure(s.model, s.z, dew, r.TK, P, Kr);
+                ASSERT_TRUE(typed.found) << "typed dew point";
+                EXPECT_NEAR(typed.P, P, 1e-7 * P) << "typed dew point";
                 const Point second = Substitute(s.model, s.z, dew, r.TK, back.PMPa, K);
                 ASSERT_TRUE(second.found);
                 EXPECT_NEAR(second.P, back.PMPa, 1e-7 * P) << "second dew point";
             }
         }
+    }
+}
+
+// Past the cricondentherm the dew curve runs back to the critical point at
+// rising pressures: Peng-Robinson CO2-N2 0.8/0.2 has its cricondentherm near
+// 290.09 K and 9.65 MPa and its critical point near 288.0 K and 10.65 MPa. A dew
+// point at 10 MPa lies on that stretch only, where the curve followed in
+// temperature from any first temperature turns back before reaching it. The
+// solver gives the same point from first temperatures on both sides, Newton's
+// method on the model's equal fugacities confirms it at the printed temperature,
+// and the temperature-given search there returns the lower dew pressure of the
+// two.
+TEST(LvequilSweepCases, DewPointPastTheCricondentherm)
+{
+    const Composition z = Mix({{1, 0.8}, {3, 0.2}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    double first = 0.0;
+    for (double T0 : {233.15, 293.15}) {
+        SCOPED_TRACE(testing::Message() << "from " << T0 << " K");
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, T0, 10.0, 1);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_EQ(r.PMPa, 10.0);
+        ExpectTwoDistinctPhases(r, z);
+        EXPECT_GT(r.TK, 288.0);
+        EXPECT_LT(r.TK, 290.1);
+        if (first == 0.0) first = r.TK;
+        EXPECT_NEAR(r.TK, first, 1e-9 * first);
+        double K[10];
+        for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+        const Point p = NewtonPressure(kPeng, z, true, r.TK, 10.3, K);
+        ASSERT_TRUE(p.found);
+        EXPECT_NEAR(p.P, 10.0, 1e-7);
+        const Lvequil::Result back =
+            Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 1);
+        ASSERT_EQ(back.status, Lvequil::Status::Solved);
+        EXPECT_LT(back.PMPa, 9.65);
     }
 }
 
