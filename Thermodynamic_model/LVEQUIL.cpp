@@ -1402,6 +1402,170 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
     return CurvePoint{};
 }
 
+// The bubble (dew) point of the curve at a fixed pressure PMPa (or, with
+// `temperatureFixed`, at a fixed temperature TK), by Newton's method from the
+// nearby point `a` of the curve: the unknowns are the logarithms of the K-factors
+// of the gases present and the temperature (the logarithm of the pressure), the
+// equations ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the
+// incipient phase's fractions equal to 1, the Jacobian by differences. Steps are
+// damped to 0.5 in ln K, 2 K in the temperature and 0.1 in ln P. Near a critical
+// point or a turn of the curve, where the substitution at a fixed temperature
+// contracts ever more slowly or reaches only one of two pressures, Newton's
+// method still converges from a nearby point. A split without two distinct
+// phases, or whose liquid has the larger molar volume, is no point.
+bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
+              CurvePoint* out)
+{
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0) return false;
+    const bool dew = c.mode == 1;
+    int gas[kGases], n = 0;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && a.K[i] > 0.0) gas[n++] = i;
+    if (n < 2) return false;
+    constexpr int kMax = kGases + 1;
+    double zs[kSalts] = {0.0}, ws[kSalts] = {0.0};
+    // The state of the last unknown t: the temperature, or ln P.
+    auto state = [&](double t, double& T, double& P) {
+        T = temperatureFixed ? TK : t;
+        P = temperatureFixed ? std::exp(t) : PMPa;
+    };
+    // Residuals at (u, t), u the logarithms of the K-factors of the gases present;
+    // false where a phase has no volume.
+    double VX = 0.0, VY = 0.0;
+    auto residuals = [&](const double* u, double t, double* r) {
+        if (curveStepsLeft == 0) return false;
+        if (curveStepsLeft > 0) --curveStepsLeft;
+        double T, P;
+        state(t, T, P);
+        if (!(T > 1.0 && T < 1e4 && P > 0.0 && P < 1e4)) return false;
+        double z[kGases] = {0.0}, w[kGases] = {0.0}, S = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const int i = gas[k];
+            z[i] = c.bulkGas[i];
+            w[i] = dew ? z[i] * std::exp(-u[k]) : z[i] * std::exp(u[k]);
+            S += w[i];
+        }
+        if (!(S > 0.0) || !std::isfinite(S)) return false;
+        for (double& v : w) v /= S;
+        VX = c.func(c.EoS, c.phaseX, dew ? w : z, zs, T, P);
+        VY = c.func(c.EoS, c.phaseY, dew ? z : w, ws, T, P);
+        if (!(VX > 0.0 && VY > 0.0)) return false;
+        for (int k = 0; k < n; ++k) {
+            const Gas& g = *gasRecord[gas[k]];
+            const double K = g.Coefficient[c.phaseX] / g.Coefficient[c.phaseY];
+            if (!(K > 0.0) || !std::isfinite(K)) return false;
+            r[k] = u[k] - std::log(K);
+        }
+        r[n] = std::log(S);
+        return true;
+    };
+    double u[kMax], t = temperatureFixed ? std::log(a.PMPa) : a.TK;
+    if (!std::isfinite(t)) return false;
+    for (int k = 0; k < n; ++k) u[k] = std::log(a.K[gas[k]]);
+    for (int it = 0; it < 50; ++it) {
+        double r[kMax];
+        if (!residuals(u, t, r)) return false;
+        double size = 0.0;
+        for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
+        if (size < 1e-10) {
+            double split = 0.0;
+            for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(u[k]));
+            if (!(split > 1e-3) || !(VX < VY) || !(std::fabs(VX - VY) > 0.01 * VY)) return false;
+            out->found = true;
+            state(t, out->TK, out->PMPa);
+            for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
+            for (int k = 0; k < n; ++k) out->K[gas[k]] = std::exp(u[k]);
+            for (int j = 0; j < kSalts; ++j) out->Ks[j] = 1.0;
+            return true;
+        }
+        // The Jacobian by forward differences, column k for u_k, column n for t.
+        double J[kMax][kMax + 1];
+        for (int col = 0; col <= n; ++col) {
+            double v[kMax], tv = t, rv[kMax];
+            for (int k = 0; k < n; ++k) v[k] = u[k];
+            const double h = col < n || temperatureFixed ? 1e-7 : 1e-7 * t;
+            if (col < n)
+                v[col] += h;
+            else
+                tv += h;
+            if (!residuals(v, tv, rv)) return false;
+            for (int row = 0; row <= n; ++row) J[row][col] = (rv[row] - r[row]) / h;
+        }
+        for (int row = 0; row <= n; ++row) J[row][n + 1] = -r[row];
+        // Gaussian elimination with partial pivoting.
+        const int m = n + 1;
+        for (int col = 0; col < m; ++col) {
+            int pivot = col;
+            for (int row = col + 1; row < m; ++row)
+                if (std::fabs(J[row][col]) > std::fabs(J[pivot][col])) pivot = row;
+            if (!(std::fabs(J[pivot][col]) > 0.0)) return false;
+            for (int k = 0; k <= m; ++k) std::swap(J[col][k], J[pivot][k]);
+            for (int row = col + 1; row < m; ++row) {
+                const double f = J[row][col] / J[col][col];
+                for (int k = col; k <= m; ++k) J[row][k] -= f * J[col][k];
+            }
+        }
+        double d[kMax];
+        for (int row = m - 1; row >= 0; --row) {
+            double v = J[row][m];
+            for (int k = row + 1; k < m; ++k) v -= J[row][k] * d[k];
+            d[row] = v / J[row][row];
+        }
+        double scale = 1.0;
+        for (int k = 0; k < n; ++k) scale = std::fmin(scale, 0.5 / std::fmax(std::fabs(d[k]), 1e-300));
+        scale = std::fmin(scale, (temperatureFixed ? 0.1 : 2.0) / std::fmax(std::fabs(d[n]), 1e-300));
+        for (int k = 0; k < n; ++k) u[k] += scale * d[k];
+        t += scale * d[n];
+        if (!std::isfinite(t)) return false;
+    }
+    return false;
+}
+
+// Whether p continues the curve from the nearby point q, rather than lying on
+// another branch of the model's equilibria that Newton's method reached from q:
+// within a quarter in ln P, 10 K and 0.5 in every ln K. Beyond a turn of the
+// curve that the steps cross, the nearest equilibrium may be a split of two dense
+// phases at hundreds of MPa (Zudivi CO2-CH4 0.3/0.7, dew curve ending near
+// 237.6 K: 362 MPa at 262.15 K).
+bool Continues(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
+{
+    if (!(std::fabs(std::log(p.PMPa / q.PMPa)) <= 0.25 && std::fabs(p.TK - q.TK) <= 10.0)) return false;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
+    return true;
+}
+
+// The point at PMPa (with `temperatureFixed`, at TK) from the point `a` of the
+// curve: Newton's method (NewtonAt) from point to point of the curve at pressures
+// (temperatures) stepped from a's towards the one asked, the step growing where a
+// point is found and halved where none is, until the one asked is reached or the
+// step falls below 1e-4 of it (the curve ends at a critical point short of it).
+bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
+              CurvePoint* out)
+{
+    const double goal = temperatureFixed ? TK : PMPa;
+    CurvePoint q = a;
+    auto at = [&](const CurvePoint& p) { return temperatureFixed ? p.TK : p.PMPa; };
+    double step = goal - at(a);
+    while (std::fabs(step) >= 1e-4 * goal) {
+        const double x = std::fabs(goal - at(q)) <= std::fabs(step) ? goal : at(q) + step;
+        CurvePoint p;
+        if (NewtonAt(c, temperatureFixed, temperatureFixed ? x : TK, temperatureFixed ? PMPa : x, q, &p) &&
+            Continues(c, q, p)) {
+            if (x == goal) {
+                *out = p;
+                return true;
+            }
+            q = p;
+            step *= 1.5;
+        } else {
+            step *= 0.5;
+        }
+    }
+    return false;
+}
+
 // The curve's point at TK reached along the curve from a temperature where a
 // start finds it. Within a fraction of a kelvin of a cricondentherm the two dew
 // pressures at TK lie close together and the substitution at fixed TK contracts
@@ -1445,6 +1609,11 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
                 }
             }
             if (a.TK == TK) return a;
+            // Near a critical point the substitution contracts ever more slowly
+            // and the curve followed by it stops short of TK: Newton's method
+            // goes on from the point reached.
+            CurvePoint p;
+            if (NewtonTo(c, true, TK, 0.0, a, &p)) return p;
         }
     }
     return CurvePoint{};
@@ -1528,146 +1697,6 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
     return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
 }
 
-// The bubble (dew) point at PMPa past a turn of the curve in temperature, from
-// the point `a` of the curve next to the turn. Near a cricondentherm (or where
-// the curve folds back towards a critical point) the curve runs on to higher
-// pressures at falling temperatures: Peng-Robinson CO2-N2 0.8/0.2 has its
-// cricondentherm at 290.09 K and 9.65 MPa and dew points up to its critical
-// point near 11 MPa, 10.35 MPa at 289.15 K. The substitution at a fixed
-// temperature reaches only the lower of two such pressures, so following the
-// curve in temperature ends at the turn. Here the point at the given pressure
-// is solved for directly: Newton's method on the logarithms of the K-factors of
-// the gases present and the temperature, with the equalities
-// ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the incipient
-// phase's fractions equal to 1, its Jacobian by differences. Steps are damped to
-// 2 K and 0.5 in ln K. A split without two distinct phases, or whose liquid has
-// the larger molar volume, is no point.
-bool NewtonAt(const BubbleDewCall& c, double PMPa, const CurvePoint& a, CurvePoint* out)
-{
-    for (int j = 0; j < kSalts; ++j)
-        if (c.bulkSalt[j] > 0.0) return false;
-    const bool dew = c.mode == 1;
-    int gas[kGases], n = 0;
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && a.K[i] > 0.0) gas[n++] = i;
-    if (n < 2) return false;
-    constexpr int kMax = kGases + 1;
-    double zs[kSalts] = {0.0}, ws[kSalts] = {0.0};
-    // Residuals at (u, T), u the logarithms of the K-factors of the gases present;
-    // false where a phase has no volume.
-    double VX = 0.0, VY = 0.0;
-    auto residuals = [&](const double* u, double T, double* r) {
-        if (curveStepsLeft == 0) return false;
-        if (curveStepsLeft > 0) --curveStepsLeft;
-        double z[kGases] = {0.0}, w[kGases] = {0.0}, S = 0.0;
-        for (int k = 0; k < n; ++k) {
-            const int i = gas[k];
-            z[i] = c.bulkGas[i];
-            w[i] = dew ? z[i] * std::exp(-u[k]) : z[i] * std::exp(u[k]);
-            S += w[i];
-        }
-        if (!(S > 0.0) || !std::isfinite(S)) return false;
-        for (double& v : w) v /= S;
-        VX = c.func(c.EoS, c.phaseX, dew ? w : z, zs, T, PMPa);
-        VY = c.func(c.EoS, c.phaseY, dew ? z : w, ws, T, PMPa);
-        if (!(VX > 0.0 && VY > 0.0)) return false;
-        for (int k = 0; k < n; ++k) {
-            const Gas& g = *gasRecord[gas[k]];
-            const double K = g.Coefficient[c.phaseX] / g.Coefficient[c.phaseY];
-            if (!(K > 0.0) || !std::isfinite(K)) return false;
-            r[k] = u[k] - std::log(K);
-        }
-        r[n] = std::log(S);
-        return true;
-    };
-    double u[kMax], T = a.TK;
-    for (int k = 0; k < n; ++k) u[k] = std::log(a.K[gas[k]]);
-    for (int it = 0; it < 50; ++it) {
-        double r[kMax];
-        if (!residuals(u, T, r)) return false;
-        double size = 0.0;
-        for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
-        if (size < 1e-10) {
-            double split = 0.0;
-            for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(u[k]));
-            if (!(split > 1e-3) || !(VX < VY) || !(std::fabs(VX - VY) > 0.01 * VY)) return false;
-            out->found = true;
-            out->TK = T;
-            out->PMPa = PMPa;
-            for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
-            for (int k = 0; k < n; ++k) out->K[gas[k]] = std::exp(u[k]);
-            for (int j = 0; j < kSalts; ++j) out->Ks[j] = 1.0;
-            return true;
-        }
-        // The Jacobian by forward differences, column k for u_k, column n for T.
-        double J[kMax][kMax + 1];
-        for (int col = 0; col <= n; ++col) {
-            double v[kMax], Tv = T, rv[kMax];
-            for (int k = 0; k < n; ++k) v[k] = u[k];
-            const double h = col < n ? 1e-7 : 1e-7 * T;
-            if (col < n)
-                v[col] += h;
-            else
-                Tv += h;
-            if (!residuals(v, Tv, rv)) return false;
-            for (int row = 0; row <= n; ++row) J[row][col] = (rv[row] - r[row]) / h;
-        }
-        for (int row = 0; row <= n; ++row) J[row][n + 1] = -r[row];
-        // Gaussian elimination with partial pivoting.
-        const int m = n + 1;
-        for (int col = 0; col < m; ++col) {
-            int pivot = col;
-            for (int row = col + 1; row < m; ++row)
-                if (std::fabs(J[row][col]) > std::fabs(J[pivot][col])) pivot = row;
-            if (!(std::fabs(J[pivot][col]) > 0.0)) return false;
-            for (int k = 0; k <= m; ++k) std::swap(J[col][k], J[pivot][k]);
-            for (int row = col + 1; row < m; ++row) {
-                const double f = J[row][col] / J[col][col];
-                for (int k = col; k <= m; ++k) J[row][k] -= f * J[col][k];
-            }
-        }
-        double d[kMax];
-        for (int row = m - 1; row >= 0; --row) {
-            double v = J[row][m];
-            for (int k = row + 1; k < m; ++k) v -= J[row][k] * d[k];
-            d[row] = v / J[row][row];
-        }
-        double scale = 1.0;
-        for (int k = 0; k < n; ++k) scale = std::fmin(scale, 0.5 / std::fmax(std::fabs(d[k]), 1e-300));
-        scale = std::fmin(scale, 2.0 / std::fmax(std::fabs(d[n]), 1e-300));
-        for (int k = 0; k < n; ++k) u[k] += scale * d[k];
-        T += scale * d[n];
-        if (!(T > 1.0 && T < 1e4) || !std::isfinite(T)) return false;
-    }
-    return false;
-}
-
-// The point at PMPa past the turn next to `a`: Newton's method (NewtonAt) from
-// point to point of the curve at pressures stepped from a's towards PMPa, the
-// step growing where a point is found and halved where none is, until PMPa is
-// reached or the step falls below 1e-4 of it (the curve ends at a critical
-// point short of PMPa).
-bool PastTheTurn(const BubbleDewCall& c, double PMPa, const CurvePoint& a, CurvePoint* out)
-{
-    CurvePoint q = a;
-    double step = PMPa - a.PMPa;
-    while (std::fabs(step) >= 1e-4 * PMPa) {
-        const double P = std::fabs(PMPa - q.PMPa) <= std::fabs(step) ? PMPa : q.PMPa + step;
-        CurvePoint p;
-        if (NewtonAt(c, P, q, &p)) {
-            if (P == PMPa) {
-                *out = p;
-                return true;
-            }
-            q = p;
-            step *= 1.5;
-        } else {
-            step *= 0.5;
-        }
-    }
-    return false;
-}
-
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -1739,7 +1768,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             h *= 0.25;
             // The curve does not go on beyond a in this direction: it turns there
             // (or ends at a critical point).
-            if (h < 1e-6 * a.TK) return PastTheTurn(c, PMPa, a, out);
+            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out);
             continue;
         }
         const double g = Misfit(p, PMPa);
@@ -1866,16 +1895,21 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         if (e->SolvedNow() || !(TK > 0.0) || !(TK <= 1e4)) return e;
         // The secant from the engine's start ended without two phases in
         // equilibrium: the point from other starts, where there is one.
+        // The other start pressures first; where they find no point, or one that
+        // the secant from it does not confirm (a liquid inside the two-phase
+        // region has its own bubble point, CO2-N2 0.8/0.2 at 10 C on
+        // Peng-Robinson: 8.35 MPa from the substitution, 8.31 MPa from the
+        // secant, where the curve has 11.19 MPa), the curve followed from a
+        // nearby temperature.
         const SharedState kept(c.phaseX, c.phaseY);
-        CurvePoint at;
         {
             const CurveStepBound bound(kFallbackSteps);
-            at = LadderPoint(c, TK);
-            if (!at.found) at = FollowedTo(c, TK);
-        }
-        if (at.found) {
-            auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
-            if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
+            for (bool followed : {false, true}) {
+                const CurvePoint at = followed ? FollowedTo(c, TK) : LadderPoint(c, TK);
+                if (!at.found) continue;
+                auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
+                if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
+            }
         }
         kept.Restore();
         return e;

@@ -151,6 +151,37 @@ TEST(LvequilSweepCases, DewPointPastTheCricondentherm)
     }
 }
 
+// With the temperature given near a mixture's critical point: Peng-Robinson
+// CO2-N2 0.8/0.2 has bubble points up to its critical point near 288.0 K, 11.19 MPa
+// at 283.15 K. The secant from the engine's start ends on one phase, and the
+// substitution from other start pressures ends at 8.35 MPa: the bubble point of the
+// bulk taken as a liquid inside the two-phase region, which the secant from it does
+// not confirm. The curve followed from a nearby temperature gives the model's point,
+// which Newton's method on the equal fugacities confirms and the pressure-given
+// search maps back to the temperature.
+TEST(LvequilSweepCases, BubblePointNearTheCriticalPointWithTheTemperatureGiven)
+{
+    const Composition z = Mix({{1, 0.8}, {3, 0.2}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double T = 283.15;
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 2);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(r.TK, T);
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+    const Point p = NewtonPressure(kPeng, z, false, T, 11.0, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(r.PMPa, p.P, 1e-7 * p.P);
+    EXPECT_GT(r.PMPa, 11.0);
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, T, r.PMPa, 2);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(back.TK, T, 1e-6 * T);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cubic, LvequilSweep,
     ::testing::Values(Sweep{kPeng, Mix({{1, 0.9}, {2, 0.1}}), "CO2-CH4 0.9/0.1"},
