@@ -293,6 +293,7 @@ public:
         probes_ = 0;
         exits_ = 0;
         amount_ = 0;
+        settling_ = 0;
     }
 
     // One budget of steps without any console: true when a stop test fired (or
@@ -559,7 +560,25 @@ private:
         }
         // The start estimate's own evaluation continues unless the model's zero
         // function is exactly 0 there.
-        return step == Next::AtStart ? fhigh_ == 0.0 : Stopped();
+        if (step == Next::AtStart) return fhigh_ == 0.0;
+        if (!Stopped()) return false;
+        // The secant's step has passed the precision while the split is still
+        // settling: the K-factors, renewed at every step, move the incipient phase
+        // after the temperature or pressure has stopped moving (Lee-Kesler
+        // CO2-CH4-N2 0.8/0.15/0.05, dew point at -60 C: zero function -7.8e-7,
+        // the fugacities of CH4 in the two phases 0.0826857 and 0.0826817 MPa).
+        // A stop that would be a solution goes on, for up to kSettlingSteps steps,
+        // until the zero function falls below kSettled, unless a step leaves it
+        // exactly as it was (at the smallest pressures of a model the iteration
+        // may stand still on the model's own noise, Duan 1996 H2O-CO2 dew points
+        // at 175 C near 2e-4 MPa).
+        if (std::fabs(fhigh_) > kSettled && settling_ < kSettlingSteps && (settling_ == 0 || fhigh_ != settled_) &&
+            Solved()) {
+            settled_ = fhigh_;
+            ++settling_;
+            return false;
+        }
+        return true;
     }
 
     // Whether the secant creeps: the K-factors, renewed at every step, drift
@@ -1020,6 +1039,8 @@ private:
     int exits_ = 0;                   // secant steps out of two phases, with only retreats between them
     bool pinned_ = false;             // stopped at the edge of the two-phase range (see NextAfter)
     int probes_ = 0;                  // probes for two phases since the start or restart
+    int settling_ = 0;                // steps taken past the precision while the split settles
+    double settled_ = 0.0;            // the zero function at the last of them
     int ring_ = 0;                    // outward probes made
     bool bisecting_ = false;          // a bracket between two single states is bisected
     double bracket_[2] = {0.0, 0.0};  // its ends
@@ -1046,6 +1067,10 @@ private:
     // solution may keep: the last step renews the K-factors once more after the
     // phases were evaluated, so converged fugacities agree to far better than this.
     static constexpr double kFugacityTolerance = 1e-3;
+    // A zero function at which the split has settled (the printed fractions and
+    // fugacities carry six digits), and the steps a stop may go on for to get there.
+    static constexpr double kSettled = 1e-9;
+    static constexpr int kSettlingSteps = 50;
 };
 
 // What an engine call leaves in shared state: the molar volumes, the fugacity

@@ -434,3 +434,39 @@ TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// A secant whose step passes the precision while the split still settles: the
+// temperature or pressure has stopped moving, but the K-factors renewed at every
+// step still move the incipient phase. Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05 dew
+// point at -60 C stopped with a zero function of -7.8e-7, the fugacities of CH4
+// in the two phases 0.0826857 and 0.0826817 MPa; CH4-N2 0.85/0.15 at -140 C with
+// -9.3e-9. The point reported has equal fugacities to the digits printed, at the
+// pressure that Newton's method on the model's equal fugacities finds.
+TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    struct Row { Composition z; double TK; };
+    const Row rows[] = {{Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 213.15}, {Mix({{2, 0.85}, {3, 0.15}}), 133.15}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "at " << row.TK << " K");
+        double bulk[10];
+        for (int i = 0; i < 10; ++i) bulk[i] = row.z[i];
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, row.TK, 0.0, 1);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_LT(std::fabs(r.zeroFunction), 1e-9);
+        for (int i = 0; i < 10; ++i) {
+            if (!(row.z[i] > 0.0)) continue;
+            EXPECT_NEAR(r.liquid.fugacity[i], r.vapour.fugacity[i], 1e-7 * r.vapour.fugacity[i]) << "gas " << i;
+        }
+        double K[10];
+        for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+        const Point p = NewtonPressure(lee, row.z, true, row.TK, r.PMPa, K);
+        ASSERT_TRUE(p.found);
+        EXPECT_NEAR(r.PMPa, p.P, 1e-9 * p.P);
+    }
+}
+
+}  // namespace
