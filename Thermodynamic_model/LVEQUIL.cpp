@@ -1804,6 +1804,16 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             bracketed = true;
             break;
         }
+        if (std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0) {
+            // The pressure leaps away from the given one by more than a factor of e
+            // in one step: the substitution has reached another branch of the
+            // model's equilibria, not this curve (Peng-Robinson CO2-CH4-N2
+            // 0.8/0.15/0.05 bubble curve, 4.88 MPa at 193.7 K: 48.4 MPa at 153.8 K,
+            // where the curve has some 3 MPa). The step is shortened.
+            h *= 0.25;
+            if (h < 1e-6 * a.TK) return false;
+            continue;
+        }
         if (std::fabs(g) > std::fabs(ga) && !turned) {
             // The pressure moves away from the given one: the curve runs the other way
             // here (past a pressure maximum). One turn is allowed.

@@ -469,4 +469,27 @@ TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
     }
 }
 
+// The walk along the curve from the first temperature meets another branch of the
+// model's equilibria: Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05, bubble curve from
+// 7.93 MPa at -10 C down to 4.88 MPa at 193.7 K, where the substitution 40 K
+// lower ends at 48.4 MPa. Taken for a turn of the curve, that leap sent the walk
+// back up and the search said "No solution"; the bubble point at 4 MPa lies near
+// 170.3 K on the curve itself, which the temperature-given search gives back.
+TEST(LvequilSweepCases, WalkAlongTheCurveIgnoresALeapToAnotherBranch)
+{
+    const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    double bulk[10];
+    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 4.0, 2);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(r.PMPa, 4.0);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.TK, 170.3, 0.5);
+    const Lvequil::Result back =
+        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 2);
+    ASSERT_EQ(back.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(back.PMPa, 4.0, 4e-6);
+}
+
 }  // namespace
