@@ -1789,29 +1789,25 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         const double T = a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;
         const CurvePoint p = PressureFrom(c, T, a);
-        if (!p.found) {
-            h *= 0.25;
-            // The curve does not go on beyond a in this direction: it turns there
-            // (or ends at a critical point).
-            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out);
-            continue;
-        }
-        const double g = Misfit(p, PMPa);
-        if (!(std::isfinite(g))) return false;
-        if ((g <= 0.0) != (ga <= 0.0) || g == 0.0) {
+        const double g = p.found ? Misfit(p, PMPa) : 0.0;
+        if (p.found && !(std::isfinite(g))) return false;
+        if (p.found && ((g <= 0.0) != (ga <= 0.0) || g == 0.0)) {
             b = p;
             gb = g;
             bracketed = true;
             break;
         }
-        if (std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0) {
-            // The pressure leaps away from the given one by more than a factor of e
-            // in one step: the substitution has reached another branch of the
-            // model's equilibria, not this curve (Peng-Robinson CO2-CH4-N2
-            // 0.8/0.15/0.05 bubble curve, 4.88 MPa at 193.7 K: 48.4 MPa at 153.8 K,
-            // where the curve has some 3 MPa). The step is shortened.
+        // A pressure that leaps away from the given one by more than a factor of e
+        // in one step is no point of this curve: the substitution has reached
+        // another branch of the model's equilibria (Peng-Robinson CO2-CH4-N2
+        // 0.8/0.15/0.05 bubble curve, 4.88 MPa at 193.7 K: 48.4 MPa at 153.8 K,
+        // where the curve has some 3 MPa).
+        const bool leap = p.found && std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0;
+        if (!p.found || leap) {
             h *= 0.25;
-            if (h < 1e-6 * a.TK) return false;
+            // The curve does not go on beyond a in this direction: it turns there
+            // (or ends at a critical point).
+            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out);
             continue;
         }
         if (std::fabs(g) > std::fabs(ga) && !turned) {

@@ -236,6 +236,14 @@ inline Point NewtonPressure(const Model& m, const Composition& z, bool dew, doub
     return Point{};
 }
 
+// The K-factors y / x of a result (1 for a gas absent from it), as a start of the
+// substitution or of Newton's method.
+inline void KOf(const Lvequil::Result& r, double* K)
+{
+    for (int i = 0; i < 10; ++i)
+        K[i] = r.vapour.gas[i] > 0.0 && r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+}
+
 inline void ExpectTwoDistinctPhases(const Lvequil::Result& r, const Composition& z)
 {
     double dx = 0.0;

@@ -62,8 +62,7 @@ constexpr int kStepBound = 500;
 TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
 {
     const Sweep& s = GetParam();
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = s.z[i];
+    const double* bulk = s.z.data();
     for (int mode : {2, 1}) {
         const bool dew = mode == 1;
         for (double P : {2.0, 4.0, 6.0, 7.0, 7.8}) {
@@ -98,10 +97,8 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
                 // other by the substitution started there.
                 ASSERT_TRUE(dew) << "round trip gave " << back.PMPa << " MPa";
                 double K[10], Kr[10];
-                for (int i = 0; i < 10; ++i) {
-                    K[i] = back.liquid.gas[i] > 0.0 ? back.vapour.gas[i] / back.liquid.gas[i] : 1.0;
-                    Kr[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
-                }
+                KOf(back, K);
+                KOf(r, Kr);
                 const Point typed = NewtonPressure(s.model, s.z, dew, r.TK, P, Kr);
                 ASSERT_TRUE(typed.found) << "typed dew point";
                 EXPECT_NEAR(typed.P, P, 1e-7 * P) << "typed dew point";
@@ -125,8 +122,7 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
 TEST(LvequilSweepCases, DewPointPastTheCricondentherm)
 {
     const Composition z = Mix({{1, 0.8}, {3, 0.2}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     double first = 0.0;
     for (double T0 : {233.15, 293.15}) {
         SCOPED_TRACE(testing::Message() << "from " << T0 << " K");
@@ -140,7 +136,7 @@ TEST(LvequilSweepCases, DewPointPastTheCricondentherm)
         if (first == 0.0) first = r.TK;
         EXPECT_NEAR(r.TK, first, 1e-9 * first);
         double K[10];
-        for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+        KOf(r, K);
         const Point p = NewtonPressure(kPeng, z, true, r.TK, 10.3, K);
         ASSERT_TRUE(p.found);
         EXPECT_NEAR(p.P, 10.0, 1e-7);
@@ -162,8 +158,7 @@ TEST(LvequilSweepCases, DewPointPastTheCricondentherm)
 TEST(LvequilSweepCases, BubblePointNearTheCriticalPointWithTheTemperatureGiven)
 {
     const Composition z = Mix({{1, 0.8}, {3, 0.2}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const double T = 283.15;
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, T, 0.0, 2);
@@ -171,7 +166,7 @@ TEST(LvequilSweepCases, BubblePointNearTheCriticalPointWithTheTemperatureGiven)
     EXPECT_EQ(r.TK, T);
     ExpectTwoDistinctPhases(r, z);
     double K[10];
-    for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+    KOf(r, K);
     const Point p = NewtonPressure(kPeng, z, false, T, 11.0, K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(r.PMPa, p.P, 1e-7 * p.P);
@@ -201,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
 {
     const Composition z = Mix({{1, 0.9}, {2, 0.1}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     struct Case { double P, T0; int mode; } const cases[] = {{5.0, 263.15, 2}, {5.0, 253.15, 1}, {4.0, 253.15, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.P << " MPa from " << c.T0 << " K, mode " << c.mode);
@@ -224,8 +218,7 @@ TEST(LvequilSweepCases, NoLiquidLiquidOrTrivialSplit)
 TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
 {
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     for (double P : {1.0, 2.0, 3.0}) {
         SCOPED_TRACE(testing::Message() << P << " MPa");
         const double expected = CurveTemperature(kZudivi, z, false, P, 223.15);
@@ -246,8 +239,7 @@ TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
 TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
 {
     const Composition z = Mix({{1, 0.97}, {3, 0.03}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const double expected = CurveTemperature(kZudivi, z, false, 7.6, 273.15);
     ASSERT_NEAR(expected, 299.627, 0.001);
     const Lvequil::Result r =
@@ -262,8 +254,7 @@ TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
 TEST(LvequilSweepCases, DewPointNearTheCricondentherm)
 {
     const Composition z = Mix({{1, 0.9}, {2, 0.1}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const double P = 7.8;
     const Lvequil::Result near =
         Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 290.0, P, 1);
@@ -300,8 +291,7 @@ TEST(LvequilSweepCases, DewPointNearTheCricondentherm)
 TEST(LvequilSweepCases, TemperatureGivenMatchesSuccessiveSubstitution)
 {
     const Composition z = Mix({{1, 0.9}, {2, 0.1}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     for (int mode : {2, 1}) {
         for (double T : {203.15, 213.15, 233.15, 253.15, 273.15}) {
             SCOPED_TRACE(testing::Message() << (mode == 1 ? "dew" : "bubble") << " at " << T << " K");
@@ -422,8 +412,7 @@ TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
 {
     const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     countedModel = lee.func;
     zeroPressurePairs = 0;
     const double first = -50.0 + 273.15;
@@ -451,8 +440,7 @@ TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
     const Row rows[] = {{Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 213.15}, {Mix({{2, 0.85}, {3, 0.15}}), 133.15}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "at " << row.TK << " K");
-        double bulk[10];
-        for (int i = 0; i < 10; ++i) bulk[i] = row.z[i];
+        const double* bulk = row.z.data();
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, row.TK, 0.0, 1);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
@@ -462,7 +450,7 @@ TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
             EXPECT_NEAR(r.liquid.fugacity[i], r.vapour.fugacity[i], 1e-7 * r.vapour.fugacity[i]) << "gas " << i;
         }
         double K[10];
-        for (int i = 0; i < 10; ++i) K[i] = r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+        KOf(r, K);
         const Point p = NewtonPressure(lee, row.z, true, row.TK, r.PMPa, K);
         ASSERT_TRUE(p.found);
         EXPECT_NEAR(r.PMPa, p.P, 1e-9 * p.P);
@@ -478,8 +466,7 @@ TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
 TEST(LvequilSweepCases, WalkAlongTheCurveIgnoresALeapToAnotherBranch)
 {
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 4.0, 2);
     ASSERT_EQ(r.status, Lvequil::Status::Solved);

@@ -46,13 +46,6 @@ constexpr double kNoSolutionMs = 2000.0;
 
 double Milliseconds(std::clock_t since) { return 1000.0 * double(std::clock() - since) / CLOCKS_PER_SEC; }
 
-// The K-factors y / x of a result, as a start of the substitution.
-void KOf(const Lvequil::Result& r, double* K)
-{
-    for (int i = 0; i < 10; ++i)
-        K[i] = r.vapour.gas[i] > 0.0 && r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
-}
-
 // The substitution at TK from 0.1 % above the engine's pressure with its K-factors
 // comes back to that pressure: the engine's point is a fixed point of the model's
 // equilibrium, not an artefact of its secant.
@@ -71,8 +64,7 @@ void ExpectConfirmedAt(const Model& m, const Composition& z, bool dew, double TK
 // substitution.
 Lvequil::Result ExpectConfirmedPoint(const Model& m, const Composition& z, int mode, double TK)
 {
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, bulk, kNoSalt, TK, 0.0, mode);
     EXPECT_EQ(r.status, Lvequil::Status::Solved) << "no point at " << TK << " K";
@@ -114,8 +106,7 @@ TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
 {
     const TemperatureCase& c = GetParam();
     const Composition z = WaterCO2(c.xCO2);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     for (int mode : {2, 1}) {
         const bool dew = mode == 1;
         SCOPED_TRACE(testing::Message() << c.model->name << " H2O-CO2 x(CO2) = " << c.xCO2 << (dew ? " dew" : " bubble")
@@ -177,8 +168,7 @@ TEST_P(GeofluidPressureGiven, TemperatureMatchesSuccessiveSubstitution)
 {
     const PressureCase& c = GetParam();
     const Composition z = WaterCO2(c.xCO2);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const bool dew = c.mode == 1;
     const double expected = CurveTemperature(*c.model, z, dew, c.PMPa, c.Tref);
     ASSERT_GT(expected, 0.0) << "the substitution finds no point";
@@ -205,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LvequilSweepGeofluid, NearCriticalBubblePointsAreTheModelsPoints)
 {
     const Composition z = WaterCO2(0.3);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     struct Case { const Model* model; double TK; } const cases[] = {{&kKerrick, 598.15}, {&kBowers, 573.15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model->name);
@@ -239,8 +228,7 @@ TEST(LvequilSweepGeofluid, DewPointNearTheMixturesCriticalPointWithTheTemperatur
     const Composition z = WaterCO2(0.05);
     ExpectConfirmedPoint(kBowers, z, 1, 673.15);
 
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const Lvequil::Result p =
         Lvequil::Solve_BubbleDew(kBowers.func, 0, kBowers.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 30.0, 1);
     ASSERT_EQ(p.status, Lvequil::Status::Solved);
@@ -255,8 +243,7 @@ TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
     const Model duan{"Duan 1992", Didad9::Volume_Fugacity, 17};
     for (double xCO2 : {0.1}) {
         const Composition z = Mix({{0, 1.0 - xCO2}, {1, xCO2}});
-        double bulk[10];
-        for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+        const double* bulk = z.data();
         for (double T : {573.15}) {
             SCOPED_TRACE(testing::Message() << "H2O-CO2 x(CO2) = " << xCO2 << " at " << T << " K");
             const Lvequil::Result r =
@@ -267,8 +254,7 @@ TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
             }
             ExpectTwoDistinctPhases(r, z);
             double K[10];
-            for (int i = 0; i < 10; ++i)
-                K[i] = r.vapour.gas[i] > 0.0 && r.liquid.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+            KOf(r, K);
             // From 5 % off the engine's pressure with its K-factors.
             const Point p = Substitute(duan, z, false, T, 1.05 * r.PMPa, K);
             ASSERT_TRUE(p.found) << "engine: " << r.PMPa << " MPa, " << r.liquid.volume << " and "
@@ -344,8 +330,7 @@ TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
     ExpectTwoDistinctPhases(dew, z);
     EXPECT_GT(dew.liquid.gas[0], 0.95);   // the condensate is water
     double K[10];
-    for (int i = 0; i < 10; ++i)
-        K[i] = dew.vapour.gas[i] > 0.0 && dew.liquid.gas[i] > 0.0 ? dew.vapour.gas[i] / dew.liquid.gas[i] : 1.0;
+    KOf(dew, K);
     const Point p = Substitute(duan, z, true, T, 1.05 * dew.PMPa, K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(dew.PMPa, p.P, 1e-6 * p.P);
@@ -375,8 +360,7 @@ double Counted(int EoS, int phase, double* xgas, double* xsalt, double TK, doubl
 TEST(LvequilSweepGeofluid, NoBubblePointBeforeTheCriticalEndIsSaidCheaply)
 {
     const Composition z = WaterCO2(0.1);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     struct Case { const Model* model; double T0, Tref; } const cases[] = {{&kDuan92, 573.15, 573.15},
                                                                           {&kKerrick, 473.15, 0.0}};
     for (const Case& c : cases) {
@@ -406,8 +390,7 @@ TEST(LvequilSweepGeofluid, NoBubblePointBeforeTheCriticalEndIsSaidCheaply)
 TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCurve)
 {
     const Composition z = WaterCO2(0.3);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kKerrick.func, 0, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 10.0, 1);
     ExpectCurvePoint(kKerrick, z, 1, 10.0, CurveTemperature(kKerrick, z, true, 10.0, 573.15), r);
@@ -425,8 +408,7 @@ TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCur
 TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
 {
     const Composition z = WaterCO2(0.1);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     struct Case { const Model* model; double T0, PMPa; long pairs; } const cases[] = {
         {&kDuan96, 523.15, 50.0, 5500}, {&kKerrick, 473.15, 5.0, 4500}};
     for (const Case& c : cases) {
@@ -460,8 +442,7 @@ TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
 TEST(LvequilSweepGeofluid, SubstitutionsWhosePressureCollapsesEndAtOnce)
 {
     const Composition z = WaterCO2(0.1);
-    double bulk[10];
-    for (int i = 0; i < 10; ++i) bulk[i] = z[i];
+    const double* bulk = z.data();
     countedModel = kDuan96.func;
     countedPairs = 0;
     countedBelow = 0;
