@@ -762,8 +762,8 @@ private:
     // and 1.
     bool Solved() const
     {
-        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || SumsMissOne() ||
-            FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || pinned_)
+        if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || Reversed() ||
+            SumsMissOne() || FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || pinned_)
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -782,6 +782,18 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // At a bubble or a dew point of a mixture the liquid has the smaller molar
+    // volume. A split of two distinct phases whose liquid has the larger one is
+    // another equilibrium of the model: Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05, dew
+    // point at 12 MPa from -10 C, stopped at 116.0 K on the bulk at 30.5 cc/mol
+    // beside an N2-rich phase at 40.1 cc/mol: there the bulk is the denser phase,
+    // and the split is a liquid-liquid equilibrium, not a dew point.
+    bool Reversed() const
+    {
+        return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
+               !(Molar_Volume[phaseX_] < Molar_Volume[phaseY_]);
     }
 
     bool SumsMissOne() const
@@ -866,6 +878,8 @@ private:
                                            : "No solution: the pressure left the range of the model");
         if (Trivial() && result > 0.0)
             noSolution("No solution: both phases are one and the same state");
+        else if (Reversed())
+            noSolution("No solution: the liquid has the larger molar volume");
         else if (offCurve_)
             noSolution(offCurve);
         // A stop where the model has no volume for a phase, or at the edge of the

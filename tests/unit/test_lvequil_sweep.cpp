@@ -479,4 +479,19 @@ TEST(LvequilSweepCases, WalkAlongTheCurveIgnoresALeapToAnotherBranch)
     EXPECT_NEAR(back.PMPa, 4.0, 4e-6);
 }
 
+// A split whose liquid has the larger molar volume is no bubble or dew point.
+// Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05, dew point at 12 MPa from -10 C: the secant
+// stopped at 116.0 K on the bulk at 30.5 cc/mol beside an N2-rich phase at
+// 40.1 cc/mol, a liquid-liquid split, and reported it as the homogenisation.
+TEST(LvequilSweepCases, LiquidLiquidSplitIsNoDewPoint)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    const double* bulk = z.data();
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(lee.func, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 12.0, 1);
+    if (r.status == Lvequil::Status::Solved) ExpectTwoDistinctPhases(r, z);
+    EXPECT_FALSE(r.status == Lvequil::Status::Solved && r.TK < 150.0) << r.TK << " K";
+}
+
 }  // namespace
