@@ -294,6 +294,8 @@ public:
         exits_ = 0;
         amount_ = 0;
         settling_ = 0;
+        closest_ = HUGE_VAL;
+        closestAt_ = amount_;
     }
 
     // One budget of steps without any console: true when a stop test fired (or
@@ -339,7 +341,7 @@ public:
                 stopped_ = true;
                 return true;
             }
-            if (giveUpCreeping && Creeping(step)) return false;
+            if (giveUpCreeping && (Creeping(step) || Stalled())) return false;
             if (stepLimit > 0 && amount_ - firstCount_ >= stepLimit) return false;
         }
         return false;
@@ -610,6 +612,21 @@ private:
         return amount_ - firstCount_ >= kCreepAfter && std::fabs(result - creepFrom_) < 1e-3 * std::fabs(result);
     }
 
+    // Whether the secant has stalled: kStallSteps steps in a row without a zero
+    // function closer to 0 at a split of two distinct phases. A secant that closes
+    // in on a point of the curve brings such a split closer at nearly every step;
+    // one that wanders brings none (Kerrick-Jacobs H2O-CO2-CH4 0.8/0.15/0.05, dew
+    // point at 10 MPa from 450 C: between 468 and 520 K with zero functions of 0.3
+    // to 1.3 until its 10,000th step, where the model's point lies at 569.5 K).
+    bool Stalled()
+    {
+        if (std::fabs(fhigh_) < closest_ && PhaseVolumes() && !Trivial()) {
+            closest_ = std::fabs(fhigh_);
+            closestAt_ = amount_;
+        }
+        return amount_ - std::max(closestAt_, firstCount_) >= kStallSteps;
+    }
+
     // Whether a search about to evaluate its next iterate has no hope of a
     // point. An iterate of 0 (where no gas of the fluid has a vapour pressure,
     // the start estimate is 0) has no phases, and the probes around a start of 0
@@ -878,10 +895,12 @@ private:
                                            : "No solution: the pressure left the range of the model");
         if (Trivial() && result > 0.0)
             noSolution("No solution: both phases are one and the same state");
-        else if (Reversed())
-            noSolution("No solution: the liquid has the larger molar volume");
         else if (offCurve_)
             noSolution(offCurve);
+        else if (Reversed() && !said)
+            // With the pressure given, the search along the curve has found no
+            // point either.
+            noSolution(temperatureIterated ? offCurve : "No solution: the liquid has the larger molar volume");
         // A stop where the model has no volume for a phase, or at the edge of the
         // range in which it has both phases, is no equilibrium of the model. Where
         // no line above has said so, this one does. With the pressure given the
@@ -1065,10 +1084,13 @@ private:
     int firstCount_ = 0;              // steps counted before this search began
     int creepRun_ = 0;                // secant steps in a row between two-phase points
     double creepFrom_ = 0.0;          // the iterate before the first of them
+    double closest_ = HUGE_VAL;       // the smallest |zero function| at two distinct phases
+    int closestAt_ = 0;               // the step that met it
     int jumpDirection_ = 0;           // of the last jump by more than a factor of 4: +1 up, -1 down
     int reversals_ = 0;               // jumps by more than a factor of 4 against the one before
     static constexpr int kMaxReversals = 6;
     static constexpr double kJumpFactorLog = 1.3862943611198906;  // ln 4
+    static constexpr int kStallSteps = 1000;
     static constexpr int kCreepAfter = 150;
     static constexpr int kCreepWindow = 50;
     static constexpr double kCreepVolumes = 0.05;
@@ -1441,99 +1463,110 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
     return CurvePoint{};
 }
 
-// The bubble (dew) point of the curve at a fixed pressure PMPa (or, with
-// `temperatureFixed`, at a fixed temperature TK), by Newton's method from the
-// nearby point `a` of the curve: the unknowns are the logarithms of the K-factors
-// of the gases present and the temperature (the logarithm of the pressure), the
-// equations ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the
-// incipient phase's fractions equal to 1, the Jacobian by differences. Steps are
-// damped to 0.5 in ln K, 2 K in the temperature and 0.1 in ln P. Near a critical
-// point or a turn of the curve, where the substitution at a fixed temperature
-// contracts ever more slowly or reaches only one of two pressures, Newton's
-// method still converges from a nearby point. A split without two distinct
-// phases, or whose liquid has the larger molar volume, is no point.
-bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
-              CurvePoint* out)
+// The unknowns of Newton's method on the curve: the logarithms of the K-factors of
+// the gases present, then the temperature and ln P.
+struct CurveUnknowns {
+    int gas[kGases] = {0};
+    int n = 0;                      // gases present; x[n] is T, x[n + 1] ln P
+    double x[kGases + 2] = {0.0};
+};
+
+// The unknowns at the point a of the curve; false where Newton's method does not
+// apply (a salt in the fluid, fewer than two gases).
+bool UnknownsAt(const BubbleDewCall& c, const CurvePoint& a, CurveUnknowns* v)
 {
     for (int j = 0; j < kSalts; ++j)
         if (c.bulkSalt[j] > 0.0) return false;
-    const bool dew = c.mode == 1;
-    int gas[kGases], n = 0;
+    v->n = 0;
     for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && a.K[i] > 0.0) gas[n++] = i;
-    if (n < 2) return false;
+        if (c.bulkGas[i] > 0.0 && a.K[i] > 0.0) v->gas[v->n++] = i;
+    if (v->n < 2) return false;
+    for (int k = 0; k < v->n; ++k) v->x[k] = std::log(a.K[v->gas[k]]);
+    v->x[v->n] = a.TK;
+    v->x[v->n + 1] = std::log(a.PMPa);
+    return true;
+}
+
+// A point of the curve by Newton's method with the unknown `fixed` held at its
+// value in v (the pressure at exactly `P` where `fixed` is ln P and P > 0): the
+// equations ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the
+// incipient phase's fractions equal to 1, the Jacobian by forward differences.
+// Steps are damped to 0.5 in ln K, 2 K in the temperature and 0.1 in ln P. A
+// split without two distinct phases, or whose liquid has the larger molar volume,
+// is no point. On success v holds the unknowns of the point.
+bool SolveCurve(const BubbleDewCall& c, CurveUnknowns& v, int fixed, double P, int iterations, CurvePoint* out)
+{
+    const bool dew = c.mode == 1;
+    const int n = v.n;
     constexpr int kMax = kGases + 1;
     double zs[kSalts] = {0.0}, ws[kSalts] = {0.0};
-    // The state of the last unknown t: the temperature, or ln P.
-    auto state = [&](double t, double& T, double& P) {
-        T = temperatureFixed ? TK : t;
-        P = temperatureFixed ? std::exp(t) : PMPa;
+    // The free unknowns, in order.
+    int free[kMax], m = 0;
+    for (int i = 0; i < n + 2; ++i)
+        if (i != fixed) free[m++] = i;
+    auto state = [&](const double* x, double& T, double& Pstate) {
+        T = x[n];
+        Pstate = fixed == n + 1 && P > 0.0 ? P : std::exp(x[n + 1]);
     };
-    // Residuals at (u, t), u the logarithms of the K-factors of the gases present;
-    // false where a phase has no volume.
+    // Residuals at x; false where a phase has no volume.
     double VX = 0.0, VY = 0.0;
-    auto residuals = [&](const double* u, double t, double* r) {
+    auto residuals = [&](const double* x, double* r) {
         if (curveStepsLeft == 0) return false;
         if (curveStepsLeft > 0) --curveStepsLeft;
-        double T, P;
-        state(t, T, P);
-        if (!(T > 1.0 && T < 1e4 && P > 0.0 && P < 1e4)) return false;
+        double T, Pstate;
+        state(x, T, Pstate);
+        if (!(T > 1.0 && T < 1e4 && Pstate > 0.0 && Pstate < 1e4)) return false;
         double z[kGases] = {0.0}, w[kGases] = {0.0}, S = 0.0;
         for (int k = 0; k < n; ++k) {
-            const int i = gas[k];
+            const int i = v.gas[k];
             z[i] = c.bulkGas[i];
-            w[i] = dew ? z[i] * std::exp(-u[k]) : z[i] * std::exp(u[k]);
+            w[i] = dew ? z[i] * std::exp(-x[k]) : z[i] * std::exp(x[k]);
             S += w[i];
         }
         if (!(S > 0.0) || !std::isfinite(S)) return false;
-        for (double& v : w) v /= S;
-        VX = c.func(c.EoS, c.phaseX, dew ? w : z, zs, T, P);
-        VY = c.func(c.EoS, c.phaseY, dew ? z : w, ws, T, P);
+        for (double& f : w) f /= S;
+        VX = c.func(c.EoS, c.phaseX, dew ? w : z, zs, T, Pstate);
+        VY = c.func(c.EoS, c.phaseY, dew ? z : w, ws, T, Pstate);
         if (!(VX > 0.0 && VY > 0.0)) return false;
         for (int k = 0; k < n; ++k) {
-            const Gas& g = *gasRecord[gas[k]];
+            const Gas& g = *gasRecord[v.gas[k]];
             const double K = g.Coefficient[c.phaseX] / g.Coefficient[c.phaseY];
             if (!(K > 0.0) || !std::isfinite(K)) return false;
-            r[k] = u[k] - std::log(K);
+            r[k] = x[k] - std::log(K);
         }
         r[n] = std::log(S);
         return true;
     };
-    double u[kMax], t = temperatureFixed ? std::log(a.PMPa) : a.TK;
-    if (!std::isfinite(t)) return false;
-    for (int k = 0; k < n; ++k) u[k] = std::log(a.K[gas[k]]);
-    for (int it = 0; it < 50; ++it) {
+    double* x = v.x;
+    for (int it = 0; it < iterations; ++it) {
         double r[kMax];
-        if (!residuals(u, t, r)) return false;
+        if (!residuals(x, r)) return false;
         double size = 0.0;
         for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
         if (size < 1e-10) {
             double split = 0.0;
-            for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(u[k]));
+            for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(x[k]));
             if (!(split > 1e-3) || !(VX < VY) || !(std::fabs(VX - VY) > 0.01 * VY)) return false;
             out->found = true;
-            state(t, out->TK, out->PMPa);
+            state(x, out->TK, out->PMPa);
             for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
-            for (int k = 0; k < n; ++k) out->K[gas[k]] = std::exp(u[k]);
+            for (int k = 0; k < n; ++k) out->K[v.gas[k]] = std::exp(x[k]);
             for (int j = 0; j < kSalts; ++j) out->Ks[j] = 1.0;
             return true;
         }
-        // The Jacobian by forward differences, column k for u_k, column n for t.
+        // The Jacobian by forward differences, one column for each free unknown.
         double J[kMax][kMax + 1];
-        for (int col = 0; col <= n; ++col) {
-            double v[kMax], tv = t, rv[kMax];
-            for (int k = 0; k < n; ++k) v[k] = u[k];
-            const double h = col < n || temperatureFixed ? 1e-7 : 1e-7 * t;
-            if (col < n)
-                v[col] += h;
-            else
-                tv += h;
-            if (!residuals(v, tv, rv)) return false;
-            for (int row = 0; row <= n; ++row) J[row][col] = (rv[row] - r[row]) / h;
+        for (int col = 0; col < m; ++col) {
+            const int i = free[col];
+            double y[kMax + 1], ry[kMax];
+            for (int k = 0; k < n + 2; ++k) y[k] = x[k];
+            const double h = i == n ? 1e-7 * x[n] : 1e-7;
+            y[i] += h;
+            if (!residuals(y, ry)) return false;
+            for (int row = 0; row <= n; ++row) J[row][col] = (ry[row] - r[row]) / h;
         }
-        for (int row = 0; row <= n; ++row) J[row][n + 1] = -r[row];
+        for (int row = 0; row <= n; ++row) J[row][m] = -r[row];
         // Gaussian elimination with partial pivoting.
-        const int m = n + 1;
         for (int col = 0; col < m; ++col) {
             int pivot = col;
             for (int row = col + 1; row < m; ++row)
@@ -1547,18 +1580,39 @@ bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
         }
         double d[kMax];
         for (int row = m - 1; row >= 0; --row) {
-            double v = J[row][m];
-            for (int k = row + 1; k < m; ++k) v -= J[row][k] * d[k];
-            d[row] = v / J[row][row];
+            double f = J[row][m];
+            for (int k = row + 1; k < m; ++k) f -= J[row][k] * d[k];
+            d[row] = f / J[row][row];
         }
         double scale = 1.0;
-        for (int k = 0; k < n; ++k) scale = std::fmin(scale, 0.5 / std::fmax(std::fabs(d[k]), 1e-300));
-        scale = std::fmin(scale, (temperatureFixed ? 0.1 : 2.0) / std::fmax(std::fabs(d[n]), 1e-300));
-        for (int k = 0; k < n; ++k) u[k] += scale * d[k];
-        t += scale * d[n];
-        if (!std::isfinite(t)) return false;
+        for (int col = 0; col < m; ++col) {
+            const int i = free[col];
+            const double largest = i < n ? 0.5 : (i == n ? 2.0 : 0.1);
+            scale = std::fmin(scale, largest / std::fmax(std::fabs(d[col]), 1e-300));
+        }
+        for (int col = 0; col < m; ++col) x[free[col]] += scale * d[col];
+        if (!std::isfinite(x[n]) || !std::isfinite(x[n + 1])) return false;
     }
     return false;
+}
+
+// The bubble (dew) point of the curve at a fixed pressure PMPa (or, with
+// `temperatureFixed`, at a fixed temperature TK), by Newton's method (SolveCurve)
+// from the nearby point `a` of the curve. Near a critical point or a turn of the
+// curve, where the substitution at a fixed temperature contracts ever more slowly
+// or reaches only one of two pressures, Newton's method still converges from a
+// nearby point.
+bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
+              CurvePoint* out)
+{
+    CurveUnknowns v;
+    if (!UnknownsAt(c, a, &v)) return false;
+    if (!std::isfinite(temperatureFixed ? v.x[v.n + 1] : v.x[v.n])) return false;
+    if (temperatureFixed)
+        v.x[v.n] = TK;
+    else
+        v.x[v.n + 1] = std::log(PMPa);
+    return SolveCurve(c, v, temperatureFixed ? v.n : v.n + 1, temperatureFixed ? 0.0 : PMPa, 50, out);
 }
 
 // Whether p continues the curve from the nearby point q, rather than lying on
@@ -1601,6 +1655,85 @@ bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
         } else {
             step *= 0.5;
         }
+    }
+    return false;
+}
+
+// The point at PMPa (with `temperatureFixed`, at TK) followed along the curve from
+// its point `a` where the curve folds back in the unknown sought on the way there:
+// Newton's method (SolveCurve) from point to point with one unknown held at a
+// value stepped from the last point, first the pressure (the temperature), then
+// the unknown that moved most over the last step for its scale (0.1 in ln K, 1 K,
+// 0.05 in ln P), the other unknowns predicted along that step. Stepping the
+// pressure alone, as NewtonTo does, stops at a maximum of the pressure along the
+// curve: Lee-Kesler CO2-N2 0.8/0.2 has a dew curve that turns at 294 K and 11 MPa
+// (the cricondentherm) and runs to its critical point near 274.6 K and 13.6 MPa
+// through a maximum of 13.3038 MPa at 281.6 K and a minimum of 13.3022 MPa at
+// 280.1 K; its dew point at 13.5 MPa lies at 275.37 K. A step is shortened where
+// no point is found there or the one found does not continue the curve; the curve
+// is taken to end (at a critical point) where the step falls below a thousandth
+// of its scale.
+bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
+             CurvePoint* out)
+{
+    constexpr int kTracePoints = 200;
+    constexpr int kTraceIterations = 12;
+    CurveUnknowns v;
+    if (!UnknownsAt(c, a, &v)) return false;
+    const int n = v.n;
+    const int goal = temperatureFixed ? n : n + 1;
+    const double target = temperatureFixed ? TK : std::log(PMPa);
+    if (!std::isfinite(v.x[goal]) || !std::isfinite(target) || v.x[goal] == target) return false;
+    auto scaleOf = [n](int i) { return i < n ? 0.1 : (i == n ? 1.0 : 0.05); };
+    // The direction of the step, as the change of every unknown per unit change of
+    // the one held: at first the one sought alone.
+    double tangent[kGases + 2] = {0.0};
+    tangent[goal] = 1.0;
+    int held = goal;
+    double sign = target > v.x[goal] ? 1.0 : -1.0;
+    double length = 0.25;   // of the largest step the scales allow
+    CurvePoint q = a;
+    for (int points = 0; points < kTracePoints && length >= 1e-3;) {
+        double reach = HUGE_VAL;
+        for (int i = 0; i < n + 2; ++i)
+            if (tangent[i] != 0.0) reach = std::fmin(reach, scaleOf(i) / std::fabs(tangent[i]));
+        CurveUnknowns w = v;
+        for (int i = 0; i < n + 2; ++i) w.x[i] = v.x[i] + sign * length * reach * tangent[i];
+        CurvePoint p;
+        if (!SolveCurve(c, w, held, 0.0, kTraceIterations, &p) || !Continues(c, q, p)) {
+            length *= 0.5;
+            continue;
+        }
+        ++points;
+        const double before = v.x[goal] - target, after = w.x[goal] - target;
+        if (after == 0.0 || (before < 0.0) != (after < 0.0)) {
+            // The step crossed the value sought: the point there, from the unknowns
+            // interpolated between the two ends of the step.
+            CurveUnknowns e = v;
+            const double f = before / (before - after);
+            for (int i = 0; i < n + 2; ++i) e.x[i] = v.x[i] + f * (w.x[i] - v.x[i]);
+            e.x[goal] = target;
+            CurvePoint r;
+            if (SolveCurve(c, e, goal, temperatureFixed ? 0.0 : PMPa, 50, &r) && Continues(c, q, r)) {
+                *out = r;
+                return true;
+            }
+            length *= 0.5;
+            continue;
+        }
+        double chord[kGases + 2];
+        int most = 0;
+        for (int i = 0; i < n + 2; ++i) {
+            chord[i] = w.x[i] - v.x[i];
+            if (std::fabs(chord[i]) / scaleOf(i) > std::fabs(chord[most]) / scaleOf(most)) most = i;
+        }
+        if (!(chord[most] != 0.0)) return false;
+        held = most;
+        sign = chord[most] > 0.0 ? 1.0 : -1.0;
+        for (int i = 0; i < n + 2; ++i) tangent[i] = chord[i] / std::fabs(chord[most]) * sign;
+        v = w;
+        q = p;
+        length = std::fmin(1.0, 1.5 * length);
     }
     return false;
 }
@@ -1821,7 +1954,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             h *= 0.25;
             // The curve does not go on beyond a in this direction: it turns there
             // (or ends at a critical point).
-            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out);
+            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out);
             continue;
         }
         if (std::fabs(g) > std::fabs(ga) && !turned) {

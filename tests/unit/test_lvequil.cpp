@@ -655,16 +655,17 @@ TEST_F(LvequilTest, BubblePointBelowEveryTriplePoint)
     ExpectNoNonFinite(text);
 }
 
-// An iteration whose zero function is never a number uses up its 10000 steps and
-// ends without a table; the last iterate is still handed back, and the call has
-// found no solution.
-TEST_F(LvequilTest, ExhaustedBudgetEndsSilently)
+// An iteration whose zero function is never a number never closes in on a point:
+// it ends without a table after 1000 steps, as a secant that has stalled, long
+// before its budget of 10000; the last iterate is still handed back, and the call
+// has found no solution.
+TEST_F(LvequilTest, StalledIterationEndsSilently)
 {
     double T = 300.0, P = 3.0;
     Dialogue d("");
     BubbleDew_Point(NaNFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
     const std::string text = d.Text();
-    const std::string tail = " 9999 10000";
+    const std::string tail = " 999 1000";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_EQ(text.find("Result of"), std::string::npos);

@@ -426,6 +426,18 @@ TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
 
 namespace {
 
+// The engine's point with the pressure P given from the first temperature T0 (mode
+// as the engine's: 1 dew, 2 bubble): solved at P, with two distinct phases.
+Lvequil::Result PointAtPressure(const Model& m, const Composition& z, double T0, double P, int mode)
+{
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 0, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, P, mode);
+    EXPECT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(r.PMPa, P);
+    ExpectTwoDistinctPhases(r, z);
+    return r;
+}
+
 // A secant whose step passes the precision while the split still settles: the
 // temperature or pressure has stopped moving, but the K-factors renewed at every
 // step still move the incipient phase. Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05 dew
@@ -467,11 +479,8 @@ TEST(LvequilSweepCases, WalkAlongTheCurveIgnoresALeapToAnotherBranch)
 {
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
     const double* bulk = z.data();
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 4.0, 2);
+    const Lvequil::Result r = PointAtPressure(kPeng, z, 263.15, 4.0, 2);
     ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    EXPECT_EQ(r.PMPa, 4.0);
-    ExpectTwoDistinctPhases(r, z);
     EXPECT_NEAR(r.TK, 170.3, 0.5);
     const Lvequil::Result back =
         Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, 2);
@@ -492,6 +501,41 @@ TEST(LvequilSweepCases, LiquidLiquidSplitIsNoDewPoint)
         Lvequil::Solve_BubbleDew(lee.func, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 12.0, 1);
     if (r.status == Lvequil::Status::Solved) ExpectTwoDistinctPhases(r, z);
     EXPECT_FALSE(r.status == Lvequil::Status::Solved && r.TK < 150.0) << r.TK << " K";
+}
+
+// A dew point beyond a maximum of the pressure along the curve. Lee-Kesler CO2-N2
+// 0.8/0.2 has a dew curve that turns at the cricondentherm near 294 K and 11 MPa
+// and runs on to its critical point near 274.6 K and 13.6 MPa through a maximum of
+// 13.304 MPa near 281.6 K and a minimum just below it near 280.1 K. Dew at
+// 13.5 MPa from 0 C said "No solution": the steps in pressure from the turn stopped
+// at the maximum. Its point lies at 275.37 K, where Newton's method on the model's
+// equal fugacities, from the engine's split, gives back 13.5 MPa.
+TEST(LvequilSweepCases, DewPointBeyondAMaximumOfThePressureAlongTheCurve)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.8}, {3, 0.2}});
+    const Lvequil::Result r = PointAtPressure(lee, z, 273.15, 13.5, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(r.TK, 275.37, 0.01);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(lee, z, true, r.TK, r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, 13.5, 1e-6 * 13.5);
+    // Followed from there to 284 K, the curve's pressure falls below 13.31 MPa and
+    // rises again: the point lies beyond a maximum of the pressure, 13.304 MPa.
+    Point q = p;
+    double highest = 0.0, lowest = HUGE_VAL;
+    for (double T = 276.0; T <= 284.0; T += 0.5) {
+        q = NewtonPressure(lee, z, true, T, q.P, q.K);
+        ASSERT_TRUE(q.found) << T << " K";
+        lowest = std::fmin(lowest, q.P);
+        if (T > 281.0) highest = std::fmax(highest, q.P);
+    }
+    EXPECT_LT(lowest, 13.31);
+    EXPECT_GT(highest, lowest);
+    EXPECT_LT(highest, 13.31);
+    EXPECT_LT(q.P, highest);
 }
 
 }  // namespace

@@ -452,4 +452,22 @@ TEST(LvequilSweepGeofluid, SubstitutionsWhosePressureCollapsesEndAtOnce)
     EXPECT_LT(countedBelow, 50);
 }
 
+// A first run of the secant that wanders without closing in on a point gives way
+// to the search along the curve long before its budget is spent. Kerrick-Jacobs
+// H2O-CO2-CH4 0.8/0.15/0.05, dew point at 10 MPa from 450 C: the secant wandered
+// between 468 and 520 K for 10,000 steps (7.6 s) before the point at 569.5 K was
+// found along the curve, as it is from 250 C in 44 steps.
+TEST(LvequilSweepGeofluid, WanderingSecantGivesWayBeforeItsBudgetIsSpent)
+{
+    const Composition z = Mix({{0, 0.8}, {1, 0.15}, {2, 0.05}});
+    const double* bulk = z.data();
+    const Lvequil::Result r = Lvequil::Solve_BubbleDew(kKerrick.func, 0, kKerrick.EoS, kLiquid, kVapour, bulk,
+                                                       kNoSalt, 450.0 + 273.15, 10.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_LT(r.iterations, 2000);
+    EXPECT_NEAR(r.TK, 569.49, 0.01);
+    ExpectTwoDistinctPhases(r, z);
+    ExpectConfirmedAt(kKerrick, z, true, r.TK, r);
+}
+
 }  // namespace
