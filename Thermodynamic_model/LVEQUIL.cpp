@@ -1869,6 +1869,123 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
     return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
 }
 
+// The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
+// growing while the pressure approaches PMPa from one side, until it is crossed;
+// then regula falsi (Illinois) inside the bracket. Where it meets a point that may
+// lie on another branch than `a` (its first step moves the pressure away from
+// PMPa, or the ends of the bracket lie on two branches), that point is left in
+// `other` (when given).
+bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other)
+{
+    double ga = Misfit(a, PMPa);
+    if (ga == 0.0) {
+        *out = a;
+        return true;
+    }
+    // Vapour pressures rise with the temperature: a curve point below the given
+    // pressure lies at a lower temperature than the one sought.
+    double dir = ga < 0.0 ? 1.0 : -1.0;
+    double h = std::fmax(0.5, 0.02 * a.TK);
+    bool turned = false;
+    CurvePoint b;
+    double gb = 0.0;
+    bool bracketed = false;
+    for (int n = 0; n < 100 && !bracketed; ++n) {
+        const double T = a.TK + dir * h;
+        if (!(T > 1.0 && T < 1e4)) return false;
+        const CurvePoint p = PressureFrom(c, T, a);
+        const double g = p.found ? Misfit(p, PMPa) : 0.0;
+        if (p.found && !(std::isfinite(g))) return false;
+        if (p.found && ((g <= 0.0) != (ga <= 0.0) || g == 0.0)) {
+            b = p;
+            gb = g;
+            bracketed = true;
+            break;
+        }
+        // A pressure that leaps away from the given one by more than a factor of e
+        // in one step is no point of this curve: the substitution has reached
+        // another branch of the model's equilibria (Peng-Robinson CO2-CH4-N2
+        // 0.8/0.15/0.05 bubble curve, 4.88 MPa at 193.7 K: 48.4 MPa at 153.8 K,
+        // where the curve has some 3 MPa).
+        const bool leap = p.found && std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0;
+        if (!p.found || leap) {
+            h *= 0.25;
+            // The curve does not go on beyond a in this direction: it turns there
+            // (or ends at a critical point).
+            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out);
+            continue;
+        }
+        if (std::fabs(g) > std::fabs(ga) && !turned) {
+            // The pressure moves away from the given one: the curve runs the other way
+            // here (past a pressure maximum). One turn is allowed.
+            if (n == 0 && other != nullptr) *other = p;
+            turned = true;
+            dir = -dir;
+            continue;
+        }
+        if (EndsShortOf(c, a, ga, p, g)) return false;
+        a = p;
+        ga = g;
+        h *= 1.5;
+    }
+    if (!bracketed) return false;
+    if (gb == 0.0) {
+        *out = b;
+        return true;
+    }
+    bool aLast = false;
+    double fa = ga, fb = gb;
+    // Where the bracket's ends lie on two branches of the equilibrium (past a turn
+    // of the curve in temperature the substitution reaches another one, at several
+    // times the pressure), the misfit does not close as the bracket narrows: at a
+    // thousandth of its width a crossing of the curve has closed the misfit to
+    // some hundredths of what it was (as the square root of the width at a turn).
+    const double width = std::fabs(b.TK - a.TK), gap = std::fabs(gb - ga);
+    for (int it = 0; it < 100; ++it) {
+        if (std::fabs(b.TK - a.TK) < 1e-3 * width && std::fabs(Misfit(b, PMPa) - Misfit(a, PMPa)) > 0.5 * gap) {
+            if (other != nullptr) *other = b;
+            return false;
+        }
+        double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
+        const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
+        if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
+        const bool nearA = std::fabs(T - a.TK) < std::fabs(T - b.TK);
+        const CurvePoint& near = nearA ? a : b;
+        const CurvePoint& far = nearA ? b : a;
+        // Near a critical point the substitution from one end of the bracket may
+        // fall onto the trivial split where it converges from the other.
+        CurvePoint m = PressureFrom(c, T, near);
+        if (!m.found) m = PressureAt(c, T, &far);
+        if (!m.found) {
+            T = 0.5 * (a.TK + b.TK);
+            m = PressureFrom(c, T, near);
+            if (!m.found) m = PressureAt(c, T, &far);
+            if (!m.found) return false;
+        }
+        const double g = Misfit(m, PMPa);
+        if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
+            *out = m;
+            return true;
+        }
+        if ((g <= 0.0) == (gb <= 0.0)) {
+            // m replaces b; a stays, and a second stay halves its weight.
+            b = m;
+            fb = g;
+            gb = g;
+            if (aLast) fa *= 0.5;
+            aLast = true;
+        } else {
+            a = b;
+            fa = fb;
+            b = m;
+            fb = g;
+            gb = g;
+            aLast = false;
+        }
+    }
+    return false;
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -1919,110 +2036,15 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
     }
     if (!a.found) return false;
-    double ga = Misfit(a, PMPa);
-    if (ga == 0.0) {
-        *out = a;
-        return true;
-    }
-    // Vapour pressures rise with the temperature: a curve point below the given
-    // pressure lies at a lower temperature than the one sought.
-    double dir = ga < 0.0 ? 1.0 : -1.0;
-    double h = std::fmax(0.5, 0.02 * a.TK);
-    bool turned = false;
-    CurvePoint b;
-    double gb = 0.0;
-    bool bracketed = false;
-    for (int n = 0; n < 100 && !bracketed; ++n) {
-        const double T = a.TK + dir * h;
-        if (!(T > 1.0 && T < 1e4)) return false;
-        const CurvePoint p = PressureFrom(c, T, a);
-        const double g = p.found ? Misfit(p, PMPa) : 0.0;
-        if (p.found && !(std::isfinite(g))) return false;
-        if (p.found && ((g <= 0.0) != (ga <= 0.0) || g == 0.0)) {
-            b = p;
-            gb = g;
-            bracketed = true;
-            break;
-        }
-        // A pressure that leaps away from the given one by more than a factor of e
-        // in one step is no point of this curve: the substitution has reached
-        // another branch of the model's equilibria (Peng-Robinson CO2-CH4-N2
-        // 0.8/0.15/0.05 bubble curve, 4.88 MPa at 193.7 K: 48.4 MPa at 153.8 K,
-        // where the curve has some 3 MPa).
-        const bool leap = p.found && std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0;
-        if (!p.found || leap) {
-            h *= 0.25;
-            // The curve does not go on beyond a in this direction: it turns there
-            // (or ends at a critical point).
-            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out);
-            continue;
-        }
-        if (std::fabs(g) > std::fabs(ga) && !turned) {
-            // The pressure moves away from the given one: the curve runs the other way
-            // here (past a pressure maximum). One turn is allowed.
-            turned = true;
-            dir = -dir;
-            continue;
-        }
-        if (EndsShortOf(c, a, ga, p, g)) return false;
-        a = p;
-        ga = g;
-        h *= 1.5;
-    }
-    if (!bracketed) return false;
-    if (gb == 0.0) {
-        *out = b;
-        return true;
-    }
-    bool aLast = false;
-    double fa = ga, fb = gb;
-    // Where the bracket's ends lie on two branches of the equilibrium (past a turn
-    // of the curve in temperature the substitution reaches another one, at several
-    // times the pressure), the misfit does not close as the bracket narrows: at a
-    // thousandth of its width a crossing of the curve has closed the misfit to
-    // some hundredths of what it was (as the square root of the width at a turn).
-    const double width = std::fabs(b.TK - a.TK), gap = std::fabs(gb - ga);
-    for (int it = 0; it < 100; ++it) {
-        if (std::fabs(b.TK - a.TK) < 1e-3 * width && std::fabs(Misfit(b, PMPa) - Misfit(a, PMPa)) > 0.5 * gap)
-            return false;
-        double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
-        const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
-        if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
-        const bool nearA = std::fabs(T - a.TK) < std::fabs(T - b.TK);
-        const CurvePoint& near = nearA ? a : b;
-        const CurvePoint& far = nearA ? b : a;
-        // Near a critical point the substitution from one end of the bracket may
-        // fall onto the trivial split where it converges from the other.
-        CurvePoint m = PressureFrom(c, T, near);
-        if (!m.found) m = PressureAt(c, T, &far);
-        if (!m.found) {
-            T = 0.5 * (a.TK + b.TK);
-            m = PressureFrom(c, T, near);
-            if (!m.found) m = PressureAt(c, T, &far);
-            if (!m.found) return false;
-        }
-        const double g = Misfit(m, PMPa);
-        if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
-            *out = m;
-            return true;
-        }
-        if ((g <= 0.0) == (gb <= 0.0)) {
-            // m replaces b; a stays, and a second stay halves its weight.
-            b = m;
-            fb = g;
-            gb = g;
-            if (aLast) fa *= 0.5;
-            aLast = true;
-        } else {
-            a = b;
-            fa = fb;
-            b = m;
-            fb = g;
-            gb = g;
-            aLast = false;
-        }
-    }
-    return false;
+    // A start on another branch of the model's equilibria than the curve (Lee-Kesler
+    // CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
+    // split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
+    // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
+    // whose ends lie on the two branches. Where the walk finds no point, it goes
+    // again from the point it met on the other branch.
+    CurvePoint other;
+    if (WalkAlong(c, a, PMPa, out, &other)) return true;
+    return other.found && WalkAlong(c, other, PMPa, out, nullptr);
 }
 
 // Whether the temperature-given search, as the engine runs it from its own start,
@@ -2058,6 +2080,29 @@ std::unique_ptr<Engine> RunFromCurve(const BubbleDewCall& c, const CurvePoint& a
     return f;
 }
 
+// Whether the secant run f from the curve's point `at` confirms it: a solution
+// within 1e-6 of its pressure (with the pressure given, of its temperature). Near
+// a critical point the substitution that found `at` contracts so slowly that it
+// stops short of the point (Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05, bubble point at
+// 10 C, 2 K below the curve's critical end: 10.1673697 MPa, where the secant and
+// Newton's method on the model's equal fugacities give 10.1674039 MPa); there
+// the point refined by Newton's method decides. The state of f is kept.
+bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, bool temperatureIterated)
+{
+    if (!f.SolvedNow()) return false;
+    auto close = [&](const CurvePoint& p) {
+        return temperatureIterated ? std::fabs(f.Th - p.TK) <= 1e-6 * p.TK
+                                   : std::fabs(f.Ph - p.PMPa) <= 1e-6 * p.PMPa;
+    };
+    if (close(at)) return true;
+    const SharedState kept(c.phaseX, c.phaseY);
+    CurvePoint refined;
+    const bool confirmed = NewtonAt(c, !temperatureIterated, f.Th, f.Ph, at, &refined) &&
+                           Continues(c, at, refined) && close(refined);
+    kept.Restore();
+    return confirmed;
+}
+
 // The bubble or dew point search of one engine call, run to its first stop. With
 // the pressure given, a stop that is no solution, or whose temperature does not
 // map back to the given pressure through the temperature-given search, gives way
@@ -2086,7 +2131,7 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
                 const CurvePoint at = followed ? FollowedTo(c, TK) : LadderPoint(c, TK);
                 if (!at.found) continue;
                 auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
-                if (f->SolvedNow() && std::fabs(f->Ph - at.PMPa) <= 1e-6 * at.PMPa) return f;
+                if (Confirms(c, *f, at, false)) return f;
             }
         }
         kept.Restore();
@@ -2103,7 +2148,7 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     }
     if (onCurve) {
         auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
-        if (f->SolvedNow() && std::fabs(f->Th - at.TK) <= 1e-6 * at.TK) return f;
+        if (Confirms(c, *f, at, true)) return f;
     }
     kept.Restore();
     if (e->SolvedNow()) e->MarkOffCurve();

@@ -538,4 +538,49 @@ TEST(LvequilSweepCases, DewPointBeyondAMaximumOfThePressureAlongTheCurve)
     EXPECT_LT(q.P, highest);
 }
 
+// A point found by following the curve near its critical end, where the
+// substitution that followed it stopped short of the point. Lee-Kesler
+// CO2-CH4-N2 0.8/0.15/0.05, bubble point at 10 C, 2 K below the curve's end:
+// 10.1673697 MPa from the substitution, 10.1674039 MPa from the secant run from it,
+// which was taken for another point, and "No solution" said.
+TEST(LvequilSweepCases, BubblePointNearTheCriticalEndConfirmedByNewtonsMethod)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 283.15, 0.0, 2);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(lee, z, false, 283.15, r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(r.PMPa, p.P, 1e-8 * p.P);
+    EXPECT_NEAR(r.PMPa, 10.1674, 1e-4);
+}
+
+// The walk along the curve from a start on another branch of the model's
+// equilibria. Lee-Kesler CO2-CH4 0.5/0.5, bubble points from 10 C, above the
+// curve's critical end near -20.7 C: the start found at 249.17 K is a split of two
+// vapour-like phases at 6.545 MPa, where the curve has 8.54 MPa. From it the walk
+// turned the wrong way at 6 MPa and bracketed across the two branches at 8 MPa,
+// and said "No solution" at both; from -10 C the points lie at 228.43 and 244.57 K.
+TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    for (const double P : {6.0, 8.0}) {
+        SCOPED_TRACE(testing::Message() << P << " MPa");
+        const Lvequil::Result r = PointAtPressure(lee, z, 283.15, P, 2);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        const Lvequil::Result below = PointAtPressure(lee, z, 263.15, P, 2);
+        EXPECT_NEAR(r.TK, below.TK, 1e-6 * below.TK);
+        double K[10];
+        KOf(r, K);
+        const Point p = NewtonPressure(lee, z, false, r.TK, r.PMPa, K);
+        ASSERT_TRUE(p.found);
+        EXPECT_NEAR(p.P, P, 1e-6 * P);
+    }
+}
+
 }  // namespace
