@@ -425,6 +425,10 @@ public:
     // the given one along the curve.
     void MarkOffCurve() { offCurve_ = true; }
 
+    // The search ended at a bubble point whose liquid is not stable there (see
+    // OffTheEdge): no edge of the two-phase region.
+    void MarkUnstable() { unstable_ = true; }
+
     // Start split and secant start from the K-factors in force, at the estimate x2.
     void StartFrom(double x1, double x2)
     {
@@ -780,7 +784,7 @@ private:
     bool Solved() const
     {
         if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || Reversed() ||
-            SumsMissOne() || FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || pinned_)
+            SumsMissOne() || FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || unstable_ || pinned_)
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -897,6 +901,8 @@ private:
             noSolution("No solution: both phases are one and the same state");
         else if (offCurve_)
             noSolution(offCurve);
+        else if (unstable_)
+            noSolution("No solution: the liquid is not stable here, no bubble point");
         else if (Reversed() && !said)
             // With the pressure given, the search along the curve has found no
             // point either.
@@ -1062,6 +1068,7 @@ private:
     bool leftRange_ = false;      // the search went beyond the range of the models
     bool fixedOutside_ = false;   // the fixed temperature or pressure lies beyond it
     bool offCurve_ = false;       // a two-phase point other than the one asked for
+    bool unstable_ = false;       // a bubble point whose liquid is not stable
     bool noPhaseVolume_ = false;  // the last volume balance met a phase volume of 0
     Next next_ = Next::Secant;
     double x1_ = 0.0;                 // fixed start point of the secant
@@ -2080,6 +2087,82 @@ std::unique_ptr<Engine> RunFromCurve(const BubbleDewCall& c, const CurvePoint& a
     return f;
 }
 
+// Whether the bulk liquid at TK and P splits: the tangent-plane test of the
+// liquid there, from a vapour-like and a liquid-like trial phase (Wilson's
+// K-factors, the trial evaluated on the vapour's and the liquid's side), by
+// successive substitution Y_i = z_i phi_i(z) / phi_i(y), y = Y / sum Y. A trial
+// that settles away from the bulk with a sum of Y above 1 has a negative
+// tangent-plane distance: the liquid is unstable. The shared state is kept.
+bool LiquidSplitsAt(const BubbleDewCall& c, double TK, double P)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    double z[kGases] = {0.0}, zs[kSalts] = {0.0}, ys[kSalts] = {0.0};
+    for (int i = 0; i < kGases; ++i) z[i] = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+    const double VL = c.func(c.EoS, c.phaseX, z, zs, TK, P);
+    bool splits = false;
+    if (VL > 0.0) {
+        double lnFz[kGases] = {0.0}, K[kGases] = {0.0};
+        K_Wilson(TK, P);
+        for (int i = 0; i < kGases; ++i)
+            if (z[i] > 0.0) {
+                lnFz[i] = std::log(z[i]) + std::log(gasRecord[i]->Coefficient[c.phaseX]);
+                K[i] = Kgas[i];
+            }
+        for (int slot : {c.phaseY, c.phaseX}) {
+            double Y[kGases] = {0.0};
+            for (int i = 0; i < kGases; ++i)
+                if (z[i] > 0.0) Y[i] = slot == c.phaseY ? z[i] * K[i] : z[i] / K[i];
+            for (int it = 0; it < 200 && !splits; ++it) {
+                double S = 0.0;
+                for (int i = 0; i < kGases; ++i) S += Y[i];
+                if (!(S > 0.0) || !std::isfinite(S)) break;
+                double y[kGases] = {0.0};
+                for (int i = 0; i < kGases; ++i) y[i] = Y[i] / S;
+                const double V = c.func(c.EoS, slot, y, ys, TK, P);
+                if (!(V > 0.0)) break;
+                double change = 0.0, distance = 0.0, sum = 0.0;
+                bool usable = true;
+                for (int i = 0; i < kGases && usable; ++i) {
+                    if (!(z[i] > 0.0)) continue;
+                    const double next = std::exp(lnFz[i] - std::log(gasRecord[i]->Coefficient[slot]));
+                    usable = next > 0.0 && std::isfinite(next);
+                    change = std::fmax(change, std::fabs(std::log(next / Y[i])));
+                    distance = std::fmax(distance, std::fabs(y[i] - z[i]));
+                    Y[i] = next;
+                    sum += next;
+                }
+                if (!usable) break;
+                // The trial has become the bulk itself: no other phase.
+                if (distance < 1e-4 && std::fabs(V - VL) < 0.01 * VL) break;
+                if (change < 1e-9) {
+                    splits = sum > 1.0 + 1e-6;
+                    break;
+                }
+            }
+        }
+    }
+    kept.Restore();
+    return splits;
+}
+
+// Whether a bubble point at TK and PMPa is no edge of the two-phase region: its
+// liquid splits there into phases other than the incipient vapour, with a
+// negative tangent-plane distance (at an edge the incipient vapour's distance is 0
+// and no trial's is below it). Lee-Kesler CO2-CH4 0.5/0.5 at -24 C has such a
+// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.542 MPa, whose
+// "liquid" a liquid of 47.5 cc/mol undercuts; the bubble curve has 8.540 MPa there.
+// Mixtures of gases only, above the triple points of all of them: below one the
+// liquid is metastable anyway, and there a cubic fluid's liquid may split into two
+// liquids as well (Peng-Robinson CO2-CH4 0.5/0.5, bubble point at 2 MPa and 171.1 K).
+bool OffTheEdge(const BubbleDewCall& c, double TK, double PMPa)
+{
+    if (c.mode == 1 || ComponentCount(c.bulkGas, c.bulkSalt) < 2) return false;
+    if (!(TK > HighestTriplePoint(c.bulkGas))) return false;
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0) return false;
+    return LiquidSplitsAt(c, TK, PMPa);
+}
+
 // Whether the secant run f from the curve's point `at` confirms it: a solution
 // within 1e-6 of its pressure (with the pressure given, of its temperature). Near
 // a critical point the substitution that found `at` contracts so slowly that it
@@ -2089,7 +2172,7 @@ std::unique_ptr<Engine> RunFromCurve(const BubbleDewCall& c, const CurvePoint& a
 // the point refined by Newton's method decides. The state of f is kept.
 bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, bool temperatureIterated)
 {
-    if (!f.SolvedNow()) return false;
+    if (!f.SolvedNow() || OffTheEdge(c, f.Th, f.Ph)) return false;
     auto close = [&](const CurvePoint& p) {
         return temperatureIterated ? std::fabs(f.Th - p.TK) <= 1e-6 * p.TK
                                    : std::fabs(f.Ph - p.PMPa) <= 1e-6 * p.PMPa;
@@ -2114,8 +2197,11 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     const double T0 = e->Th;
     e->giveUpCreeping = true;
     e->Run();
+    // A bubble point whose liquid is not stable there is no edge of the two-phase
+    // region: the other searches go on as from a stop without a solution.
+    const bool unstable = e->SolvedNow() && OffTheEdge(c, e->Th, e->Ph);
     if (methode == 1) {
-        if (e->SolvedNow() || !(TK > 0.0) || !(TK <= 1e4)) return e;
+        if ((e->SolvedNow() && !unstable) || !(TK > 0.0) || !(TK <= 1e4)) return e;
         // The secant from the engine's start ended without two phases in
         // equilibrium: the point from other starts, where there is one.
         // The other start pressures first; where they find no point, or one that
@@ -2135,10 +2221,11 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             }
         }
         kept.Restore();
+        if (unstable) e->MarkUnstable();
         return e;
     }
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
-    if (e->SolvedNow() && MapsBack(c, e->Th, PMPa)) return e;
+    if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) return e;
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;
     bool onCurve = false;

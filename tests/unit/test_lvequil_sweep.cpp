@@ -583,4 +583,32 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
     }
 }
 
+// A bubble point whose liquid is not stable there is no homogenisation point.
+// Lee-Kesler CO2-CH4 0.5/0.5 at -24 C, 3 K below the bubble curve's critical end:
+// the temperature-given search ended at 6.542 MPa on a split of two vapour-like
+// phases of 125.9 and 146.9 cc/mol, which a liquid of 47.5 cc/mol undercuts; the
+// bubble curve, followed by Newton's method from -60 C, has 8.540 MPa there.
+TEST(LvequilSweepCases, BubblePointWhoseLiquidIsNotStableIsNone)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    const Lvequil::Result start =
+        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 213.15, 0.0, 2);
+    ASSERT_EQ(start.status, Lvequil::Status::Solved);
+    Point q;
+    q.P = start.PMPa;
+    KOf(start, q.K);
+    for (double T = 214.15; T <= 249.151; T += 1.0) {
+        q = NewtonPressure(lee, z, false, T, q.P, q.K);
+        ASSERT_TRUE(q.found) << T << " K";
+    }
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 249.15, 0.0, 2);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.PMPa, q.P, 1e-6 * q.P);
+    EXPECT_NEAR(r.PMPa, 8.540, 1e-3);
+    EXPECT_LT(r.liquid.volume, 70.0);
+}
+
 }  // namespace
