@@ -1762,7 +1762,13 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
 // search from its start ends on one phase from 398 C on). The foothold is then
 // sought by that search, as the temperature-given mode runs it, from 4 to 64 K
 // away, within kFootholdBudget steps each.
-CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
+// The footholds from which FollowedTo followed the curve.
+struct Footholds {
+    CurvePoint at[4];
+    int n = 0;
+};
+
+CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     for (bool engineSearch : {false, true}) {
         for (double side : {-1.0, 1.0}) {
@@ -1774,6 +1780,7 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK)
                 a = engineSearch ? EnginePressureAt(c, T, kFootholdBudget) : PressureAt(c, T, nullptr);
             }
             if (!a.found) continue;
+            if (footholds->n < 4) footholds->at[footholds->n++] = a;
             double h = 0.5 * (TK - a.TK);
             int misses = 0;
             while (a.TK != TK && misses <= kFollowMisses) {
@@ -2213,9 +2220,26 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         const SharedState kept(c.phaseX, c.phaseY);
         {
             const CurveStepBound bound(kFallbackSteps);
+            Footholds footholds;
             for (bool followed : {false, true}) {
-                const CurvePoint at = followed ? FollowedTo(c, TK) : LadderPoint(c, TK);
+                const CurvePoint at = followed ? FollowedTo(c, TK, &footholds) : LadderPoint(c, TK);
                 if (!at.found) continue;
+                auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
+                if (Confirms(c, *f, at, false)) return f;
+            }
+            // The substitution followed from a foothold may end at TK on another
+            // branch of the model's equilibria (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1,
+            // bubble point at 18 C: 6.784 MPa from a foothold at 10 C, where the curve
+            // through 17 and 19 C has 7.159 MPa): Newton's method follows the curve
+            // itself from each foothold (TraceTo), to a pressure within a factor of e
+            // of the foothold's (past a critical point the curve may run on to splits
+            // of two dense phases: Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 400 C,
+            // 1,556 MPa from a foothold near 40 MPa).
+            for (int k = 0; k < footholds.n; ++k) {
+                CurvePoint at;
+                if (!TraceTo(c, true, TK, 0.0, footholds.at[k], &at) ||
+                    !(std::fabs(std::log(at.PMPa / footholds.at[k].PMPa)) <= 1.0))
+                    continue;
                 auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
                 if (Confirms(c, *f, at, false)) return f;
             }

@@ -438,6 +438,31 @@ Lvequil::Result PointAtPressure(const Model& m, const Composition& z, double T0,
     return r;
 }
 
+// The engine's bubble point at TK with the temperature given: solved, with two
+// distinct phases.
+Lvequil::Result BubblePointAt(const Model& m, const Composition& z, double TK)
+{
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, TK, 0.0, 2);
+    EXPECT_EQ(r.status, Lvequil::Status::Solved) << TK << " K";
+    ExpectTwoDistinctPhases(r, z);
+    return r;
+}
+
+// The bubble pressure at toTK on the curve that Newton's method on the model's
+// equal fugacities follows, in steps of `step`, from the engine's point at fromTK;
+// not found where a step fails.
+Point BubbleCurveAt(const Model& m, const Composition& z, double fromTK, double toTK, double step)
+{
+    const Lvequil::Result start = BubblePointAt(m, z, fromTK);
+    Point q;
+    q.found = start.status == Lvequil::Status::Solved;
+    q.P = start.PMPa;
+    KOf(start, q.K);
+    for (double T = fromTK + step; q.found && T <= toTK + 1e-9; T += step) q = NewtonPressure(m, z, false, T, q.P, q.K);
+    return q;
+}
+
 // A secant whose step passes the precision while the split still settles: the
 // temperature or pressure has stopped moving, but the K-factors renewed at every
 // step still move the incipient phase. Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05 dew
@@ -583,32 +608,42 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
     }
 }
 
-// A bubble point whose liquid is not stable there is no homogenisation point.
-// Lee-Kesler CO2-CH4 0.5/0.5 at -24 C, 3 K below the bubble curve's critical end:
-// the temperature-given search ended at 6.542 MPa on a split of two vapour-like
-// phases of 125.9 and 146.9 cc/mol, which a liquid of 47.5 cc/mol undercuts; the
-// bubble curve, followed by Newton's method from -60 C, has 8.540 MPa there.
-TEST(LvequilSweepCases, BubblePointWhoseLiquidIsNotStableIsNone)
+// Temperature-given bubble points that the engine missed, each checked against the
+// curve that Newton's method on the model's equal fugacities follows from a
+// temperature below it.
+// - A bubble point whose liquid is not stable there is no homogenisation point.
+//   Lee-Kesler CO2-CH4 0.5/0.5 at -24 C, 3 K below the bubble curve's critical
+//   end: the search ended at 6.542 MPa on a split of two vapour-like phases of
+//   125.9 and 146.9 cc/mol, which a liquid of 47.5 cc/mol undercuts; the curve,
+//   followed from -60 C, has 8.540 MPa there.
+// - A point that the substitution, followed from a foothold, misses on another
+//   branch. Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 at 18 C said "No solution" between
+//   17 and 19 C, which have points: the substitution followed from 10 C ended at
+//   6.784 MPa, and the secant from there found no point. Newton's method follows
+//   the curve from the foothold to 7.159 MPa, as it does from 17 C.
+TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
 {
     const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
-    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
-    const Lvequil::Result start =
-        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 213.15, 0.0, 2);
-    ASSERT_EQ(start.status, Lvequil::Status::Solved);
-    Point q;
-    q.P = start.PMPa;
-    KOf(start, q.K);
-    for (double T = 214.15; T <= 249.151; T += 1.0) {
-        q = NewtonPressure(lee, z, false, T, q.P, q.K);
-        ASSERT_TRUE(q.found) << T << " K";
+    struct Row {
+        Model model;
+        Composition z;
+        double fromTK, TK, step;
+        double P;        // MPa, to 1e-3
+        double liquid;   // the liquid's molar volume lies below, cc/mol
+    };
+    const Row rows[] = {
+        {lee, Mix({{1, 0.5}, {2, 0.5}}), 213.15, 249.15, 1.0, 8.540, 70.0},
+        {kChueh, Mix({{1, 0.9}, {2, 0.1}}), 290.15, 291.15, 0.25, 7.159, HUGE_VAL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.model.name);
+        const Point q = BubbleCurveAt(row.model, row.z, row.fromTK, row.TK, row.step);
+        ASSERT_TRUE(q.found);
+        const Lvequil::Result r = BubblePointAt(row.model, row.z, row.TK);
+        EXPECT_NEAR(r.PMPa, q.P, 1e-6 * q.P);
+        EXPECT_NEAR(r.PMPa, row.P, 1e-3);
+        EXPECT_LT(r.liquid.volume, row.liquid);
     }
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 249.15, 0.0, 2);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    EXPECT_NEAR(r.PMPa, q.P, 1e-6 * q.P);
-    EXPECT_NEAR(r.PMPa, 8.540, 1e-3);
-    EXPECT_LT(r.liquid.volume, 70.0);
 }
 
 }  // namespace
