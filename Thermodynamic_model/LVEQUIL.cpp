@@ -1242,6 +1242,9 @@ constexpr int kFootholdBudget = 200;
 // a point at the temperature spent up to 75,000 (Duan 1992 H2O-CO2 0.7/0.3 bubble
 // at 250 C, more than a minute) before it said so.
 constexpr int kFallbackSteps = 15000;
+// Evaluations of the model's phases that Newton's method may spend following the
+// curve from one foothold to a fixed temperature (see RunBubbleDew).
+constexpr int kTraceEvaluations = 500;
 // The same bound for the pressure-given search along the curve from the first
 // temperature, the engine's own searches at the temperatures it scans for a start
 // included: the points it finds take a few hundred steps, at most some 12,000
@@ -2237,7 +2240,16 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             // 1,556 MPa from a foothold near 40 MPa).
             for (int k = 0; k < footholds.n; ++k) {
                 CurvePoint at;
-                if (!TraceTo(c, true, TK, 0.0, footholds.at[k], &at) ||
+                // The points it finds take one to two hundred evaluations of the
+                // model's phases (Redlich-Kwong-Chueh 115, Soave CO2-CH4 0.5/0.5 at
+                // -20 C 207); a curve that ends short of TK would take thousands.
+                bool traced = false;
+                {
+                    const CurveStepBound traceBound(
+                        curveStepsLeft >= 0 && curveStepsLeft < kTraceEvaluations ? curveStepsLeft : kTraceEvaluations);
+                    traced = TraceTo(c, true, TK, 0.0, footholds.at[k], &at);
+                }
+                if (!traced ||
                     !(std::fabs(std::log(at.PMPa / footholds.at[k].PMPa)) <= 1.0))
                     continue;
                 auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
