@@ -1748,6 +1748,12 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
     return false;
 }
 
+// The footholds from which FollowedTo followed the curve.
+struct Footholds {
+    CurvePoint at[4];
+    int n = 0;
+};
+
 // The curve's point at TK reached along the curve from a temperature where a
 // start finds it. Within a fraction of a kelvin of a cricondentherm the two dew
 // pressures at TK lie close together and the substitution at fixed TK contracts
@@ -1764,13 +1770,8 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
 // (Bowers-Helgeson H2O-CO2 0.95/0.05, whose dew curve runs on to 421 C: the
 // search from its start ends on one phase from 398 C on). The foothold is then
 // sought by that search, as the temperature-given mode runs it, from 4 to 64 K
-// away, within kFootholdBudget steps each.
-// The footholds from which FollowedTo followed the curve.
-struct Footholds {
-    CurvePoint at[4];
-    int n = 0;
-};
-
+// away, within kFootholdBudget steps each. The footholds it follows from are left
+// in `footholds` (up to four).
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     for (bool engineSearch : {false, true}) {
