@@ -1245,7 +1245,12 @@ constexpr int kFallbackSteps = 15000;
 // Evaluations of the model's phases that Newton's method may spend following the
 // curve from one foothold to a fixed temperature (see RunBubbleDew).
 constexpr int kTraceEvaluations = 500;
-// The same bound for the pressure-given search along the curve from the first
+// The same from each point that the pressure-given walk along the curve met,
+// where that walk finds no point: Duan 1992 H2O-CO2 0.7/0.3, dew point at 10 MPa
+// from 450 C, follows its curve from 104.85 MPa at 607.4 K through two folds in
+// temperature to 551.886 K in 1059 evaluations.
+constexpr int kPressureTraceEvaluations = 2000;
+// The bound of the pressure-given search along the curve from the first
 // temperature, the engine's own searches at the temperatures it scans for a start
 // included: the points it finds take a few hundred steps, at most some 12,000
 // (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 bubble at 8 MPa from 20 C); a fluid without
@@ -2062,7 +2067,34 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // again from the point it met on the other branch.
     CurvePoint other;
     if (WalkAlong(c, a, PMPa, out, &other)) return true;
-    return other.found && WalkAlong(c, other, PMPa, out, nullptr);
+    if (other.found && WalkAlong(c, other, PMPa, out, nullptr)) return true;
+    // A curve that folds in temperature, as the walk steps it, may leave it a
+    // bracket whose ends lie on two of its branches, or stop it where the curve
+    // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
+    // 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
+    // 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
+    // walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
+    // short of 551.886 K. There the curve is followed by Newton's method towards
+    // the pressure (TraceTo, which holds the pressure or whichever unknown moves
+    // most) from the start and from the point met on the other branch; of the
+    // points found, the one nearest the first temperature.
+    bool found = false;
+    for (const CurvePoint* from : {&a, &other}) {
+        if (!from->found) continue;
+        CurvePoint p;
+        bool traced = false;
+        {
+            const CurveStepBound bound(curveStepsLeft >= 0 && curveStepsLeft < kPressureTraceEvaluations
+                                           ? curveStepsLeft
+                                           : kPressureTraceEvaluations);
+            traced = TraceTo(c, false, from->TK, PMPa, *from, &p);
+        }
+        if (traced && (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
+            *out = p;
+            found = true;
+        }
+    }
+    return found;
 }
 
 // Whether the temperature-given search, as the engine runs it from its own start,

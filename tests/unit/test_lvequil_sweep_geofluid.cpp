@@ -186,6 +186,38 @@ INSTANTIATE_TEST_SUITE_P(
     WaterCO2, GeofluidPressureGiven, ::testing::ValuesIn(kPressureCases),
     [](const ::testing::TestParamInfo<PressureCase>& info) { return "Case" + std::to_string(info.index); });
 
+// Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1996 the curve
+// turns back at 573.245 K and 48.5 MPa and forward again near 571.8 K and 120 MPa:
+// its dew point at 50 MPa lies on the middle branch, at 573.230 K, which no first
+// temperature reached ("No solution"). On Duan 1992 the dew point at 10 MPa lies
+// two folds below the curve's points near 105 MPa, where the search from 450 C
+// took up the curve. From every first temperature the engine now ends at the
+// point, whose fugacities Newton's method on the model finds equal at the typed
+// pressure.
+TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
+{
+    const Composition z = WaterCO2(0.3);
+    struct Case { const Model* model; double PMPa; double expected; } const cases[] = {
+        {&kDuan96, 50.0, 573.230},
+        {&kDuan92, 10.0, 551.886},
+    };
+    for (const Case& c : cases) {
+        for (double T0 : {523.15, 623.15, 723.15}) {
+            SCOPED_TRACE(testing::Message() << c.model->name << " at " << c.PMPa << " MPa from " << T0 << " K");
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour,
+                                                               z.data(), kNoSalt, T0, c.PMPa, 1);
+            ASSERT_EQ(r.status, Lvequil::Status::Solved);
+            EXPECT_NEAR(r.TK, c.expected, 1e-3);
+            ExpectTwoDistinctPhases(r, z);
+            double K[10];
+            KOf(r, K);
+            const Point p = NewtonPressure(*c.model, z, true, r.TK, 1.001 * c.PMPa, K);
+            ASSERT_TRUE(p.found);
+            EXPECT_NEAR(p.P, c.PMPa, 1e-6 * c.PMPa);
+        }
+    }
+}
+
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
 // stopped after thousands of steps at two phases that are nearly one (38.646 and
 // 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
@@ -404,13 +436,14 @@ TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCur
 // MPa, each liquid evaluation there a volume search of its own) for up to 1,000
 // steps. A check whose pressure has jumped by more than a factor of 4 against
 // its last such jump six times ends at once: some 4,500 and 3,100 callback pairs
-// where the searches took 6,400 and 6,500.
+// where the searches took 6,400 and 6,500. Newton's method, which then follows
+// the curve from the points the walk along it met, adds some 1,200 and 2,500.
 TEST(LvequilSweepGeofluid, ChecksWhosePressureJumpsEndWithoutAPoint)
 {
     const Composition z = WaterCO2(0.1);
     const double* bulk = z.data();
     struct Case { const Model* model; double T0, PMPa; long pairs; } const cases[] = {
-        {&kDuan96, 523.15, 50.0, 5500}, {&kKerrick, 473.15, 5.0, 4500}};
+        {&kDuan96, 523.15, 50.0, 6500}, {&kKerrick, 473.15, 5.0, 6500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model->name);
         countedModel = c.model->func;
