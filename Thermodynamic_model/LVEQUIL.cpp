@@ -1507,8 +1507,11 @@ bool UnknownsAt(const BubbleDewCall& c, const CurvePoint& a, CurveUnknowns* v)
 // equations ln K_i = ln phi_i(liquid) - ln phi_i(vapour) and the sum of the
 // incipient phase's fractions equal to 1, the Jacobian by forward differences.
 // Steps are damped to 0.5 in ln K, 2 K in the temperature and 0.1 in ln P. A
-// split without two distinct phases, or whose liquid has the larger molar volume,
-// is no point. On success v holds the unknowns of the point.
+// split whose ln K all lie within 1e-3 of 0 (one phase), or whose liquid has the
+// larger molar volume, is no point; within a kelvin of a critical end two
+// distinct phases may differ by less than 1 % in volume (Redlich-Kwong-Chueh
+// CO2-CH4 0.7/0.3 at 2 C: 103.07 and 104.12 cc/mol). On success v holds the
+// unknowns of the point.
 bool SolveCurve(const BubbleDewCall& c, CurveUnknowns& v, int fixed, double P, int iterations, CurvePoint* out)
 {
     const bool dew = c.mode == 1;
@@ -1561,7 +1564,7 @@ bool SolveCurve(const BubbleDewCall& c, CurveUnknowns& v, int fixed, double P, i
         if (size < 1e-10) {
             double split = 0.0;
             for (int k = 0; k < n; ++k) split = std::fmax(split, std::fabs(x[k]));
-            if (!(split > 1e-3) || !(VX < VY) || !(std::fabs(VX - VY) > 0.01 * VY)) return false;
+            if (!(split > 1e-3) || !(VX < VY)) return false;
             out->found = true;
             state(x, out->TK, out->PMPa);
             for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
@@ -1708,6 +1711,9 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
     double sign = target > v.x[goal] ? 1.0 : -1.0;
     double length = 0.25;   // of the largest step the scales allow
     CurvePoint q = a;
+    // Where Newton's method keeps finding the next point, the step grows to twice
+    // the scales: 2 K, 0.2 in ln K, 0.1 in ln P, within what continues the curve.
+    constexpr double kLongestStep = 2.0;
     for (int points = 0; points < kTracePoints && length >= 1e-3;) {
         double reach = HUGE_VAL;
         for (int i = 0; i < n + 2; ++i)
@@ -1748,7 +1754,7 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
         for (int i = 0; i < n + 2; ++i) tangent[i] = chord[i] / std::fabs(chord[most]) * sign;
         v = w;
         q = p;
-        length = std::fmin(1.0, 1.5 * length);
+        length = std::fmin(kLongestStep, 1.5 * length);
     }
     return false;
 }
@@ -1757,6 +1763,18 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
 struct Footholds {
     CurvePoint at[4];
     int n = 0;
+    // The last two points, short of its end, of each curve followed from them:
+    // where the substitution went on from there to another branch of the model's
+    // equilibria, they still lie on the curve.
+    CurvePoint trail[8];
+    int trailN = 0;
+
+    void Keep(const CurvePoint& p)
+    {
+        for (int k = 0; k < trailN; ++k)
+            if (trail[k].TK == p.TK && trail[k].PMPa == p.PMPa) return;
+        if (trailN < 8) trail[trailN++] = p;
+    }
 };
 
 // The curve's point at TK reached along the curve from a temperature where a
@@ -1792,10 +1810,13 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
             if (footholds->n < 4) footholds->at[footholds->n++] = a;
             double h = 0.5 * (TK - a.TK);
             int misses = 0;
+            CurvePoint before[2];
             while (a.TK != TK && misses <= kFollowMisses) {
                 const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
                 const CurvePoint p = PressureAt(c, T, &a);
                 if (p.found) {
+                    before[1] = before[0];
+                    before[0] = a;
                     a = p;
                     h *= 1.5;
                 } else {
@@ -1803,6 +1824,8 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
                     ++misses;
                 }
             }
+            for (const CurvePoint& b : before)
+                if (b.found && b.TK != footholds->at[footholds->n - 1].TK) footholds->Keep(b);
             if (a.TK == TK) return a;
             // Near a critical point the substitution contracts ever more slowly
             // and the curve followed by it stops short of TK: Newton's method
@@ -2229,6 +2252,19 @@ bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, boo
     return confirmed;
 }
 
+// The curve's point at TK followed by Newton's method (TraceTo) from its point
+// `from`, within kTraceEvaluations evaluations of the phases: the points it finds
+// take one to two hundred (Redlich-Kwong-Chueh 115, Soave CO2-CH4 0.5/0.5 at
+// -20 C 207); a curve that ends short of TK would take thousands. A pressure more
+// than a factor of e from `from`'s is refused: past a critical point the curve may
+// run on to splits of two dense phases.
+bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePoint* at)
+{
+    const CurveStepBound bound(curveStepsLeft >= 0 && curveStepsLeft < kTraceEvaluations ? curveStepsLeft
+                                                                                           : kTraceEvaluations);
+    return TraceTo(c, true, TK, 0.0, from, at) && std::fabs(std::log(at->PMPa / from.PMPa)) <= 1.0;
+}
+
 // The bubble or dew point search of one engine call, run to its first stop. With
 // the pressure given, a stop that is no solution, or whose temperature does not
 // map back to the given pressure through the temperature-given search, gives way
@@ -2273,18 +2309,21 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             // 1,556 MPa from a foothold near 40 MPa).
             for (int k = 0; k < footholds.n; ++k) {
                 CurvePoint at;
-                // The points it finds take one to two hundred evaluations of the
-                // model's phases (Redlich-Kwong-Chueh 115, Soave CO2-CH4 0.5/0.5 at
-                // -20 C 207); a curve that ends short of TK would take thousands.
-                bool traced = false;
-                {
-                    const CurveStepBound traceBound(
-                        curveStepsLeft >= 0 && curveStepsLeft < kTraceEvaluations ? curveStepsLeft : kTraceEvaluations);
-                    traced = TraceTo(c, true, TK, 0.0, footholds.at[k], &at);
-                }
-                if (!traced ||
-                    !(std::fabs(std::log(at.PMPa / footholds.at[k].PMPa)) <= 1.0))
-                    continue;
+                if (!TracedAt(c, TK, footholds.at[k], &at)) continue;
+                auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
+                if (Confirms(c, *f, at, false)) return f;
+            }
+            // Within a kelvin or so of a critical end, the substitution followed
+            // from a foothold may reach another branch on its last step
+            // (Peng-Robinson CH4-C2H6 0.6/0.4, bubble point at -21 C: from a
+            // foothold at -85 C through -53 and -41 C to 5.78 MPa at -23 C, where
+            // the curve has 7.016 MPa), and the foothold lie beyond the reach of
+            // Newton's method's bound: Newton's method follows the curve from the
+            // last points of the substitution's path short of its end (-41 C, to
+            // 7.05968 MPa at -21 C).
+            for (int k = 0; k < footholds.trailN; ++k) {
+                CurvePoint at;
+                if (!TracedAt(c, TK, footholds.trail[k], &at)) continue;
                 auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
                 if (Confirms(c, *f, at, false)) return f;
             }

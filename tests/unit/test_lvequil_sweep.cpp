@@ -621,6 +621,12 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
 //   17 and 19 C, which have points: the substitution followed from 10 C ended at
 //   6.784 MPa, and the secant from there found no point. Newton's method follows
 //   the curve from the foothold to 7.159 MPa, as it does from 17 C.
+// - Points within a kelvin of the curve's critical end, which said "No solution".
+//   There the substitution followed from a foothold tens of kelvins away reached
+//   another branch on its last step (Peng-Robinson CH4-C2H6 0.6/0.4 at -21 C:
+//   5.78 MPa at -23 C, where the curve has 7.016 MPa), or the two phases differ
+//   by less than 1 % in volume (Redlich-Kwong-Chueh CO2-CH4 0.7/0.3 at 2 C: 103.07
+//   and 104.12 cc/mol), which Newton's method refused as one phase.
 TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
 {
     const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
@@ -634,9 +640,13 @@ TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
     const Row rows[] = {
         {lee, Mix({{1, 0.5}, {2, 0.5}}), 213.15, 249.15, 1.0, 8.540, 70.0},
         {kChueh, Mix({{1, 0.9}, {2, 0.1}}), 290.15, 291.15, 0.25, 7.159, HUGE_VAL},
+        {kPeng, Mix({{2, 0.6}, {4, 0.4}}), 248.15, 252.15, 0.25, 7.060, HUGE_VAL},
+        {kChueh, Mix({{2, 0.6}, {4, 0.4}}), 248.15, 252.15, 0.25, 6.881, HUGE_VAL},
+        {kChueh, Mix({{1, 0.8}, {3, 0.2}}), 281.15, 285.15, 0.25, 9.257, HUGE_VAL},
+        {kChueh, Mix({{1, 0.7}, {2, 0.3}}), 271.15, 275.15, 0.25, 7.966, HUGE_VAL},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.model.name);
+        SCOPED_TRACE(testing::Message() << row.model.name << " at " << row.TK << " K");
         const Point q = BubbleCurveAt(row.model, row.z, row.fromTK, row.TK, row.step);
         ASSERT_TRUE(q.found);
         const Lvequil::Result r = BubblePointAt(row.model, row.z, row.TK);
