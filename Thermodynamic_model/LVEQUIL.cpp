@@ -1243,10 +1243,11 @@ constexpr int kFootholdBudget = 200;
 // at 250 C, more than a minute) before it said so.
 constexpr int kFallbackSteps = 15000;
 // Evaluations of the model's phases that Newton's method may spend following the
-// curve from one foothold to a fixed temperature (see RunBubbleDew).
+// curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
+// last point of the pressure-given walk to the pressure (see FindOnCurve).
 constexpr int kTraceEvaluations = 500;
-// The same from each point that the pressure-given walk along the curve met,
-// where that walk finds no point: Duan 1992 H2O-CO2 0.7/0.3, dew point at 10 MPa
+// The same from the start of the pressure-given walk along the curve and from the
+// point it met on another branch, where the walk finds no point: Duan 1992 H2O-CO2 0.7/0.3, dew point at 10 MPa
 // from 450 C, follows its curve from 104.85 MPa at 607.4 K through two folds in
 // temperature to 551.886 K in 1059 evaluations.
 constexpr int kPressureTraceEvaluations = 2000;
@@ -1920,8 +1921,10 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 // then regula falsi (Illinois) inside the bracket. Where it meets a point that may
 // lie on another branch than `a` (its first step moves the pressure away from
 // PMPa, or the ends of the bracket lie on two branches), that point is left in
-// `other` (when given).
-bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other)
+// `other` (when given); the last point it stepped to before the bracket, in `last`
+// (when given).
+bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
+               CurvePoint* last)
 {
     double ga = Misfit(a, PMPa);
     if (ga == 0.0) {
@@ -1972,6 +1975,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         if (EndsShortOf(c, a, ga, p, g)) return false;
         a = p;
         ga = g;
+        if (last != nullptr) *last = a;
         h *= 1.5;
     }
     if (!bracketed) return false;
@@ -2088,9 +2092,9 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
     // whose ends lie on the two branches. Where the walk finds no point, it goes
     // again from the point it met on the other branch.
-    CurvePoint other;
-    if (WalkAlong(c, a, PMPa, out, &other)) return true;
-    if (other.found && WalkAlong(c, other, PMPa, out, nullptr)) return true;
+    CurvePoint other, last;
+    if (WalkAlong(c, a, PMPa, out, &other, &last)) return true;
+    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) return true;
     // A curve that folds in temperature, as the walk steps it, may leave it a
     // bracket whose ends lie on two of its branches, or stop it where the curve
     // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
@@ -2100,16 +2104,23 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // short of 551.886 K. There the curve is followed by Newton's method towards
     // the pressure (TraceTo, which holds the pressure or whichever unknown moves
     // most) from the start and from the point met on the other branch; of the
-    // points found, the one nearest the first temperature.
+    // points found, the one nearest the first temperature. Where neither finds one,
+    // from the last point the walk stepped to: a walk that crept towards a
+    // cricondentherm may have spent the whole bound of the search on its way
+    // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
+    // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
+    // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
     bool found = false;
-    for (const CurvePoint* from : {&a, &other}) {
-        if (!from->found) continue;
+    for (const CurvePoint* from : {&a, &other, &last}) {
+        if (!from->found || (from == &last && found)) continue;
         CurvePoint p;
         bool traced = false;
         {
-            const CurveStepBound bound(curveStepsLeft >= 0 && curveStepsLeft < kPressureTraceEvaluations
-                                           ? curveStepsLeft
-                                           : kPressureTraceEvaluations);
+            const int bounded = from == &last ? kTraceEvaluations
+                                : curveStepsLeft >= 0 && curveStepsLeft < kPressureTraceEvaluations
+                                    ? curveStepsLeft
+                                    : kPressureTraceEvaluations;
+            const CurveStepBound bound(bounded);
             traced = TraceTo(c, false, from->TK, PMPa, *from, &p);
         }
         if (traced && (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {

@@ -608,6 +608,25 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
     }
 }
 
+// A dew point past the cricondentherm that the walk along the curve, creeping
+// towards the turn, did not reach within the bound of its steps. Redlich-Kwong-Chueh
+// CO2-CH4-N2 0.8/0.15/0.05 at 8 MPa from -40 C said "No solution"; the dew curve,
+// followed by Newton's method from the last point of the walk, crosses 8 MPa at
+// 286.559 K.
+TEST(LvequilSweepCases, DewPointPastTheCricondenthermAfterTheWalksBound)
+{
+    const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    const Lvequil::Result r = PointAtPressure(kChueh, z, 233.15, 8.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.TK, 286.559, 1e-3);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(kChueh, z, true, r.TK, r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, 8.0, 1e-6 * 8.0);
+}
+
 // Temperature-given bubble points that the engine missed, each checked against the
 // curve that Newton's method on the model's equal fugacities follows from a
 // temperature below it.
