@@ -2128,7 +2128,30 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             found = true;
         }
     }
-    return found;
+    if (found || !last.found || last.TK == a.TK) return found;
+    // A curve whose pressure jumps where one of the model's phases changes from
+    // one root of its isotherm to another: the curve followed from the walk's
+    // start runs on beyond the jump on a branch that ends short of the pressure.
+    // Duan 1992 H2O-CO2 0.9/0.1, bubble point at 50 MPa from 450 C: from 28.47 MPa
+    // at 636.4 K, near the critical end, the curve followed down to 621.5 K has
+    // 31.6 MPa there and ends, while the engine's own start at 620.15 K finds
+    // 32.04 MPa, on the branch that reaches 50 MPa at 567.938 K. One step beyond
+    // the walk's last point, in the direction it went, the engine's own start takes
+    // the curve up again where it lies nearer the pressure, and the walk goes on
+    // from there; where that walk finds no point either (at 100 MPa: no point of
+    // the curve by substitution at 512.2 K, between 73.9 MPa at 527.1 K and
+    // 182 MPa at 482.8 K), Newton's method follows the curve on from its last
+    // point (to 517.971 K).
+    const double step = std::fmax(0.5, 0.02 * last.TK);
+    const CurvePoint fresh = StartPoint(c, last.TK + (last.TK > a.TK ? step : -step));
+    if (!fresh.found || (Misfit(fresh, PMPa) < 0.0) != (Misfit(last, PMPa) < 0.0) ||
+        !(std::fabs(Misfit(fresh, PMPa)) < std::fabs(Misfit(last, PMPa))))
+        return false;
+    CurvePoint beyond;
+    if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond)) return true;
+    if (!beyond.found) return false;
+    const CurveStepBound bound(kTraceEvaluations);
+    return TraceTo(c, false, beyond.TK, PMPa, beyond, out);
 }
 
 // Whether the temperature-given search, as the engine runs it from its own start,

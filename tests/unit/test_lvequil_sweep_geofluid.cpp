@@ -218,6 +218,33 @@ TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
     }
 }
 
+// A bubble curve whose pressure jumps where the vapour changes from one root of
+// its isotherm to another. Duan 1992 H2O-CO2 0.9/0.1: from first temperatures
+// above the curve's critical end (636.6 K) the search took the curve up near that
+// end and followed it down past the jump near 623 K on a branch that ends short
+// of 32 MPa, and said "No solution" at 50 and 100 MPa, where the curve has points
+// at 567.938 and 517.971 K (as from first temperatures below the jump).
+TEST(LvequilSweepGeofluid, BubblePointBeyondAJumpOfTheCurve)
+{
+    const Composition z = WaterCO2(0.1);
+    struct Case { double PMPa; double expected; } const cases[] = {{50.0, 567.938}, {100.0, 517.971}};
+    for (const Case& c : cases) {
+        for (double T0 : {673.15, 723.15}) {
+            SCOPED_TRACE(testing::Message() << c.PMPa << " MPa from " << T0 << " K");
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(kDuan92.func, 0, kDuan92.EoS, kLiquid, kVapour,
+                                                               z.data(), kNoSalt, T0, c.PMPa, 2);
+            ASSERT_EQ(r.status, Lvequil::Status::Solved);
+            EXPECT_NEAR(r.TK, c.expected, 1e-3);
+            ExpectTwoDistinctPhases(r, z);
+            double K[10];
+            KOf(r, K);
+            const Point p = NewtonPressure(kDuan92, z, false, r.TK, 1.001 * c.PMPa, K);
+            ASSERT_TRUE(p.found);
+            EXPECT_NEAR(p.P, c.PMPa, 1e-6 * c.PMPa);
+        }
+    }
+}
+
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
 // stopped after thousands of steps at two phases that are nearly one (38.646 and
 // 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
