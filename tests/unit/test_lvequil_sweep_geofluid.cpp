@@ -186,36 +186,42 @@ INSTANTIATE_TEST_SUITE_P(
     WaterCO2, GeofluidPressureGiven, ::testing::ValuesIn(kPressureCases),
     [](const ::testing::TestParamInfo<PressureCase>& info) { return "Case" + std::to_string(info.index); });
 
+// The engine's point at PMPa from the first temperature T0 (mode 2 bubble, 1 dew)
+// lies at `expected` (K, to 1e-3) with two distinct phases, and Newton's method on
+// the model's fugacities, from its temperature and K-factors, finds them equal at
+// the typed pressure.
+void ExpectNewtonPointAtPressure(const Model& m, const Composition& z, int mode, double T0, double PMPa,
+                                 double expected)
+{
+    SCOPED_TRACE(testing::Message() << m.name << " at " << PMPa << " MPa from " << T0 << " K");
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 0, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, PMPa, mode);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(r.TK, expected, 1e-3);
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(m, z, mode == 1, r.TK, 1.001 * PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, PMPa, 1e-6 * PMPa);
+}
+
 // Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1996 the curve
 // turns back at 573.245 K and 48.5 MPa and forward again near 571.8 K and 120 MPa:
 // its dew point at 50 MPa lies on the middle branch, at 573.230 K, which no first
 // temperature reached ("No solution"). On Duan 1992 the dew point at 10 MPa lies
 // two folds below the curve's points near 105 MPa, where the search from 450 C
 // took up the curve. From every first temperature the engine now ends at the
-// point, whose fugacities Newton's method on the model finds equal at the typed
-// pressure.
+// point.
 TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
 {
-    const Composition z = WaterCO2(0.3);
     struct Case { const Model* model; double PMPa; double expected; } const cases[] = {
         {&kDuan96, 50.0, 573.230},
         {&kDuan92, 10.0, 551.886},
     };
-    for (const Case& c : cases) {
-        for (double T0 : {523.15, 623.15, 723.15}) {
-            SCOPED_TRACE(testing::Message() << c.model->name << " at " << c.PMPa << " MPa from " << T0 << " K");
-            const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour,
-                                                               z.data(), kNoSalt, T0, c.PMPa, 1);
-            ASSERT_EQ(r.status, Lvequil::Status::Solved);
-            EXPECT_NEAR(r.TK, c.expected, 1e-3);
-            ExpectTwoDistinctPhases(r, z);
-            double K[10];
-            KOf(r, K);
-            const Point p = NewtonPressure(*c.model, z, true, r.TK, 1.001 * c.PMPa, K);
-            ASSERT_TRUE(p.found);
-            EXPECT_NEAR(p.P, c.PMPa, 1e-6 * c.PMPa);
-        }
-    }
+    for (const Case& c : cases)
+        for (double T0 : {523.15, 623.15, 723.15})
+            ExpectNewtonPointAtPressure(*c.model, WaterCO2(0.3), 1, T0, c.PMPa, c.expected);
 }
 
 // A bubble curve whose pressure jumps where the vapour changes from one root of
@@ -226,23 +232,9 @@ TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
 // at 567.938 and 517.971 K (as from first temperatures below the jump).
 TEST(LvequilSweepGeofluid, BubblePointBeyondAJumpOfTheCurve)
 {
-    const Composition z = WaterCO2(0.1);
     struct Case { double PMPa; double expected; } const cases[] = {{50.0, 567.938}, {100.0, 517.971}};
-    for (const Case& c : cases) {
-        for (double T0 : {673.15, 723.15}) {
-            SCOPED_TRACE(testing::Message() << c.PMPa << " MPa from " << T0 << " K");
-            const Lvequil::Result r = Lvequil::Solve_BubbleDew(kDuan92.func, 0, kDuan92.EoS, kLiquid, kVapour,
-                                                               z.data(), kNoSalt, T0, c.PMPa, 2);
-            ASSERT_EQ(r.status, Lvequil::Status::Solved);
-            EXPECT_NEAR(r.TK, c.expected, 1e-3);
-            ExpectTwoDistinctPhases(r, z);
-            double K[10];
-            KOf(r, K);
-            const Point p = NewtonPressure(kDuan92, z, false, r.TK, 1.001 * c.PMPa, K);
-            ASSERT_TRUE(p.found);
-            EXPECT_NEAR(p.P, c.PMPa, 1e-6 * c.PMPa);
-        }
-    }
+    for (const Case& c : cases)
+        for (double T0 : {673.15, 723.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, c.PMPa, c.expected);
 }
 
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
