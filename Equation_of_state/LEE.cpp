@@ -1126,7 +1126,7 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
                     *side = 1;
                     return 0.0;
                 }
-                if (std::max(Pl, Pr) + spread < first) {
+                if (std::max(Pl, Pr) + spread < first && std::min(Pl, Pr) - spread > 0.0) {
                     *side = -1;
                     return 0.0;
                 }
@@ -1172,14 +1172,16 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     return MixturePressure(first, TK, Vcm);
 }
 
-bool Pressure_Lee_Reaches(double first, double* xgas, double TK, double Vcm) {
-    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0 >= first;
+int Pressure_Lee_Side(double first, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0.0 && Vcm > 1.0)) return 0;
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
     Mixture(ygas);
     int side;
     const double P = MixturePressure(first, TK, Vcm, &side);
-    return side != 0 ? side > 0 : P >= first;
+    if (side != 0) return side;
+    if (!(P > 0.0)) return 0;
+    return P >= first ? 1 : -1;
 }
 
 double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {

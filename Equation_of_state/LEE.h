@@ -66,10 +66,12 @@ double Slope_Lee(double first, double* xgas, double TK, double PMPa);
 // TK > 0, Vcm > 1 and the pressure so chosen is positive.
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 
-// Whether Pressure_Lee(first, xgas, TK, Vcm) is at least `first`: the same
-// answer, told without bisecting the root to the last bit where a narrower
-// bracket of it already lies on one side of `first`.
-bool Pressure_Lee_Reaches(double first, double* xgas, double TK, double Vcm);
+// Where Pressure_Lee(first, xgas, TK, Vcm) lies: 1 at or above `first`, -1
+// below it (and positive), 0 where the mixture has no positive pressure at Vcm
+// (no pair of the two fluids' roots there is a state). The same answer, told
+// without bisecting the root to the last bit where a narrower bracket of it
+// already lies on one side of `first`.
+int Pressure_Lee_Side(double first, double* xgas, double TK, double Vcm);
 
 // Temperature at which the mixture has volume Vcm at PMPa, searched from the
 // brackets (first (1 - 0.1 k), 100 K above) for k = 1 to 10: (900, 1000),

@@ -93,7 +93,7 @@ void BM_StabilityTestReaches(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     const double V = Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
-    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee_Reaches(5.0, co2ch4, 243.15, V + 1e-5));
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee_Side(5.0, co2ch4, 243.15, V + 1e-5));
 }
 BENCHMARK(BM_StabilityTestReaches)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

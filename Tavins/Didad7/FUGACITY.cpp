@@ -38,8 +38,15 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
             // the two fluids (Slope_Lee) rejects the liquid-vapour pairs of the
             // two fluids that the model takes within a kelvin of the critical
             // point, and pure CO2 then loses its vapour pressure between 30
-            // and 31 C.
-            dev = Pressure_Lee_Reaches(PMPa, xgas, TK, result + 1e-5) ? 0.0 : -1.0;
+            // and 31 C. It decides only where the mixture has no pressure
+            // 1e-5 cm3/mol beyond the root, so that the difference tells
+            // nothing: a root there whose two fluids' isotherms rise is the
+            // unstable loop's (CO2-CH4 0.9/0.1 at -84 C and 0.1437 MPa:
+            // 181.95 cm3/mol between the liquid at 36.18 and the vapour at
+            // 10,608, which the equilibrium took for the vapour).
+            const int side = Pressure_Lee_Side(PMPa, xgas, TK, result + 1e-5);
+            dev = side > 0 ? 0.0 : -1.0;
+            if (side == 0 && Slope_Lee(first, xgas, TK, PMPa) > 0.0) dev = 0.0;
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;

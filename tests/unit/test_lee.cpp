@@ -504,11 +504,13 @@ TEST(LeeKeslerPressure, CompositionsInTurnGetTheirOwnStates)
 // search asks it at 1e-5 cc/mol above each root: the same answer as the
 // pressure itself, also where the value is that pressure to the last bit (the
 // side then known only from the root bisected to the end), one unit in the
-// last place above it, or a part in 1e7 away. The states: CO2-CH4 0.9/0.1 by
-// its critical point (295.34 K, 8 MPa) and as a liquid (229.17 K), the vapour
-// of CO2-CH4 0.6/0.4 at 243.15 K and 5 MPa (where no pair of the two fluids
-// is a state at 1e-5 cc/mol above the root: no pressure), CO2 next to its
-// critical point, and CH4-H2 (acentric factor below 0). By the critical point
+// last place above it, or a part in 1e7 away, and no pressure (0) where the
+// mixture has none. The states: CO2-CH4 0.9/0.1 by its critical point
+// (295.34 K, 8 MPa), as a liquid (229.17 K) and as a vapour at 189.15 K and
+// 0.14374 MPa, the vapour of CO2-CH4 0.6/0.4 at 243.15 K and 5 MPa (where no
+// pair of the two fluids is a state at 1e-5 cc/mol above the root: no
+// pressure), CO2 next to its critical point, and CH4-H2 (acentric factor below
+// 0). By the critical point
 // the independent correlation puts the pressure 0.01 cc/mol above the root
 // below 8 MPa and 0.01 cc/mol below it above.
 TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
@@ -518,6 +520,7 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
         {"CO2-CH4 near critical", Mix({{1, 0.9}, {2, 0.1}}), 295.34, 8.0, 2},
         {"CO2-CH4 liquid", Mix({{1, 0.9}, {2, 0.1}}), 229.168, 8.0, 2},
         {"CO2-CH4 vapour", Mix({{1, 0.6}, {2, 0.4}}), 243.15, 5.0, 1},
+        {"CO2-CH4 cold vapour", Mix({{1, 0.9}, {2, 0.1}}), 189.15, 0.14374, 1},
         {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 7.3, 1},
         {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 10.0, 1},
     };
@@ -529,8 +532,8 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
             const double P = Pressure_Lee(c.PMPa, x.data(), c.TK, V + dV);
             for (double first : {c.PMPa, P, std::nextafter(P, 1e300), P * (1.0 - 1e-7), P * (1.0 + 1e-7)}) {
                 if (!(first > 0.0)) continue;
-                EXPECT_EQ(Pressure_Lee_Reaches(first, x.data(), c.TK, V + dV),
-                          Pressure_Lee(first, x.data(), c.TK, V + dV) >= first)
+                const double P1 = Pressure_Lee(first, x.data(), c.TK, V + dV);
+                EXPECT_EQ(Pressure_Lee_Side(first, x.data(), c.TK, V + dV), P1 > 0.0 ? (P1 >= first ? 1 : -1) : 0)
                     << c.name << " dV " << dV << " first " << first;
             }
         }
@@ -539,8 +542,8 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
     const double V = Didad7::Volume_Search(2, x.data(), 295.34, 8.0);
     EXPECT_LT(PressureOf(x, 295.34, V + 0.01, 7.0, 9.0, 5, 1e5, 5, 1e5), 8.0);
     EXPECT_GT(PressureOf(x, 295.34, V - 0.01, 7.0, 9.0, 5, 1e5, 5, 1e5), 8.0);
-    EXPECT_FALSE(Pressure_Lee_Reaches(8.0, x.data(), 295.34, V + 0.01));
-    EXPECT_TRUE(Pressure_Lee_Reaches(8.0, x.data(), 295.34, V - 0.01));
+    EXPECT_EQ(Pressure_Lee_Side(8.0, x.data(), 295.34, V + 0.01), -1);
+    EXPECT_EQ(Pressure_Lee_Side(8.0, x.data(), 295.34, V - 0.01), 1);
 }
 
 // The stable-root search of Didad7 on both sides of liquid-vapour coexistence
@@ -554,6 +557,19 @@ TEST(LeeKeslerSearch, StableRootOnEachSide)
     const double Vl = Didad7::Volume_Search(2, x.data(), 293.15, 20.0);
     EXPECT_NEAR(Didad7::Volume_Search(1, x.data(), 293.15, 20.0), Vl, 1e-9 * Vl);
     EXPECT_EQ(Didad7::Volume_Search(1, x.data(), 0.0, 5.0), 0.0);
+}
+
+// The vapour side's root is no root of the mixture's unstable loop. CO2-CH4
+// 0.9/0.1 at 189.15 K and 0.14374 MPa: the search once took 181.95 cc/mol,
+// where both fluids' isotherms rise and the mixture has no pressure, for the
+// vapour; the vapour is the two fluids' vapours interpolated (10,608 cc/mol).
+TEST(LeeKeslerSearch, VapourRootIsNoRootOfTheUnstableLoop)
+{
+    Composition x = Mix({{1, 0.9}, {2, 0.1}});
+    const double V = Didad7::Volume_Search(1, x.data(), 189.15, 0.14374);
+    const double expected = MixtureVolumeOf(x, 189.15, 0.14374, 1000.0, 1e6, 1000.0, 1e6);
+    EXPECT_NEAR(V, expected, 1e-6 * expected);
+    EXPECT_NEAR(Pressure_Lee(0.14374, x.data(), 189.15, V), 0.14374, 1e-9);
 }
 
 // The fugacity function stores nothing for a pressure that is not positive.

@@ -608,6 +608,25 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
     }
 }
 
+// A dew point where the vapour's volume search once ended on the mixture's
+// unstable loop. Lee-Kesler CO2-CH4 0.9/0.1 at -84 C said "No solution" between
+// points at -85 and -83 C: at 0.14374 MPa the search took 181.95 cc/mol for the
+// vapour, and the substitution cycled. The point is the substitution's from
+// Wilson's K-factors, its vapour nearly an ideal gas.
+TEST(LvequilSweepCases, DewPointWhereTheVapourSearchMetTheUnstableLoop)
+{
+    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
+    const Composition z = Mix({{1, 0.9}, {2, 0.1}});
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 189.15, 0.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    const Point p = CurveStart(lee, z, true, 189.15);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
+    EXPECT_NEAR(r.vapour.volume * r.PMPa / (8.31451 * 189.15), 1.0, 0.05);
+}
+
 // A dew point past the cricondentherm that the walk along the curve, creeping
 // towards the turn, did not reach within the bound of its steps. Redlich-Kwong-Chueh
 // CO2-CH4-N2 0.8/0.15/0.05 at 8 MPa from -40 C said "No solution"; the dew curve,
