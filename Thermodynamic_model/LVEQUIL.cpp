@@ -1247,9 +1247,10 @@ constexpr int kFallbackSteps = 15000;
 // last point of the pressure-given walk to the pressure (see FindOnCurve).
 constexpr int kTraceEvaluations = 500;
 // The same from the start of the pressure-given walk along the curve and from the
-// point it met on another branch, where the walk finds no point: Duan 1992 H2O-CO2 0.7/0.3, dew point at 10 MPa
-// from 450 C, follows its curve from 104.85 MPa at 607.4 K through two folds in
-// temperature to 551.886 K in 1059 evaluations.
+// point it met on another branch, where the walk finds no point: Duan 1992
+// H2O-CO2 0.7/0.3, dew point at 10 MPa from 450 C, follows its curve from
+// 104.85 MPa at 607.4 K through two folds in temperature to 551.886 K in 1059
+// evaluations.
 constexpr int kPressureTraceEvaluations = 2000;
 // The bound of the pressure-given search along the curve from the first
 // temperature, the engine's own searches at the temperatures it scans for a start
