@@ -7,6 +7,26 @@ namespace Didad7 {
 
 namespace {
 
+constexpr double R = 8.31451;   // MPa cm3/(mol K)
+
+// How the isotherm runs through the root V found from `first`. The sign of the
+// forward difference of the pressure over a volume step of 1e-5 cm3/mol decides
+// where the mixture has a pressure there. Where it has none the difference tells
+// nothing, and the explicit slope of the two fluids decides: a root there whose
+// two fluids' isotherms rise is the unstable loop's (CO2-CH4 0.9/0.1 at -84 C
+// and 0.1437 MPa: 181.95 cm3/mol between the liquid at 36.18 and the vapour at
+// 10,608, which the equilibrium took for the vapour); one where they fall pairs
+// roots of the two fluids that make no state of the mixture (a liquid of one
+// with a vapour of the other), and stands only for want of a better one.
+enum class Run { rises, falls, fallsWithoutPressure };
+Run RunAt(double* xgas, double TK, double PMPa, double first, double V)
+{
+    const int side = Pressure_Lee_Side(PMPa, xgas, TK, V + 1e-5);
+    if (side > 0) return Run::rises;
+    if (side < 0) return Run::falls;
+    return Slope_Lee(first, xgas, TK, PMPa) > 0.0 ? Run::rises : Run::fallsWithoutPressure;
+}
+
 // Volume_Search; with `start`, the first volume searched also searches the
 // simple fluid's volume with which Fugacity_Lee begins at this state.
 double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Start* start)
@@ -21,6 +41,7 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
     double result = 0.0;
     double dev = 1.0;   // slope of the pressure at the trial root; >= 0 goes on
     double mid = 0.0;   // the last unstable root met
+    Run run = Run::rises;
 
     while (dev >= 0.0) {
         k = k + 1;
@@ -38,15 +59,9 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
             // the two fluids (Slope_Lee) rejects the liquid-vapour pairs of the
             // two fluids that the model takes within a kelvin of the critical
             // point, and pure CO2 then loses its vapour pressure between 30
-            // and 31 C. It decides only where the mixture has no pressure
-            // 1e-5 cm3/mol beyond the root, so that the difference tells
-            // nothing: a root there whose two fluids' isotherms rise is the
-            // unstable loop's (CO2-CH4 0.9/0.1 at -84 C and 0.1437 MPa:
-            // 181.95 cm3/mol between the liquid at 36.18 and the vapour at
-            // 10,608, which the equilibrium took for the vapour).
-            const int side = Pressure_Lee_Side(PMPa, xgas, TK, result + 1e-5);
-            dev = side > 0 ? 0.0 : -1.0;
-            if (side == 0 && Slope_Lee(first, xgas, TK, PMPa) > 0.0) dev = 0.0;
+            // and 31 C (see RunAt).
+            run = RunAt(xgas, TK, PMPa, first, result);
+            dev = run == Run::rises ? 0.0 : -1.0;
             if (dev >= 0.0) {
                 // Unstable: restart beyond this root, away from its own side.
                 mid = result;
@@ -66,6 +81,22 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
             dev = -1.0;
             result = 0.0;
         }
+    }
+    // The vapour side's starts, some hundreds to thousands of cm3/mol, run
+    // out without a root, or end on a root that is no state of the mixture,
+    // where the vapour lies far beyond them: at a tenth of a bar every start of
+    // CO2 at 0 C ends on the unstable loop's root at 75.7 cm3/mol, and the
+    // liquid at 49.4 was printed for the fluid, where the gas has 226,956;
+    // CO2-CH4-N2 0.8/0.15/0.05 at -23 C and 0.05 MPa ended on 65.98 cm3/mol,
+    // where the mixture has no pressure, and its liquid was printed. The search
+    // then starts once more from the ideal gas's volume, and takes the root
+    // found there where the isotherm falls through it at a pressure, beyond
+    // the roots met.
+    if (phase == 1 && (result == 0.0 || run == Run::fallsWithoutPressure)) {
+        const double ideal = R * TK / PMPa;
+        const double V = Volume_Lee(ideal, xgas, TK, PMPa);
+        if (V > 1.0 && V <= 1e10 && V > mid && V > result && RunAt(xgas, TK, PMPa, ideal, V) == Run::falls)
+            result = V;
     }
     return result;
 }

@@ -572,6 +572,28 @@ TEST(LeeKeslerSearch, VapourRootIsNoRootOfTheUnstableLoop)
     EXPECT_NEAR(Pressure_Lee(0.14374, x.data(), 189.15, V), 0.14374, 1e-9);
 }
 
+// At pressures of a tenth or half a bar the vapour lies far beyond the vapour
+// side's starts: the search found no root of CO2 at 0 C and 0.01 MPa (every
+// start ended on the unstable loop's root at 75.7 cc/mol), and ended on a root
+// of CO2-CH4-N2 at -23 C and 0.05 MPa at which the mixture has no pressure
+// (65.98 cc/mol). The vapour is the two fluids' vapours interpolated, nearly an
+// ideal gas.
+TEST(LeeKeslerSearch, VapourAtLowPressureIsTheGas)
+{
+    struct Case { const char* name; Composition x; double TK, PMPa; };
+    const Case cases[] = {
+        {"CO2", Mix({{1, 1.0}}), 273.15, 0.01},
+        {"CO2-CH4-N2", Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 250.15, 0.05},
+    };
+    for (const Case& c : cases) {
+        Composition x = c.x;
+        const double V = Didad7::Volume_Search(1, x.data(), c.TK, c.PMPa);
+        const double expected = MixtureVolumeOf(x, c.TK, c.PMPa, 1e4, 1e7, 1e4, 1e7);
+        EXPECT_NEAR(V, expected, 1e-6 * expected) << c.name;
+        EXPECT_NEAR(c.PMPa * V / (R * c.TK), 1.0, 0.005) << c.name;
+    }
+}
+
 // The fugacity function stores nothing for a pressure that is not positive.
 TEST(LeeKeslerSearch, FugacityFunctionLeavesRecordsForInvalidState)
 {
