@@ -73,12 +73,18 @@ BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
 // The stability test of the stable-root search: the pressure 1e-5 cc/mol above
 // the volume that the search finds for CO2-CH4 0.6/0.4 at -30 C and 5 MPa,
 // searched from 5 MPa. From the liquid side (Arg 2, 55.339 cc/mol) it is
-// 4.99999 MPa; from the vapour side (Arg 1, 137.569 cc/mol) the scan finds no
-// pair of the two fluids that is a state of the mixture there, and gives 0.
+// 4.99999 MPa; at the root that the vapour side's search once took (Arg 1,
+// 137.569 cc/mol; the mixture has no vapour at 5 MPa) the scan finds no pair of
+// the two fluids that is a state of the mixture there, and gives 0.
+double StabilityTestVolume(int side)
+{
+    return side == 1 ? 137.569041 : Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
+}
+
 void BM_StabilityTest(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
-    const double V = Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
+    const double V = StabilityTestVolume(side);
     for (auto _ : state) {
         const double P = Pressure_Lee(5.0, co2ch4, 243.15, V + 1e-5);
         benchmark::DoNotOptimize(P);
@@ -88,11 +94,12 @@ void BM_StabilityTest(benchmark::State& state)
 BENCHMARK(BM_StabilityTest)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same stability test as the search now asks it: whether the pressure
-// 1e-5 cc/mol above the root reaches 5 MPa (false from both sides).
+// 1e-5 cc/mol above the root reaches 5 MPa (below from the liquid side, no
+// pressure at the other volume).
 void BM_StabilityTestReaches(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
-    const double V = Didad7::Volume_Search(side, co2ch4, 243.15, 5.0);
+    const double V = StabilityTestVolume(side);
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee_Side(5.0, co2ch4, 243.15, V + 1e-5));
 }
 BENCHMARK(BM_StabilityTestReaches)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

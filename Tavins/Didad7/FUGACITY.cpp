@@ -91,12 +91,18 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
     // where the mixture has no pressure, and its liquid was printed. The search
     // then starts once more from the ideal gas's volume, and takes the root
     // found there where the isotherm falls through it at a pressure, beyond
-    // the roots met.
+    // the roots met. Where that start finds none either, a root at which the
+    // mixture has no pressure is no vapour (CO2-CH4 0.6/0.4 at -30 C and
+    // 5 MPa: 137.57 cm3/mol, a liquid of one fluid with a vapour of the other,
+    // where the isotherm beyond the liquid stays below 4.8 MPa): the side has
+    // no root.
     if (phase == 1 && (result == 0.0 || run == Run::fallsWithoutPressure)) {
         const double ideal = R * TK / PMPa;
         const double V = Volume_Lee(ideal, xgas, TK, PMPa);
         if (V > 1.0 && V <= 1e10 && V > mid && V > result && RunAt(xgas, TK, PMPa, ideal, V) == Run::falls)
             result = V;
+        else if (run == Run::fallsWithoutPressure)
+            result = 0.0;
     }
     return result;
 }

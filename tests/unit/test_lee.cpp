@@ -507,10 +507,8 @@ TEST(LeeKeslerPressure, CompositionsInTurnGetTheirOwnStates)
 // last place above it, or a part in 1e7 away, and no pressure (0) where the
 // mixture has none. The states: CO2-CH4 0.9/0.1 by its critical point
 // (295.34 K, 8 MPa), as a liquid (229.17 K) and as a vapour at 189.15 K and
-// 0.14374 MPa, the vapour of CO2-CH4 0.6/0.4 at 243.15 K and 5 MPa (where no
-// pair of the two fluids is a state at 1e-5 cc/mol above the root: no
-// pressure), CO2 next to its critical point, and CH4-H2 (acentric factor below
-// 0). By the critical point
+// 0.14374 MPa, CO2 next to its critical point, and CH4-H2 (acentric factor
+// below 0). By the critical point
 // the independent correlation puts the pressure 0.01 cc/mol above the root
 // below 8 MPa and 0.01 cc/mol below it above.
 TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
@@ -519,7 +517,6 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
     const Case cases[] = {
         {"CO2-CH4 near critical", Mix({{1, 0.9}, {2, 0.1}}), 295.34, 8.0, 2},
         {"CO2-CH4 liquid", Mix({{1, 0.9}, {2, 0.1}}), 229.168, 8.0, 2},
-        {"CO2-CH4 vapour", Mix({{1, 0.6}, {2, 0.4}}), 243.15, 5.0, 1},
         {"CO2-CH4 cold vapour", Mix({{1, 0.9}, {2, 0.1}}), 189.15, 0.14374, 1},
         {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 7.3, 1},
         {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 10.0, 1},
@@ -559,17 +556,27 @@ TEST(LeeKeslerSearch, StableRootOnEachSide)
     EXPECT_EQ(Didad7::Volume_Search(1, x.data(), 0.0, 5.0), 0.0);
 }
 
-// The vapour side's root is no root of the mixture's unstable loop. CO2-CH4
-// 0.9/0.1 at 189.15 K and 0.14374 MPa: the search once took 181.95 cc/mol,
-// where both fluids' isotherms rise and the mixture has no pressure, for the
-// vapour; the vapour is the two fluids' vapours interpolated (10,608 cc/mol).
-TEST(LeeKeslerSearch, VapourRootIsNoRootOfTheUnstableLoop)
+// The vapour side's root is a state of the mixture, where the mixture has a
+// pressure. CO2-CH4 0.9/0.1 at 189.15 K and 0.14374 MPa: the search once took
+// 181.95 cc/mol, where both fluids' isotherms rise and the mixture has no
+// pressure, for the vapour; the vapour is the two fluids' vapours interpolated
+// (10,608 cc/mol). CO2-CH4 0.6/0.4 at 243.15 K and 5 MPa: the isotherm beyond
+// the liquid stays below 4.8 MPa, so there is no vapour; the search once took
+// 137.57 cc/mol, which pairs a liquid of one fluid with a vapour of the other
+// and at which the mixture has no pressure.
+TEST(LeeKeslerSearch, VapourRootIsAStateOfTheMixture)
 {
     Composition x = Mix({{1, 0.9}, {2, 0.1}});
     const double V = Didad7::Volume_Search(1, x.data(), 189.15, 0.14374);
     const double expected = MixtureVolumeOf(x, 189.15, 0.14374, 1000.0, 1e6, 1000.0, 1e6);
     EXPECT_NEAR(V, expected, 1e-6 * expected);
     EXPECT_NEAR(Pressure_Lee(0.14374, x.data(), 189.15, V), 0.14374, 1e-9);
+
+    Composition y = Mix({{1, 0.6}, {2, 0.4}});
+    for (double Vy = 60.0; Vy < 1e4; Vy *= 1.01) EXPECT_LT(Pressure_Lee(5.0, y.data(), 243.15, Vy), 5.0) << Vy;
+    const double Vl = Didad7::Volume_Search(2, y.data(), 243.15, 5.0);
+    EXPECT_NEAR(Pressure_Lee(5.0, y.data(), 243.15, Vl), 5.0, 1e-9);
+    EXPECT_EQ(Didad7::Volume_Search(1, y.data(), 243.15, 5.0), 0.0);
 }
 
 // At pressures of a tenth or half a bar the vapour lies far beyond the vapour
