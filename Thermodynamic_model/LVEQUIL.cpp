@@ -1282,6 +1282,9 @@ private:
     int previous_;
 };
 
+// A bound of `most` steps within what is left of the one in force.
+int WithinLeft(int most) { return curveStepsLeft >= 0 && curveStepsLeft < most ? curveStepsLeft : most; }
+
 // The pressure of the bubble (dew) point at TK by successive substitution: the
 // incipient phase w from the K-factors (w = K z / sum K z at a bubble point,
 // w = (z / K) / sum z / K at a dew point), the pressure scaled by that sum (its
@@ -2111,20 +2114,16 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
     // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
     // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+    auto traced = [&](const CurvePoint& from, int steps, CurvePoint* p) {
+        const CurveStepBound bound(steps);
+        return TraceTo(c, false, from.TK, PMPa, from, p);
+    };
     bool found = false;
     for (const CurvePoint* from : {&a, &other, &last}) {
         if (!from->found || (from == &last && found)) continue;
         CurvePoint p;
-        bool traced = false;
-        {
-            const int bounded = from == &last ? kTraceEvaluations
-                                : curveStepsLeft >= 0 && curveStepsLeft < kPressureTraceEvaluations
-                                    ? curveStepsLeft
-                                    : kPressureTraceEvaluations;
-            const CurveStepBound bound(bounded);
-            traced = TraceTo(c, false, from->TK, PMPa, *from, &p);
-        }
-        if (traced && (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
+        if (traced(*from, from == &last ? kTraceEvaluations : WithinLeft(kPressureTraceEvaluations), &p) &&
+            (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
             *out = p;
             found = true;
         }
@@ -2150,9 +2149,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         return false;
     CurvePoint beyond;
     if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond)) return true;
-    if (!beyond.found) return false;
-    const CurveStepBound bound(kTraceEvaluations);
-    return TraceTo(c, false, beyond.TK, PMPa, beyond, out);
+    return beyond.found && traced(beyond, kTraceEvaluations, out);
 }
 
 // Whether the temperature-given search, as the engine runs it from its own start,
@@ -2295,8 +2292,7 @@ bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, boo
 // run on to splits of two dense phases.
 bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePoint* at)
 {
-    const CurveStepBound bound(curveStepsLeft >= 0 && curveStepsLeft < kTraceEvaluations ? curveStepsLeft
-                                                                                           : kTraceEvaluations);
+    const CurveStepBound bound(WithinLeft(kTraceEvaluations));
     return TraceTo(c, true, TK, 0.0, from, at) && std::fabs(std::log(at->PMPa / from.PMPa)) <= 1.0;
 }
 
@@ -2342,25 +2338,25 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             // of the foothold's (past a critical point the curve may run on to splits
             // of two dense phases: Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 400 C,
             // 1,556 MPa from a foothold near 40 MPa).
-            for (int k = 0; k < footholds.n; ++k) {
-                CurvePoint at;
-                if (!TracedAt(c, TK, footholds.at[k], &at)) continue;
-                auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
-                if (Confirms(c, *f, at, false)) return f;
-            }
-            // Within a kelvin or so of a critical end, the substitution followed
-            // from a foothold may reach another branch on its last step
-            // (Peng-Robinson CH4-C2H6 0.6/0.4, bubble point at -21 C: from a
-            // foothold at -85 C through -53 and -41 C to 5.78 MPa at -23 C, where
-            // the curve has 7.016 MPa), and the foothold lie beyond the reach of
-            // Newton's method's bound: Newton's method follows the curve from the
-            // last points of the substitution's path short of its end (-41 C, to
-            // 7.05968 MPa at -21 C).
-            for (int k = 0; k < footholds.trailN; ++k) {
-                CurvePoint at;
-                if (!TracedAt(c, TK, footholds.trail[k], &at)) continue;
-                auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
-                if (Confirms(c, *f, at, false)) return f;
+            // Then from the footholds' trails: within a kelvin or so of a critical
+            // end, the substitution followed from a foothold may reach another
+            // branch on its last step (Peng-Robinson CH4-C2H6 0.6/0.4, bubble point
+            // at -21 C: from a foothold at -85 C through -53 and -41 C to 5.78 MPa
+            // at -23 C, where the curve has 7.016 MPa), and the foothold lie beyond
+            // the reach of Newton's method's bound: Newton's method follows the
+            // curve from the last points of the substitution's path short of its
+            // end (-41 C, to 7.05968 MPa at -21 C).
+            const struct {
+                const CurvePoint* at;
+                int n;
+            } origins[] = {{footholds.at, footholds.n}, {footholds.trail, footholds.trailN}};
+            for (const auto& origin : origins) {
+                for (int k = 0; k < origin.n; ++k) {
+                    CurvePoint at;
+                    if (!TracedAt(c, TK, origin.at[k], &at)) continue;
+                    auto f = RunFromCurve(c, at, false, TK, at.PMPa, e->Count());
+                    if (Confirms(c, *f, at, false)) return f;
+                }
             }
         }
         kept.Restore();
