@@ -418,6 +418,12 @@ public:
 
     double Volume() const { return volume_; }
 
+    // Ends the search without a volume.
+    void GiveUp() {
+        stage_ = Stage::ended;
+        volume_ = 0.0;
+    }
+
     // Runs the search alone.
     double Run() {
         double V;
@@ -457,16 +463,24 @@ private:
 
 // Runs the searches side by side until all have ended: at each round every
 // search still running asks for its next volume, and the residuals are
-// evaluated together before any is handed back.
+// evaluated together before any is handed back. The first two are the simple
+// and the reference fluid of one mixture volume, which exists only where both
+// have a volume above 1 cm3/mol: once either has ended without one, the other
+// is given up (left without a volume). Where a fluid has no root at the
+// pressure its ten tries take thousands of steps each, and the other fluid's
+// search would run on beside them for nothing.
 template <int N>
 void SideBySide(FluidVolume (&searches)[N]) {
     for (;;) {
         double V[N], f[N];
         bool running[N], any = false;
-        for (int i = 0; i < N; i++) {
-            running[i] = searches[i].Next(V[i]);
-            any = any || running[i];
-        }
+        for (int i = 0; i < N; i++) running[i] = searches[i].Next(V[i]);
+        for (int i = 0; i < 2; i++)
+            if (!running[i] && !(searches[i].Volume() > 1.0) && running[1 - i]) {
+                searches[1 - i].GiveUp();
+                running[1 - i] = false;
+            }
+        for (int i = 0; i < N; i++) any = any || running[i];
         if (!any) return;
         for (int i = 0; i < N; i++)
             if (running[i]) f[i] = searches[i].ResidualAt(V[i]);

@@ -5,6 +5,7 @@
 #ifndef ROZIZI_GLOBALS_EQUATION_H
 #define ROZIZI_GLOBALS_EQUATION_H
 
+#include <algorithm>
 #include <cmath>
 
 // Residual function handed to RootSectant: the trial value of the searched
@@ -117,11 +118,25 @@ private:
         ended_ = true;
         root_ = root;
     }
+    // Whether the iterates have come back to a state met before (Brent's
+    // method: the state is kept at steps 1, 2, 4, 8, ... and each later one is
+    // compared with it). The next iterate follows from the last two, their
+    // residuals and the last step alone, so a search that meets a state again
+    // runs through the same states for ever: no residual of them reached zero
+    // or brought a new smallest one, no step was short enough to converge, and
+    // the search could only end without a root once its steps ran out. Such
+    // cycles are common where the residual has a minimum just above zero (a
+    // volume search by an extremum of the isotherm): Lee-Kesler's simple fluid
+    // at 116.6 K and 2 MPa circles among eight volumes next to 33.208 cm3/mol
+    // until its 3000th step.
+    bool Cycled();
     double xlow_, result_, flow_, fhigh_, dx_;
     double factor_, accuracy_, best_;
     int maxit_, patience_, step_ = 0, bestStep_ = 0;
     bool signChange_, ended_ = false;
     double root_ = 0.0;
+    double kept_[5] = {};
+    int keptAt_ = 0, nextKeep_ = 1;
 };
 
 // While an object of this class lives, a RootSectant search that has met no
@@ -239,7 +254,19 @@ inline void Secant_Search::Residual(double f)
         End(0.0);
         return;
     }
-    if (step_ >= maxit_) End(0.0);
+    if (step_ >= maxit_ || Cycled()) End(0.0);
+}
+
+inline bool Secant_Search::Cycled()
+{
+    const double now[5] = {xlow_, result_, flow_, fhigh_, dx_};
+    if (keptAt_ > 0 && std::equal(now, now + 5, kept_)) return true;
+    if (step_ == nextKeep_) {
+        std::copy(now, now + 5, kept_);
+        keptAt_ = step_;
+        if (nextKeep_ < (1 << 30)) nextKeep_ = 2 * nextKeep_;
+    }
+    return false;
 }
 
 inline bool Secant_Search::Halving_Below(double x0) const

@@ -301,6 +301,13 @@ double KinkAboveZero(double x, double*, double*, double, double)
     return std::fabs(x - 3.0) + 1.0;
 }
 
+// No root, a kink at x = 5 on which undamped secant steps fall into a cycle.
+double KinkAboveZeroAtFive(double x, double*, double*, double, double)
+{
+    trials.push_back(x);
+    return std::fabs(x - 5.0) + 0.1;
+}
+
 double none[10] = {0.0};
 
 class Secant : public testing::Test {
@@ -516,6 +523,16 @@ TEST_F(Secant, SearchThatNeverCrossesZeroStopsWithoutALimit)
         EXPECT_GT(trials.size(), 5000u);
         EXPECT_LT(trials.size(), 20000u);
     }
+}
+
+// A search whose iterates come back to a state met before runs through the same
+// states for ever (f = |x - 5| + 0.1 from 1 and 1.1, undamped: the secant steps
+// settle into a cycle of iterates on both sides of the kink): it stops with no
+// result as soon as the cycle is seen, well before its limit of 500 steps.
+TEST_F(Secant, SearchThatCyclesStopsWithoutAResult)
+{
+    EXPECT_EQ(Search(KinkAboveZeroAtFive, 1.0, 1.1, 1e-16, 500), 0.0);
+    EXPECT_LT(trials.size(), 200u);
 }
 
 // A caller that runs many starts asks for patience: a search that never
