@@ -2399,6 +2399,236 @@ void IntroLiqVap()
 }
 
 // A split at fixed bulk volume set up and run to its first stop.
+// One end of the two-phase stretch of a mixture's isotherm: its bubble point
+// (liquid of the bulk composition) or its dew point (vapour of the bulk
+// composition), as the temperature-given search finds it, with the K-factors and
+// both phases' molar volumes there.
+struct SplitEnd {
+    bool found = false;
+    double PMPa = 0.0;
+    double VX = 0.0, VY = 0.0;
+    double K[kGases] = {0.0};
+    double Ks[kSalts] = {0.0};
+};
+
+SplitEnd SplitEndAt(BubbleDewCall c, int mode, double TK)
+{
+    SplitEnd end;
+    c.mode = mode;
+    const std::unique_ptr<Engine> e = RunBubbleDew(c, 1, TK, 0.0);
+    if (!e->SolvedNow()) return end;
+    Lvequil::Result r = e->Value();
+    end.PMPa = r.PMPa;
+    for (int i = 0; i < kGases; ++i)
+        end.K[i] = r.liquid.gas[i] > 0.0 && r.vapour.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+    for (int j = 0; j < kSalts; ++j)
+        end.Ks[j] = r.liquid.salt[j] > 0.0 && r.vapour.salt[j] > 0.0 ? r.vapour.salt[j] / r.liquid.salt[j] : 1.0;
+    // The phases again at the point: the searches that confirm a point leave
+    // the slots at states of their own.
+    end.VX = c.func(c.EoS, c.phaseX, r.liquid.gas, r.liquid.salt, TK, r.PMPa);
+    end.VY = c.func(c.EoS, c.phaseY, r.vapour.gas, r.vapour.salt, TK, r.PMPa);
+    end.found = end.VX > 0.0 && end.VY > end.VX;
+    return end;
+}
+
+// The split at fixed volume run from a start of given pressure, K-factors and
+// vapour amount fraction.
+std::unique_ptr<Engine> RunSplitFrom(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                                     const double* bulk_salt, double Vbulk, double Tlv, double P, const double* K,
+                                     const double* Ks, double F, double VY, int count)
+{
+    auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+    f->Vbulk = Vbulk;
+    f->Th = Tlv;
+    f->Ph = P;
+    for (int i = 0; i < kGases; ++i) Kgas[i] = K[i];
+    for (int j = 0; j < kSalts; ++j) Ksalt[j] = Ks[j];
+    f->frac = F;
+    f->Fvol = F * VY / Vbulk;
+    f->Split(f->frac, false);
+    f->NormaliseStart();
+    f->SecantStart(0.1, P);
+    f->CarryCount(count);
+    f->Run();
+    return f;
+}
+
+// A split of the bulk at TK and P in equilibrium (equal fugacities), found by
+// successive substitution from the K-factors of `from`: the vapour amount
+// fraction F from the Rachford-Rice equation sum z (K - 1) / (1 + F (K - 1)) = 0,
+// x = z / (1 + F (K - 1)), y = K x, and K renewed from both phases' fugacity
+// coefficients, until ln K settles. The bulk volume is (1 - F) VX + F VY.
+struct Flash {
+    bool found = false;
+    double PMPa = 0.0, F = 0.0;
+    double VX = 0.0, VY = 0.0;
+    double K[kGases] = {0.0};
+    double Ks[kSalts] = {0.0};
+    double Volume() const { return (1.0 - F) * VX + F * VY; }
+};
+
+Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, const double* Ks0)
+{
+    constexpr int kN = kGases + kSalts;
+    constexpr int kSteps = 2000;
+    Flash out;
+    double z[kN], K[kN];
+    for (int i = 0; i < kN; ++i) {
+        z[i] = i < kGases ? c.bulkGas[i] : c.bulkSalt[i - kGases];
+        K[i] = i < kGases ? K0[i] : Ks0[i - kGases];
+        if (!(z[i] > 0.0)) z[i] = 0.0;
+        if (z[i] > 0.0 && !(K[i] > 0.0 && std::isfinite(K[i]))) return out;
+    }
+    double F = 0.5;
+    // K-factors that come back to values met before (kept at steps 1, 2, 4,
+    // 8, ...) cycle and settle nowhere: a model whose coefficients jump between
+    // two values of a fraction (Zudivi's CO2-CH4 0.9/0.1 at -30 C and 3.36 MPa,
+    // where its interpolation parameter does) has no split there.
+    double kept[kN] = {0.0};
+    int keepAt = 1;
+    for (int step = 0; step < kSteps; ++step) {
+        // Rachford-Rice by bisection between the poles of its sum, where F may
+        // lie a little outside 0 to 1 while K settles near an end of the split.
+        double Kmin = HUGE_VAL, Kmax = 0.0;
+        for (int i = 0; i < kN; ++i)
+            if (z[i] > 0.0) {
+                Kmin = std::fmin(Kmin, K[i]);
+                Kmax = std::fmax(Kmax, K[i]);
+            }
+        if (!(Kmin < 1.0 && Kmax > 1.0)) return out;
+        double lo = 1.0 / (1.0 - Kmax), hi = 1.0 / (1.0 - Kmin);
+        for (int it = 0; it < 200; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid == lo || mid == hi) break;
+            double g = 0.0;
+            for (int i = 0; i < kN; ++i)
+                if (z[i] > 0.0) g += z[i] * (K[i] - 1.0) / (1.0 + mid * (K[i] - 1.0));
+            (g > 0.0 ? lo : hi) = mid;
+        }
+        F = 0.5 * (lo + hi);
+        double x[kN] = {0.0}, y[kN] = {0.0}, xs = 0.0, ys = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            if (!(z[i] > 0.0)) continue;
+            x[i] = z[i] / (1.0 + F * (K[i] - 1.0));
+            y[i] = K[i] * x[i];
+            xs += x[i];
+            ys += y[i];
+        }
+        for (int i = 0; i < kN; ++i) {
+            x[i] /= xs;
+            y[i] /= ys;
+        }
+        const double VX = c.func(c.EoS, c.phaseX, x, x + kGases, TK, P);
+        const double VY = c.func(c.EoS, c.phaseY, y, y + kGases, TK, P);
+        if (!(VX > 0.0 && VY > 0.0)) return out;
+        New_Kfactors(c.phaseX, c.phaseY);
+        double change = 0.0, split = 0.0;
+        for (int i = 0; i < kN; ++i) {
+            if (!(z[i] > 0.0)) continue;
+            const double Knew = i < kGases ? Kgas[i] : Ksalt[i - kGases];
+            if (!(Knew > 0.0 && std::isfinite(Knew))) return out;
+            change = std::fmax(change, std::fabs(std::log(Knew / K[i])));
+            split = std::fmax(split, std::fabs(std::log(Knew)));
+            K[i] = Knew;
+        }
+        if (step > keepAt / 2 && std::equal(K, K + kN, kept)) return out;
+        if (step == keepAt) {
+            std::copy(K, K + kN, kept);
+            keepAt *= 2;
+        }
+        // Phases that merge into one are no split.
+        if (split < 1e-4) return out;
+        if (change < 1e-13) {
+            out.found = VY > VX;
+            out.PMPa = P;
+            out.F = F;
+            out.VX = VX;
+            out.VY = VY;
+            for (int i = 0; i < kGases; ++i) out.K[i] = z[i] > 0.0 ? K[i] : 1.0;
+            for (int j = 0; j < kSalts; ++j) out.Ks[j] = z[kGases + j] > 0.0 ? K[kGases + j] : 1.0;
+            return out;
+        }
+    }
+    return out;
+}
+
+// The flash between the ends of the split whose bulk volume is Vbulk: regula
+// falsi (Illinois) in ln P between the dew end (the bulk volume is the dew
+// point's vapour volume there, above Vbulk) and the bubble end (the bubble
+// point's liquid volume, below it), each flash from the K-factors of the
+// nearest split known.
+Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, const SplitEnd& bubble, const SplitEnd& dew)
+{
+    Flash a, b;   // a on the dew side (volume above Vbulk), b on the bubble side
+    a.PMPa = dew.PMPa;
+    a.F = 1.0;
+    a.VX = dew.VX;
+    a.VY = dew.VY;
+    b.PMPa = bubble.PMPa;
+    b.F = 0.0;
+    b.VX = bubble.VX;
+    b.VY = bubble.VY;
+    std::copy(dew.K, dew.K + kGases, a.K);
+    std::copy(dew.Ks, dew.Ks + kSalts, a.Ks);
+    std::copy(bubble.K, bubble.K + kGases, b.K);
+    std::copy(bubble.Ks, bubble.Ks + kSalts, b.Ks);
+    double fa = std::log(a.Volume() / Vbulk), fb = std::log(b.Volume() / Vbulk);
+    int side = 0;
+    for (int it = 0; it < 100; ++it) {
+        const double la = std::log(a.PMPa), lb = std::log(b.PMPa);
+        double l = lb - fb * (lb - la) / (fb - fa);
+        if (!(l > std::fmin(la, lb) && l < std::fmax(la, lb))) l = 0.5 * (la + lb);
+        const double P = std::exp(l);
+        const Flash& from = std::fabs(l - la) < std::fabs(l - lb) ? a : b;
+        Flash m = FlashAt(c, TK, P, from.K, from.Ks);
+        if (!m.found) m = FlashAt(c, TK, P, (&from == &a ? b : a).K, (&from == &a ? b : a).Ks);
+        if (!m.found) return Flash{};
+        const double fm = std::log(m.Volume() / Vbulk);
+        if (std::fabs(fm) < 1e-12 || std::fabs(lb - la) < 1e-13) return m;
+        if (fm > 0.0) {
+            a = m;
+            fa = fm;
+            if (side == 1) fb *= 0.5;
+            side = 1;
+        } else {
+            b = m;
+            fb = fm;
+            if (side == -1) fa *= 0.5;
+            side = -1;
+        }
+    }
+    return Flash{};
+}
+
+// The split of a mixture at fixed volume where the secant from the typed start
+// finds none (CO2-CH4 0.9/0.1 at 0 C and 100 cc/mol on Soave, from 3 MPa: the
+// trivial split at 7.73 MPa, where the model splits at 5.03 MPa). At TK the
+// mixture splits between its dew pressure, where the vapour of the bulk
+// composition has the bulk volume, and its bubble pressure, where the liquid
+// has it: a bulk volume between those two has one split, at a pressure between
+// them. It is found there by flashes (FlashAtVolume), and the secant of the
+// split at fixed volume is run from it, so that the split reported is the
+// secant's own. Null where the volume lies outside the stretch, an end is not
+// found (above the cricondentherm; between the critical temperature and the
+// cricondentherm, where the isotherm has two dew points and no bubble point),
+// or the flashes or the secant do not end on a split within it.
+std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int phaseX, int phaseY,
+                                         const double* bulk_gas, const double* bulk_salt, double Vbulk, double Tlv,
+                                         int count)
+{
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
+    const SplitEnd bubble = SplitEndAt(c, 0, Tlv);
+    if (!bubble.found || !(bubble.VX < Vbulk)) return nullptr;
+    const SplitEnd dew = SplitEndAt(c, 1, Tlv);
+    if (!dew.found || !(Vbulk < dew.VY) || !(dew.PMPa < bubble.PMPa)) return nullptr;
+    const Flash m = FlashAtVolume(c, Tlv, Vbulk, bubble, dew);
+    if (!m.found) return nullptr;
+    auto f = RunSplitFrom(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, m.PMPa, m.K, m.Ks, m.F, m.VY,
+                          count);
+    if (f->SolvedNow() && f->Ph >= dew.PMPa * (1.0 - 1e-6) && f->Ph <= bubble.PMPa * (1.0 + 1e-6)) return f;
+    return nullptr;
+}
+
 std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                                   const double* bulk_gas, const double* bulk_salt, double Vbulk,
                                   double Tlv, double Pfirst, double Fvap)
@@ -2413,8 +2643,17 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
     e->Split(e->frac, false);
     e->NormaliseStart();
     e->SecantStart(0.1, Pfirst);
-    if (ComponentCount(bulk_gas, bulk_salt) != 1 || !(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0)) {
+    if (!(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0) || ComponentCount(bulk_gas, bulk_salt) < 1) {
         e->Run();
+        return e;
+    }
+    if (ComponentCount(bulk_gas, bulk_salt) > 1) {
+        e->Run();
+        if (e->SolvedNow()) return e;
+        const SharedState kept(phaseX, phaseY);
+        auto f = SplitBetweenEnds(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, e->Count());
+        if (f) return f;
+        kept.Restore();
         return e;
     }
     e->stepLimit = kPureSplitSteps;

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "Equation_of_state/REID.h"
@@ -270,6 +272,66 @@ inline void ExpectCurvePoint(const Model& m, const Composition& z, int mode, dou
         Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, mode);
     ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
     EXPECT_NEAR(back.PMPa, P, 1e-6 * P) << "round trip";
+}
+
+// A split at fixed volume V and temperature T that is a state of the model: two
+// distinct phases whose amounts (the vapour's amount fraction from the vapour's
+// share of the volume) give back the bulk composition and the bulk volume, with
+// equal fugacities of every gas when the model evaluates both phases again, at
+// a pressure between the dew and the bubble pressure that the substitution
+// finds at T.
+inline void ExpectSplitAtVolume(const Model& m, const Composition& z, double T, double V, const Lvequil::Result& r)
+{
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    const double F = r.volumeFractionVapour * V / r.vapour.volume;
+    EXPECT_NEAR((1.0 - F) * r.liquid.volume + F * r.vapour.volume, V, 1e-9 * V);
+    double x[10], y[10], salt[5] = {0.0};
+    for (int i = 0; i < 10; ++i) {
+        x[i] = r.liquid.gas[i];
+        y[i] = r.vapour.gas[i];
+        EXPECT_NEAR((1.0 - F) * x[i] + F * y[i], z[i], 1e-9) << "gas " << i;
+    }
+    const double VL = m.func(m.EoS, kLiquid, x, salt, T, r.PMPa);
+    const double VV = m.func(m.EoS, kVapour, y, salt, T, r.PMPa);
+    EXPECT_NEAR(VL, r.liquid.volume, 1e-9 * VL);
+    EXPECT_NEAR(VV, r.vapour.volume, 1e-9 * VV);
+    for (int i = 0; i < 10; ++i) {
+        if (!(z[i] > 0.0)) continue;
+        const double fL = MixtureTest::gases[i]->Fugacity[kLiquid], fV = MixtureTest::gases[i]->Fugacity[kVapour];
+        EXPECT_NEAR(fL, fV, 1e-8 * fV) << "fugacity of gas " << i;
+    }
+    // Near a critical end the substitution from Wilson's K-factors may not get
+    // there: Newton's method from the split's own pressure and K-factors then.
+    double K[10];
+    KOf(r, K);
+    Point bubble = CurveStart(m, z, false, T), dew = CurveStart(m, z, true, T);
+    if (!bubble.found) bubble = NewtonPressure(m, z, false, T, r.PMPa, K);
+    if (!dew.found) dew = NewtonPressure(m, z, true, T, r.PMPa, K);
+    ASSERT_TRUE(bubble.found && dew.found);
+    EXPECT_GT(r.PMPa, dew.P);
+    EXPECT_LT(r.PMPa, bubble.P);
+}
+
+// Splits at fixed volume through the engine's solver from the first pressure
+// Pfirst (vapour fraction 0.5), each a state of its model (ExpectSplitAtVolume).
+struct SplitCase {
+    Model model;
+    Composition z;
+    double T, V;
+};
+
+inline void ExpectSplitsFrom(std::initializer_list<SplitCase> cases, double Pfirst)
+{
+    for (const SplitCase& k : cases) {
+        SCOPED_TRACE(std::string(k.model.name) + " at " + std::to_string(k.T) + " K and " + std::to_string(k.V) +
+                     " cc/mol");
+        double bulk[10];
+        for (int i = 0; i < 10; ++i) bulk[i] = k.z[i];
+        const Lvequil::Result r =
+            Lvequil::Solve_LiqVap(k.model.func, k.model.EoS, kLiquid, kVapour, bulk, kNoSalt, k.V, k.T, Pfirst, 0.5);
+        ExpectSplitAtVolume(k.model, k.z, k.T, k.V, r);
+    }
 }
 
 }  // namespace LvSubstitution

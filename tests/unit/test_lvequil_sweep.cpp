@@ -44,6 +44,7 @@ const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
 const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
 const Model kChueh{"Redlich-Kwong-Chueh", Didad2::Volume_Fugacity, 12};
 const Model kZudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
+const Model kLee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
 
 class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 
@@ -393,6 +394,26 @@ TEST(LvequilSweepCases, PureSplitOfAVapourWithATraceOfLiquid)
     EXPECT_NEAR(r.vapour.volume, VV, 1e-6 * VV);
 }
 
+// The split of a mixture at fixed volume from a first pressure of 3 MPa, where
+// the secant from there ends on the trivial split (Soave CO2-CH4 0.9/0.1 at 0 C
+// and 100 cc/mol: 7.73 MPa, both phases at 56.9 cc/mol), or on a split of
+// pressure below the dew pressure (Redlich-Kwong-Chueh CO2-CH4 0.5/0.5 at -40 C
+// and 150 cc/mol: 1.45 MPa), and says "No solution": each volume lies between
+// the bubble point's liquid and the dew point's vapour at its temperature, where
+// the model splits. A volume below the bubble point's liquid stays one phase.
+TEST(LvequilSweepCases, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
+{
+    ExpectSplitsFrom({{kSoave, Mix({{1, 0.9}, {2, 0.1}}), 273.15, 100.0},
+                      {kPeng, Mix({{1, 0.5}, {2, 0.5}}), 243.15, 100.0},   // 2 K from the bubble curve's critical end
+                      {kChueh, Mix({{1, 0.5}, {2, 0.5}}), 233.15, 150.0},
+                      {kLee, Mix({{1, 0.5}, {2, 0.5}}), 243.15, 100.0}},
+                     3.0);
+    double bulk[10] = {0.0, 0.9, 0.1};
+    const Lvequil::Result liquid =
+        Lvequil::Solve_LiqVap(kSoave.func, kSoave.EoS, kLiquid, kVapour, bulk, kNoSalt, 45.0, 273.15, 3.0, 0.5);
+    EXPECT_NE(liquid.status, Lvequil::Status::Solved);
+}
+
 // Lee-Kesler CO2-CH4 0.5/0.5, dew point at 4 MPa from -50 C (typed, so 273.15 K
 // is added to -50): the first secant ends at 24 K, where no gas of the fluid has
 // a vapour pressure, and the check of that temperature through the
@@ -410,16 +431,15 @@ double CountingZeroPressure(int EoS, int phase, double* xgas, double* xsalt, dou
 
 TEST(LvequilSweepCases, CheckFromAPressureOfZeroEndsAtOnce)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
     const double* bulk = z.data();
-    countedModel = lee.func;
+    countedModel = kLee.func;
     zeroPressurePairs = 0;
     const double first = -50.0 + 273.15;
     const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(CountingZeroPressure, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, first, 4.0, 1);
+        Lvequil::Solve_BubbleDew(CountingZeroPressure, 0, kLee.EoS, kLiquid, kVapour, bulk, kNoSalt, first, 4.0, 1);
     EXPECT_LT(zeroPressurePairs, 5);
-    ExpectCurvePoint(lee, z, 1, 4.0, CurveTemperature(lee, z, true, 4.0, 248.15), r);
+    ExpectCurvePoint(kLee, z, 1, 4.0, CurveTemperature(kLee, z, true, 4.0, 248.15), r);
 }
 
 }  // namespace
@@ -472,14 +492,13 @@ Point BubbleCurveAt(const Model& m, const Composition& z, double fromTK, double 
 // pressure that Newton's method on the model's equal fugacities finds.
 TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     struct Row { Composition z; double TK; };
     const Row rows[] = {{Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 213.15}, {Mix({{2, 0.85}, {3, 0.15}}), 133.15}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "at " << row.TK << " K");
         const double* bulk = row.z.data();
         const Lvequil::Result r =
-            Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, row.TK, 0.0, 1);
+            Lvequil::Solve_BubbleDew(kLee.func, 1, kLee.EoS, kLiquid, kVapour, bulk, kNoSalt, row.TK, 0.0, 1);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         EXPECT_LT(std::fabs(r.zeroFunction), 1e-9);
         for (int i = 0; i < 10; ++i) {
@@ -488,7 +507,7 @@ TEST(LvequilSweepCases, DewPointSettlesBeforeItIsReported)
         }
         double K[10];
         KOf(r, K);
-        const Point p = NewtonPressure(lee, row.z, true, row.TK, r.PMPa, K);
+        const Point p = NewtonPressure(kLee, row.z, true, row.TK, r.PMPa, K);
         ASSERT_TRUE(p.found);
         EXPECT_NEAR(r.PMPa, p.P, 1e-9 * p.P);
     }
@@ -519,11 +538,10 @@ TEST(LvequilSweepCases, WalkAlongTheCurveIgnoresALeapToAnotherBranch)
 // 40.1 cc/mol, a liquid-liquid split, and reported it as the homogenisation.
 TEST(LvequilSweepCases, LiquidLiquidSplitIsNoDewPoint)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
     const double* bulk = z.data();
     const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(lee.func, 0, lee.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 12.0, 1);
+        Lvequil::Solve_BubbleDew(kLee.func, 0, kLee.EoS, kLiquid, kVapour, bulk, kNoSalt, 263.15, 12.0, 1);
     if (r.status == Lvequil::Status::Solved) ExpectTwoDistinctPhases(r, z);
     EXPECT_FALSE(r.status == Lvequil::Status::Solved && r.TK < 150.0) << r.TK << " K";
 }
@@ -537,14 +555,13 @@ TEST(LvequilSweepCases, LiquidLiquidSplitIsNoDewPoint)
 // equal fugacities, from the engine's split, gives back 13.5 MPa.
 TEST(LvequilSweepCases, DewPointBeyondAMaximumOfThePressureAlongTheCurve)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.8}, {3, 0.2}});
-    const Lvequil::Result r = PointAtPressure(lee, z, 273.15, 13.5, 1);
+    const Lvequil::Result r = PointAtPressure(kLee, z, 273.15, 13.5, 1);
     ASSERT_EQ(r.status, Lvequil::Status::Solved);
     EXPECT_NEAR(r.TK, 275.37, 0.01);
     double K[10];
     KOf(r, K);
-    const Point p = NewtonPressure(lee, z, true, r.TK, r.PMPa, K);
+    const Point p = NewtonPressure(kLee, z, true, r.TK, r.PMPa, K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(p.P, 13.5, 1e-6 * 13.5);
     // Followed from there to 284 K, the curve's pressure falls below 13.31 MPa and
@@ -552,7 +569,7 @@ TEST(LvequilSweepCases, DewPointBeyondAMaximumOfThePressureAlongTheCurve)
     Point q = p;
     double highest = 0.0, lowest = HUGE_VAL;
     for (double T = 276.0; T <= 284.0; T += 0.5) {
-        q = NewtonPressure(lee, z, true, T, q.P, q.K);
+        q = NewtonPressure(kLee, z, true, T, q.P, q.K);
         ASSERT_TRUE(q.found) << T << " K";
         lowest = std::fmin(lowest, q.P);
         if (T > 281.0) highest = std::fmax(highest, q.P);
@@ -570,15 +587,14 @@ TEST(LvequilSweepCases, DewPointBeyondAMaximumOfThePressureAlongTheCurve)
 // which was taken for another point, and "No solution" said.
 TEST(LvequilSweepCases, BubblePointNearTheCriticalEndConfirmedByNewtonsMethod)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
     const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 283.15, 0.0, 2);
+        Lvequil::Solve_BubbleDew(kLee.func, 1, kLee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 283.15, 0.0, 2);
     ASSERT_EQ(r.status, Lvequil::Status::Solved);
     ExpectTwoDistinctPhases(r, z);
     double K[10];
     KOf(r, K);
-    const Point p = NewtonPressure(lee, z, false, 283.15, r.PMPa, K);
+    const Point p = NewtonPressure(kLee, z, false, 283.15, r.PMPa, K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(r.PMPa, p.P, 1e-8 * p.P);
     EXPECT_NEAR(r.PMPa, 10.1674, 1e-4);
@@ -592,17 +608,16 @@ TEST(LvequilSweepCases, BubblePointNearTheCriticalEndConfirmedByNewtonsMethod)
 // and said "No solution" at both; from -10 C the points lie at 228.43 and 244.57 K.
 TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
     for (const double P : {6.0, 8.0}) {
         SCOPED_TRACE(testing::Message() << P << " MPa");
-        const Lvequil::Result r = PointAtPressure(lee, z, 283.15, P, 2);
+        const Lvequil::Result r = PointAtPressure(kLee, z, 283.15, P, 2);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
-        const Lvequil::Result below = PointAtPressure(lee, z, 263.15, P, 2);
+        const Lvequil::Result below = PointAtPressure(kLee, z, 263.15, P, 2);
         EXPECT_NEAR(r.TK, below.TK, 1e-6 * below.TK);
         double K[10];
         KOf(r, K);
-        const Point p = NewtonPressure(lee, z, false, r.TK, r.PMPa, K);
+        const Point p = NewtonPressure(kLee, z, false, r.TK, r.PMPa, K);
         ASSERT_TRUE(p.found);
         EXPECT_NEAR(p.P, P, 1e-6 * P);
     }
@@ -615,13 +630,12 @@ TEST(LvequilSweepCases, WalkFromAStartOnAnotherBranch)
 // Wilson's K-factors, its vapour nearly an ideal gas.
 TEST(LvequilSweepCases, DewPointWhereTheVapourSearchMetTheUnstableLoop)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     const Composition z = Mix({{1, 0.9}, {2, 0.1}});
     const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(lee.func, 1, lee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 189.15, 0.0, 1);
+        Lvequil::Solve_BubbleDew(kLee.func, 1, kLee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 189.15, 0.0, 1);
     ASSERT_EQ(r.status, Lvequil::Status::Solved);
     ExpectTwoDistinctPhases(r, z);
-    const Point p = CurveStart(lee, z, true, 189.15);
+    const Point p = CurveStart(kLee, z, true, 189.15);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
     EXPECT_NEAR(r.vapour.volume * r.PMPa / (8.31451 * 189.15), 1.0, 0.05);
@@ -667,7 +681,6 @@ TEST(LvequilSweepCases, DewPointPastTheCricondenthermAfterTheWalksBound)
 //   and 104.12 cc/mol), which Newton's method refused as one phase.
 TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
 {
-    const Model lee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
     struct Row {
         Model model;
         Composition z;
@@ -676,7 +689,7 @@ TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
         double liquid;   // the liquid's molar volume lies below, cc/mol
     };
     const Row rows[] = {
-        {lee, Mix({{1, 0.5}, {2, 0.5}}), 213.15, 249.15, 1.0, 8.540, 70.0},
+        {kLee, Mix({{1, 0.5}, {2, 0.5}}), 213.15, 249.15, 1.0, 8.540, 70.0},
         {kChueh, Mix({{1, 0.9}, {2, 0.1}}), 290.15, 291.15, 0.25, 7.159, HUGE_VAL},
         {kPeng, Mix({{2, 0.6}, {4, 0.4}}), 248.15, 252.15, 0.25, 7.060, HUGE_VAL},
         {kChueh, Mix({{2, 0.6}, {4, 0.4}}), 248.15, 252.15, 0.25, 6.881, HUGE_VAL},

@@ -523,3 +523,17 @@ TEST(LvequilSweepGeofluid, WanderingSecantGivesWayBeforeItsBudgetIsSpent)
 }
 
 }  // namespace
+
+// The split at fixed volume of H2O-CO2 from a first pressure of 1 MPa, where the
+// secant from there ends without two phases ("No solution"): Duan 1992 0.9/0.1
+// at 350 C and 60 cc/mol (22.86 MPa, a vapour fraction below 0), Kerrick-Jacobs
+// 0.9/0.1 at 350 C and 40 cc/mol, Duan 1992 0.7/0.3 at 200 C and 30 cc/mol
+// (556 MPa). Each volume lies between the bubble point's liquid and the dew
+// point's vapour at its temperature, where the model splits.
+TEST(LvequilSweepGeofluid, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
+{
+    ExpectSplitsFrom({{kDuan92, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 60.0},
+                      {kKerrick, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 40.0},
+                      {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 473.15, 30.0}},
+                     1.0);
+}
