@@ -2398,61 +2398,6 @@ void IntroLiqVap()
     Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
 }
 
-// A split at fixed bulk volume set up and run to its first stop.
-// One end of the two-phase stretch of a mixture's isotherm: its bubble point
-// (liquid of the bulk composition) or its dew point (vapour of the bulk
-// composition), as the temperature-given search finds it, with the K-factors and
-// both phases' molar volumes there.
-struct SplitEnd {
-    bool found = false;
-    double PMPa = 0.0;
-    double VX = 0.0, VY = 0.0;
-    double K[kGases] = {0.0};
-    double Ks[kSalts] = {0.0};
-};
-
-SplitEnd SplitEndAt(BubbleDewCall c, int mode, double TK)
-{
-    SplitEnd end;
-    c.mode = mode;
-    const std::unique_ptr<Engine> e = RunBubbleDew(c, 1, TK, 0.0);
-    if (!e->SolvedNow()) return end;
-    Lvequil::Result r = e->Value();
-    end.PMPa = r.PMPa;
-    for (int i = 0; i < kGases; ++i)
-        end.K[i] = r.liquid.gas[i] > 0.0 && r.vapour.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
-    for (int j = 0; j < kSalts; ++j)
-        end.Ks[j] = r.liquid.salt[j] > 0.0 && r.vapour.salt[j] > 0.0 ? r.vapour.salt[j] / r.liquid.salt[j] : 1.0;
-    // The phases again at the point: the searches that confirm a point leave
-    // the slots at states of their own.
-    end.VX = c.func(c.EoS, c.phaseX, r.liquid.gas, r.liquid.salt, TK, r.PMPa);
-    end.VY = c.func(c.EoS, c.phaseY, r.vapour.gas, r.vapour.salt, TK, r.PMPa);
-    end.found = end.VX > 0.0 && end.VY > end.VX;
-    return end;
-}
-
-// The split at fixed volume run from a start of given pressure, K-factors and
-// vapour amount fraction.
-std::unique_ptr<Engine> RunSplitFrom(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
-                                     const double* bulk_salt, double Vbulk, double Tlv, double P, const double* K,
-                                     const double* Ks, double F, double VY, int count)
-{
-    auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
-    f->Vbulk = Vbulk;
-    f->Th = Tlv;
-    f->Ph = P;
-    for (int i = 0; i < kGases; ++i) Kgas[i] = K[i];
-    for (int j = 0; j < kSalts; ++j) Ksalt[j] = Ks[j];
-    f->frac = F;
-    f->Fvol = F * VY / Vbulk;
-    f->Split(f->frac, false);
-    f->NormaliseStart();
-    f->SecantStart(0.1, P);
-    f->CarryCount(count);
-    f->Run();
-    return f;
-}
-
 // A split of the bulk at TK and P in equilibrium (equal fugacities), found by
 // successive substitution from the K-factors of `from`: the vapour amount
 // fraction F from the Rachford-Rice equation sum z (K - 1) / (1 + F (K - 1)) = 0,
@@ -2552,26 +2497,60 @@ Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, con
     return out;
 }
 
-// The flash between the ends of the split whose bulk volume is Vbulk: regula
-// falsi (Illinois) in ln P between the dew end (the bulk volume is the dew
-// point's vapour volume there, above Vbulk) and the bubble end (the bubble
-// point's liquid volume, below it), each flash from the K-factors of the
-// nearest split known.
-Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, const SplitEnd& bubble, const SplitEnd& dew)
+// One end of the two-phase stretch of a mixture's isotherm: its bubble point
+// (mode 0: the liquid has the bulk composition, a vapour fraction of 0) or its
+// dew point (mode 1: the vapour has it, a vapour fraction of 1), as the
+// temperature-given search finds it, with the K-factors and both phases' molar
+// volumes there.
+Flash SplitEndAt(BubbleDewCall c, int mode, double TK)
 {
-    Flash a, b;   // a on the dew side (volume above Vbulk), b on the bubble side
-    a.PMPa = dew.PMPa;
-    a.F = 1.0;
-    a.VX = dew.VX;
-    a.VY = dew.VY;
-    b.PMPa = bubble.PMPa;
-    b.F = 0.0;
-    b.VX = bubble.VX;
-    b.VY = bubble.VY;
-    std::copy(dew.K, dew.K + kGases, a.K);
-    std::copy(dew.Ks, dew.Ks + kSalts, a.Ks);
-    std::copy(bubble.K, bubble.K + kGases, b.K);
-    std::copy(bubble.Ks, bubble.Ks + kSalts, b.Ks);
+    Flash end;
+    c.mode = mode;
+    const std::unique_ptr<Engine> e = RunBubbleDew(c, 1, TK, 0.0);
+    if (!e->SolvedNow()) return end;
+    Lvequil::Result r = e->Value();
+    end.PMPa = r.PMPa;
+    end.F = mode == 1 ? 1.0 : 0.0;
+    for (int i = 0; i < kGases; ++i)
+        end.K[i] = r.liquid.gas[i] > 0.0 && r.vapour.gas[i] > 0.0 ? r.vapour.gas[i] / r.liquid.gas[i] : 1.0;
+    for (int j = 0; j < kSalts; ++j)
+        end.Ks[j] = r.liquid.salt[j] > 0.0 && r.vapour.salt[j] > 0.0 ? r.vapour.salt[j] / r.liquid.salt[j] : 1.0;
+    // The phases again at the point: the searches that confirm a point leave
+    // the slots at states of their own.
+    end.VX = c.func(c.EoS, c.phaseX, r.liquid.gas, r.liquid.salt, TK, r.PMPa);
+    end.VY = c.func(c.EoS, c.phaseY, r.vapour.gas, r.vapour.salt, TK, r.PMPa);
+    end.found = end.VX > 0.0 && end.VY > end.VX;
+    return end;
+}
+
+// The split at fixed volume run from a start of given pressure, K-factors and
+// vapour amount fraction.
+std::unique_ptr<Engine> RunSplitFrom(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                                     const double* bulk_salt, double Vbulk, double Tlv, double P, const double* K,
+                                     const double* Ks, double F, double VY, int count)
+{
+    auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
+    f->Vbulk = Vbulk;
+    f->Th = Tlv;
+    f->Ph = P;
+    for (int i = 0; i < kGases; ++i) Kgas[i] = K[i];
+    for (int j = 0; j < kSalts; ++j) Ksalt[j] = Ks[j];
+    f->frac = F;
+    f->Fvol = F * VY / Vbulk;
+    f->Split(f->frac, false);
+    f->NormaliseStart();
+    f->SecantStart(0.1, P);
+    f->CarryCount(count);
+    f->Run();
+    return f;
+}
+
+// The flash whose bulk volume is Vbulk, between the split a (a bulk volume
+// above Vbulk, the lower pressure) and the split b (below it): regula falsi
+// (Illinois) in ln P, each flash from the K-factors of the nearer end of the
+// bracket, and from the other where that one finds no split.
+Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Flash b)
+{
     double fa = std::log(a.Volume() / Vbulk), fb = std::log(b.Volume() / Vbulk);
     int side = 0;
     for (int it = 0; it < 100; ++it) {
@@ -2579,9 +2558,11 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, const Split
         double l = lb - fb * (lb - la) / (fb - fa);
         if (!(l > std::fmin(la, lb) && l < std::fmax(la, lb))) l = 0.5 * (la + lb);
         const double P = std::exp(l);
-        const Flash& from = std::fabs(l - la) < std::fabs(l - lb) ? a : b;
-        Flash m = FlashAt(c, TK, P, from.K, from.Ks);
-        if (!m.found) m = FlashAt(c, TK, P, (&from == &a ? b : a).K, (&from == &a ? b : a).Ks);
+        const bool nearA = std::fabs(l - la) < std::fabs(l - lb);
+        const Flash& near = nearA ? a : b;
+        const Flash& far = nearA ? b : a;
+        Flash m = FlashAt(c, TK, P, near.K, near.Ks);
+        if (!m.found) m = FlashAt(c, TK, P, far.K, far.Ks);
         if (!m.found) return Flash{};
         const double fm = std::log(m.Volume() / Vbulk);
         if (std::fabs(fm) < 1e-12 || std::fabs(lb - la) < 1e-13) return m;
@@ -2603,25 +2584,43 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, const Split
 // The split of a mixture at fixed volume where the secant from the typed start
 // finds none (CO2-CH4 0.9/0.1 at 0 C and 100 cc/mol on Soave, from 3 MPa: the
 // trivial split at 7.73 MPa, where the model splits at 5.03 MPa). At TK the
-// mixture splits between its dew pressure, where the vapour of the bulk
-// composition has the bulk volume, and its bubble pressure, where the liquid
+// mixture splits from its dew pressure, where the vapour of the bulk
+// composition has the bulk volume, up to its bubble pressure, where the liquid
 // has it: a bulk volume between those two has one split, at a pressure between
-// them. It is found there by flashes (FlashAtVolume), and the secant of the
-// split at fixed volume is run from it, so that the split reported is the
-// secant's own. Null where the volume lies outside the stretch, an end is not
-// found (above the cricondentherm; between the critical temperature and the
-// cricondentherm, where the isotherm has two dew points and no bubble point),
-// or the flashes or the secant do not end on a split within it.
+// them. Where the bubble curve has no point at TK (H2O-CO2 0.7/0.3 at 250 C on
+// Duan 1992: the liquid takes up no more than part of the CO2 at any
+// pressure), the stretch goes on upwards, and the split whose bulk volume lies
+// below Vbulk is sought by doubling the pressure from the dew point's, each
+// flash from the last. The split is found by flashes (FlashAtVolume), and the
+// secant of the split at fixed volume is run from it, so that the split
+// reported is the secant's own. Null where the volume lies outside the
+// stretch, the dew point is not found (above the cricondentherm; between the
+// critical temperature and the cricondentherm, where the isotherm has two dew
+// points and no bubble point), or the flashes or the secant do not end on a
+// split within it.
 std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                                          const double* bulk_gas, const double* bulk_salt, double Vbulk, double Tlv,
                                          int count)
 {
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
-    const SplitEnd bubble = SplitEndAt(c, 0, Tlv);
-    if (!bubble.found || !(bubble.VX < Vbulk)) return nullptr;
-    const SplitEnd dew = SplitEndAt(c, 1, Tlv);
-    if (!dew.found || !(Vbulk < dew.VY) || !(dew.PMPa < bubble.PMPa)) return nullptr;
-    const Flash m = FlashAtVolume(c, Tlv, Vbulk, bubble, dew);
+    Flash bubble = SplitEndAt(c, 0, Tlv);
+    if (bubble.found && !(bubble.VX < Vbulk)) return nullptr;
+    const Flash dew = SplitEndAt(c, 1, Tlv);
+    if (!dew.found || !(Vbulk < dew.VY) || (bubble.found && !(dew.PMPa < bubble.PMPa))) return nullptr;
+    Flash a = dew;
+    if (!bubble.found) {
+        // Beyond 10 GPa no model of the package describes a fluid.
+        for (double P = 2.0 * dew.PMPa; !bubble.found; P *= 2.0) {
+            if (!(P <= 1e4)) return nullptr;
+            const Flash m = FlashAt(c, Tlv, P, a.K, a.Ks);
+            if (!m.found) return nullptr;
+            if (m.Volume() < Vbulk)
+                bubble = m;
+            else
+                a = m;
+        }
+    }
+    const Flash m = FlashAtVolume(c, Tlv, Vbulk, a, bubble);
     if (!m.found) return nullptr;
     auto f = RunSplitFrom(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, m.PMPa, m.K, m.Ks, m.F, m.VY,
                           count);
@@ -2629,6 +2628,7 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
     return nullptr;
 }
 
+// A split at fixed bulk volume set up and run to its first stop.
 std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                                   const double* bulk_gas, const double* bulk_salt, double Vbulk,
                                   double Tlv, double Pfirst, double Fvap)

@@ -279,8 +279,10 @@ inline void ExpectCurvePoint(const Model& m, const Composition& z, int mode, dou
 // share of the volume) give back the bulk composition and the bulk volume, with
 // equal fugacities of every gas when the model evaluates both phases again, at
 // a pressure between the dew and the bubble pressure that the substitution
-// finds at T.
-inline void ExpectSplitAtVolume(const Model& m, const Composition& z, double T, double V, const Lvequil::Result& r)
+// finds at T (above the dew pressure where the fluid has no bubble point at T,
+// `bubbleCurve` false).
+inline void ExpectSplitAtVolume(const Model& m, const Composition& z, double T, double V, const Lvequil::Result& r,
+                                bool bubbleCurve = true)
 {
     ASSERT_EQ(r.status, Lvequil::Status::Solved);
     ExpectTwoDistinctPhases(r, z);
@@ -306,11 +308,14 @@ inline void ExpectSplitAtVolume(const Model& m, const Composition& z, double T, 
     double K[10];
     KOf(r, K);
     Point bubble = CurveStart(m, z, false, T), dew = CurveStart(m, z, true, T);
-    if (!bubble.found) bubble = NewtonPressure(m, z, false, T, r.PMPa, K);
+    if (!bubble.found && bubbleCurve) bubble = NewtonPressure(m, z, false, T, r.PMPa, K);
     if (!dew.found) dew = NewtonPressure(m, z, true, T, r.PMPa, K);
-    ASSERT_TRUE(bubble.found && dew.found);
+    ASSERT_TRUE(dew.found);
     EXPECT_GT(r.PMPa, dew.P);
-    EXPECT_LT(r.PMPa, bubble.P);
+    ASSERT_EQ(bubble.found, bubbleCurve);
+    if (bubbleCurve) {
+        EXPECT_LT(r.PMPa, bubble.P);
+    }
 }
 
 // Splits at fixed volume through the engine's solver from the first pressure
@@ -319,6 +324,7 @@ struct SplitCase {
     Model model;
     Composition z;
     double T, V;
+    bool bubbleCurve = true;   // whether the fluid has a bubble point at T
 };
 
 inline void ExpectSplitsFrom(std::initializer_list<SplitCase> cases, double Pfirst)
@@ -330,7 +336,7 @@ inline void ExpectSplitsFrom(std::initializer_list<SplitCase> cases, double Pfir
         for (int i = 0; i < 10; ++i) bulk[i] = k.z[i];
         const Lvequil::Result r =
             Lvequil::Solve_LiqVap(k.model.func, k.model.EoS, kLiquid, kVapour, bulk, kNoSalt, k.V, k.T, Pfirst, 0.5);
-        ExpectSplitAtVolume(k.model, k.z, k.T, k.V, r);
+        ExpectSplitAtVolume(k.model, k.z, k.T, k.V, r, k.bubbleCurve);
     }
 }
 

@@ -529,11 +529,16 @@ TEST(LvequilSweepGeofluid, WanderingSecantGivesWayBeforeItsBudgetIsSpent)
 // at 350 C and 60 cc/mol (22.86 MPa, a vapour fraction below 0), Kerrick-Jacobs
 // 0.9/0.1 at 350 C and 40 cc/mol, Duan 1992 0.7/0.3 at 200 C and 30 cc/mol
 // (556 MPa). Each volume lies between the bubble point's liquid and the dew
-// point's vapour at its temperature, where the model splits.
+// point's vapour at its temperature, where the model splits. Duan 1992 0.7/0.3
+// at 250 C and Kerrick-Jacobs 0.7/0.3 at 300 C have no bubble point (the liquid
+// takes up no more than part of the CO2 at any pressure): there every volume
+// below the dew point's vapour splits, 60 and 40 cc/mol at some 28 and 82 MPa.
 TEST(LvequilSweepGeofluid, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
 {
     ExpectSplitsFrom({{kDuan92, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 60.0},
                       {kKerrick, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 40.0},
-                      {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 473.15, 30.0}},
+                      {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 473.15, 30.0},
+                      {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 523.15, 60.0, false},
+                      {kKerrick, Mix({{0, 0.7}, {1, 0.3}}), 573.15, 40.0, false}},
                      1.0);
 }
