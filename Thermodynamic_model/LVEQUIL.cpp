@@ -2591,7 +2591,7 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Fl
 // Duan 1992: the liquid takes up no more than part of the CO2 at any
 // pressure), the stretch goes on upwards, and the split whose bulk volume lies
 // below Vbulk is sought by doubling the pressure from the dew point's, each
-// flash from the last. The split is found by flashes (FlashAtVolume), and the
+// flash from the last (in shorter steps where a step finds no split). The split is found by flashes (FlashAtVolume), and the
 // secant of the split at fixed volume is run from it, so that the split
 // reported is the secant's own. Null where the volume lies outside the
 // stretch, the dew point is not found (above the cricondentherm; between the
@@ -2608,16 +2608,21 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
     const Flash dew = SplitEndAt(c, 1, Tlv);
     if (!dew.found || !(Vbulk < dew.VY) || (bubble.found && !(dew.PMPa < bubble.PMPa))) return nullptr;
     Flash a = dew;
-    if (!bubble.found) {
+    // A step that finds no split has left the two-phase stretch (past the upper
+    // dew point, where the isotherm has two, between the critical temperature
+    // and the cricondentherm): the steps from the last split found shrink.
+    for (double factor = 2.0; !bubble.found;) {
+        const double P = factor * a.PMPa;
         // Beyond 10 GPa no model of the package describes a fluid.
-        for (double P = 2.0 * dew.PMPa; !bubble.found; P *= 2.0) {
-            if (!(P <= 1e4)) return nullptr;
-            const Flash m = FlashAt(c, Tlv, P, a.K, a.Ks);
-            if (!m.found) return nullptr;
-            if (m.Volume() < Vbulk)
-                bubble = m;
-            else
-                a = m;
+        if (!(P <= 1e4)) return nullptr;
+        const Flash m = FlashAt(c, Tlv, P, a.K, a.Ks);
+        if (!m.found) {
+            factor = std::sqrt(factor);
+            if (factor < 1.01) return nullptr;
+        } else if (m.Volume() < Vbulk) {
+            bubble = m;
+        } else {
+            a = m;
         }
     }
     const Flash m = FlashAtVolume(c, Tlv, Vbulk, a, bubble);

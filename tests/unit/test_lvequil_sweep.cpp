@@ -400,13 +400,20 @@ TEST(LvequilSweepCases, PureSplitOfAVapourWithATraceOfLiquid)
 // pressure below the dew pressure (Redlich-Kwong-Chueh CO2-CH4 0.5/0.5 at -40 C
 // and 150 cc/mol: 1.45 MPa), and says "No solution": each volume lies between
 // the bubble point's liquid and the dew point's vapour at its temperature, where
-// the model splits. A volume below the bubble point's liquid stays one phase.
+// the model splits. Between the critical temperature and the cricondentherm the
+// isotherm has two dew points and no bubble point, and a volume between the two
+// dew points' vapours splits (Redlich-Kwong-Chueh CO2-CH4 0.5/0.5 at -20 C and
+// 150 cc/mol at 6.819 MPa, Lee-Kesler CO2-N2 0.8/0.2 at 10 C and 80 cc/mol at
+// 11.81 MPa). A volume below the bubble point's liquid stays one phase.
 TEST(LvequilSweepCases, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
 {
     ExpectSplitsFrom({{kSoave, Mix({{1, 0.9}, {2, 0.1}}), 273.15, 100.0},
                       {kPeng, Mix({{1, 0.5}, {2, 0.5}}), 243.15, 100.0},   // 2 K from the bubble curve's critical end
                       {kChueh, Mix({{1, 0.5}, {2, 0.5}}), 233.15, 150.0},
-                      {kLee, Mix({{1, 0.5}, {2, 0.5}}), 243.15, 100.0}},
+                      {kLee, Mix({{1, 0.5}, {2, 0.5}}), 243.15, 100.0},
+                      // Between the critical temperature and the cricondentherm: two dew points.
+                      {kChueh, Mix({{1, 0.5}, {2, 0.5}}), 253.15, 150.0, false},
+                      {kLee, Mix({{1, 0.8}, {3, 0.2}}), 283.15, 80.0, false}},
                      3.0);
     double bulk[10] = {0.0, 0.9, 0.1};
     const Lvequil::Result liquid =
