@@ -1232,9 +1232,11 @@ constexpr int kFollowMisses = 8;
 constexpr int kEngineCheckBudget = 1000;
 // The same when it seeks a foothold for following the curve. Over a grid of
 // near-critical H2O-CO2 mixtures the footholds it found took 34 to 85 steps (one
-// took 543; a foothold farther away served there as well), while up to ten
-// searches run for one point: the bound keeps those that find none cheap.
-constexpr int kFootholdBudget = 200;
+// took 543; a foothold farther away served there as well), and those on the
+// high-pressure branch of a dew curve some hundreds (Kerrick-Jacobs H2O-CO2
+// 0.7/0.3 at 346 C, 243 MPa), while up to fourteen searches run for one point:
+// the bound keeps those that find none cheap.
+constexpr int kFootholdBudget = 400;
 // Substitution steps that the temperature-given search may spend on other starts
 // and on following the curve once its own start has failed. The points it finds
 // that way take some hundreds of steps, near a critical point or a cricondentherm
@@ -1797,15 +1799,18 @@ struct Footholds {
 // temperatures, and so does the engine's own search up to some 25 K below it
 // (Bowers-Helgeson H2O-CO2 0.95/0.05, whose dew curve runs on to 421 C: the
 // search from its start ends on one phase from 398 C on). The foothold is then
-// sought by that search, as the temperature-given mode runs it, from 4 to 64 K
-// away, within kFootholdBudget steps each. The footholds it follows from are left
+// sought by that search, as the temperature-given mode runs it, from 1 to 64 K
+// away, within kFootholdBudget steps each: from 1 K on, since a branch of the
+// curve that its start reaches only here and there lies on either side of TK
+// within a kelvin or two (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew points at 346 and
+// 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds it follows from are left
 // in `footholds` (up to four).
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     for (bool engineSearch : {false, true}) {
         for (double side : {-1.0, 1.0}) {
             CurvePoint a;
-            const double nearest = engineSearch ? 4.0 : 0.5;
+            const double nearest = engineSearch ? 1.0 : 0.5;
             const double farthest = engineSearch ? 64.0 : 16.0;
             for (double d = nearest; d <= farthest && !a.found; d *= 2.0) {
                 const double T = TK + side * d;

@@ -524,6 +524,32 @@ TEST(LvequilSweepGeofluid, WanderingSecantGivesWayBeforeItsBudgetIsSpent)
 
 }  // namespace
 
+// Kerrick-Jacobs H2O-CO2 0.7/0.3 has dew points on the high-pressure branch of
+// its curve at 346 and 349 C (243.351 and 285.154 MPa) from the engine's own
+// start, and at 347 and 348 C none: the footholds by that start lay 4 K away or
+// more, where it reached the branch only beyond its step bound. The points at 347
+// and 348 C are the branch's, as Newton's method follows it from 346 C in steps
+// of a quarter of a kelvin.
+TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheStart)
+{
+    const Composition z = WaterCO2(0.3);
+    const Lvequil::Result start = ExpectConfirmedPoint(kKerrick, z, 1, 619.15);
+    ASSERT_EQ(start.status, Lvequil::Status::Solved);
+    EXPECT_GT(start.PMPa, 200.0);
+    Point p;
+    p.found = true;
+    p.P = start.PMPa;
+    KOf(start, p.K);
+    for (int step = 1; step <= 8; ++step) {
+        const double T = 619.15 + 0.25 * step;
+        p = NewtonPressure(kKerrick, z, true, T, p.P, p.K);
+        ASSERT_TRUE(p.found) << T;
+        if (step % 4 != 0) continue;
+        const Lvequil::Result r = ExpectConfirmedPoint(kKerrick, z, 1, T);
+        EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P) << T;
+    }
+}
+
 // The split at fixed volume of H2O-CO2 from a first pressure of 1 MPa, where the
 // secant from there ends without two phases ("No solution"): Duan 1992 0.9/0.1
 // at 350 C and 60 cc/mol (22.86 MPa, a vapour fraction below 0), Kerrick-Jacobs
