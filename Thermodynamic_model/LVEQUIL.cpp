@@ -2596,7 +2596,9 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Fl
 // Duan 1992: the liquid takes up no more than part of the CO2 at any
 // pressure), the stretch goes on upwards, and the split whose bulk volume lies
 // below Vbulk is sought by doubling the pressure from the dew point's, each
-// flash from the last (in shorter steps where a step finds no split). The split is found by flashes (FlashAtVolume), and the
+// flash from the last (in shorter steps where a step finds no split); where
+// Vbulk lies above the dew point's vapour, the dew point may be the upper of
+// two, and the split above Vbulk is sought by halving the pressure. The split is found by flashes (FlashAtVolume), and the
 // secant of the split at fixed volume is run from it, so that the split
 // reported is the secant's own. Null where the volume lies outside the
 // stretch, the dew point is not found (above the cricondentherm; between the
@@ -2608,33 +2610,51 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
                                          int count)
 {
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
-    Flash bubble = SplitEndAt(c, 0, Tlv);
+    const Flash bubble = SplitEndAt(c, 0, Tlv);
     if (bubble.found && !(bubble.VX < Vbulk)) return nullptr;
     const Flash dew = SplitEndAt(c, 1, Tlv);
-    if (!dew.found || !(Vbulk < dew.VY) || (bubble.found && !(dew.PMPa < bubble.PMPa))) return nullptr;
-    Flash a = dew;
+    if (!dew.found || (bubble.found && !(Vbulk < dew.VY && dew.PMPa < bubble.PMPa))) return nullptr;
+    // The split is sought between a (a bulk volume above Vbulk) and b (below it).
+    Flash a = dew, b = bubble;
+    double lowest = dew.PMPa, highest = bubble.PMPa;   // the stretch the split must lie in
     // A step that finds no split has left the two-phase stretch (past the upper
     // dew point, where the isotherm has two, between the critical temperature
     // and the cricondentherm): the steps from the last split found shrink.
-    for (double factor = 2.0; !bubble.found;) {
-        const double P = factor * a.PMPa;
-        // Beyond 10 GPa no model of the package describes a fluid.
-        if (!(P <= 1e4)) return nullptr;
-        const Flash m = FlashAt(c, Tlv, P, a.K, a.Ks);
-        if (!m.found) {
-            factor = std::sqrt(factor);
-            if (factor < 1.01) return nullptr;
-        } else if (m.Volume() < Vbulk) {
-            bubble = m;
-        } else {
-            a = m;
+    auto step = [&](Flash& from, double factor, bool up, Flash* passed) {
+        for (;;) {
+            const double P = factor * from.PMPa;
+            // Beyond 10 GPa no model of the package describes a fluid.
+            if (!(P > 0.0 && P <= 1e4)) return false;
+            const Flash m = FlashAt(c, Tlv, P, from.K, from.Ks);
+            if (!m.found) {
+                factor = std::sqrt(factor);
+                if (std::fabs(std::log(factor)) < std::log(1.01)) return false;
+            } else if (up ? m.Volume() < Vbulk : m.Volume() > Vbulk) {
+                *passed = m;
+                return true;
+            } else {
+                from = m;
+            }
         }
+    };
+    if (!bubble.found && Vbulk < dew.VY) {
+        if (!step(a, 2.0, true, &b)) return nullptr;
+        highest = b.PMPa;
+    } else if (!bubble.found) {
+        // A bulk volume above the dew point's vapour where the isotherm has no
+        // bubble point: the dew point found may be the upper of two (H2O-CO2
+        // 0.7/0.3 at 300 C on Bowers-Helgeson: 82.92 MPa and 34.86 cc/mol, where
+        // 60 cc/mol splits at 34.57 MPa), and the split lies below it.
+        b = dew;
+        if (!step(b, 0.5, false, &a)) return nullptr;
+        lowest = a.PMPa;
+        highest = dew.PMPa;
     }
-    const Flash m = FlashAtVolume(c, Tlv, Vbulk, a, bubble);
+    const Flash m = FlashAtVolume(c, Tlv, Vbulk, a, b);
     if (!m.found) return nullptr;
     auto f = RunSplitFrom(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, m.PMPa, m.K, m.Ks, m.F, m.VY,
                           count);
-    if (f->SolvedNow() && f->Ph >= dew.PMPa * (1.0 - 1e-6) && f->Ph <= bubble.PMPa * (1.0 + 1e-6)) return f;
+    if (f->SolvedNow() && f->Ph >= lowest * (1.0 - 1e-6) && f->Ph <= highest * (1.0 + 1e-6)) return f;
     return nullptr;
 }
 

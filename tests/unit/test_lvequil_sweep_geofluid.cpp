@@ -559,12 +559,16 @@ TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheS
 // at 250 C and Kerrick-Jacobs 0.7/0.3 at 300 C have no bubble point (the liquid
 // takes up no more than part of the CO2 at any pressure): there every volume
 // below the dew point's vapour splits, 60 and 40 cc/mol at some 28 and 82 MPa.
+// Bowers-Helgeson 0.7/0.3 at 300 C has two dew points and no bubble point, and
+// the temperature-given search finds the upper one (82.92 MPa, 34.86 cc/mol):
+// 60 cc/mol splits below it, at 34.57 MPa.
 TEST(LvequilSweepGeofluid, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
 {
     ExpectSplitsFrom({{kDuan92, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 60.0},
                       {kKerrick, Mix({{0, 0.9}, {1, 0.1}}), 623.15, 40.0},
                       {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 473.15, 30.0},
                       {kDuan92, Mix({{0, 0.7}, {1, 0.3}}), 523.15, 60.0, false},
-                      {kKerrick, Mix({{0, 0.7}, {1, 0.3}}), 573.15, 40.0, false}},
+                      {kKerrick, Mix({{0, 0.7}, {1, 0.3}}), 573.15, 40.0, false},
+                      {kBowers, Mix({{0, 0.7}, {1, 0.3}}), 573.15, 60.0, false}},
                      1.0);
 }
