@@ -1803,8 +1803,8 @@ struct Footholds {
 // away, within kFootholdBudget steps each: from 1 K on, since a branch of the
 // curve that its start reaches only here and there lies on either side of TK
 // within a kelvin or two (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew points at 346 and
-// 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds it follows from are left
-// in `footholds` (up to four).
+// 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds
+// it follows from are left in `footholds` (up to four).
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     for (bool engineSearch : {false, true}) {
@@ -2588,7 +2588,7 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Fl
 
 // The split of a mixture at fixed volume where the secant from the typed start
 // finds none (CO2-CH4 0.9/0.1 at 0 C and 100 cc/mol on Soave, from 3 MPa: the
-// trivial split at 7.73 MPa, where the model splits at 5.03 MPa). At TK the
+// trivial split at 7.73 MPa, where the model splits at 5.13462 MPa). At TK the
 // mixture splits from its dew pressure, where the vapour of the bulk
 // composition has the bulk volume, up to its bubble pressure, where the liquid
 // has it: a bulk volume between those two has one split, at a pressure between
@@ -2596,24 +2596,27 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Fl
 // Duan 1992: the liquid takes up no more than part of the CO2 at any
 // pressure), the stretch goes on upwards, and the split whose bulk volume lies
 // below Vbulk is sought by doubling the pressure from the dew point's, each
-// flash from the last (in shorter steps where a step finds no split); where
-// Vbulk lies above the dew point's vapour, the dew point may be the upper of
-// two, and the split above Vbulk is sought by halving the pressure. The split is found by flashes (FlashAtVolume), and the
-// secant of the split at fixed volume is run from it, so that the split
-// reported is the secant's own. Null where the volume lies outside the
-// stretch, the dew point is not found (above the cricondentherm; between the
-// critical temperature and the cricondentherm, where the isotherm has two dew
-// points and no bubble point), or the flashes or the secant do not end on a
-// split within it.
+// flash from the last, in shorter steps where a step finds no split (past the
+// upper of two dew points, between the critical temperature and the
+// cricondentherm); where Vbulk lies above the dew point's vapour, the dew point
+// may be the upper of two, and the split above Vbulk is sought by halving the
+// pressure. The split is found by flashes (FlashAtVolume), and the secant of
+// the split at fixed volume is run from it, so that the split reported is the
+// secant's own. Null where the volume lies outside the stretch, the dew point
+// is not found (above the cricondentherm), or the flashes or the secant do not
+// end on a split within it.
 std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                                          const double* bulk_gas, const double* bulk_salt, double Vbulk, double Tlv,
                                          int count)
 {
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
-    const Flash bubble = SplitEndAt(c, 0, Tlv);
-    if (bubble.found && !(bubble.VX < Vbulk)) return nullptr;
+    // The dew point first: without one (above the cricondentherm) there is no
+    // split, and the bubble point's search, as slow as a search that finds
+    // nothing is (half a second on Lee-Kesler), is not run.
     const Flash dew = SplitEndAt(c, 1, Tlv);
-    if (!dew.found || (bubble.found && !(Vbulk < dew.VY && dew.PMPa < bubble.PMPa))) return nullptr;
+    if (!dew.found) return nullptr;
+    const Flash bubble = SplitEndAt(c, 0, Tlv);
+    if (bubble.found && !(bubble.VX < Vbulk && Vbulk < dew.VY && dew.PMPa < bubble.PMPa)) return nullptr;
     // The split is sought between a (a bulk volume above Vbulk) and b (below it).
     Flash a = dew, b = bubble;
     double lowest = dew.PMPa, highest = bubble.PMPa;   // the stretch the split must lie in
@@ -2658,6 +2661,32 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
     return nullptr;
 }
 
+// The split of a pure fluid at fixed volume from its saturation point at TK
+// (successive substitution from the engine's start, or from Wilson's K-factors
+// at start pressures around the Raoult pressure), with the vapour fraction from
+// the lever rule on the saturated volumes. Null where there is no saturation
+// point, the volume lies outside the two saturated ones, or the secant from
+// there ends on no split.
+std::unique_ptr<Engine> SplitFromSaturation(Fugacity_Function func, int EoS, int phaseX, int phaseY,
+                                            const double* bulk_gas, const double* bulk_salt, double Vbulk, double Tlv,
+                                            int count)
+{
+    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
+    CurvePoint at;
+    {
+        const CurveStepBound bound(kFallbackSteps);
+        at = PressureAt(c, Tlv, nullptr);
+        if (!at.found) at = LadderPoint(c, Tlv);
+    }
+    const double VX = Molar_Volume[phaseX], VY = Molar_Volume[phaseY];
+    // The lever rule on the saturated volumes: the vapour's amount fraction.
+    const double F = (Vbulk - VX) / (VY - VX);
+    if (!(at.found && F > 0.0 && F < 1.0)) return nullptr;
+    auto f = RunSplitFrom(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, at.PMPa, at.K, at.Ks, F, VY,
+                          count);
+    return f->SolvedNow() ? std::move(f) : nullptr;
+}
+
 // A split at fixed bulk volume set up and run to its first stop.
 std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY,
                                   const double* bulk_gas, const double* bulk_salt, double Vbulk,
@@ -2673,51 +2702,23 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
     e->Split(e->frac, false);
     e->NormaliseStart();
     e->SecantStart(0.1, Pfirst);
-    if (!(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0) || ComponentCount(bulk_gas, bulk_salt) < 1) {
+    const int components = ComponentCount(bulk_gas, bulk_salt);
+    if (!(Tlv > 0.0) || !(Tlv <= 1e4) || !(Vbulk > 0.0) || components < 1) {
         e->Run();
         return e;
     }
-    if (ComponentCount(bulk_gas, bulk_salt) > 1) {
-        e->Run();
-        if (e->SolvedNow()) return e;
-        const SharedState kept(phaseX, phaseY);
-        auto f = SplitBetweenEnds(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, e->Count());
-        if (f) return f;
-        kept.Restore();
-        return e;
-    }
-    e->stepLimit = kPureSplitSteps;
+    if (components == 1) e->stepLimit = kPureSplitSteps;
     e->Run();
     e->stepLimit = 0;
     if (e->SolvedNow()) return e;
-    // The secant found no split: the one from the saturation point, where there is one.
+    // The secant found no split: the one from the saturation point (a pure
+    // fluid) or between the ends of the isotherm's two-phase stretch (a
+    // mixture), where there is one.
     const SharedState kept(phaseX, phaseY);
-    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
-    CurvePoint at;
-    {
-        const CurveStepBound bound(kFallbackSteps);
-        at = PressureAt(c, Tlv, nullptr);
-        if (!at.found) at = LadderPoint(c, Tlv);
-    }
-    const double VX = Molar_Volume[phaseX], VY = Molar_Volume[phaseY];
-    // The lever rule on the saturated volumes: the vapour's amount fraction.
-    const double F = (Vbulk - VX) / (VY - VX);
-    if (at.found && F > 0.0 && F < 1.0) {
-        auto f = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
-        f->Vbulk = Vbulk;
-        f->Th = Tlv;
-        f->Ph = at.PMPa;
-        for (int i = 0; i < kGases; ++i) Kgas[i] = at.K[i];
-        for (int j = 0; j < kSalts; ++j) Ksalt[j] = at.Ks[j];
-        f->frac = F;
-        f->Fvol = F * VY / Vbulk;
-        f->Split(f->frac, false);
-        f->NormaliseStart();
-        f->SecantStart(0.1, at.PMPa);
-        f->CarryCount(e->Count());
-        f->Run();
-        if (f->SolvedNow()) return f;
-    }
+    auto f = components == 1
+                 ? SplitFromSaturation(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, e->Count())
+                 : SplitBetweenEnds(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, e->Count());
+    if (f) return f;
     kept.Restore();
     return e;
 }
