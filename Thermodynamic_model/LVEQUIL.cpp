@@ -1248,6 +1248,8 @@ constexpr int kFallbackSteps = 15000;
 // curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
 // last point of the pressure-given walk to the pressure (see FindOnCurve).
 constexpr int kTraceEvaluations = 500;
+// The same from a foothold of the temperature-given search (see TracedAt).
+constexpr int kFootholdTraceEvaluations = 1000;
 // The same from the start of the pressure-given walk along the curve and from the
 // point it met on another branch, where the walk finds no point: Duan 1992
 // H2O-CO2 0.7/0.3, dew point at 10 MPa from 450 C, follows its curve from
@@ -2290,15 +2292,20 @@ bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, boo
 }
 
 // The curve's point at TK followed by Newton's method (TraceTo) from its point
-// `from`, within kTraceEvaluations evaluations of the phases: the points it finds
-// take one to two hundred (Redlich-Kwong-Chueh 115, Soave CO2-CH4 0.5/0.5 at
-// -20 C 207); a curve that ends short of TK would take thousands. A pressure more
-// than a factor of e from `from`'s is refused: past a critical point the curve may
-// run on to splits of two dense phases.
+// `from`, within kFootholdTraceEvaluations evaluations of the phases. The points
+// it finds near their foothold take one to two hundred (Redlich-Kwong-Chueh 115,
+// Soave CO2-CH4 0.5/0.5 at -20 C 207); a dew curve that rises steeply through a
+// fold in temperature takes more. Kerrick-Jacobs H2O-CO2 0.7/0.3 has its dew
+// point at 31 MPa at 340 C and at 190 MPa at 342 C: the two-phase region of the
+// fluid, above the dew curve (the fluid has no bubble point there), shrinks to
+// ever higher pressures as the temperature rises, and the dew points at 364 to
+// 404 C (540 to 1,706 MPa) lie on that curve between the points that the
+// engine's own start finds at 362, 366, 376, 378, 382, 384 and 408 C; from a
+// foothold at 336 C the point at 400 C (1,556 MPa) takes some 700.
 bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePoint* at)
 {
-    const CurveStepBound bound(WithinLeft(kTraceEvaluations));
-    return TraceTo(c, true, TK, 0.0, from, at) && std::fabs(std::log(at->PMPa / from.PMPa)) <= 1.0;
+    const CurveStepBound bound(WithinLeft(kFootholdTraceEvaluations));
+    return TraceTo(c, true, TK, 0.0, from, at);
 }
 
 // The bubble or dew point search of one engine call, run to its first stop. With
@@ -2339,10 +2346,9 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             // branch of the model's equilibria (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1,
             // bubble point at 18 C: 6.784 MPa from a foothold at 10 C, where the curve
             // through 17 and 19 C has 7.159 MPa): Newton's method follows the curve
-            // itself from each foothold (TraceTo), to a pressure within a factor of e
-            // of the foothold's (past a critical point the curve may run on to splits
-            // of two dense phases: Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 400 C,
-            // 1,556 MPa from a foothold near 40 MPa).
+            // itself from each foothold (TraceTo), through its folds in temperature
+            // (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew point at 400 C: 1,556 MPa from a
+            // foothold at 336 C and 27 MPa, see TracedAt).
             // Then from the footholds' trails: within a kelvin or so of a critical
             // end, the substitution followed from a foothold may reach another
             // branch on its last step (Peng-Robinson CH4-C2H6 0.6/0.4, bubble point

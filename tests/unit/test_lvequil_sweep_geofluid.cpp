@@ -48,12 +48,16 @@ double Milliseconds(std::clock_t since) { return 1000.0 * double(std::clock() - 
 
 // The substitution at TK from 0.1 % above the engine's pressure with its K-factors
 // comes back to that pressure: the engine's point is a fixed point of the model's
-// equilibrium, not an artefact of its secant.
+// equilibrium, not an artefact of its secant. Where the substitution does not
+// converge (on the steep high-pressure stretch of a dew curve, with phases of
+// close compositions, it moves away from the point), Newton's method on the
+// model's equal fugacities from the same start does.
 void ExpectConfirmedAt(const Model& m, const Composition& z, bool dew, double TK, const Lvequil::Result& r)
 {
     double K[10];
     KOf(r, K);
-    const Point p = Substitute(m, z, dew, TK, 1.001 * r.PMPa, K, 6000);
+    Point p = Substitute(m, z, dew, TK, 1.001 * r.PMPa, K, 6000);
+    if (!p.found) p = NewtonPressure(m, z, dew, TK, 1.001 * r.PMPa, K);
     ASSERT_TRUE(p.found) << "engine: " << r.PMPa << " MPa, " << r.liquid.volume << " and " << r.vapour.volume
                          << " cc/mol";
     EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P);
@@ -548,6 +552,33 @@ TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheS
         const Lvequil::Result r = ExpectConfirmedPoint(kKerrick, z, 1, T);
         EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P) << T;
     }
+}
+
+// Kerrick-Jacobs H2O-CO2 0.7/0.3: above 342 C the fluid's dew curve climbs some
+// 20 to 40 MPa per kelvin (501 MPa at 362 C from the engine's own start, 1,862
+// MPa at 408 C), the two-phase region lying above it. Newton's method follows
+// it from 362 C in steps of 1 K; the engine's points at 364, 380 and 400 C, which
+// its start misses and the curve followed from a foothold at 336 C reaches, are
+// that curve's.
+TEST(LvequilSweepGeofluid, DewPointsUpTheSteepStretchOfTheCurve)
+{
+    const Composition z = WaterCO2(0.3);
+    const Lvequil::Result start = ExpectConfirmedPoint(kKerrick, z, 1, 635.15);
+    ASSERT_EQ(start.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(start.PMPa, 501.0, 1.0);
+    Point p;
+    p.found = true;
+    p.P = start.PMPa;
+    KOf(start, p.K);
+    for (int step = 1; step <= 38; ++step) {
+        const double C = 362.0 + step;
+        p = NewtonPressure(kKerrick, z, true, C + 273.15, p.P, p.K);
+        ASSERT_TRUE(p.found) << C << " C";
+        if (C != 364.0 && C != 380.0 && C != 400.0) continue;
+        const Lvequil::Result r = ExpectConfirmedPoint(kKerrick, z, 1, C + 273.15);
+        EXPECT_NEAR(r.PMPa, p.P, 1e-6 * p.P) << C << " C";
+    }
+    EXPECT_NEAR(p.P, 1556.16, 0.01);
 }
 
 // The split at fixed volume of H2O-CO2 from a first pressure of 1 MPa, where the
