@@ -151,6 +151,45 @@ void K_Wilson(double TK, double PMPa)
     }
 }
 
+namespace {
+
+// A phase liquid-like by the corresponding states of its gases: below 0.9 of
+// Kay's pseudo-critical temperature (the fraction-weighted critical temperatures
+// of the gases) and denser than Kay's pseudo-critical molar volume by a quarter.
+// The vapour of a bubble or dew point is neither: near the critical point of the
+// mixture it lies within some tenths of both, and the dense second phase of
+// H2O-CO2 at some hundred MPa (Bowers-Helgeson 0.8/0.2, bubble point at 278 C and
+// 230 MPa: 26.5 cc/mol, 0.40 of its pseudo-critical volume) lies within a
+// hundredth of its pseudo-critical temperature. The CH4-rich liquid of the
+// liquid-liquid split of CO2-CH4-N2 0.8/0.15/0.05 at 9 MPa and 161 K on
+// Peng-Robinson, at 39.2 cc/mol, 0.41 of its pseudo-critical volume and 0.8 of
+// its pseudo-critical temperature, is both. The critical constants are those of
+// the corresponding-states models; the records get back the constants they held.
+bool LiquidLike(const double* y, double TK, double Vcm)
+{
+    double kept[kGases][4];
+    for (int i = 0; i < kGases; ++i) {
+        const Gas& g = *gasRecord[i];
+        kept[i][0] = g.Tcrit, kept[i][1] = g.Pcrit, kept[i][2] = g.Vcrit, kept[i][3] = g.Acentric;
+    }
+    Reid_Constants();
+    double sum = 0.0, Tpc = 0.0, Vpc = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        if (!(y[i] > 0.0)) continue;
+        sum += y[i];
+        Tpc += y[i] * gasRecord[i]->Tcrit;
+        Vpc += y[i] * gasRecord[i]->Vcrit;
+    }
+    for (int i = 0; i < kGases; ++i) {
+        Gas& g = *gasRecord[i];
+        g.Tcrit = kept[i][0], g.Pcrit = kept[i][1], g.Vcrit = kept[i][2], g.Acentric = kept[i][3];
+    }
+    if (!(sum > 0.0)) return false;
+    return TK < 0.9 * Tpc / sum && Vcm < 0.75 * Vpc / sum;
+}
+
+}  // namespace
+
 // K = phi(liquid) / phi(vapour) from the coefficients the fugacity function stored;
 // equal to y / x where the fugacities of the two phases agree.
 void New_Kfactors(int phaseX, int phaseY)
@@ -784,7 +823,8 @@ private:
     bool Solved() const
     {
         if (std::fabs(dx_) > 1e300 || !(result > 0.0) || !PhaseVolumes() || Trivial() || Reversed() ||
-            SumsMissOne() || FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || unstable_ || pinned_)
+            SumsMissOne() || FugacitiesDiffer() || leftRange_ || fixedOutside_ || offCurve_ || unstable_ || pinned_ ||
+            TwoLiquids())
             return false;
         return kind_ != Kind::FixedVolume || (Fvol > 0.0 && Fvol < 1.0);
     }
@@ -811,6 +851,15 @@ private:
     // point at 12 MPa from -10 C, stopped at 116.0 K on the bulk at 30.5 cc/mol
     // beside an N2-rich phase at 40.1 cc/mol: there the bulk is the denser phase,
     // and the split is a liquid-liquid equilibrium, not a dew point.
+    // A bubble or dew point whose vapour is a liquid (LiquidLike) is a
+    // liquid-liquid equilibrium of the model, not an edge of its liquid-vapour
+    // region.
+    bool TwoLiquids() const
+    {
+        return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
+               LiquidLike(ygas_, Th, Molar_Volume[phaseY_]);
+    }
+
     bool Reversed() const
     {
         return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
@@ -907,6 +956,8 @@ private:
             // With the pressure given, the search along the curve has found no
             // point either.
             noSolution(temperatureIterated ? offCurve : "No solution: the liquid has the larger molar volume");
+        else if (TwoLiquids() && !said)
+            noSolution(temperatureIterated ? offCurve : "No solution: both phases are liquids");
         // A stop where the model has no volume for a phase, or at the edge of the
         // range in which it has both phases, is no equilibrium of the model. Where
         // no line above has said so, this one does. With the pressure given the
@@ -2047,6 +2098,32 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     return false;
 }
 
+// Whether the point p of the curve is a liquid-liquid equilibrium of the model:
+// its vapour (the incipient phase at a bubble point, the bulk at a dew point),
+// evaluated again at p, is liquid-like (see LiquidLike).
+bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
+{
+    const bool dew = c.mode == 1;
+    double y[kGases] = {0.0}, ys[kSalts] = {0.0}, S = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        const double z = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+        y[i] = dew ? z : z * p.K[i];
+        S += y[i];
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        const double z = c.bulkSalt[j] > 0.0 ? c.bulkSalt[j] : 0.0;
+        ys[j] = dew ? z : z * p.Ks[j];
+        S += ys[j];
+    }
+    if (!(S > 0.0) || !std::isfinite(S)) return false;
+    for (double& v : y) v /= S;
+    for (double& v : ys) v /= S;
+    const SharedState kept(c.phaseX, c.phaseY);
+    const double V = c.func(c.EoS, c.phaseY, y, ys, p.TK, p.PMPa);
+    kept.Restore();
+    return V > 0.0 && LiquidLike(y, p.TK, V);
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -2103,9 +2180,16 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
     // whose ends lie on the two branches. Where the walk finds no point, it goes
     // again from the point it met on the other branch.
+    // A walk that went past a pressure maximum of the curve (the bubble curve of a
+    // mixture near its critical end) and down along it may reach, and end on, a
+    // liquid-liquid equilibrium at a temperature far below (Peng-Robinson
+    // CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
+    // curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
+    // that is no point of the liquid-vapour curve, and Newton's method follows the
+    // curve from the start instead.
     CurvePoint other, last;
-    if (WalkAlong(c, a, PMPa, out, &other, &last)) return true;
-    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) return true;
+    if (WalkAlong(c, a, PMPa, out, &other, &last) && !LiquidLiquidAt(c, *out)) return true;
+    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr) && !LiquidLiquidAt(c, *out)) return true;
     // A curve that folds in temperature, as the walk steps it, may leave it a
     // bracket whose ends lie on two of its branches, or stop it where the curve
     // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
@@ -2125,6 +2209,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         const CurveStepBound bound(steps);
         return TraceTo(c, false, from.TK, PMPa, from, p);
     };
+    const bool spent = curveStepsLeft == 0;
     bool found = false;
     for (const CurvePoint* from : {&a, &other, &last}) {
         if (!from->found || (from == &last && found)) continue;
@@ -2133,6 +2218,23 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
             (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
             *out = p;
             found = true;
+        }
+    }
+    // A walk that spent the whole bound of the search leaves Newton's method
+    // nothing to follow the curve with: Duan 1996 H2O-CO2 0.7/0.3, dew point at
+    // 70 MPa from 400 C, where the walk from 28.4 MPa at 565.4 K crept along the
+    // curve for 30,000 steps, and from 150 C, where it crept from 184 to 258 C.
+    // There each of the three follows the curve with a bound of its own (to
+    // 572.196 K, the point found from 300 and 550 C).
+    if (spent && !found) {
+        for (const CurvePoint* from : {&a, &other, &last}) {
+            if (!from->found) continue;
+            CurvePoint p;
+            if (traced(*from, kPressureTraceEvaluations, &p) &&
+                (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
+                *out = p;
+                found = true;
+            }
         }
     }
     if (found || !last.found || last.TK == a.TK) return found;
@@ -2155,7 +2257,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         !(std::fabs(Misfit(fresh, PMPa)) < std::fabs(Misfit(last, PMPa))))
         return false;
     CurvePoint beyond;
-    if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond)) return true;
+    if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
     return beyond.found && traced(beyond, kTraceEvaluations, out);
 }
 

@@ -232,20 +232,46 @@ TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
     }
 }
 
+// Bubble points on the curve from the first temperature, not the split of a
+// liquid beside a second liquid-like phase that the models also have far below.
 // Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
-// 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
-// that one, not the split of a liquid beside a dense N2-rich phase at 100 K that
-// the model also has there: a substitution that crept near 25.7 C, stopped at
-// 7.2215 MPa, once turned the walk along the curve down to that split.
+// 7.6 MPa at 26.48 C; from a first temperature of 0 C the point at 7.6 MPa is that
+// one, not the split beside a dense N2-rich phase at 100 K: a substitution that
+// crept near 25.7 C, stopped at 7.2215 MPa, once turned the walk along the curve
+// down to that split. Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05: the bubble curve
+// rises to 9.034 MPa at 12 C and crosses 9 MPa at 10.09 C on its way; from 30 C
+// the walk along it from -6.4 C stepped past the maximum and turned down the
+// curve to the split beside a CH4-rich liquid at 161 K (39.2 cc/mol).
 TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
 {
-    const Composition z = Mix({{1, 0.97}, {3, 0.03}});
-    const double* bulk = z.data();
-    const double expected = CurveTemperature(kZudivi, z, false, 7.6, 273.15);
-    ASSERT_NEAR(expected, 299.627, 0.001);
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kZudivi.func, 0, kZudivi.EoS, kLiquid, kVapour, bulk, kNoSalt, 273.15, 7.6, 2);
-    ExpectCurvePoint(kZudivi, z, 2, 7.6, expected, r);
+    struct Case {
+        const Model* model;
+        Composition z;
+        double P, curveFrom, expected, T0;
+    } const cases[] = {{&kZudivi, Mix({{1, 0.97}, {3, 0.03}}), 7.6, 273.15, 299.627, 273.15},
+                       {&kPeng, Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 9.0, 263.15, 283.238, 303.15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model->name);
+        const double expected = CurveTemperature(*c.model, c.z, false, c.P, c.curveFrom);
+        ASSERT_NEAR(expected, c.expected, 0.001);
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour,
+                                                           c.z.data(), kNoSalt, c.T0, c.P, 2);
+        ExpectCurvePoint(*c.model, c.z, 2, c.P, expected, r);
+    }
+}
+
+// Soave CO2-CH4-N2 0.8/0.15/0.05: the bubble curve's maximum stays below 9 MPa
+// (8.932 MPa at 13 C), so the model has no bubble point at 9 MPa; the split of
+// the liquid beside a CH4-rich liquid at 164 K was once presented for it.
+TEST(LvequilSweepCases, NoBubblePointAboveThePressureMaximumOfTheCurve)
+{
+    const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    EXPECT_EQ(CurveTemperature(kSoave, z, false, 9.0, 263.15), 0.0);
+    for (double T0 : {213.15, 303.15}) {
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(kSoave.func, 0, kSoave.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, 9.0, 2);
+        EXPECT_EQ(r.status, Lvequil::Status::NoSolution) << "from " << T0 << " K: " << r.TK << " K";
+    }
 }
 
 // Within 0.1 K of the cricondentherm of CO2-CH4 0.9/0.1 (Peng-Robinson), at 7.8

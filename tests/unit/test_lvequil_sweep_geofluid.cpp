@@ -554,6 +554,30 @@ TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheS
     }
 }
 
+// Duan 1996 H2O-CO2 0.7/0.3, dew point at 70 MPa: 572.196 K from a first
+// temperature of 300 C. From 150 C (and so from 400 C) the walk along the curve
+// crept for the whole bound of the search (from 457 K up to 531 K) and left
+// Newton's method no steps to follow the curve with: "No solution". The point
+// is the one from 300 C; Newton's method on the model's equal fugacities
+// confirms it at its temperature (the dew curve folds there, and the
+// substitution from it runs to the dew point at 124 MPa). The search still takes
+// over a second: the walk's creep is not cut short.
+TEST(LvequilSweepGeofluid, DewPointAfterAWalkThatSpentTheBound)
+{
+    const Composition z = WaterCO2(0.3);
+    const double* bulk = z.data();
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kDuan96.func, 0, kDuan96.EoS, kLiquid, kVapour, bulk, kNoSalt, 423.15, 70.0, 1);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_NEAR(r.TK, 572.196, 0.001);
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(kDuan96, z, true, r.TK, 1.001 * r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, 70.0, 1e-5);
+}
+
 // Kerrick-Jacobs H2O-CO2 0.7/0.3: above 342 C the fluid's dew curve climbs some
 // 20 to 40 MPa per kelvin (501 MPa at 362 C from the engine's own start, 1,862
 // MPa at 408 C), the two-phase region lying above it. Newton's method follows
