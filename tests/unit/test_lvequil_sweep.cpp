@@ -232,40 +232,42 @@ TEST(LvequilSweepCases, BubblePointFromAboveTheCriticalTemperature)
     }
 }
 
-// Bubble points on the curve from the first temperature, not the split of a
-// liquid beside a second liquid-like phase that the models also have far below.
-// Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
-// 7.6 MPa at 26.48 C; from a first temperature of 0 C the point at 7.6 MPa is that
-// one, not the split beside a dense N2-rich phase at 100 K: a substitution that
-// crept near 25.7 C, stopped at 7.2215 MPa, once turned the walk along the curve
-// down to that split. Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05: the bubble curve
-// rises to 9.034 MPa at 12 C and crosses 9 MPa at 10.09 C on its way; from 30 C
-// the walk along it from -6.4 C stepped past the maximum and turned down the
-// curve to the split beside a CH4-rich liquid at 161 K (39.2 cc/mol).
-TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
+// The bubble point at P from the first temperature T0 (the pressure given): at the
+// temperature where the substitution along the curve from `curveFrom` crosses P
+// (within a millikelvin of `approx`), checked as ExpectCurvePoint does.
+void ExpectBubblePointAlongTheCurve(const Model& m, const Composition& z, double P, double curveFrom, double approx,
+                                    double T0)
 {
-    struct Case {
-        const Model* model;
-        Composition z;
-        double P, curveFrom, expected, T0;
-    } const cases[] = {{&kZudivi, Mix({{1, 0.97}, {3, 0.03}}), 7.6, 273.15, 299.627, 273.15},
-                       {&kPeng, Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}}), 9.0, 263.15, 283.238, 303.15}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model->name);
-        const double expected = CurveTemperature(*c.model, c.z, false, c.P, c.curveFrom);
-        ASSERT_NEAR(expected, c.expected, 0.001);
-        const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, 0, c.model->EoS, kLiquid, kVapour,
-                                                           c.z.data(), kNoSalt, c.T0, c.P, 2);
-        ExpectCurvePoint(*c.model, c.z, 2, c.P, expected, r);
-    }
+    const double expected = CurveTemperature(m, z, false, P, curveFrom);
+    ASSERT_NEAR(expected, approx, 0.001);
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 0, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, P, 2);
+    ExpectCurvePoint(m, z, 2, P, expected, r);
 }
 
-// Soave CO2-CH4-N2 0.8/0.15/0.05: the bubble curve's maximum stays below 9 MPa
-// (8.932 MPa at 13 C), so the model has no bubble point at 9 MPa; the split of
-// the liquid beside a CH4-rich liquid at 164 K was once presented for it.
-TEST(LvequilSweepCases, NoBubblePointAboveThePressureMaximumOfTheCurve)
+// Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
+// 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
+// that one, not the split of a liquid beside a dense N2-rich phase at 100 K that
+// the model also has there: a substitution that crept near 25.7 C, stopped at
+// 7.2215 MPa, once turned the walk along the curve down to that split.
+TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
+{
+    ExpectBubblePointAlongTheCurve(kZudivi, Mix({{1, 0.97}, {3, 0.03}}), 7.6, 273.15, 299.627, 273.15);
+}
+
+// CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C. On Peng-Robinson the
+// bubble curve rises to 9.034 MPa at 12 C, crossing 9 MPa at 10.09 C (and again,
+// on its way down, near 14.07 C); the walk along it from -6.4 C stepped past the
+// maximum, turned down the curve and ended on the split of the liquid beside a
+// CH4-rich liquid at 161 K (39.2 cc/mol), which was presented as the
+// homogenisation. The point is now one of the curve's (the crossing at 10.09 C,
+// which the curve followed from its start meets first). On Soave the curve's
+// maximum stays below 9 MPa (8.932 MPa at 13 C) and the same kind of split at
+// 164 K was presented: the model has no bubble point at 9 MPa.
+TEST(LvequilSweepCases, BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit)
 {
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
+    ExpectBubblePointAlongTheCurve(kPeng, z, 9.0, 263.15, 283.238, 303.15);
     EXPECT_EQ(CurveTemperature(kSoave, z, false, 9.0, 263.15), 0.0);
     for (double T0 : {213.15, 303.15}) {
         const Lvequil::Result r =
