@@ -2103,6 +2103,8 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
 // evaluated again at p, is liquid-like (see LiquidLike).
 bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
 {
+    // A fluid of one component has no second liquid.
+    if (OneComponent(c)) return false;
     const bool dew = c.mode == 1;
     double y[kGases] = {0.0}, ys[kSalts] = {0.0}, S = 0.0;
     for (int i = 0; i < kGases; ++i) {
