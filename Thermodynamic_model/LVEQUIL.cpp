@@ -2126,6 +2126,35 @@ bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
     return V > 0.0 && LiquidLike(y, p.TK, V);
 }
 
+// The next point at PMPa along the curve from its point p (at PMPa) towards T0:
+// steps of the substitution from p, growing from 0.5 K, not beyond T0, until the
+// pressure crosses PMPa again; then Newton's method at PMPa from the step's end
+// nearer to it. False where the curve ends or T0 is reached first.
+bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q)
+{
+    const double dir = T0 > p.TK ? 1.0 : -1.0;
+    CurvePoint a = p;
+    double ga = 0.0, h = 0.5;
+    for (int n = 0; n < 60 && h >= 1e-3; ++n) {
+        const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
+        const CurvePoint s = PressureFrom(c, T, a);
+        if (!s.found) {
+            h *= 0.25;
+            continue;
+        }
+        const double g = Misfit(s, PMPa);
+        if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
+            const CurvePoint& from = std::fabs(g) < std::fabs(ga) ? s : a;
+            return NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0;
+        }
+        if (T == T0) return false;
+        a = s;
+        ga = g;
+        h *= 1.5;
+    }
+    return false;
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -2190,8 +2219,15 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // that is no point of the liquid-vapour curve, and Newton's method follows the
     // curve from the start instead.
     CurvePoint other, last;
-    if (WalkAlong(c, a, PMPa, out, &other, &last) && !LiquidLiquidAt(c, *out)) return true;
-    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr) && !LiquidLiquidAt(c, *out)) return true;
+    bool liquidLiquid = false;
+    if (WalkAlong(c, a, PMPa, out, &other, &last)) {
+        if (!LiquidLiquidAt(c, *out)) return true;
+        liquidLiquid = true;
+    }
+    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) {
+        if (!LiquidLiquidAt(c, *out)) return true;
+        liquidLiquid = true;
+    }
     // A curve that folds in temperature, as the walk steps it, may leave it a
     // bracket whose ends lie on two of its branches, or stop it where the curve
     // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
@@ -2238,6 +2274,16 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
                 found = true;
             }
         }
+    }
+    // Where the walk ended on a liquid-liquid split, the point Newton's method
+    // found from the start is the first crossing of the pressure along the curve
+    // from there; beyond it, towards the first temperature, the curve may cross
+    // the pressure again, nearer to it (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05,
+    // bubble point at 9 MPa from 30 C: 10.09 C from the start at -6.4 C, and
+    // 14.07 C past the curve's maximum of 9.034 MPa at 12 C).
+    if (found && liquidLiquid && (out->TK - a.TK) * (T0 - out->TK) > 0.0) {
+        CurvePoint q;
+        if (NextCrossingTowards(c, *out, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(out->TK - T0)) *out = q;
     }
     if (found || !last.found || last.TK == a.TK) return found;
     // A curve whose pressure jumps where one of the model's phases changes from

@@ -256,18 +256,48 @@ TEST(LvequilSweepCases, NearestBubblePointOnTheCurveFromTheFirstTemperature)
 }
 
 // CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C. On Peng-Robinson the
-// bubble curve rises to 9.034 MPa at 12 C, crossing 9 MPa at 10.09 C (and again,
-// on its way down, near 14.07 C); the walk along it from -6.4 C stepped past the
-// maximum, turned down the curve and ended on the split of the liquid beside a
-// CH4-rich liquid at 161 K (39.2 cc/mol), which was presented as the
-// homogenisation. The point is now one of the curve's (the crossing at 10.09 C,
-// which the curve followed from its start meets first). On Soave the curve's
-// maximum stays below 9 MPa (8.932 MPa at 13 C) and the same kind of split at
-// 164 K was presented: the model has no bubble point at 9 MPa.
+// bubble curve rises to 9.034 MPa at 12 C, crossing 9 MPa at 10.09 C, and falls
+// through 9 MPa again at 14.08 C, near its critical end; the walk along it from
+// -6.4 C stepped past the maximum, turned down the curve and ended on the split of
+// the liquid beside a CH4-rich liquid at 161 K (39.2 cc/mol), which was presented
+// as the homogenisation. The point is now the crossing nearer to 30 C, where the
+// test's substitution, followed along the curve from -10 C in steps of 1 K to 12 C,
+// and its Newton's method on from there (the substitution contracts too slowly
+// so near the critical end), cross 9 MPa. On Soave
+// the curve's maximum stays below 9 MPa (8.932 MPa at 13 C) and the same kind of
+// split at 164 K was presented: the model has no bubble point at 9 MPa.
 TEST(LvequilSweepCases, BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit)
 {
     const Composition z = Mix({{1, 0.8}, {2, 0.15}, {3, 0.05}});
-    ExpectBubblePointAlongTheCurve(kPeng, z, 9.0, 263.15, 283.238, 303.15);
+    Point top = CurveStart(kPeng, z, false, 263.15);
+    for (double T = 264.15; top.found && T <= 285.15; T += 1.0) top = Substitute(kPeng, z, false, T, top.P, top.K);
+    ASSERT_TRUE(top.found);
+    ASSERT_GT(top.P, 9.0);
+    // Newton's method on, in steps of 0.25 K, to where the pressure falls below
+    // 9 MPa; then bisection.
+    double lo = 285.15, hi = 0.0;
+    for (double T = lo + 0.25; T < 290.0 && hi == 0.0; T += 0.25) {
+        const Point p = NewtonPressure(kPeng, z, false, T, top.P, top.K);
+        ASSERT_TRUE(p.found) << T;
+        if (p.P < 9.0) {
+            hi = T;
+        } else {
+            lo = T;
+            top = p;
+        }
+    }
+    ASSERT_GT(hi, 0.0);
+    for (int i = 0; i < 50; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const Point p = NewtonPressure(kPeng, z, false, mid, top.P, top.K);
+        ASSERT_TRUE(p.found) << mid;
+        (p.P < 9.0 ? hi : lo) = mid;
+    }
+    const double expected = 0.5 * (lo + hi);
+    ASSERT_NEAR(expected, 287.227, 0.001);
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 303.15, 9.0, 2);
+    ExpectCurvePoint(kPeng, z, 2, 9.0, expected, r);
     EXPECT_EQ(CurveTemperature(kSoave, z, false, 9.0, 263.15), 0.0);
     for (double T0 : {213.15, 303.15}) {
         const Lvequil::Result r =
