@@ -851,6 +851,12 @@ private:
     // point at 12 MPa from -10 C, stopped at 116.0 K on the bulk at 30.5 cc/mol
     // beside an N2-rich phase at 40.1 cc/mol: there the bulk is the denser phase,
     // and the split is a liquid-liquid equilibrium, not a dew point.
+    bool Reversed() const
+    {
+        return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
+               !(Molar_Volume[phaseX_] < Molar_Volume[phaseY_]);
+    }
+
     // A bubble or dew point whose vapour is a liquid (LiquidLike) is a
     // liquid-liquid equilibrium of the model, not an edge of its liquid-vapour
     // region.
@@ -858,12 +864,6 @@ private:
     {
         return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
                LiquidLike(ygas_, Th, Molar_Volume[phaseY_]);
-    }
-
-    bool Reversed() const
-    {
-        return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&
-               !(Molar_Volume[phaseX_] < Molar_Volume[phaseY_]);
     }
 
     bool SumsMissOne() const
@@ -2249,14 +2249,18 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     };
     const bool spent = curveStepsLeft == 0;
     bool found = false;
-    for (const CurvePoint* from : {&a, &other, &last}) {
-        if (!from->found || (from == &last && found)) continue;
+    // The point followed from `from` within `steps`, kept where it is the first
+    // found or nearer the first temperature.
+    auto keepNearest = [&](const CurvePoint& from, int steps) {
         CurvePoint p;
-        if (traced(*from, from == &last ? kTraceEvaluations : WithinLeft(kPressureTraceEvaluations), &p) &&
-            (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
+        if (traced(from, steps, &p) && (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
             *out = p;
             found = true;
         }
+    };
+    for (const CurvePoint* from : {&a, &other, &last}) {
+        if (!from->found || (from == &last && found)) continue;
+        keepNearest(*from, from == &last ? kTraceEvaluations : WithinLeft(kPressureTraceEvaluations));
     }
     // A walk that spent the whole bound of the search leaves Newton's method
     // nothing to follow the curve with: Duan 1996 H2O-CO2 0.7/0.3, dew point at
@@ -2264,17 +2268,9 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // curve for 30,000 steps, and from 150 C, where it crept from 184 to 258 C.
     // There each of the three follows the curve with a bound of its own (to
     // 572.196 K, the point found from 300 and 550 C).
-    if (spent && !found) {
-        for (const CurvePoint* from : {&a, &other, &last}) {
-            if (!from->found) continue;
-            CurvePoint p;
-            if (traced(*from, kPressureTraceEvaluations, &p) &&
-                (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
-                *out = p;
-                found = true;
-            }
-        }
-    }
+    if (spent && !found)
+        for (const CurvePoint* from : {&a, &other, &last})
+            if (from->found) keepNearest(*from, kPressureTraceEvaluations);
     // Where the walk ended on a liquid-liquid split, the point Newton's method
     // found from the start is the first crossing of the pressure along the curve
     // from there; beyond it, towards the first temperature, the curve may cross
