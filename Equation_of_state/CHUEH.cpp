@@ -1,6 +1,7 @@
 #include "Equation_of_state/CHUEH.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "Equation_of_state/CUBIC.h"
 #include "Globals/NUMDEF.h"
@@ -59,44 +60,78 @@ double Covolume(int i, double TK) {
     return factor * record[i]->Tcrit / record[i]->Pcrit;
 }
 
+// The pair parameter a_ij (MPa cm6 K^0.5/mol2) of gases i and j from their
+// critical temperatures, cube roots of critical volumes, acentric factors,
+// inverse molar masses and attraction factors; TK (> 0) enters through the
+// quantum correction of H2 alone.
+double Pair(int i, int j, const double* Tc, const double* cubeRootVc, const double* w, const double* inverseM,
+            const double* Oa, double TK) {
+    const double meanInverseM = (inverseM[i] + inverseM[j]) / 2.0;
+    const double mean = (cubeRootVc[i] + cubeRootVc[j]) / 2.0;
+    const double Vcij = mean * mean * mean;
+    const double Zcij = 0.291 - 0.08 * (w[i] + w[j]) / 2.0;
+    double Tcij = std::sqrt(Tc[i] * Tc[j]) * (1.0 - k.k[i][j]);
+    double Pcij = Zcij * R * Tcij / Vcij;
+    if (i == codeH2 || j == codeH2) {
+        Tcij = Tcij / (1.0 + c1H2 * meanInverseM / TK);
+        Pcij = Pcij / (1.0 + c2H2 * meanInverseM / TK);
+    }
+    return (Oa[i] + Oa[j]) / 2.0 * R2 * std::pow(Tcij, 2.5) / Pcij;
+}
+
 // Mixture attraction parameter a (MPa cm6 K^0.5/mol2) at TK (> 0, for the H2
 // correction) from the critical constants of each pair; fills A with the pair
-// parameters, the pure gases included.
+// parameters, the pure gases included. The pair parameters depend on the gases'
+// constants alone, those with H2 also on the temperature, while the searches
+// evaluate the pressure thousands of times: they are kept for the last
+// constants (and temperature) and formed again only where these change.
 double Mixing(Cubic::Mixture& m, double TK) {
-    const double OmegaRK = 1.0 / (9.0 * cubeRootTwoLessOne);
-    double Tc[10], cubeRootVc[10], w[10], Oa[10], inverseM[10];
+    static double keptConstants[4][10];
+    static double keptTK = 0.0;
+    static bool known = false, knownH2 = false;
+    static double keptA[10][10];
+    double constants[4][10];
     for (int i = 0; i < 10; i++) {
-        Tc[i] = record[i]->Tcrit;
-        double Vc = record[i]->Vcrit;
-        w[i] = record[i]->Acentric;
-        if (i == codeH2) {
-            Tc[i] = Tc0H2;
-            Vc = ZcRH2 * Tc0H2 / Pc0H2;
-            w[i] = 0.0;
-        }
-        cubeRootVc[i] = std::pow(Vc, third);
-        Oa[i] = Omega_a[i] != 0.0 ? Omega_a[i] : OmegaRK;
-        inverseM[i] = 1.0 / MW(i);
+        constants[0][i] = record[i]->Tcrit;
+        constants[1][i] = record[i]->Vcrit;
+        constants[2][i] = record[i]->Acentric;
+        constants[3][i] = record[i]->Mole_Weight;
     }
-    w[2] = 0.008;   // CH4
-    w[4] = 0.105;   // C2H6
-    // Every term of a pair is symmetric in i and j: form each pair once.
-    for (int i = 0; i < 10; i++) {
-        for (int j = i; j < 10; j++) {
-            const double meanInverseM = (inverseM[i] + inverseM[j]) / 2.0;
-            const double mean = (cubeRootVc[i] + cubeRootVc[j]) / 2.0;
-            const double Vcij = mean * mean * mean;
-            const double Zcij = 0.291 - 0.08 * (w[i] + w[j]) / 2.0;
-            double Tcij = std::sqrt(Tc[i] * Tc[j]) * (1.0 - k.k[i][j]);
-            double Pcij = Zcij * R * Tcij / Vcij;
-            if (i == codeH2 || j == codeH2) {
-                Tcij = Tcij / (1.0 + c1H2 * meanInverseM / TK);
-                Pcij = Pcij / (1.0 + c2H2 * meanInverseM / TK);
+    if (!known || std::memcmp(constants, keptConstants, sizeof constants) != 0) {
+        std::memcpy(keptConstants, constants, sizeof constants);
+        known = true;
+        knownH2 = false;
+    }
+    if (!knownH2 || std::memcmp(&TK, &keptTK, sizeof TK) != 0) {
+        const double OmegaRK = 1.0 / (9.0 * cubeRootTwoLessOne);
+        double Tc[10], cubeRootVc[10], w[10], Oa[10], inverseM[10];
+        for (int i = 0; i < 10; i++) {
+            Tc[i] = record[i]->Tcrit;
+            double Vc = record[i]->Vcrit;
+            w[i] = record[i]->Acentric;
+            if (i == codeH2) {
+                Tc[i] = Tc0H2;
+                Vc = ZcRH2 * Tc0H2 / Pc0H2;
+                w[i] = 0.0;
             }
-            m.A[i][j] = (Oa[i] + Oa[j]) / 2.0 * R2 * std::pow(Tcij, 2.5) / Pcij;
-            m.A[j][i] = m.A[i][j];
+            cubeRootVc[i] = std::pow(Vc, third);
+            Oa[i] = Omega_a[i] != 0.0 ? Omega_a[i] : OmegaRK;
+            inverseM[i] = 1.0 / MW(i);
         }
+        w[2] = 0.008;   // CH4
+        w[4] = 0.105;   // C2H6
+        // Every pair is symmetric in i and j: each is formed once. The pairs
+        // without H2 only where the constants changed.
+        for (int i = 0; i < 10; i++)
+            for (int j = i; j < 10; j++)
+                if (i == codeH2 || j == codeH2 || !knownH2) {
+                    keptA[i][j] = Pair(i, j, Tc, cubeRootVc, w, inverseM, Oa, TK);
+                    keptA[j][i] = keptA[i][j];
+                }
+        keptTK = TK;
+        knownH2 = true;
     }
+    std::memcpy(m.A, keptA, sizeof keptA);
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++) a += m.y[i] * m.y[j] * m.A[i][j];
