@@ -53,7 +53,32 @@ double Bmix(const double* y, double Wt) {
     return b;
 }
 
+void Pairs(double Wt, double TK);
+
+// Mixture attraction a of the fractions y (MPa cm6 K^0.5/mol2) at TK for the
+// mass% Wt of NaCl in the aqueous part; leaves the pair parameters in A.
 double Amix(const double* y, double Wt, double TK) {
+    // The pair parameters and the H2O terms depend on the temperature and the
+    // salinity alone, while a search evaluates thousands of states at one of
+    // each: they are formed again only where either differs from the last
+    // mixing, and otherwise still hold that mixing's values.
+    static bool formed = false;
+    static double lastWt = 0.0, lastTK = 0.0;
+    if (!formed || !(Wt == lastWt && TK == lastTK)) {
+        Pairs(Wt, TK);
+        formed = true;
+        lastWt = Wt;
+        lastTK = TK;
+    }
+    double a = 0.0;
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++) a += y[i] * y[j] * A[i][j];
+    return a;
+}
+
+// The pair attraction parameters A and the H2O terms (Adis[0], p1, p2, p3, h11)
+// at TK for the mass% Wt of NaCl in the aqueous part.
+void Pairs(double Wt, double TK) {
     const double t = TK - 273.15, w = Wt;
     const double p0 = 4.881243 + 0.001823047 * t - 1.712269e-5 * t * t + 6.479419e-9 * t * t * t;
     p1 = 0.02636494 - 0.000536994 * t + 2.687074e-6 * t * t - 4.321741e-9 * t * t * t;
@@ -80,10 +105,6 @@ double Amix(const double* y, double Wt, double TK) {
             A[i][j] = q > 0.0 ? std::sqrt(q) : 0.0;
             if ((i == 0 && j == 1) || (i == 1 && j == 0)) A[i][j] += Acomplex;
         }
-    double a = 0.0;
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) a += y[i] * y[j] * A[i][j];
-    return a;
 }
 
 // Residual of the temperature search: model pressure at TK minus PMPa.
