@@ -1,6 +1,7 @@
 #include "Equation_of_state/CUBIC.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
@@ -28,6 +29,54 @@ double Covolumes(const Model& row, Mixture& m, double TK)
     return b;
 }
 
+// The pair parameters a_ij of a model at one temperature, with the critical
+// constants they were formed from.
+struct Pairs {
+    const Model* row = nullptr;
+    double TK = 0.0;
+    double constants[3][10] = {};
+    double A[10][10] = {};
+};
+
+// The pair parameters of `row` at TK from the critical constants loaded: the
+// pure gases' a_i(T) and a_ij = sqrt(a_i a_j)(1 - k_ij). They depend on the
+// temperature and the constants alone, while a search evaluates thousands of
+// states on one isotherm and the engine alternates between two compositions
+// there: the last few are kept, and formed again only for another model,
+// temperature or set of constants.
+const Pairs& PairsAt(const Model& row, double TK)
+{
+    constexpr int slots = 4;
+    static Pairs kept[slots];
+    static int count = 0, next = 0;
+    double constants[3][10];
+    for (int i = 0; i < 10; i++) {
+        constants[0][i] = record[i]->Tcrit;
+        constants[1][i] = record[i]->Pcrit;
+        constants[2][i] = record[i]->Acentric;
+    }
+    for (int e = 0; e < count; e++)
+        if (kept[e].row == &row && kept[e].TK == TK &&
+            std::memcmp(kept[e].constants, constants, sizeof constants) == 0)
+            return kept[e];
+    Pairs& p = kept[next];
+    next = (next + 1) % slots;
+    if (count < slots) count++;
+    p.row = &row;
+    p.TK = TK;
+    std::memcpy(p.constants, constants, sizeof constants);
+    const double (*k)[10] = row.k ? row.k : noInteraction;
+    for (int i = 0; i < 10; i++) p.A[i][i] = row.attraction(row, *record[i], TK);
+    // The tables of binary coefficients are symmetric: form each pair once.
+    for (int i = 0; i < 10; i++) {
+        for (int j = i + 1; j < 10; j++) {
+            p.A[i][j] = std::sqrt(p.A[i][i] * p.A[j][j]) * (1.0 - k[i][j]);
+            p.A[j][i] = p.A[i][j];
+        }
+    }
+    return p;
+}
+
 // Attraction parameters a_ij and a of the fractions in `m` at TK; the critical
 // constants must be loaded.
 double Attractions(const Model& row, Mixture& m, double TK)
@@ -36,15 +85,7 @@ double Attractions(const Model& row, Mixture& m, double TK)
         m.a = row.mixing(m, TK);
         return m.a;
     }
-    const double (*k)[10] = row.k ? row.k : noInteraction;
-    for (int i = 0; i < 10; i++) m.A[i][i] = row.attraction(row, *record[i], TK);
-    // The tables of binary coefficients are symmetric: form each pair once.
-    for (int i = 0; i < 10; i++) {
-        for (int j = i + 1; j < 10; j++) {
-            m.A[i][j] = std::sqrt(m.A[i][i] * m.A[j][j]) * (1.0 - k[i][j]);
-            m.A[j][i] = m.A[i][j];
-        }
-    }
+    std::memcpy(m.A, PairsAt(row, TK).A, sizeof m.A);
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++) a += m.y[i] * m.y[j] * m.A[i][j];

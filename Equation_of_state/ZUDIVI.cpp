@@ -41,39 +41,76 @@ void Normalise(const double* xgas, double* ygas) {
     for (int i = 0; i < N; i++) ygas[i] = sum != 0.0 ? xgas[i] / sum : xgas[i];
 }
 
-// Mixture attraction parameter a = sum_i sum_j x_i x_j a_ij (bar cm6/mol2) at
-// TK, fractions as given; fills A.
-double Amix(double Xi, const double* xgas, double TK) {
-    // Symmetric pair tables by gas code; pairs with H2O take no parameter.
-    static const double Kanc[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, 0.1, -0.035},
-                                      {0.0, 0.1, 0.0, 0.03},
-                                      {0.0, -0.035, 0.03, 0.0}};
-    static const double Kacc[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, 0.06, -0.13},
-                                      {0.0, 0.06, 0.0, 0.03},
-                                      {0.0, -0.13, 0.03, 0.0}};
-    static const double Ta[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                    {0.0, 0.0, 255.0, 235.0},
-                                    {0.0, 255.0, 0.0, 0.0},
-                                    {0.0, 235.0, 0.0, 0.0}};
-    static const double sigma[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                       {0.0, 0.0, 15.0, 15.0},
-                                       {0.0, 15.0, 0.0, 0.0},
-                                       {0.0, 15.0, 0.0, 0.0}};
+// Symmetric pair tables by gas code; pairs with H2O take no parameter. The
+// interaction coefficients of the attraction (a) and of the co-volume (b): kn
+// and kc, the switching temperature and its width.
+const double Kanc[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, 0.1, -0.035},
+                           {0.0, 0.1, 0.0, 0.03},
+                           {0.0, -0.035, 0.03, 0.0}};
+const double Kacc[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, 0.06, -0.13},
+                           {0.0, 0.06, 0.0, 0.03},
+                           {0.0, -0.13, 0.03, 0.0}};
+const double Ta[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                         {0.0, 0.0, 255.0, 235.0},
+                         {0.0, 255.0, 0.0, 0.0},
+                         {0.0, 235.0, 0.0, 0.0}};
+const double sigmaA[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                             {0.0, 0.0, 15.0, 15.0},
+                             {0.0, 15.0, 0.0, 0.0},
+                             {0.0, 15.0, 0.0, 0.0}};
+const double Kbnc[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, 0.0, 0.0}};
+const double Kbcc[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                           {0.0, 0.0, -0.1, -0.08},
+                           {0.0, -0.1, 0.0, 0.0},
+                           {0.0, -0.08, 0.0, 0.0}};
+const double Tb[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                         {0.0, 0.0, 255.0, 235.0},
+                         {0.0, 255.0, 0.0, 0.0},
+                         {0.0, 235.0, 0.0, 0.0}};
+const double sigmaB[N][N] = {{0.0, 0.0, 0.0, 0.0},
+                             {0.0, 0.0, 5.0, 15.0},
+                             {0.0, 5.0, 0.0, 0.0},
+                             {0.0, 15.0, 0.0, 0.0}};
+
+// The pure-component a_i and b_i and the pair parameters a_ij and b_ij at TK,
+// into A and B. They depend on Xi and the temperature alone, while a search
+// evaluates thousands of states at one of each: they are formed again only
+// where either differs from the last mixing, and otherwise still hold that
+// mixing's values.
+void Pairs(double Xi, double TK) {
+    static bool formed = false;
+    static double lastXi = 0.0, lastTK = 0.0;
+    if (formed && Xi == lastXi && TK == lastTK) return;
+    formed = true;
+    lastXi = Xi;
+    lastTK = TK;
     const double R = Rzudivi;
     for (int i = 0; i < N; i++) {
         const double acrit = Omega_a * R * R * Tc[i] * Tc[i] / Pc[i];
         const double mi = 0.48 + 1.574 * Ac[i] - 0.176 * Ac[i] * Ac[i];
         const double alpha = 1.0 + mi * (1.0 - std::sqrt(TK / Tc[i]));
         A[i][i] = alpha * alpha * acrit;
+        B[i][i] = Omega_b * R * Tc[i] / Pc[i];
     }
     for (int i = 0; i < N; i++)
         for (int j = 0; j < N; j++)
             if (i != j) {
-                const double k = Binary(Xi, TK, Kanc[i][j], Kacc[i][j], Ta[i][j], sigma[i][j]);
-                A[i][j] = std::sqrt(A[i][i] * A[j][j]) * (1.0 - k);
+                const double ka = Binary(Xi, TK, Kanc[i][j], Kacc[i][j], Ta[i][j], sigmaA[i][j]);
+                A[i][j] = std::sqrt(A[i][i] * A[j][j]) * (1.0 - ka);
+                const double kb = Binary(Xi, TK, Kbnc[i][j], Kbcc[i][j], Tb[i][j], sigmaB[i][j]);
+                B[i][j] = (B[i][i] + B[j][j]) * (1.0 - kb) * 0.5;
             }
+}
+
+// Mixture attraction parameter a = sum_i sum_j x_i x_j a_ij (bar cm6/mol2) at
+// TK, fractions as given; fills A.
+double Amix(double Xi, const double* xgas, double TK) {
+    Pairs(Xi, TK);
     double a = 0.0;
     for (int i = 0; i < N; i++)
         for (int j = 0; j < N; j++) a += xgas[i] * xgas[j] * A[i][j];
@@ -83,30 +120,7 @@ double Amix(double Xi, const double* xgas, double TK) {
 // Mixture co-volume b = sum_i sum_j x_i x_j b_ij (cm3/mol) at TK, fractions as
 // given; fills B.
 double Bmix(double Xi, const double* xgas, double TK) {
-    static const double Kbnc[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, 0.0, 0.0}};
-    static const double Kbcc[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                      {0.0, 0.0, -0.1, -0.08},
-                                      {0.0, -0.1, 0.0, 0.0},
-                                      {0.0, -0.08, 0.0, 0.0}};
-    static const double Tb[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                    {0.0, 0.0, 255.0, 235.0},
-                                    {0.0, 255.0, 0.0, 0.0},
-                                    {0.0, 235.0, 0.0, 0.0}};
-    static const double sigma[N][N] = {{0.0, 0.0, 0.0, 0.0},
-                                       {0.0, 0.0, 5.0, 15.0},
-                                       {0.0, 5.0, 0.0, 0.0},
-                                       {0.0, 15.0, 0.0, 0.0}};
-    const double R = Rzudivi;
-    for (int i = 0; i < N; i++) B[i][i] = Omega_b * R * Tc[i] / Pc[i];
-    for (int i = 0; i < N; i++)
-        for (int j = 0; j < N; j++)
-            if (i != j) {
-                const double k = Binary(Xi, TK, Kbnc[i][j], Kbcc[i][j], Tb[i][j], sigma[i][j]);
-                B[i][j] = (B[i][i] + B[j][j]) * (1.0 - k) * 0.5;
-            }
+    Pairs(Xi, TK);
     double bm = 0.0;
     for (int i = 0; i < N; i++)
         for (int j = 0; j < N; j++) bm += xgas[i] * xgas[j] * B[i][j];
