@@ -468,6 +468,10 @@ public:
     // OffTheEdge): no edge of the two-phase region.
     void MarkUnstable() { unstable_ = true; }
 
+    // The fixed temperature or pressure lies beyond the range in which the model
+    // has two phases (a one-component fluid above its critical point).
+    void MarkBeyondRange() { fixedOutside_ = true; }
+
     // Start split and secant start from the K-factors in force, at the estimate x2.
     void StartFrom(double x1, double x2)
     {
@@ -1924,6 +1928,20 @@ int SingleGas(const BubbleDewCall& c)
     return -1;
 }
 
+// Whether a one-component fluid has no point of its curve at TK: above its
+// critical temperature, as its vapour-pressure correlation stores it in the gas's
+// record, or above its triple point where that correlation gives no pressure (some
+// correlations go on above the critical point); the margin of 1 % covers the
+// equation of state's own critical temperature. False for a mixture.
+bool BeyondCriticalPoint(const BubbleDewCall& c, double TK)
+{
+    const int single = OneComponent(c) ? SingleGas(c) : -1;
+    if (single < 0) return false;
+    const double Ps = saturationCurve[single](TK / 1.01);
+    const Gas& g = *gasRecord[single];
+    return (g.Tcrit > 0.0 && TK > 1.01 * g.Tcrit) || (!(Ps > 0.0) && TK > 1.01 * g.Ttrip);
+}
+
 // The curve's point at TK by substitution from a nearby point of the curve. Near
 // the critical point of a one-component fluid the vapour pressure changes so
 // steeply that the pressure of the nearby point lies beyond the vapour's spinodal
@@ -2167,18 +2185,8 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 {
     // A one-component fluid has no point of its curve above its critical
     // temperature: the searches there (hundreds of engine steps each) are skipped.
-    // The critical temperature is the one its vapour-pressure correlation stores in
-    // the gas's record (some correlations also go on above it); the margin of 1 %
-    // covers the equation of state's own critical temperature.
     const int single = OneComponent(c) ? SingleGas(c) : -1;
-    auto startPoint = [&](double T) {
-        if (single >= 0) {
-            const double Ps = saturationCurve[single](T / 1.01);
-            const Gas& g = *gasRecord[single];
-            if ((g.Tcrit > 0.0 && T > 1.01 * g.Tcrit) || (!(Ps > 0.0) && T > 1.01 * g.Ttrip)) return CurvePoint{};
-        }
-        return StartPoint(c, T);
-    };
+    auto startPoint = [&](double T) { return BeyondCriticalPoint(c, T) ? CurvePoint{} : StartPoint(c, T); };
     CurvePoint a = startPoint(T0);
     constexpr int kScan = 12;
     constexpr double kScanStep = 0.04;
@@ -2468,6 +2476,14 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     // A bubble point whose liquid is not stable there is no edge of the two-phase
     // region: the other searches go on as from a stop without a solution.
     const bool unstable = e->SolvedNow() && OffTheEdge(c, e->Th, e->Ph);
+    if (methode == 1 && BeyondCriticalPoint(c, TK)) {
+        // A one-component fluid has no two phases above its critical point: a
+        // split found there is two roots of an equation taken far beyond its range
+        // (Angus CO2 at 2000 C: 46.1 and 59.2 cc/mol at 701 MPa), and the other
+        // starts are not tried (at 999 C they took 15 s to find nothing).
+        if (e->SolvedNow()) e->MarkBeyondRange();
+        return e;
+    }
     if (methode == 1) {
         if ((e->SolvedNow() && !unstable) || !(TK > 0.0) || !(TK <= 1e4)) return e;
         // The secant from the engine's start ended without two phases in

@@ -533,6 +533,27 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureFromAboveTheCriticalPoint)
     }
 }
 
+// A pure fluid has no two phases above its critical point: with the temperature
+// given there the engine ends without a solution, and without searching the curve
+// from other starts (some 800 fugacity calls, its own search). Angus CO2 at 2000 C
+// once gave a "homogenisation" at 701 MPa between two roots of its equation, of
+// 46.1 and 59.2 cc/mol, and at 999 C took 15 s to say "No solution".
+TEST_P(PureGrid, NoTwoPhasesAboveTheCriticalPoint)
+{
+    const PureProgram& p = GetParam();
+    for (double T : {1.5 * p.Tc, 7.5 * p.Tc}) {
+        for (int mode : {2, 1}) {
+            SCOPED_TRACE(testing::Message() << p.name << " at " << T << " K, mode " << mode);
+            Dialogue quiet("");
+            pureCallbacks = 0;
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(Counted_Fugacity, 1, 0, 2, 1, bulk_, empty, T, 0.0, mode);
+            EXPECT_NE(r.status, Lvequil::Status::Solved) << r.PMPa << " MPa, " << r.liquid.volume << " and "
+                                                         << r.vapour.volume << " cc/mol";
+            EXPECT_LT(pureCallbacks, 1000) << "fugacity calls";
+        }
+    }
+}
+
 // At the triple point as printed the homogenisation pressure is the saturation
 // pressure there, with no warning; 5 K below it the result is followed by the
 // warning that the solid is stable there.
