@@ -6,6 +6,7 @@
 #define ROZIZI_GLOBALS_EQUATION_H
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 // Residual function handed to RootSectant: the trial value of the searched
@@ -231,7 +232,13 @@ inline void Secant_Search::Residual(double f)
     }
     const double relatif = dx_ / result_;
     if (std::fabs(relatif) < accuracy_ || fhigh_ == 0.0) {
-        End(result_);
+        // An iterate below the smallest normal number has been halved down
+        // towards zero (each step to zero or below is replaced by half the
+        // iterate), and comes to rest there only where its step has become 0:
+        // with a residual that is not 0 that is no root (Belonoshko's
+        // temperature at -1 MPa and 42.4 cc/mol rested at 4.9e-324 K with a
+        // residual of 74 MPa, and passed for one).
+        End(result_ < DBL_MIN && fhigh_ != 0.0 ? 0.0 : result_);
         return;
     }
 
