@@ -1917,6 +1917,16 @@ double HighestTriplePoint(const double* bulkGas)
     return Tt;
 }
 
+// The highest critical temperature (K) of the gases present in the bulk, as
+// their records hold it; 0 where none has one.
+double HighestCriticalPoint(const double* bulkGas)
+{
+    double Tc = 0.0;
+    for (int i = 0; i < kGases; ++i)
+        if (bulkGas[i] > 0.0) Tc = std::fmax(Tc, gasRecord[i]->Tcrit);
+    return Tc;
+}
+
 // Whether the fluid is one component (one gas, no salt).
 bool OneComponent(const BubbleDewCall& c) { return ComponentCount(c.bulkGas, c.bulkSalt) == 1; }
 
@@ -2185,7 +2195,6 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 {
     // A one-component fluid has no point of its curve above its critical
     // temperature: the searches there (hundreds of engine steps each) are skipped.
-    const int single = OneComponent(c) ? SingleGas(c) : -1;
     auto startPoint = [&](double T) { return BeyondCriticalPoint(c, T) ? CurvePoint{} : StartPoint(c, T); };
     CurvePoint a = startPoint(T0);
     constexpr int kScan = 12;
@@ -2204,13 +2213,17 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         if (T0 * (1.0 + kScanStep * kScan) < Tt)
             for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
-    // A one-component fluid from a first temperature so far above its critical
-    // point that the scan stays above it (twice the critical temperature): the
-    // curve is taken down from the critical point.
-    if (!a.found && single >= 0) {
-        const double Tc = gasRecord[single]->Tcrit;
+    // A first temperature so far above the critical points of the fluid's gases
+    // that the scan stays above them all (twice the critical temperature of a
+    // one-component fluid; Peng-Robinson CO2-CH4 0.9/0.1, bubble point at 5 MPa
+    // from 500 C, where the curve ends near 285 K): the curve is taken down from
+    // the highest of them.
+    bool fromAbove = false;
+    if (!a.found) {
+        const double Tc = HighestCriticalPoint(c.bulkGas);
         if (Tc > 0.0 && T0 * (1.0 - kScanStep * kScan) > Tc)
             for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
+        fromAbove = a.found;
     }
     if (!a.found) return false;
     // A start on another branch of the model's equilibria than the curve (Lee-Kesler
@@ -2229,7 +2242,18 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     CurvePoint other, last;
     bool liquidLiquid = false;
     if (WalkAlong(c, a, PMPa, out, &other, &last)) {
-        if (!LiquidLiquidAt(c, *out)) return true;
+        if (!LiquidLiquidAt(c, *out)) {
+            // From a start taken up below the first temperature, the curve may
+            // cross the pressure again between the point found and the first
+            // temperature, nearer to it (the same mixture at 9 MPa from 1500 C:
+            // 10.09 C from the start at 7 C, and 14.08 C past the curve's
+            // maximum of 9.034 MPa at 12 C).
+            CurvePoint q;
+            if (fromAbove && !OneComponent(c) && NextCrossingTowards(c, *out, PMPa, T0, &q) &&
+                std::fabs(q.TK - T0) < std::fabs(out->TK - T0) && !LiquidLiquidAt(c, q))
+                *out = q;
+            return true;
+        }
         liquidLiquid = true;
     }
     if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) {

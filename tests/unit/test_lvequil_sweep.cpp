@@ -245,6 +245,14 @@ void ExpectBubblePointAlongTheCurve(const Model& m, const Composition& z, double
     ExpectCurvePoint(m, z, 2, P, expected, r);
 }
 
+// From a first temperature far above the curve (500 C, where the scan around it
+// stays above the critical temperature of CO2) the bubble point of CO2-CH4 0.9/0.1
+// at 5 MPa is the one near 0 C, -9.13 C (Peng-Robinson), not "No solution".
+TEST(LvequilSweepCases, BubblePointFromAFirstTemperatureFarAboveTheCurve)
+{
+    ExpectBubblePointAlongTheCurve(kPeng, Mix({{1, 0.9}, {2, 0.1}}), 5.0, 263.15, 264.017, 773.15);
+}
+
 // Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
 // 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
 // that one, not the split of a liquid beside a dense N2-rich phase at 100 K that
@@ -295,9 +303,13 @@ TEST(LvequilSweepCases, BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit)
     }
     const double expected = 0.5 * (lo + hi);
     ASSERT_NEAR(expected, 287.227, 0.001);
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 303.15, 9.0, 2);
-    ExpectCurvePoint(kPeng, z, 2, 9.0, expected, r);
+    // From 30 C, and from 1500 C, far above the curve (there the curve is taken up
+    // below the critical temperature of CO2 and followed on to 287.227 K).
+    for (double T0 : {303.15, 1773.15}) {
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(kPeng.func, 0, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, 9.0, 2);
+        ExpectCurvePoint(kPeng, z, 2, 9.0, expected, r);
+    }
     EXPECT_EQ(CurveTemperature(kSoave, z, false, 9.0, 263.15), 0.0);
     for (double T0 : {213.15, 303.15}) {
         const Lvequil::Result r =

@@ -210,6 +210,14 @@ void ExpectNewtonPointAtPressure(const Model& m, const Composition& z, int mode,
     EXPECT_NEAR(p.P, PMPa, 1e-6 * PMPa);
 }
 
+// From a first temperature of 1000 C, where the scan around it stays above the
+// critical temperature of water, the bubble point of H2O-CO2 0.9/0.1 at 50 MPa on
+// Kerrick-Jacobs is the one found from 300 C (620.396 K), not "No solution".
+TEST(LvequilSweepGeofluid, BubblePointFromAFirstTemperatureFarAboveTheCurve)
+{
+    ExpectNewtonPointAtPressure(kKerrick, WaterCO2(0.1), 2, 1273.15, 50.0, 620.396);
+}
+
 // Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1996 the curve
 // turns back at 573.245 K and 48.5 MPa and forward again near 571.8 K and 120 MPa:
 // its dew point at 50 MPa lies on the middle branch, at 573.230 K, which no first
