@@ -1,5 +1,7 @@
 #include "H2O_salt/ZHANG.h"
 
+#include <cmath>
+
 #include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
@@ -83,7 +85,10 @@ double Pressure_Zhang(double* molal, double TK, double Thom) {
     const Composition c = Compose(molal);
     double A1, A2;
     Isochore(c, Thom - 273.15, &A1, &A2);
-    return 0.1 * (A1 + A2 * (TK - 273.15));
+    // Far beyond the fitted temperatures the isochore's polynomials overflow:
+    // no pressure there.
+    const double P = 0.1 * (A1 + A2 * (TK - 273.15));
+    return std::isfinite(P) ? P : 0.0;
 }
 
 double Temperature_Zhang(double* molal, double PMPa, double Thom) {
@@ -92,7 +97,8 @@ double Temperature_Zhang(double* molal, double PMPa, double Thom) {
     double A1, A2;
     Isochore(c, Thom - 273.15, &A1, &A2);
     if (A2 == 0.0) return 0.0;
-    return (10.0 * PMPa - A1) / A2 + 273.15;
+    const double T = (10.0 * PMPa - A1) / A2 + 273.15;
+    return std::isfinite(T) ? T : 0.0;
 }
 
 double Volume_Zhang(double* molal, double Thom) {

@@ -106,6 +106,11 @@ TEST(Zhang, NoResultWithoutSlopeOrOutsideTheGuards) {
     EXPECT_EQ(Temperature_Zhang(water, 0.0, 473.15), 0.0);
     EXPECT_EQ(Volume_Zhang(water, 0.0), 0.0);
     EXPECT_EQ(Th_Zhang(water, 0.0), 0.0);
+    // A homogenisation temperature so far beyond the fit that its polynomials
+    // overflow has no isochore (Vivor38 printed "Homogenisation pressure = inf MPa").
+    EXPECT_EQ(Pressure_Zhang(water, 1e300, 1e300), 0.0);
+    EXPECT_EQ(Temperature_Zhang(water, 100.0, 1e300), 0.0);
+    EXPECT_EQ(Volume_Zhang(water, 1e300), 0.0);
 }
 
 // Critical curve of Knight and Bodnar: pure water, 10, 20 and 30 mass% NaCl.
