@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -62,14 +63,9 @@ double Amix(const double* y, double Wt, double TK) {
     // salinity alone, while a search evaluates thousands of states at one of
     // each: they are formed again only where either differs from the last
     // mixing, and otherwise still hold that mixing's values.
-    static bool formed = false;
-    static double lastWt = 0.0, lastTK = 0.0;
-    if (!formed || !(Wt == lastWt && TK == lastTK)) {
-        Pairs(Wt, TK);
-        formed = true;
-        lastWt = Wt;
-        lastTK = TK;
-    }
+    static Kept<bool, 2, 1> formed;
+    const double key[2] = {Wt, TK};
+    formed.Get(key, [&](bool&) { Pairs(Wt, TK); });
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++) a += y[i] * y[j] * A[i][j];

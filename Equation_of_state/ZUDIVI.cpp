@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -78,17 +79,8 @@ const double sigmaB[N][N] = {{0.0, 0.0, 0.0, 0.0},
                              {0.0, 15.0, 0.0, 0.0}};
 
 // The pure-component a_i and b_i and the pair parameters a_ij and b_ij at TK,
-// into A and B. They depend on Xi and the temperature alone, while a search
-// evaluates thousands of states at one of each: they are formed again only
-// where either differs from the last mixing, and otherwise still hold that
-// mixing's values.
-void Pairs(double Xi, double TK) {
-    static bool formed = false;
-    static double lastXi = 0.0, lastTK = 0.0;
-    if (formed && Xi == lastXi && TK == lastTK) return;
-    formed = true;
-    lastXi = Xi;
-    lastTK = TK;
+// into A and B.
+void FormPairs(double Xi, double TK) {
     const double R = Rzudivi;
     for (int i = 0; i < N; i++) {
         const double acrit = Omega_a * R * R * Tc[i] * Tc[i] / Pc[i];
@@ -105,6 +97,15 @@ void Pairs(double Xi, double TK) {
                 const double kb = Binary(Xi, TK, Kbnc[i][j], Kbcc[i][j], Tb[i][j], sigmaB[i][j]);
                 B[i][j] = (B[i][i] + B[j][j]) * (1.0 - kb) * 0.5;
             }
+}
+
+// A and B at Xi and TK. They depend on these alone, while a search evaluates
+// thousands of states at one of each: they are formed again only where either
+// differs from the last mixing, and otherwise still hold that mixing's values.
+void Pairs(double Xi, double TK) {
+    static Kept<bool, 2, 1> formed;
+    const double key[2] = {Xi, TK};
+    formed.Get(key, [&](bool&) { FormPairs(Xi, TK); });
 }
 
 // Mixture attraction parameter a = sum_i sum_j x_i x_j a_ij (bar cm6/mol2) at
