@@ -2012,9 +2012,14 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 // lie on another branch than `a` (its first step moves the pressure away from
 // PMPa, or the ends of the bracket lie on two branches), that point is left in
 // `other` (when given); the last point it stepped to before the bracket, in `last`
-// (when given).
+// (when given). With a `reach`, the walk goes only the way `side` says (+1 up,
+// -1 down in temperature), no further than `reach` from T0, and ends where the
+// pressure moves away from PMPa.
+struct Reach {
+    double T0 = 0.0, reach = HUGE_VAL, side = 0.0;
+};
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
-               CurvePoint* last)
+               CurvePoint* last, const Reach& bound = Reach{})
 {
     double ga = Misfit(a, PMPa);
     if (ga == 0.0) {
@@ -2023,14 +2028,19 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     }
     // Vapour pressures rise with the temperature: a curve point below the given
     // pressure lies at a lower temperature than the one sought.
-    double dir = ga < 0.0 ? 1.0 : -1.0;
+    double dir = bound.side != 0.0 ? bound.side : ga < 0.0 ? 1.0 : -1.0;
     double h = std::fmax(0.5, 0.02 * a.TK);
     bool turned = false;
     CurvePoint b;
     double gb = 0.0;
     bool bracketed = false;
     for (int n = 0; n < 100 && !bracketed; ++n) {
-        const double T = a.TK + dir * h;
+        double T = a.TK + dir * h;
+        if (std::fabs(T - bound.T0) > bound.reach) {
+            const double edge = bound.T0 + (T > bound.T0 ? bound.reach : -bound.reach);
+            if (a.TK == edge) return false;
+            T = edge;
+        }
         if (!(T > 1.0 && T < 1e4)) return false;
         const CurvePoint p = PressureFrom(c, T, a);
         const double g = p.found ? Misfit(p, PMPa) : 0.0;
@@ -2054,6 +2064,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
             if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out);
             continue;
         }
+        if (std::fabs(g) > std::fabs(ga) && bound.side != 0.0) return false;
         if (std::fabs(g) > std::fabs(ga) && !turned) {
             // The pressure moves away from the given one: the curve runs the other way
             // here (past a pressure maximum). One turn is allowed.
@@ -2337,6 +2348,27 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     return beyond.found && traced(beyond, kTraceEvaluations, out);
 }
 
+// A crossing of PMPa by the curve on the other side of T0 than the point found
+// at Tfound, and nearer to T0: the walk along the curve from its pressure at T0
+// away from Tfound, while the pressure approaches PMPa. The secant from the first
+// temperature runs one way only (Redlich-Kwong-Chueh CO2-N2 0.8/0.2, whose bubble
+// curve has a minimum of 8.29 MPa near -70 C: at 9 MPa from -60 C the secant ends
+// at -101.88 C, where the curve crosses 9 MPa again at -19.08 C). A fluid of one
+// component has one point at each pressure.
+bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    const double reach = std::fabs(Tfound - T0);
+    const CurvePoint a = PressureAt(c, T0, nullptr);
+    CurvePoint p;
+    const Reach away{T0, reach, Tfound > T0 ? -1.0 : 1.0};
+    if (!a.found || !WalkAlong(c, a, PMPa, &p, nullptr, nullptr, away)) return false;
+    if (!(std::fabs(p.TK - T0) < reach) || std::fabs(p.TK - Tfound) <= 1e-6 * Tfound || LiquidLiquidAt(c, p))
+        return false;
+    *out = p;
+    return true;
+}
+
 // Whether the temperature-given search, as the engine runs it from its own start,
 // gives back the pressure PMPa at TK (within 1e-6 of it). The shared state of
 // the search under test is kept.
@@ -2561,7 +2593,21 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         return e;
     }
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
-    if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) return e;
+    if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
+        const SharedState kept(c.phaseX, c.phaseY);
+        CurvePoint at;
+        bool nearer = false;
+        {
+            const CurveStepBound bound(kAlongCurveSteps);
+            nearer = NearerCrossing(c, T0, PMPa, e->Th, &at);
+        }
+        if (nearer) {
+            auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
+            if (Confirms(c, *f, at, true)) return f;
+        }
+        kept.Restore();
+        return e;
+    }
     const SharedState kept(c.phaseX, c.phaseY);
     CurvePoint at;
     bool onCurve = false;

@@ -253,6 +253,14 @@ TEST(LvequilSweepCases, BubblePointFromAFirstTemperatureFarAboveTheCurve)
     ExpectBubblePointAlongTheCurve(kPeng, Mix({{1, 0.9}, {2, 0.1}}), 5.0, 263.15, 264.017, 773.15);
 }
 
+// Redlich-Kwong-Chueh CO2-N2 0.8/0.2: the bubble curve falls to a minimum of
+// 8.29 MPa near -70 C and rises again, crossing 9 MPa at -101.88 C and -19.08 C.
+// From -60 C the nearer is -19.08 C; the secant from there ran to -101.88 C.
+TEST(LvequilSweepCases, NearerOfTwoBubblePointsOnACurveWithAMinimum)
+{
+    ExpectBubblePointAlongTheCurve(kChueh, Mix({{1, 0.8}, {3, 0.2}}), 9.0, 253.15, 254.075, 213.15);
+}
+
 // Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
 // 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
 // that one, not the split of a liquid beside a dense N2-rich phase at 100 K that
