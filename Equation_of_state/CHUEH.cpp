@@ -1,9 +1,12 @@
 #include "Equation_of_state/CHUEH.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Equation_of_state/CUBIC.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -79,59 +82,79 @@ double Pair(int i, int j, const double* Tc, const double* cubeRootVc, const doub
     return (Oa[i] + Oa[j]) / 2.0 * R2 * std::pow(Tcij, 2.5) / Pcij;
 }
 
+// The gases' constants as the pair rule takes them (H2 with its classical
+// ones), and the pair parameters of the gases other than H2, which depend on
+// these alone.
+struct Gases {
+    double Tc[10], cubeRootVc[10], w[10], Oa[10], inverseM[10];
+    double A[10][10];   // a_ij of the pairs without H2
+};
+
+// Every pair parameter at one temperature, the pure gases included.
+struct Pairs {
+    double A[10][10];
+};
+
+// The constants of the pair rule and the pairs without H2 from the critical
+// constants loaded; TK enters the pairs with H2 alone.
+void FormGases(Gases& g, double TK) {
+    const double OmegaRK = 1.0 / (9.0 * cubeRootTwoLessOne);
+    for (int i = 0; i < 10; i++) {
+        g.Tc[i] = record[i]->Tcrit;
+        double Vc = record[i]->Vcrit;
+        g.w[i] = record[i]->Acentric;
+        if (i == codeH2) {
+            g.Tc[i] = Tc0H2;
+            Vc = ZcRH2 * Tc0H2 / Pc0H2;
+            g.w[i] = 0.0;
+        }
+        g.cubeRootVc[i] = std::pow(Vc, third);
+        g.Oa[i] = Omega_a[i] != 0.0 ? Omega_a[i] : OmegaRK;
+        g.inverseM[i] = 1.0 / MW(i);
+    }
+    g.w[2] = 0.008;   // CH4
+    g.w[4] = 0.105;   // C2H6
+    // Every pair is symmetric in i and j: each is formed once.
+    for (int i = 0; i < 10; i++)
+        for (int j = i; j < 10; j++)
+            if (i != codeH2 && j != codeH2) {
+                g.A[i][j] = Pair(i, j, g.Tc, g.cubeRootVc, g.w, g.inverseM, g.Oa, TK);
+                g.A[j][i] = g.A[i][j];
+            }
+}
+
 // Mixture attraction parameter a (MPa cm6 K^0.5/mol2) at TK (> 0, for the H2
 // correction) from the critical constants of each pair; fills A with the pair
 // parameters, the pure gases included. The pair parameters depend on the gases'
 // constants alone, those with H2 also on the temperature, while the searches
 // evaluate the pressure thousands of times: they are kept for the last
-// constants (and temperature) and formed again only where these change.
+// constants (and temperature), each compared bit for bit, and formed again
+// only where these change.
 double Mixing(Cubic::Mixture& m, double TK) {
-    static double keptConstants[4][10];
-    static double keptTK = 0.0;
-    static bool known = false, knownH2 = false;
-    static double keptA[10][10];
-    double constants[4][10];
+    static Kept<Gases, 40, 1, std::uint64_t> keptGases;
+    static Kept<Pairs, 41, 1, std::uint64_t> keptPairs;
+    // The constants, then the temperature.
+    std::uint64_t key[41];
     for (int i = 0; i < 10; i++) {
-        constants[0][i] = record[i]->Tcrit;
-        constants[1][i] = record[i]->Vcrit;
-        constants[2][i] = record[i]->Acentric;
-        constants[3][i] = record[i]->Mole_Weight;
+        key[i] = Bits(record[i]->Tcrit);
+        key[10 + i] = Bits(record[i]->Vcrit);
+        key[20 + i] = Bits(record[i]->Acentric);
+        key[30 + i] = Bits(record[i]->Mole_Weight);
     }
-    if (!known || std::memcmp(constants, keptConstants, sizeof constants) != 0) {
-        std::memcpy(keptConstants, constants, sizeof constants);
-        known = true;
-        knownH2 = false;
-    }
-    if (!knownH2 || std::memcmp(&TK, &keptTK, sizeof TK) != 0) {
-        const double OmegaRK = 1.0 / (9.0 * cubeRootTwoLessOne);
-        double Tc[10], cubeRootVc[10], w[10], Oa[10], inverseM[10];
-        for (int i = 0; i < 10; i++) {
-            Tc[i] = record[i]->Tcrit;
-            double Vc = record[i]->Vcrit;
-            w[i] = record[i]->Acentric;
-            if (i == codeH2) {
-                Tc[i] = Tc0H2;
-                Vc = ZcRH2 * Tc0H2 / Pc0H2;
-                w[i] = 0.0;
-            }
-            cubeRootVc[i] = std::pow(Vc, third);
-            Oa[i] = Omega_a[i] != 0.0 ? Omega_a[i] : OmegaRK;
-            inverseM[i] = 1.0 / MW(i);
-        }
-        w[2] = 0.008;   // CH4
-        w[4] = 0.105;   // C2H6
-        // Every pair is symmetric in i and j: each is formed once. The pairs
-        // without H2 only where the constants changed.
+    key[40] = Bits(TK);
+    const Pairs& pairs = keptPairs.Get(key, [&](Pairs& p) {
+        std::uint64_t constants[40];
+        std::copy(key, key + 40, constants);
+        const Gases& g = keptGases.Get(constants, [&](Gases& formed) { FormGases(formed, TK); });
+        std::memcpy(p.A, g.A, sizeof p.A);
         for (int i = 0; i < 10; i++)
             for (int j = i; j < 10; j++)
-                if (i == codeH2 || j == codeH2 || !knownH2) {
-                    keptA[i][j] = Pair(i, j, Tc, cubeRootVc, w, inverseM, Oa, TK);
-                    keptA[j][i] = keptA[i][j];
+                if (i == codeH2 || j == codeH2) {
+                    p.A[i][j] = Pair(i, j, g.Tc, g.cubeRootVc, g.w, g.inverseM, g.Oa, TK);
+                    p.A[j][i] = p.A[i][j];
                 }
-        keptTK = TK;
-        knownH2 = true;
-    }
-    std::memcpy(m.A, keptA, sizeof keptA);
+    });
+    std::memcpy(m.A, pairs.A, sizeof pairs.A);
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++) a += m.y[i] * m.y[j] * m.A[i][j];

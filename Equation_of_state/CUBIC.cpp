@@ -1,9 +1,11 @@
 #include "Equation_of_state/CUBIC.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Equation_of_state/REID.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace Cubic {
@@ -29,13 +31,9 @@ double Covolumes(const Model& row, Mixture& m, double TK)
     return b;
 }
 
-// The pair parameters a_ij of a model at one temperature, with the critical
-// constants they were formed from.
+// The pair parameters a_ij of a model at one temperature.
 struct Pairs {
-    const Model* row = nullptr;
-    double TK = 0.0;
-    double constants[3][10] = {};
-    double A[10][10] = {};
+    double A[10][10];
 };
 
 // The pair parameters of `row` at TK from the critical constants loaded: the
@@ -43,38 +41,29 @@ struct Pairs {
 // temperature and the constants alone, while a search evaluates thousands of
 // states on one isotherm and the engine alternates between two compositions
 // there: the last few are kept, and formed again only for another model,
-// temperature or set of constants.
+// temperature or set of constants (each compared bit for bit).
 const Pairs& PairsAt(const Model& row, double TK)
 {
-    constexpr int slots = 4;
-    static Pairs kept[slots];
-    static int count = 0, next = 0;
-    double constants[3][10];
+    static Kept<Pairs, 32, 4, std::uint64_t> kept;
+    std::uint64_t key[32];
+    key[0] = reinterpret_cast<std::uintptr_t>(&row);
+    key[1] = Bits(TK);
     for (int i = 0; i < 10; i++) {
-        constants[0][i] = record[i]->Tcrit;
-        constants[1][i] = record[i]->Pcrit;
-        constants[2][i] = record[i]->Acentric;
+        key[2 + i] = Bits(record[i]->Tcrit);
+        key[12 + i] = Bits(record[i]->Pcrit);
+        key[22 + i] = Bits(record[i]->Acentric);
     }
-    for (int e = 0; e < count; e++)
-        if (kept[e].row == &row && kept[e].TK == TK &&
-            std::memcmp(kept[e].constants, constants, sizeof constants) == 0)
-            return kept[e];
-    Pairs& p = kept[next];
-    next = (next + 1) % slots;
-    if (count < slots) count++;
-    p.row = &row;
-    p.TK = TK;
-    std::memcpy(p.constants, constants, sizeof constants);
-    const double (*k)[10] = row.k ? row.k : noInteraction;
-    for (int i = 0; i < 10; i++) p.A[i][i] = row.attraction(row, *record[i], TK);
-    // The tables of binary coefficients are symmetric: form each pair once.
-    for (int i = 0; i < 10; i++) {
-        for (int j = i + 1; j < 10; j++) {
-            p.A[i][j] = std::sqrt(p.A[i][i] * p.A[j][j]) * (1.0 - k[i][j]);
-            p.A[j][i] = p.A[i][j];
+    return kept.Get(key, [&](Pairs& p) {
+        const double (*k)[10] = row.k ? row.k : noInteraction;
+        for (int i = 0; i < 10; i++) p.A[i][i] = row.attraction(row, *record[i], TK);
+        // The tables of binary coefficients are symmetric: form each pair once.
+        for (int i = 0; i < 10; i++) {
+            for (int j = i + 1; j < 10; j++) {
+                p.A[i][j] = std::sqrt(p.A[i][i] * p.A[j][j]) * (1.0 - k[i][j]);
+                p.A[j][i] = p.A[i][j];
+            }
         }
-    }
-    return p;
+    });
 }
 
 // Attraction parameters a_ij and a of the fractions in `m` at TK; the critical

@@ -8,6 +8,7 @@
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/REID.h"
 #include "Globals/EQUATION.h"
+#include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
 
 namespace {
@@ -43,6 +44,11 @@ double TcMix, VcMix, ZcMix, wMix;
 // and gas code.
 double lnphi[2][10];
 
+// Pseudo-critical constants and acentric factor of one composition.
+struct PseudoCritical {
+    double TcMix, VcMix, ZcMix, wMix;
+};
+
 // Lee-Kesler mixing rules for the fractions as given. The parameters depend on
 // the composition alone, so each public function forms them once and the
 // searches below read them. The critical constants are reloaded at every
@@ -52,14 +58,8 @@ double lnphi[2][10];
 // composition met again gets the very values formed the first time.
 void Mixture(const double* xgas) {
     Reid_Constants();
-    static double constants[30] = {};
-    static bool paired = false;
-    struct Kept {
-        double x[10];
-        double TcMix, VcMix, ZcMix, wMix;
-    };
-    static Kept kept[4];
-    static int keptCount = 0, next = 0;
+    static Kept<bool, 30, 1> paired;
+    static Kept<PseudoCritical, 40> kept;
 
     double now[30];
     for (int i = 0; i < 10; i++) {
@@ -67,7 +67,7 @@ void Mixture(const double* xgas) {
         now[10 + i] = record[i]->Pcrit;
         now[20 + i] = record[i]->Acentric;
     }
-    if (!paired || !std::equal(now, now + 30, constants)) {
+    paired.Get(now, [&](bool&) {
         for (int i = 0; i < 10; i++) {
             Tc[i] = now[i];
             Pc[i] = now[10 + i];
@@ -85,42 +85,33 @@ void Mixture(const double* xgas) {
                 }
                 Tcij[i][j] = std::sqrt(Tc[i] * Tc[j]);
             }
-        std::copy(now, now + 30, constants);
-        paired = true;
-        keptCount = 0;
-    }
-    for (int e = 0; e < keptCount; e++)
-        if (std::equal(xgas, xgas + 10, kept[e].x)) {
-            TcMix = kept[e].TcMix;
-            VcMix = kept[e].VcMix;
-            ZcMix = kept[e].ZcMix;
-            wMix = kept[e].wMix;
-            return;
+    });
+    // The composition first: the constants rarely change, so another
+    // composition is told at the first comparisons.
+    double key[40];
+    std::copy(xgas, xgas + 10, key);
+    std::copy(now, now + 30, key + 10);
+    const PseudoCritical& mix = kept.Get(key, [&](PseudoCritical& p) {
+        p.wMix = 0.0;
+        p.VcMix = 0.0;
+        p.TcMix = 0.0;
+        for (int i = 0; i < 10; i++) {
+            p.wMix += xgas[i] * Ac[i];
+            for (int j = 0; j < 10; j++) {
+                p.VcMix += xgas[i] * xgas[j] * Vcij[i][j];
+                p.TcMix += xgas[i] * xgas[j] * Vcij[i][j] * Tcij[i][j];
+            }
         }
-
-    wMix = 0.0;
-    VcMix = 0.0;
-    TcMix = 0.0;
-    for (int i = 0; i < 10; i++) {
-        wMix += xgas[i] * Ac[i];
-        for (int j = 0; j < 10; j++) {
-            VcMix += xgas[i] * xgas[j] * Vcij[i][j];
-            TcMix += xgas[i] * xgas[j] * Vcij[i][j] * Tcij[i][j];
-        }
-    }
-    // A composition without any gas has no critical point: its pseudo-critical
-    // temperature stays 0, which every user below treats as the ideal gas.
-    TcMix = VcMix > 0.0 ? TcMix / VcMix : 0.0;
-    ZcMix = 0.2905 - 0.085 * wMix;
-
-    Kept& slot = kept[next];
-    std::copy(xgas, xgas + 10, slot.x);
-    slot.TcMix = TcMix;
-    slot.VcMix = VcMix;
-    slot.ZcMix = ZcMix;
-    slot.wMix = wMix;
-    next = (next + 1) % 4;
-    if (keptCount < 4) keptCount++;
+        // A composition without any gas has no critical point: its
+        // pseudo-critical temperature stays 0, which every user below treats
+        // as the ideal gas.
+        p.TcMix = p.VcMix > 0.0 ? p.TcMix / p.VcMix : 0.0;
+        p.ZcMix = 0.2905 - 0.085 * p.wMix;
+    });
+    TcMix = mix.TcMix;
+    VcMix = mix.VcMix;
+    ZcMix = mix.ZcMix;
+    wMix = mix.wMix;
 }
 
 // Coefficients of fluid y at the reduced temperature Tr:
@@ -133,16 +124,14 @@ struct Virial {
 // The coefficients at the last reduced temperature of each fluid: a search
 // evaluates one isotherm many times, and they are formed from Tr alone.
 const Virial& VirialAt(int y, double Tr) {
-    static double key[2] = {-1.0, -1.0};
-    static Virial kept[2];
-    if (!(key[y] == Tr)) {
-        kept[y] = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
-                   c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
-                   d[y][0] + d[y][1] / Tr,
-                   Tr * Tr * Tr};
-        key[y] = Tr;
-    }
-    return kept[y];
+    static Kept<Virial, 1, 1> kept[2];
+    const double key[1] = {Tr};
+    return kept[y].Get(key, [&](Virial& v) {
+        v = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
+             c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
+             d[y][0] + d[y][1] / Tr,
+             Tr * Tr * Tr};
+    });
 }
 
 // Compressibility factor of fluid y (0 simple, 1 reference) at TK and Vcm for
@@ -298,19 +287,9 @@ enum class Pairing { state, loop, mixed };
 // many roots at one temperature, and the equilibrium engine alternates
 // between the liquid's and the vapour's composition.
 const Loop& LoopOf(int y, double TK) {
-    constexpr int slots = 4;
-    static double key[2][slots][4];
-    static Loop kept[2][slots];
-    static int count[2] = {0, 0}, next[2] = {0, 0};
-    const double now[4] = {TcMix, VcMix, ZcMix, TK};
-    for (int e = 0; e < count[y]; e++)
-        if (std::equal(now, now + 4, key[y][e])) return kept[y][e];
-    const int e = next[y];
-    kept[y][e] = FluidLoop(y, TK);
-    std::copy(now, now + 4, key[y][e]);
-    next[y] = (next[y] + 1) % slots;
-    if (count[y] < slots) count[y]++;
-    return kept[y][e];
+    static Kept<Loop, 4> kept[2];
+    const double key[4] = {TcMix, VcMix, ZcMix, TK};
+    return kept[y].Get(key, [&](Loop& loop) { loop = FluidLoop(y, TK); });
 }
 
 Pairing Pair(double TK, double PMPa, double V0, double Vr) {

@@ -2,20 +2,28 @@
 // from. A model whose mixing parameters depend on the composition and the
 // temperature alone is evaluated thousands of times at one of each by a volume or
 // temperature search; its parameters are formed once and reused only for exactly
-// the same inputs (a key that is not a number never matches), so results stay
-// identical to the last bit.
+// the same inputs (a key that is not a number never matches, one kept by its bits
+// matches the same bits alone), so results stay identical to the last bit.
 #ifndef ROZIZI_GLOBALS_KEPT_H
 #define ROZIZI_GLOBALS_KEPT_H
 
-// Value: what is kept; N: the number of inputs (doubles) that decide it; Size:
-// how many input sets are kept, the oldest replaced first.
-template <class Value, int N, int Size = 4>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+// Value: what is kept; N: the number of inputs that decide it; Size: how many
+// input sets are kept, the oldest replaced first; Key: the type of an input, a
+// number unless another is named. Inputs of an integer type (numbers by their
+// bit patterns, a pointer by its address) match only bit for bit, and are
+// compared as one block of memory, which is faster for long keys.
+template <class Value, int N, int Size = 4, class Key = double>
 class Kept {
 public:
     // The value for `key`: the kept one, or a new one that `form(Value&)` fills
     // from a value-initialised Value.
     template <class Form>
-    const Value& Get(const double (&key)[N], Form form)
+    const Value& Get(const Key (&key)[N], Form form)
     {
         for (const Entry& e : entries_)
             if (e.filled && Same(e.key, key)) return e.value;
@@ -30,18 +38,27 @@ public:
 
 private:
     struct Entry {
-        double key[N];
+        Key key[N];
         Value value;
         bool filled;
     };
-    static bool Same(const double (&a)[N], const double (&b)[N])
+    static bool Same(const Key (&a)[N], const Key (&b)[N])
     {
-        for (int i = 0; i < N; ++i)
-            if (!(a[i] == b[i])) return false;
-        return true;
+        // Equal bytes are equal values for a type without padding or several
+        // representations of one value (integers, not floating point).
+        if constexpr (std::has_unique_object_representations_v<Key>) {
+            return std::memcmp(a, b, sizeof a) == 0;
+        } else {
+            for (int i = 0; i < N; ++i)
+                if (!(a[i] == b[i])) return false;
+            return true;
+        }
     }
     Entry entries_[Size] = {};
     int next_ = 0;
 };
+
+// A number as the bits that store it: an input of a Kept keyed bit for bit.
+inline std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 #endif
