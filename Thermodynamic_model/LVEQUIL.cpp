@@ -2593,33 +2593,29 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         return e;
     }
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
-    if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
+    // The secant run from the point of the curve that `find` gives (within the
+    // bound of the search along the curve), where it confirms that point; null
+    // otherwise, the shared state left as it was.
+    auto fromCurve = [&](auto find) -> std::unique_ptr<Engine> {
         const SharedState kept(c.phaseX, c.phaseY);
         CurvePoint at;
-        bool nearer = false;
+        bool found = false;
         {
             const CurveStepBound bound(kAlongCurveSteps);
-            nearer = NearerCrossing(c, T0, PMPa, e->Th, &at);
+            found = find(&at);
         }
-        if (nearer) {
+        if (found) {
             auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
             if (Confirms(c, *f, at, true)) return f;
         }
         kept.Restore();
-        return e;
+        return nullptr;
+    };
+    if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
+        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at); });
+        return f ? std::move(f) : std::move(e);
     }
-    const SharedState kept(c.phaseX, c.phaseY);
-    CurvePoint at;
-    bool onCurve = false;
-    {
-        const CurveStepBound bound(kAlongCurveSteps);
-        onCurve = FindOnCurve(c, T0, PMPa, &at);
-    }
-    if (onCurve) {
-        auto f = RunFromCurve(c, at, true, at.TK, PMPa, e->Count());
-        if (Confirms(c, *f, at, true)) return f;
-    }
-    kept.Restore();
+    if (auto f = fromCurve([&](CurvePoint* at) { return FindOnCurve(c, T0, PMPa, at); })) return f;
     if (e->SolvedNow()) e->MarkOffCurve();
     return e;
 }
