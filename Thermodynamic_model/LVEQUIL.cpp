@@ -342,8 +342,18 @@ public:
     bool Run()
     {
         stopped_ = false;
-        // A fixed temperature or pressure beyond the range of the models (see
-        // OutOfRange) leaves nothing to search.
+        // A fixed temperature beyond the range in which the model has two phases
+        // (MarkBeyondRange) leaves nothing to search: the start is the last
+        // iterate.
+        if (fixedOutside_) {
+            SetIterate();
+            Evaluate();
+            Split(Fgas, false);
+            fhigh_ = xsum_ - ysum_;
+            stopped_ = true;
+            return true;
+        }
+        // Nor does one beyond the range of the models (see OutOfRange).
         if ((temperatureIterated ? Ph : Th) > 1e4) {
             fixedOutside_ = true;
             stopped_ = true;
@@ -2527,19 +2537,21 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
 {
     std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
     const double T0 = e->Th;
+    if (methode == 1 && BeyondCriticalPoint(c, TK)) {
+        // A one-component fluid has no two phases above its critical point: a
+        // split found there is two roots of an equation taken far beyond its range
+        // (Angus CO2 at 2000 C: 46.1 and 59.2 cc/mol at 701 MPa). Nothing is
+        // searched (the secant from the start ran for a second or more, Angus CO2
+        // at 1000 C through 235 steps to 1650 MPa, to find nothing).
+        e->MarkBeyondRange();
+        e->Run();
+        return e;
+    }
     e->giveUpCreeping = true;
     e->Run();
     // A bubble point whose liquid is not stable there is no edge of the two-phase
     // region: the other searches go on as from a stop without a solution.
     const bool unstable = e->SolvedNow() && OffTheEdge(c, e->Th, e->Ph);
-    if (methode == 1 && BeyondCriticalPoint(c, TK)) {
-        // A one-component fluid has no two phases above its critical point: a
-        // split found there is two roots of an equation taken far beyond its range
-        // (Angus CO2 at 2000 C: 46.1 and 59.2 cc/mol at 701 MPa), and the other
-        // starts are not tried (at 999 C they took 15 s to find nothing).
-        if (e->SolvedNow()) e->MarkBeyondRange();
-        return e;
-    }
     if (methode == 1) {
         if ((e->SolvedNow() && !unstable) || !(TK > 0.0) || !(TK <= 1e4)) return e;
         // The secant from the engine's start ended without two phases in
