@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "Console/CONSOLE.h"
@@ -1329,6 +1330,10 @@ constexpr int kPressureTraceEvaluations = 2000;
 // 5 MPa from 300 C, four seconds) before the bound, and most of the 30,000 after
 // it, following the curve towards its critical end (see EndsShortOf: 1300).
 constexpr int kAlongCurveSteps = 30000;
+// The bound of the engine's own start beyond the last point of a walk along the
+// curve that spent the bound above, and of the walk from there (see FindOnCurve):
+// Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
+constexpr int kBeyondWalkSteps = 5000;
 // Steps after which the split of a one-component fluid at fixed volume gives up
 // the secant from the first pressure for the start at the saturation point: the
 // splits it finds take up to some 400 steps (CO2 at 20 C and 100 cc/mol from a
@@ -2348,11 +2353,22 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // the curve by substitution at 512.2 K, between 73.9 MPa at 527.1 K and
     // 182 MPa at 482.8 K), Newton's method follows the curve on from its last
     // point (to 517.971 K).
+    // The branch that the engine's own start takes up may also lie across the
+    // pressure from the walk's last point: the same fluid, bubble point at 30 MPa
+    // from 150 or 400 C, where the walk creeps up the curve towards its critical
+    // end (phases of 50.2 and 58.4 cc/mol at 349 C) and spends the whole bound of
+    // the search at 622.2 K and 31.42 MPa; one step beyond, the engine's own
+    // start finds 28.75 MPa at 634.6 K on the branch of phases of some 49 and
+    // 71 cc/mol, which crosses 30 MPa at 628.476 K (the point found from 300 C).
+    // The walk from there, back along that branch, finds the crossing. A walk
+    // that spent the bound leaves the engine's own start a bound of its own.
     const double step = std::fmax(0.5, 0.02 * last.TK);
+    std::optional<CurveStepBound> own;
+    if (curveStepsLeft == 0) own.emplace(kBeyondWalkSteps);
     const CurvePoint fresh = StartPoint(c, last.TK + (last.TK > a.TK ? step : -step));
-    if (!fresh.found || (Misfit(fresh, PMPa) < 0.0) != (Misfit(last, PMPa) < 0.0) ||
-        !(std::fabs(Misfit(fresh, PMPa)) < std::fabs(Misfit(last, PMPa))))
-        return false;
+    if (!fresh.found) return false;
+    const bool across = (Misfit(fresh, PMPa) < 0.0) != (Misfit(last, PMPa) < 0.0);
+    if (!across && !(std::fabs(Misfit(fresh, PMPa)) < std::fabs(Misfit(last, PMPa)))) return false;
     CurvePoint beyond;
     if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
     return beyond.found && traced(beyond, kTraceEvaluations, out);

@@ -249,6 +249,16 @@ TEST(LvequilSweepGeofluid, BubblePointBeyondAJumpOfTheCurve)
         for (double T0 : {673.15, 723.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, c.PMPa, c.expected);
 }
 
+// The same fluid at 30 MPa: from 150 and 400 C the walk crept up the branch of
+// near-critical points (phases of 50.2 and 58.4 cc/mol at 349 C) to its end near
+// 622 K and 31.4 MPa, and said "No solution"; the engine's own start beyond there
+// takes up the branch (phases of some 49 and 71 cc/mol) that crosses 30 MPa at
+// 628.476 K, the point found from 300 C.
+TEST(LvequilSweepGeofluid, BubblePointOnTheBranchAcrossThePressureFromTheWalksEnd)
+{
+    for (double T0 : {423.15, 673.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 30.0, 628.476);
+}
+
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
 // stopped after thousands of steps at two phases that are nearly one (38.646 and
 // 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
