@@ -2033,6 +2033,9 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 struct Reach {
     double T0 = 0.0, reach = HUGE_VAL, side = 0.0;
 };
+// Misfit (ln of the pressure ratio) beyond which a bracket closed to the last
+// digits of the temperature lies across a jump of the curve.
+constexpr double kJumpMisfit = 0.01;
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, const Reach& bound = Reach{})
 {
@@ -2129,6 +2132,15 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
             if (!m.found) return false;
         }
         const double g = Misfit(m, PMPa);
+        // A bracket closed to the last digits of the temperature on a pressure
+        // far from the given one has closed on a jump of the curve, not on a
+        // crossing: Duan 1996 H2O-CH4 0.7/0.3, dew point at 70 MPa from 500 C,
+        // where the substitution gives 43.99 MPa on one side of 573.02767 K and
+        // 131.5 MPa on the other (the dew point at 70 MPa lies at 573.441 K).
+        // Near a critical end the bracket may close on a step just short of the
+        // pressure (Soave CH4-C2H6 0.6/0.4 at 7 MPa: 6.99929 MPa at 253.239 K),
+        // from which the secant finds the point (253.28 K).
+        if (hi - lo < 1e-13 * hi && !(std::fabs(g) < kJumpMisfit)) return false;
         if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
             *out = m;
             return true;

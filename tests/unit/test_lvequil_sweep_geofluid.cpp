@@ -259,6 +259,17 @@ TEST(LvequilSweepGeofluid, BubblePointOnTheBranchAcrossThePressureFromTheWalksEn
     for (double T0 : {423.15, 673.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 30.0, 628.476);
 }
 
+// Duan 1996 H2O-CH4 0.7/0.3, dew point at 70 MPa: 573.441 K from first
+// temperatures of 200 and 350 C. From 500 C the walk along the curve bracketed
+// the pressure between 235.5 MPa at 575.84 K and a point below it, and closed the
+// bracket on 573.02767 K, where the substitution gives 43.99 MPa from one side
+// and 131.5 MPa from the other: the point it returned is no dew point at 70 MPa,
+// and the secant from it ended without one ("No solution").
+TEST(LvequilSweepGeofluid, DewPointPastAJumpThatClosedTheBracket)
+{
+    ExpectNewtonPointAtPressure(kDuan96, Mix({{0, 0.7}, {2, 0.3}}), 1, 773.15, 70.0, 573.441);
+}
+
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
 // stopped after thousands of steps at two phases that are nearly one (38.646 and
 // 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
