@@ -2691,6 +2691,10 @@ struct Flash {
     double Volume() const { return (1.0 - F) * VX + F * VY; }
 };
 
+// Largest change of ln K in one step of a cycle of the K-factors that counts as
+// settled (see FlashAt).
+constexpr double kSettledCycle = 1e-10;
+
 Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, const double* Ks0)
 {
     constexpr int kN = kGases + kSalts;
@@ -2755,14 +2759,19 @@ Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, con
             split = std::fmax(split, std::fabs(std::log(Knew)));
             K[i] = Knew;
         }
-        if (step > keepAt / 2 && std::equal(K, K + kN, kept)) return out;
+        // K-factors that cycle within the rounding of the model's fugacities
+        // have settled: Duan 1996 H2O-CO2-CH4 0.8/0.15/0.05 at 300 C and
+        // 27.95 MPa comes back to the K-factors of its 64th step at its 70th,
+        // each step changing them by 2e-13.
+        const bool cycled = step > keepAt / 2 && std::equal(K, K + kN, kept);
+        if (cycled && !(change < kSettledCycle)) return out;
         if (step == keepAt) {
             std::copy(K, K + kN, kept);
             keepAt *= 2;
         }
         // Phases that merge into one are no split.
         if (split < 1e-4) return out;
-        if (change < 1e-13) {
+        if (change < 1e-13 || cycled) {
             out.found = VY > VX;
             out.PMPa = P;
             out.F = F;

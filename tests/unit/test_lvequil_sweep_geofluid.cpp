@@ -656,3 +656,14 @@ TEST(LvequilSweepGeofluid, SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm)
                       {kBowers, Mix({{0, 0.7}, {1, 0.3}}), 573.15, 60.0, false}},
                      1.0);
 }
+
+// Duan 1996 H2O-CO2-CH4 0.8/0.15/0.05 at 300 C and 100 cc/mol, from a first
+// pressure of 5 MPa: the split lies at 27.858 MPa, above the dew point (25.88 MPa,
+// no bubble point), as from first pressures of 1 and 20 MPa. The flash between the
+// dew point and 51.8 MPa met K-factors at 27.95 MPa that came back at the 70th
+// step to those of the 64th, within the rounding of the model (2e-13 per step),
+// took that for a cycle without a split, and the engine said "No solution".
+TEST(LvequilSweepGeofluid, SplitWhoseFlashSettlesWithinTheRoundingOfTheModel)
+{
+    ExpectSplitsFrom({{kDuan96, Mix({{0, 0.8}, {1, 0.15}, {2, 0.05}}), 573.15, 100.0, false}}, 5.0);
+}
