@@ -417,6 +417,9 @@ public:
             Run();
             PrintCounts();
         }
+        // A split whose steps ran out without a stop has found nothing; the
+        // program prints no result after it, so the engine says so.
+        if (!stopped_ && kind_ == Kind::FixedVolume) Console::Item(1) << "No solution: the iteration did not converge";
         WriteBack();
     }
 
