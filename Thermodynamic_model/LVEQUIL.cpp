@@ -343,20 +343,20 @@ public:
     bool Run()
     {
         stopped_ = false;
-        // A fixed temperature beyond the range in which the model has two phases
-        // (MarkBeyondRange) leaves nothing to search: the start is the last
-        // iterate.
+        // A fixed temperature or pressure beyond the range of the models (see
+        // OutOfRange) leaves nothing to search, nor anything to evaluate.
+        if ((temperatureIterated ? Ph : Th) > 1e4) {
+            fixedOutside_ = true;
+            stopped_ = true;
+            return true;
+        }
+        // Nor does one beyond the range in which the model has two phases
+        // (MarkBeyondRange): the start is the last iterate.
         if (fixedOutside_) {
             SetIterate();
             Evaluate();
             Split(Fgas, false);
             fhigh_ = xsum_ - ysum_;
-            stopped_ = true;
-            return true;
-        }
-        // Nor does one beyond the range of the models (see OutOfRange).
-        if ((temperatureIterated ? Ph : Th) > 1e4) {
-            fixedOutside_ = true;
             stopped_ = true;
             return true;
         }
