@@ -1337,6 +1337,8 @@ constexpr int kAlongCurveSteps = 30000;
 // curve that spent the bound above, and of the walk from there (see FindOnCurve):
 // Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
 constexpr int kBeyondWalkSteps = 5000;
+// Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
+constexpr int kCurveJumps = 3;
 // Steps after which the split of a one-component fluid at fixed volume gives up
 // the secant from the first pressure for the start at the saturation point: the
 // splits it finds take up to some 400 steps (CO2 at 20 C and 100 cc/mol from a
@@ -2232,6 +2234,17 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
 // ends (a critical point, the range of the model) before it reaches PMPa.
+// Whether the phases of the curve's point p have the same composition: every
+// K-factor of the fluid's gases and salts within 1e-4 of 1.
+bool EqualCompositions(const BubbleDewCall& c, const CurvePoint& p)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && !(std::fabs(p.K[i] - 1.0) < 1e-4)) return false;
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0 && !(std::fabs(p.Ks[j] - 1.0) < 1e-4)) return false;
+    return true;
+}
+
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     // A one-component fluid has no point of its curve above its critical
@@ -2377,16 +2390,46 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // 71 cc/mol, which crosses 30 MPa at 628.476 K (the point found from 300 C).
     // The walk from there, back along that branch, finds the crossing. A walk
     // that spent the bound leaves the engine's own start a bound of its own.
-    const double step = std::fmax(0.5, 0.02 * last.TK);
+    // The model's constants may change between ranges of temperature, and its
+    // curve jump there more than once: Duan 1992 H2O-CO2 0.7/0.3, whose dew curve
+    // has 28 MPa at 328 C, 104 to 109 MPa at 330 to 349 C and 146 to 191 MPa at
+    // 350 to 354 C (none above), reaches 150 MPa at 350.4 C on its third
+    // stretch. Where the walk from the point taken up beyond a jump ends short of
+    // the pressure, the same is done beyond its end; a stretch too short for the
+    // step is taken up half a kelvin beyond. Where the engine's own start finds
+    // no point, the start pressures around Raoult's are tried (at 350.5 C:
+    // 151.27 MPa).
+    const double sense = last.TK > a.TK ? 1.0 : -1.0;
     std::optional<CurveStepBound> own;
     if (curveStepsLeft == 0) own.emplace(kBeyondWalkSteps);
-    const CurvePoint fresh = StartPoint(c, last.TK + (last.TK > a.TK ? step : -step));
-    if (!fresh.found) return false;
-    const bool across = (Misfit(fresh, PMPa) < 0.0) != (Misfit(last, PMPa) < 0.0);
-    if (!across && !(std::fabs(Misfit(fresh, PMPa)) < std::fabs(Misfit(last, PMPa)))) return false;
-    CurvePoint beyond;
-    if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
-    return beyond.found && traced(beyond, kTraceEvaluations, out);
+    // A fluid of one component has one curve, without jumps of composition, and
+    // is taken up once, one step beyond; a point whose phases have the bulk
+    // composition (every K-factor 1) is no split of a mixture and is not taken.
+    const bool one = OneComponent(c);
+    CurvePoint end = last;
+    for (int jump = 0; jump < (one ? 1 : kCurveJumps); ++jump) {
+        const double step = std::fmax(0.5, 0.02 * end.TK);
+        CurvePoint fresh;
+        const double steps[] = {step, 0.5};
+        for (int k = 0; k < (one ? 1 : 2); ++k) {
+            const double d = steps[k];
+            CurvePoint q = StartPoint(c, end.TK + sense * d);
+            if (!one && (!q.found || EqualCompositions(c, q))) q = LadderPoint(c, end.TK + sense * d);
+            if (!q.found || (!one && EqualCompositions(c, q))) continue;
+            const bool across = (Misfit(q, PMPa) < 0.0) != (Misfit(end, PMPa) < 0.0);
+            if (across || std::fabs(Misfit(q, PMPa)) < std::fabs(Misfit(end, PMPa))) {
+                fresh = q;
+                break;
+            }
+        }
+        if (!fresh.found) return false;
+        CurvePoint beyond;
+        if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
+        if (beyond.found && traced(beyond, kTraceEvaluations, out)) return true;
+        if (!beyond.found || (beyond.TK - end.TK) * sense <= 0.0) return false;
+        end = beyond;
+    }
+    return false;
 }
 
 // A crossing of PMPa by the curve on the other side of T0 than the point found

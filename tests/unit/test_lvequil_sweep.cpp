@@ -261,6 +261,16 @@ TEST(LvequilSweepCases, NearerOfTwoBubblePointsOnACurveWithAMinimum)
     ExpectBubblePointAlongTheCurve(kChueh, Mix({{1, 0.8}, {3, 0.2}}), 9.0, 253.15, 254.075, 213.15);
 }
 
+// The same fluid at 10 MPa: the curve's high-temperature side ends below it
+// (9.44 MPa at 0 C), and the low one crosses it at -110.73 C. From -40 and 10 C
+// the search along the curve ended on the high side and said "No solution"; the
+// search beyond the end of its walk takes up the low side.
+TEST(LvequilSweepCases, BubblePointOnTheOtherSideOfTheCurvesMinimum)
+{
+    for (double T0 : {233.15, 283.15})
+        ExpectBubblePointAlongTheCurve(kChueh, Mix({{1, 0.8}, {3, 0.2}}), 10.0, 183.15, 162.424, T0);
+}
+
 // Zudivi's Soave, CO2-N2 0.97/0.03: the bubble curve rises from 5.02 MPa at 0 C to
 // 7.6 MPa at 26.48 C. From a first temperature of 0 C the point at 7.6 MPa is
 // that one, not the split of a liquid beside a dense N2-rich phase at 100 K that

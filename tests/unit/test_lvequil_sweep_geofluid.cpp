@@ -270,6 +270,16 @@ TEST(LvequilSweepGeofluid, DewPointPastAJumpThatClosedTheBracket)
     ExpectNewtonPointAtPressure(kDuan96, Mix({{0, 0.7}, {2, 0.3}}), 1, 773.15, 70.0, 573.441);
 }
 
+// Duan 1992 H2O-CO2 0.7/0.3, whose constants change between ranges of
+// temperature: its dew curve has 104 to 109 MPa at 330 to 349 C and 146 to
+// 191 MPa at 350 to 354 C, none above. The dew point at 150 MPa lies on that
+// last stretch, at 623.525 K; from 150, 300 and 550 C the search along the curve
+// ended at the end of the stretch below and said "No solution".
+TEST(LvequilSweepGeofluid, DewPointOnAShortStretchBeyondASecondJumpOfTheCurve)
+{
+    for (double T0 : {423.15, 823.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.3), 1, T0, 150.0, 623.525);
+}
+
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
 // stopped after thousands of steps at two phases that are nearly one (38.646 and
 // 38.665 cc/mol, x(CO2) 0.3 and 0.30037, Kerrick-Jacobs at 325 C, 102.0 MPa) or
