@@ -2034,7 +2034,8 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 // `other` (when given); the last point it stepped to before the bracket, in `last`
 // (when given). With a `reach`, the walk goes only the way `side` says (+1 up,
 // -1 down in temperature), no further than `reach` from T0, and ends where the
-// pressure moves away from PMPa.
+// pressure moves away from PMPa. A T0 alone (the first temperature) tells the
+// walk which of two crossings within one step is the nearer (see WalkAlong).
 struct Reach {
     double T0 = 0.0, reach = HUGE_VAL, side = 0.0;
 };
@@ -2057,6 +2058,8 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     CurvePoint b;
     double gb = 0.0;
     bool bracketed = false;
+    bool havePrevious = false;   // the point the walk stepped to a from
+    double TPrevious = 0.0, gPrevious = 0.0;
     for (int n = 0; n < 100 && !bracketed; ++n) {
         double T = a.TK + dir * h;
         if (std::fabs(T - bound.T0) > bound.reach) {
@@ -2073,6 +2076,36 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
             gb = g;
             bracketed = true;
             break;
+        }
+        // The curve may cross the pressure and come back within one step where
+        // it bends away from the line through the last two points, which
+        // crosses it there: Duan 1992 H2O-CH4 0.9/0.1, whose dew curve rises
+        // to a cricondentherm near 641.85 K and 32 MPa and whose constants
+        // change at 643.15 K, crosses 30 MPa at 641.402 K; the step from
+        // 640.09 K (27.9 MPa) lands at 643.29 K (29.2 MPa), on the curve of
+        // the other constants. Halfway along such a step away from the first
+        // temperature (where one is given) the curve is taken up from a; where
+        // it crosses there, that is the bracket, and its crossing the nearer to
+        // the first temperature. (Where the step's pressure moves away from the
+        // given one, the walk turns back and finds that crossing itself.)
+        // Towards it, the farther crossing is the nearer
+        // (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from
+        // 30 C: 14.07 C past the curve's maximum of 9.034 MPa at 12 C, walked to
+        // from -6.4 C over 10.09 C), and the walk goes on as it did.
+        if (p.found && havePrevious && bound.T0 > 0.0 && std::fabs(T - bound.T0) > std::fabs(a.TK - bound.T0) &&
+            !((g <= 0.0) != (ga <= 0.0)) && std::fabs(g) <= std::fabs(ga)) {
+            const double predicted = ga + (ga - gPrevious) / (a.TK - TPrevious) * (T - a.TK);
+            if ((predicted <= 0.0) != (ga <= 0.0)) {
+                const CurvePoint m = PressureFrom(c, 0.5 * (a.TK + T), a);
+                const double gm = m.found ? Misfit(m, PMPa) : 0.0;
+                if (m.found && std::isfinite(gm) && ((gm <= 0.0) != (ga <= 0.0) || gm == 0.0) &&
+                    !(std::fabs(gm - ga) > 1.0)) {
+                    b = m;
+                    gb = gm;
+                    bracketed = true;
+                    break;
+                }
+            }
         }
         // A pressure that leaps away from the given one by more than a factor of e
         // in one step is no point of this curve: the substitution has reached
@@ -2097,6 +2130,9 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
             continue;
         }
         if (EndsShortOf(c, a, ga, p, g)) return false;
+        havePrevious = true;
+        TPrevious = a.TK;
+        gPrevious = ga;
         a = p;
         ga = g;
         if (last != nullptr) *last = a;
@@ -2295,7 +2331,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // curve from the start instead.
     CurvePoint other, last;
     bool liquidLiquid = false;
-    if (WalkAlong(c, a, PMPa, out, &other, &last)) {
+    if (WalkAlong(c, a, PMPa, out, &other, &last, Reach{T0})) {
         if (!LiquidLiquidAt(c, *out)) {
             // From a start taken up below the first temperature, the curve may
             // cross the pressure again between the point found and the first

@@ -270,6 +270,17 @@ TEST(LvequilSweepGeofluid, DewPointPastAJumpThatClosedTheBracket)
     ExpectNewtonPointAtPressure(kDuan96, Mix({{0, 0.7}, {2, 0.3}}), 1, 773.15, 70.0, 573.441);
 }
 
+// Duan 1992 H2O-CH4 0.9/0.1: the dew curve rises to a cricondentherm near
+// 641.85 K and 32 MPa, and the model's H2O-CH4 constants change at 643.15 K,
+// beyond which the curve has 29.2 MPa at 643.29 K and crosses 30 MPa at
+// 643.731 K. From 200 C the walk along the curve stepped from 640.09 K
+// (27.9 MPa) to 643.29 K, over the crossing at 641.402 K, the one nearest the
+// first temperature, and ended at the farther one.
+TEST(LvequilSweepGeofluid, DewPointWithinAStepThatTheCurveCrossesAndLeaves)
+{
+    ExpectNewtonPointAtPressure(kDuan92, Mix({{0, 0.9}, {2, 0.1}}), 1, 473.15, 30.0, 641.402);
+}
+
 // Duan 1992 H2O-CO2 0.7/0.3, whose constants change between ranges of
 // temperature: its dew curve has 104 to 109 MPa at 330 to 349 C and 146 to
 // 191 MPa at 350 to 354 C, none above. The dew point at 150 MPa lies on that
