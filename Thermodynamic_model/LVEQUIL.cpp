@@ -2462,6 +2462,13 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         CurvePoint beyond;
         if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
         if (beyond.found && traced(beyond, kTraceEvaluations, out)) return true;
+        // Where the walk spends what is left of the bound on a short stretch
+        // (regula falsi on a bracket whose far end lies beyond its jump),
+        // Newton's method follows the curve from the point taken up: Duan 1992
+        // H2O-CO2 0.7/0.3, dew point at 150 MPa from 400 C, whose walk crept to
+        // the end of the first stretch (601.4 K, 29.7 MPa) before it took up the
+        // second and the third (151.29 MPa at 623.65 K, 0.12 K from the point).
+        if (traced(fresh, kTraceEvaluations, out)) return true;
         if (!beyond.found || (beyond.TK - end.TK) * sense <= 0.0) return false;
         end = beyond;
     }

@@ -285,10 +285,13 @@ TEST(LvequilSweepGeofluid, DewPointWithinAStepThatTheCurveCrossesAndLeaves)
 // temperature: its dew curve has 104 to 109 MPa at 330 to 349 C and 146 to
 // 191 MPa at 350 to 354 C, none above. The dew point at 150 MPa lies on that
 // last stretch, at 623.525 K; from 150, 300 and 550 C the search along the curve
-// ended at the end of the stretch below and said "No solution".
+// ended at the end of the stretch below and said "No solution". From 400 C the
+// walk crept to the end of the first stretch and spent the bound of the search
+// before the third was taken up 0.12 K from the point.
 TEST(LvequilSweepGeofluid, DewPointOnAShortStretchBeyondASecondJumpOfTheCurve)
 {
-    for (double T0 : {423.15, 823.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.3), 1, T0, 150.0, 623.525);
+    for (double T0 : {423.15, 673.15, 823.15})
+        ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.3), 1, T0, 150.0, 623.525);
 }
 
 // Near the critical end of the bubble curve of H2O-CO2 0.7/0.3 the secant once
