@@ -2270,17 +2270,6 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
 // ends (a critical point, the range of the model) before it reaches PMPa.
-// Whether the phases of the curve's point p have the same composition: every
-// K-factor of the fluid's gases and salts within 1e-4 of 1.
-bool EqualCompositions(const BubbleDewCall& c, const CurvePoint& p)
-{
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && !(std::fabs(p.K[i] - 1.0) < 1e-4)) return false;
-    for (int j = 0; j < kSalts; ++j)
-        if (c.bulkSalt[j] > 0.0 && !(std::fabs(p.Ks[j] - 1.0) < 1e-4)) return false;
-    return true;
-}
-
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     // A one-component fluid has no point of its curve above its critical
@@ -2442,6 +2431,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // is taken up once, one step beyond; a point whose phases have the bulk
     // composition (every K-factor 1) is no split of a mixture and is not taken.
     const bool one = OneComponent(c);
+    auto bulk = [&](const CurvePoint& q) { return SplitSquared(c, q) < 1e-8; };   // every |ln K| below 1e-4
     CurvePoint end = last;
     for (int jump = 0; jump < (one ? 1 : kCurveJumps); ++jump) {
         const double step = std::fmax(0.5, 0.02 * end.TK);
@@ -2450,8 +2440,8 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         for (int k = 0; k < (one ? 1 : 2); ++k) {
             const double d = steps[k];
             CurvePoint q = StartPoint(c, end.TK + sense * d);
-            if (!one && (!q.found || EqualCompositions(c, q))) q = LadderPoint(c, end.TK + sense * d);
-            if (!q.found || (!one && EqualCompositions(c, q))) continue;
+            if (!one && (!q.found || bulk(q))) q = LadderPoint(c, end.TK + sense * d);
+            if (!q.found || (!one && bulk(q))) continue;
             const bool across = (Misfit(q, PMPa) < 0.0) != (Misfit(end, PMPa) < 0.0);
             if (across || std::fabs(Misfit(q, PMPa)) < std::fabs(Misfit(end, PMPa))) {
                 fresh = q;
