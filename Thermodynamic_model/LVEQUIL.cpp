@@ -402,6 +402,7 @@ public:
     // search again from the typed values. The write-back ends it.
     void Converse()
     {
+        Polish();
         Console::Item(2) << "Iteration number:";
         PrintCounts();
         while (stopped_) {
@@ -415,6 +416,7 @@ public:
             }
             Restart();
             Run();
+            Polish();
             PrintCounts();
         }
         // A split whose steps ran out without a stop has found nothing; the
@@ -423,9 +425,21 @@ public:
         WriteBack();
     }
 
+    // A bubble or dew point whose fugacities still differ by more than
+    // kFugacitySettled is settled by Newton's method (see Polish). The zero
+    // function that stops the secant sums the incipient phase's fractions, and
+    // near a critical end of the curve it falls to 1e-9 and below while the
+    // K-factors, renewed once a step, are still on their way: Kerrick-Jacobs
+    // H2O-CO2 0.9/0.1, bubble point at 70 MPa from 300 C, stopped with a zero
+    // function of 7.5e-10 and the fugacities of CO2 35.5657 and 35.5667 MPa, its
+    // vapour at x(H2O) = 0.714026 where the model's own point has 0.714109. There
+    // the substitution contracts by a factor of 0.9 to 0.998 a step.
+    void Polish();
+
     // The search without a console: its stop is accepted.
     void Conclude()
     {
+        Polish();
         solved = stopped_ && Solved();
         WriteBack();
     }
@@ -642,6 +656,20 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The largest relative difference between a component's fugacities in the
+    // two phases.
+    double FugacityMismatch() const
+    {
+        double worst = 0.0;
+        for (int i = 0; i < kGases; ++i) {
+            if (!(bulkGas_[i] > 0.0)) continue;
+            const double fX = gasRecord[i]->Fugacity[phaseX_];
+            const double fY = gasRecord[i]->Fugacity[phaseY_];
+            worst = std::fmax(worst, std::fabs(fX - fY) / std::fmax(std::fabs(fX), std::fabs(fY)));
+        }
+        return worst;
     }
 
     // Whether the secant creeps: the K-factors, renewed at every step, drift
@@ -1112,13 +1140,15 @@ private:
         }
     }
 
-    const Kind kind_;
-    const Fugacity_Function func_;
-    const int EoS_;
-    const int phaseX_;
-    const int phaseY_;
-    const double* const bulkGas_;
-    const double* const bulkSalt_;
+    // What the search is about. Set once at construction; not const, so that a
+    // search can be put back as a whole to a state kept before (see Polish).
+    Kind kind_;
+    Fugacity_Function func_;
+    int EoS_;
+    int phaseX_;
+    int phaseY_;
+    const double* bulkGas_;
+    const double* bulkSalt_;
 
     double xgas_[kGases] = {0.0};
     double xsalt_[kSalts] = {0.0};
@@ -1183,6 +1213,15 @@ private:
     // fugacities carry six digits), and the steps a stop may go on for to get there.
     static constexpr double kSettled = 1e-9;
     static constexpr int kSettlingSteps = 50;
+    // Relative difference of a component's fugacities in the two phases at which
+    // a solution has settled: a hundredth of the printed six digits, which near a
+    // critical end the incipient phase's fractions magnify a few times.
+    static constexpr double kFugacitySettled = 1e-8;
+    // Newton steps that settle a point (see Polish), and their size in any logarithm.
+    static constexpr int kNewtonSteps = 20;
+    static constexpr double kNewtonMaxStep = 0.1;
+    bool NewtonSettle();
+    bool NewtonResiduals(const double* v, int n, const int* slot, double* r);
 };
 
 // What an engine call leaves in shared state: the molar volumes, the fugacity
@@ -1232,6 +1271,128 @@ private:
     double saltCoefficient_[2][kSalts], saltFugacity_[2][kSalts];
     double kgas_[kGases], ksalt_[kSalts];
 };
+
+// A bubble or dew point whose fugacities differ by more than kFugacitySettled,
+// settled by Newton's method on the model's equal fugacities, from the stop's
+// K-factors and temperature (pressure): unknowns the logarithms of the K-factors
+// of the components present and of the iterate, equations ln K = ln of the
+// ratio of the phases' fugacity coefficients and the zero function's
+// ln(sum x / sum y) = 0. Each Newton step counts as one step of the search.
+// Where it does not converge, or ends on no solution or no closer, the search
+// is put back as it was.
+void Engine::Polish()
+{
+    if (kind_ != Kind::BubbleDew || !stopped_ || !Solved()) return;
+    const double before = FugacityMismatch();
+    if (!(before > kFugacitySettled)) return;
+    const Engine kept(*this);
+    const SharedState keptShared(phaseX_, phaseY_);
+    if (NewtonSettle() && Solved() && FugacityMismatch() < before) return;
+    *this = kept;
+    keptShared.Restore();
+}
+
+// The residuals of Polish at the logarithms v (K-factors of the n components
+// at `slot`: a gas code, or kGases plus a salt code; then the iterate): the
+// split from those K-factors, both phases evaluated there, and the K-factors
+// the evaluation gives. False where a phase has no volume or both are one state.
+bool Engine::NewtonResiduals(const double* v, int n, const int* slot, double* r)
+{
+    for (int k = 0; k < n; ++k)
+        (slot[k] < kGases ? Kgas[slot[k]] : Ksalt[slot[k] - kGases]) = std::exp(v[k]);
+    result = std::exp(v[n]);
+    SetIterate();
+    Split(Fgas, false);
+    Evaluate();
+    if (!PhaseVolumes() || Trivial()) return false;
+    for (int k = 0; k < n; ++k) {
+        const double K = slot[k] < kGases ? Kgas[slot[k]] : Ksalt[slot[k] - kGases];
+        if (!(K > 0.0) || !std::isfinite(K)) return false;
+        r[k] = v[k] - std::log(K);
+    }
+    if (!(xsum_ > 0.0 && ysum_ > 0.0)) return false;
+    r[n] = std::log(xsum_ / ysum_);
+    for (int k = 0; k <= n; ++k)
+        if (!std::isfinite(r[k])) return false;
+    return true;
+}
+
+bool Engine::NewtonSettle()
+{
+    constexpr int kMax = kGases + kSalts + 1;
+    int slot[kMax], n = 0;
+    double v[kMax];
+    for (int i = 0; i < kGases + kSalts; ++i) {
+        const bool gas = i < kGases;
+        if (!((gas ? bulkGas_[i] : bulkSalt_[i - kGases]) > 0.0)) continue;
+        const double K = gas ? Kgas[i] : Ksalt[i - kGases];
+        if (!(K > 0.0) || !std::isfinite(K)) return false;
+        slot[n] = i;
+        v[n++] = std::log(K);
+    }
+    if (!(result > 0.0)) return false;
+    v[n] = std::log(result);
+    double r[kMax];
+    if (!NewtonResiduals(v, n, slot, r)) return false;
+    auto size = [n](const double* x) {
+        double m = 0.0;
+        for (int k = 0; k <= n; ++k) m = std::fmax(m, std::fabs(x[k]));
+        return m;
+    };
+    for (int it = 0; it < kNewtonSteps; ++it) {
+        ++amount_;
+        const double now = size(r);
+        // Jacobian by forward differences, then Gaussian elimination with
+        // partial pivoting on [J | -r].
+        double A[kMax][kMax + 1];
+        constexpr double h = 1e-7;
+        for (int col = 0; col <= n; ++col) {
+            double w[kMax], rw[kMax];
+            std::copy(v, v + n + 1, w);
+            w[col] += h;
+            if (!NewtonResiduals(w, n, slot, rw)) return false;
+            for (int row = 0; row <= n; ++row) A[row][col] = (rw[row] - r[row]) / h;
+        }
+        for (int row = 0; row <= n; ++row) A[row][n + 1] = -r[row];
+        for (int col = 0; col <= n; ++col) {
+            int pivot = col;
+            for (int row = col + 1; row <= n; ++row)
+                if (std::fabs(A[row][col]) > std::fabs(A[pivot][col])) pivot = row;
+            for (int k = 0; k <= n + 1; ++k) std::swap(A[col][k], A[pivot][k]);
+            if (!(A[col][col] != 0.0)) return false;
+            for (int row = col + 1; row <= n; ++row) {
+                const double f = A[row][col] / A[col][col];
+                for (int k = col; k <= n + 1; ++k) A[row][k] -= f * A[col][k];
+            }
+        }
+        double d[kMax];
+        for (int row = n; row >= 0; --row) {
+            double x = A[row][n + 1];
+            for (int k = row + 1; k <= n; ++k) x -= A[row][k] * d[k];
+            d[row] = x / A[row][row];
+        }
+        const double big = size(d);
+        if (!std::isfinite(big)) return false;
+        const double scale = big > kNewtonMaxStep ? kNewtonMaxStep / big : 1.0;
+        double w[kMax], rw[kMax];
+        for (int k = 0; k <= n; ++k) w[k] = v[k] + scale * d[k];
+        // A step that brings the residuals no closer has reached the rounding
+        // of the model's fugacities (or is no Newton step near the point): the
+        // search ends at the last point, evaluated again.
+        if (!NewtonResiduals(w, n, slot, rw) || !(size(rw) < now)) {
+            if (!NewtonResiduals(v, n, slot, r)) return false;
+            break;
+        }
+        std::copy(w, w + n + 1, v);
+        std::copy(rw, rw + n + 1, r);
+        if (FugacityMismatch() <= kFugacitySettled * 1e-3 || scale * big < 1e-13) break;
+    }
+    // The state the report shows: the split from the K-factors of the last
+    // evaluation, as after every step of the secant.
+    Split(Fgas, false);
+    fhigh_ = xsum_ - ysum_;
+    return true;
+}
 
 // The arguments of one bubble or dew point search.
 struct BubbleDewCall {

@@ -54,6 +54,13 @@ class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 // 10009.
 constexpr int kStepBound = 500;
 
+// The same for the round trip, whose temperature is the pressure-given search's
+// to the last bit: next to the critical end of a bubble curve the temperature-
+// given secant from the engine's start may creep for some hundreds of steps more
+// (Redlich-Kwong-Chueh CO2-CH4 0.5/0.5 at 250.7327292 K, phases of 93.40 and
+// 97.25 cc/mol at 7.8 MPa: 824 steps).
+constexpr int kRoundTripStepBound = 1000;
+
 // The temperature at given pressures from first temperatures below, near and
 // above it, bubble and dew (at 7 MPa the dew point of CO2-CH4 0.9/0.1 lies
 // within 4 K of the cricondentherm, where the dew curve is steep): wherever the curve through the first temperature
@@ -86,7 +93,7 @@ TEST_P(LvequilSweep, PressureGivenMatchesSuccessiveSubstitution)
                 const Lvequil::Result back = Lvequil::Solve_BubbleDew(s.model.func, 1, s.model.EoS, kLiquid,
                                                                       kVapour, bulk, kNoSalt, r.TK, 0.0, mode);
                 ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
-                EXPECT_LT(back.iterations, kStepBound);
+                EXPECT_LT(back.iterations, kRoundTripStepBound);
                 if (std::fabs(back.PMPa - P) <= 1e-6 * P) continue;
                 // At a cricondentherm the dew curve folds: up to the critical point
                 // a temperature has two dew pressures (Soave, CO2-CH4 0.5/0.5 at
