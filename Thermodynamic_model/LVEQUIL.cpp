@@ -1217,9 +1217,11 @@ private:
     // a solution has settled: a hundredth of the printed six digits, which near a
     // critical end the incipient phase's fractions magnify a few times.
     static constexpr double kFugacitySettled = 1e-8;
-    // Newton steps that settle a point (see Polish), and their size in any logarithm.
+    // Newton steps that settle a point (see Polish), their size in any logarithm,
+    // and the halvings of a step that does not bring the residuals closer.
     static constexpr int kNewtonSteps = 20;
     static constexpr double kNewtonMaxStep = 0.1;
+    static constexpr int kNewtonHalvings = 10;
     bool NewtonSettle();
     bool NewtonResiduals(const double* v, int n, const int* slot, double* r);
 };
@@ -1373,13 +1375,23 @@ bool Engine::NewtonSettle()
         }
         const double big = size(d);
         if (!std::isfinite(big)) return false;
-        const double scale = big > kNewtonMaxStep ? kNewtonMaxStep / big : 1.0;
+        // Near a critical end the Jacobian is nearly singular and the full step
+        // may overshoot (Duan 1996 H2O-CO2 0.5/0.5, dew point at 340 C and
+        // 987 MPa: a step of 2e-3 in ln K from residuals of 1.5e-6): it is
+        // halved until the residuals come closer.
+        double scale = big > kNewtonMaxStep ? kNewtonMaxStep / big : 1.0;
         double w[kMax], rw[kMax];
-        for (int k = 0; k <= n; ++k) w[k] = v[k] + scale * d[k];
-        // A step that brings the residuals no closer has reached the rounding
-        // of the model's fugacities (or is no Newton step near the point): the
-        // search ends at the last point, evaluated again.
-        if (!NewtonResiduals(w, n, slot, rw) || !(size(rw) < now)) {
+        bool closer = false;
+        for (int halving = 0;; ++halving) {
+            for (int k = 0; k <= n; ++k) w[k] = v[k] + scale * d[k];
+            closer = NewtonResiduals(w, n, slot, rw) && size(rw) < now;
+            if (closer || halving == kNewtonHalvings) break;
+            scale *= 0.5;
+        }
+        // No step brings the residuals closer: they have reached the rounding
+        // of the model's fugacities, and the search ends at the last point,
+        // evaluated again.
+        if (!closer) {
             if (!NewtonResiduals(v, n, slot, r)) return false;
             break;
         }

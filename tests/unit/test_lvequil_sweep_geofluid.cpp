@@ -313,45 +313,52 @@ TEST(LvequilSweepGeofluid, NearCriticalBubblePointsAreTheModelsPoints)
     }
 }
 
-// Points near the critical end of a bubble curve, where the secant's zero function
-// falls to 1e-9 and below while the incipient phase is still on its way: the
-// engine reported Kerrick-Jacobs H2O-CO2 0.9/0.1 at 70 MPa (from 300 C) with the
+// Points near the critical end of a curve, where the secant's zero function falls
+// to 1e-9 and below while the incipient phase is still on its way: the engine
+// reported Kerrick-Jacobs H2O-CO2 0.9/0.1 at 70 MPa (from 300 C) with the
 // fugacities of CO2 35.5657 and 35.5667 MPa and its vapour at x(H2O) = 0.714026,
-// where the model's point has 0.714109. A point reported has the fugacities of
-// every component equal to 1e-8, and the incipient phase of the point that
-// Newton's method on the model's fugacities finds at its temperature.
+// where the model's point has 0.714109, and Duan 1996 H2O-CO2 0.5/0.5, dew point
+// at 340 C, with its liquid at x(H2O) = 0.538511 and 24.5714 cc/mol, where the
+// model's point has 0.539472 and 24.5549 cc/mol. A point reported has the
+// fugacities of every component equal to 1e-8, and the incipient phase of the
+// point that Newton's method on the model's fugacities finds at its temperature.
 TEST(LvequilSweepGeofluid, PointsNearACriticalEndHaveEqualFugacities)
 {
     struct Case {
         const Model* model;
         double xCO2;
+        int mode;      // 2 bubble, 1 dew
         int methode;   // 0 pressure given, 1 temperature given
         double TK;     // first temperature, or the temperature given
         double PMPa;
     } const cases[] = {
-        {&kKerrick, 0.1, 0, 573.15, 70.0},   // fugacities 2.8e-5 apart
-        {&kKerrick, 0.1, 0, 523.15, 100.0},  // 8.8e-6
-        {&kDuan96, 0.05, 0, 623.15, 100.0},  // 9.4e-6
-        {&kDuan92, 0.1, 0, 623.15, 50.0},    // 3.3e-6
-        {&kDuan92, 0.1, 1, 523.15, 0.0},     // 3.9e-7
+        {&kKerrick, 0.1, 2, 0, 573.15, 70.0},   // fugacities 2.8e-5 apart
+        {&kKerrick, 0.1, 2, 0, 523.15, 100.0},  // 8.8e-6
+        {&kDuan96, 0.05, 2, 0, 623.15, 100.0},  // 9.4e-6
+        {&kDuan92, 0.1, 2, 0, 623.15, 50.0},    // 3.3e-6
+        {&kDuan92, 0.1, 2, 1, 523.15, 0.0},     // 3.9e-7
+        {&kDuan96, 0.5, 1, 1, 613.15, 0.0},     // 1.5e-6, where the full Newton step overshoots
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.model->name << " x(CO2) = " << c.xCO2 << (c.methode ? " at " : " from ")
-                                        << c.TK << " K");
+        const bool dew = c.mode == 1;
+        SCOPED_TRACE(testing::Message() << c.model->name << " x(CO2) = " << c.xCO2 << (dew ? " dew" : " bubble")
+                                        << (c.methode ? " at " : " from ") << c.TK << " K");
         const Composition z = WaterCO2(c.xCO2);
         const Lvequil::Result r = Lvequil::Solve_BubbleDew(c.model->func, c.methode, c.model->EoS, kLiquid, kVapour,
-                                                           z.data(), kNoSalt, c.TK, c.PMPa, 2);
+                                                           z.data(), kNoSalt, c.TK, c.PMPa, c.mode);
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         ExpectTwoDistinctPhases(r, z);
         for (int i : {0, 1})
             EXPECT_NEAR(r.liquid.fugacity[i], r.vapour.fugacity[i], 1e-8 * r.liquid.fugacity[i]) << "gas " << i;
         double K[10];
         KOf(r, K);
-        const Point p = NewtonPressure(*c.model, z, false, r.TK, 1.001 * r.PMPa, K);
+        const Point p = NewtonPressure(*c.model, z, dew, r.TK, 1.001 * r.PMPa, K);
         ASSERT_TRUE(p.found);
         EXPECT_NEAR(p.P, r.PMPa, 1e-8 * r.PMPa);
-        const double sum = z[0] * p.K[0] + z[1] * p.K[1];
-        EXPECT_NEAR(r.vapour.gas[0], z[0] * p.K[0] / sum, 1e-7);
+        // The incipient phase: K z at a bubble point, z / K at a dew point.
+        const double w0 = dew ? z[0] / p.K[0] : z[0] * p.K[0];
+        const double w1 = dew ? z[1] / p.K[1] : z[1] * p.K[1];
+        EXPECT_NEAR((dew ? r.liquid : r.vapour).gas[0], w0 / (w0 + w1), 1e-7);
     }
 }
 
