@@ -1217,13 +1217,6 @@ private:
     // a solution has settled: a hundredth of the printed six digits, which near a
     // critical end the incipient phase's fractions magnify a few times.
     static constexpr double kFugacitySettled = 1e-8;
-    // Newton steps that settle a point (see Polish), their size in any logarithm,
-    // and the halvings of a step that does not bring the residuals closer.
-    static constexpr int kNewtonSteps = 20;
-    static constexpr double kNewtonMaxStep = 0.1;
-    static constexpr int kNewtonHalvings = 10;
-    bool NewtonSettle();
-    bool NewtonResiduals(const double* v, int n, const int* slot, double* r);
 };
 
 // What an engine call leaves in shared state: the molar volumes, the fugacity
@@ -1273,138 +1266,6 @@ private:
     double saltCoefficient_[2][kSalts], saltFugacity_[2][kSalts];
     double kgas_[kGases], ksalt_[kSalts];
 };
-
-// A bubble or dew point whose fugacities differ by more than kFugacitySettled,
-// settled by Newton's method on the model's equal fugacities, from the stop's
-// K-factors and temperature (pressure): unknowns the logarithms of the K-factors
-// of the components present and of the iterate, equations ln K = ln of the
-// ratio of the phases' fugacity coefficients and the zero function's
-// ln(sum x / sum y) = 0. Each Newton step counts as one step of the search.
-// Where it does not converge, or ends on no solution or no closer, the search
-// is put back as it was.
-void Engine::Polish()
-{
-    if (kind_ != Kind::BubbleDew || !stopped_ || !Solved()) return;
-    const double before = FugacityMismatch();
-    if (!(before > kFugacitySettled)) return;
-    const Engine kept(*this);
-    const SharedState keptShared(phaseX_, phaseY_);
-    if (NewtonSettle() && Solved() && FugacityMismatch() < before) return;
-    *this = kept;
-    keptShared.Restore();
-}
-
-// The residuals of Polish at the logarithms v (K-factors of the n components
-// at `slot`: a gas code, or kGases plus a salt code; then the iterate): the
-// split from those K-factors, both phases evaluated there, and the K-factors
-// the evaluation gives. False where a phase has no volume or both are one state.
-bool Engine::NewtonResiduals(const double* v, int n, const int* slot, double* r)
-{
-    for (int k = 0; k < n; ++k)
-        (slot[k] < kGases ? Kgas[slot[k]] : Ksalt[slot[k] - kGases]) = std::exp(v[k]);
-    result = std::exp(v[n]);
-    SetIterate();
-    Split(Fgas, false);
-    Evaluate();
-    if (!PhaseVolumes() || Trivial()) return false;
-    for (int k = 0; k < n; ++k) {
-        const double K = slot[k] < kGases ? Kgas[slot[k]] : Ksalt[slot[k] - kGases];
-        if (!(K > 0.0) || !std::isfinite(K)) return false;
-        r[k] = v[k] - std::log(K);
-    }
-    if (!(xsum_ > 0.0 && ysum_ > 0.0)) return false;
-    r[n] = std::log(xsum_ / ysum_);
-    for (int k = 0; k <= n; ++k)
-        if (!std::isfinite(r[k])) return false;
-    return true;
-}
-
-bool Engine::NewtonSettle()
-{
-    constexpr int kMax = kGases + kSalts + 1;
-    int slot[kMax], n = 0;
-    double v[kMax];
-    for (int i = 0; i < kGases + kSalts; ++i) {
-        const bool gas = i < kGases;
-        if (!((gas ? bulkGas_[i] : bulkSalt_[i - kGases]) > 0.0)) continue;
-        const double K = gas ? Kgas[i] : Ksalt[i - kGases];
-        if (!(K > 0.0) || !std::isfinite(K)) return false;
-        slot[n] = i;
-        v[n++] = std::log(K);
-    }
-    if (!(result > 0.0)) return false;
-    v[n] = std::log(result);
-    double r[kMax];
-    if (!NewtonResiduals(v, n, slot, r)) return false;
-    auto size = [n](const double* x) {
-        double m = 0.0;
-        for (int k = 0; k <= n; ++k) m = std::fmax(m, std::fabs(x[k]));
-        return m;
-    };
-    for (int it = 0; it < kNewtonSteps; ++it) {
-        ++amount_;
-        const double now = size(r);
-        // Jacobian by forward differences, then Gaussian elimination with
-        // partial pivoting on [J | -r].
-        double A[kMax][kMax + 1];
-        constexpr double h = 1e-7;
-        for (int col = 0; col <= n; ++col) {
-            double w[kMax], rw[kMax];
-            std::copy(v, v + n + 1, w);
-            w[col] += h;
-            if (!NewtonResiduals(w, n, slot, rw)) return false;
-            for (int row = 0; row <= n; ++row) A[row][col] = (rw[row] - r[row]) / h;
-        }
-        for (int row = 0; row <= n; ++row) A[row][n + 1] = -r[row];
-        for (int col = 0; col <= n; ++col) {
-            int pivot = col;
-            for (int row = col + 1; row <= n; ++row)
-                if (std::fabs(A[row][col]) > std::fabs(A[pivot][col])) pivot = row;
-            for (int k = 0; k <= n + 1; ++k) std::swap(A[col][k], A[pivot][k]);
-            if (!(A[col][col] != 0.0)) return false;
-            for (int row = col + 1; row <= n; ++row) {
-                const double f = A[row][col] / A[col][col];
-                for (int k = col; k <= n + 1; ++k) A[row][k] -= f * A[col][k];
-            }
-        }
-        double d[kMax];
-        for (int row = n; row >= 0; --row) {
-            double x = A[row][n + 1];
-            for (int k = row + 1; k <= n; ++k) x -= A[row][k] * d[k];
-            d[row] = x / A[row][row];
-        }
-        const double big = size(d);
-        if (!std::isfinite(big)) return false;
-        // Near a critical end the Jacobian is nearly singular and the full step
-        // may overshoot (Duan 1996 H2O-CO2 0.5/0.5, dew point at 340 C and
-        // 987 MPa: a step of 2e-3 in ln K from residuals of 1.5e-6): it is
-        // halved until the residuals come closer.
-        double scale = big > kNewtonMaxStep ? kNewtonMaxStep / big : 1.0;
-        double w[kMax], rw[kMax];
-        bool closer = false;
-        for (int halving = 0;; ++halving) {
-            for (int k = 0; k <= n; ++k) w[k] = v[k] + scale * d[k];
-            closer = NewtonResiduals(w, n, slot, rw) && size(rw) < now;
-            if (closer || halving == kNewtonHalvings) break;
-            scale *= 0.5;
-        }
-        // No step brings the residuals closer: they have reached the rounding
-        // of the model's fugacities, and the search ends at the last point,
-        // evaluated again.
-        if (!closer) {
-            if (!NewtonResiduals(v, n, slot, r)) return false;
-            break;
-        }
-        std::copy(w, w + n + 1, v);
-        std::copy(rw, rw + n + 1, r);
-        if (FugacityMismatch() <= kFugacitySettled * 1e-3 || scale * big < 1e-13) break;
-    }
-    // The state the report shows: the split from the K-factors of the last
-    // evaluation, as after every step of the secant.
-    Split(Fgas, false);
-    fhigh_ = xsum_ - ysum_;
-    return true;
-}
 
 // The arguments of one bubble or dew point search.
 struct BubbleDewCall {
@@ -1888,6 +1749,43 @@ bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
     else
         v.x[v.n + 1] = std::log(PMPa);
     return SolveCurve(c, v, temperatureFixed ? v.n : v.n + 1, temperatureFixed ? 0.0 : PMPa, 50, out);
+}
+
+// A bubble or dew point whose fugacities differ by more than kFugacitySettled,
+// settled by Newton's method on the model's equal fugacities at the fixed
+// temperature (pressure), from the stop's K-factors and pressure (temperature):
+// NewtonAt, which the search along the curve uses. The phases are then evaluated
+// at the point, as at every step of the secant, and it counts as one step. Where
+// Newton's method finds no point, or one that is no solution or no closer, the
+// search is put back as it was.
+void Engine::Polish()
+{
+    if (kind_ != Kind::BubbleDew || !stopped_ || !Solved()) return;
+    const double before = FugacityMismatch();
+    if (!(before > kFugacitySettled)) return;
+    const Engine kept(*this);
+    const SharedState keptShared(phaseX_, phaseY_);
+    const BubbleDewCall c{func_, EoS_, phaseX_, phaseY_, bulkGas_, bulkSalt_, Fgas == 1.0 ? 1 : 2};
+    CurvePoint a, p;
+    a.found = true;
+    a.TK = Th;
+    a.PMPa = Ph;
+    std::copy(Kgas, Kgas + kGases, a.K);
+    std::copy(Ksalt, Ksalt + kSalts, a.Ks);
+    if (NewtonAt(c, !temperatureIterated, Th, Ph, a, &p)) {
+        std::copy(p.K, p.K + kGases, Kgas);
+        std::copy(p.Ks, p.Ks + kSalts, Ksalt);
+        result = temperatureIterated ? p.TK : p.PMPa;
+        SetIterate();
+        Split(Fgas, false);
+        Evaluate();
+        Split(Fgas, false);
+        fhigh_ = xsum_ - ysum_;
+        ++amount_;
+        if (Solved() && FugacityMismatch() < before) return;
+    }
+    *this = kept;
+    keptShared.Restore();
 }
 
 // Whether p continues the curve from the nearby point q, rather than lying on

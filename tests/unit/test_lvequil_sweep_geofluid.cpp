@@ -337,7 +337,7 @@ TEST(LvequilSweepGeofluid, PointsNearACriticalEndHaveEqualFugacities)
         {&kDuan96, 0.05, 2, 0, 623.15, 100.0},  // 9.4e-6
         {&kDuan92, 0.1, 2, 0, 623.15, 50.0},    // 3.3e-6
         {&kDuan92, 0.1, 2, 1, 523.15, 0.0},     // 3.9e-7
-        {&kDuan96, 0.5, 1, 1, 613.15, 0.0},     // 1.5e-6, where the full Newton step overshoots
+        {&kDuan96, 0.5, 1, 1, 613.15, 0.0},     // 1.5e-6, at 987 MPa
     };
     for (const Case& c : cases) {
         const bool dew = c.mode == 1;
