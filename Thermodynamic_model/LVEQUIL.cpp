@@ -1772,7 +1772,18 @@ void Engine::Polish()
     a.PMPa = Ph;
     std::copy(Kgas, Kgas + kGases, a.K);
     std::copy(Ksalt, Ksalt + kSalts, a.Ks);
-    if (NewtonAt(c, !temperatureIterated, Th, Ph, a, &p)) {
+    // Settling moves the point by its last digits (over the grids of the
+    // engine programs by at most 7e-7 in the logarithm of the iterate and 2e-3
+    // in ln K): a point of Newton's method farther away lies on another branch of
+    // the model's equilibria and is not taken.
+    auto near = [&] {
+        const double moved = std::log((temperatureIterated ? p.TK : p.PMPa) / result);
+        if (!(std::fabs(moved) <= 1e-4)) return false;
+        for (int i = 0; i < kGases; ++i)
+            if (bulkGas_[i] > 0.0 && !(std::fabs(std::log(p.K[i] / a.K[i])) <= 0.05)) return false;
+        return true;
+    };
+    if (NewtonAt(c, !temperatureIterated, Th, Ph, a, &p) && near()) {
         std::copy(p.K, p.K + kGases, Kgas);
         std::copy(p.Ks, p.Ks + kSalts, Ksalt);
         result = temperatureIterated ? p.TK : p.PMPa;
