@@ -1367,6 +1367,10 @@ constexpr int kPressureTraceEvaluations = 2000;
 // 5 MPa from 300 C, four seconds) before the bound, and most of the 30,000 after
 // it, following the curve towards its critical end (see EndsShortOf: 1300).
 constexpr int kAlongCurveSteps = 30000;
+
+// Bound of the walk from a point found back towards the first temperature (see
+// NearerBetween), in substitution steps.
+constexpr int kBetweenSteps = 1000;
 // The bound of the engine's own start beyond the last point of a walk along the
 // curve that spent the bound above, and of the walk from there (see FindOnCurve):
 // Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
@@ -2568,6 +2572,39 @@ bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfoun
     return true;
 }
 
+// A crossing of PMPa by the curve between its point p (at PMPa) and T0, the
+// nearest to T0: the walk along the curve from p towards T0
+// (NextCrossingTowards), taken on from each crossing it finds, within a bound of
+// its own. The secant from the first temperature may jump over a stretch of the
+// curve that lies across the pressure: Duan 1992 H2O-CO2 0.95/0.05, whose bubble
+// curve falls from 183 MPa at 110 C to 81.5 MPa at 120 C, rises to 124.5 MPa at
+// 140 C and falls again, to 32.6 MPa at 250 C; at 100 MPa from 250 C the secant
+// ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
+// the first temperature. The walk runs only where the curve must cross the
+// pressure again: its pressure half a kelvin from p towards T0 and its pressure
+// at T0 lie on two sides of PMPa. Two crossings between them, or a gap of the
+// curve, are not looked for, since that would take a walk over the whole
+// distance at every point found (Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from
+// 300 C: 489.09 K, where the curve dips to 106 MPa and crosses 150 MPa again at
+// 500.72 K, before a gap at 505 to 513 K).
+bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    const CurveStepBound bound(kBetweenSteps);
+    const CurvePoint at = PressureAt(c, T0, nullptr);
+    const CurvePoint next = PressureFrom(c, p.TK + (T0 > p.TK ? 0.5 : -0.5), p);
+    if (!at.found || !next.found || (Misfit(at, PMPa) > 0.0) == (Misfit(next, PMPa) > 0.0)) return false;
+    bool found = false;
+    CurvePoint q;
+    while (NextCrossingTowards(c, p, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(p.TK - T0) - 1e-6 * T0 &&
+           !LiquidLiquidAt(c, q)) {
+        *out = q;
+        found = true;
+        p = q;
+    }
+    return found;
+}
+
 // Whether the temperature-given search, as the engine runs it from its own start,
 // gives back the pressure PMPa at TK (within 1e-6 of it). The shared state of
 // the search under test is kept.
@@ -2814,9 +2851,25 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     };
     if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
         auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at); });
+        if (!f)
+            f = fromCurve([&](CurvePoint* at) {
+                CurvePoint p;
+                p.found = true;
+                p.TK = e->Th;
+                p.PMPa = PMPa;
+                std::copy(Kgas, Kgas + kGases, p.K);
+                std::copy(Ksalt, Ksalt + kSalts, p.Ks);
+                return NearerBetween(c, T0, PMPa, p, at);
+            });
         return f ? std::move(f) : std::move(e);
     }
-    if (auto f = fromCurve([&](CurvePoint* at) { return FindOnCurve(c, T0, PMPa, at); })) return f;
+    if (auto f = fromCurve([&](CurvePoint* at) {
+            if (!FindOnCurve(c, T0, PMPa, at)) return false;
+            CurvePoint q;
+            if (NearerBetween(c, T0, PMPa, *at, &q)) *at = q;
+            return true;
+        }))
+        return f;
     if (e->SolvedNow()) e->MarkOffCurve();
     return e;
 }

@@ -281,6 +281,16 @@ TEST(LvequilSweepGeofluid, DewPointWithinAStepThatTheCurveCrossesAndLeaves)
     ExpectNewtonPointAtPressure(kDuan92, Mix({{0, 0.9}, {2, 0.1}}), 1, 473.15, 30.0, 641.402);
 }
 
+// Duan 1992 H2O-CO2 0.95/0.05: the bubble curve falls from 315 MPa at 100 C to
+// 81.5 MPa at 120 C, rises to 124.5 MPa at 140 C and falls again, to 32.6 MPa at
+// 250 C. It crosses 100 MPa three times; from 250 C the nearest crossing is at
+// 444.353 K (171.2 C), where the secant ended at 398.16 K (125.0 C), beyond a
+// stretch of the curve above the pressure.
+TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAStretchTheSecantJumps)
+{
+    ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 523.15, 100.0, 444.353);
+}
+
 // Duan 1992 H2O-CO2 0.7/0.3, whose constants change between ranges of
 // temperature: its dew curve has 104 to 109 MPa at 330 to 349 C and 146 to
 // 191 MPa at 350 to 354 C, none above. The dew point at 150 MPa lies on that
