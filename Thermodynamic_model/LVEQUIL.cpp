@@ -1320,6 +1320,25 @@ struct CurvePoint {
     double Ks[kSalts] = {0.0};
 };
 
+// The K-factors in shared state, taken into the point p.
+void TakeKfactors(CurvePoint* p)
+{
+    std::copy(Kgas, Kgas + kGases, p->K);
+    std::copy(Ksalt, Ksalt + kSalts, p->Ks);
+}
+
+// The point of the curve at TK and PMPa whose K-factors are those in shared state
+// (a search's stop).
+CurvePoint StoppedAt(double TK, double PMPa)
+{
+    CurvePoint p;
+    p.found = true;
+    p.TK = TK;
+    p.PMPa = PMPa;
+    TakeKfactors(&p);
+    return p;
+}
+
 // Budget of one search for a point of the curve: a search that converges needs
 // a few dozen steps away from a critical point, but within a kelvin of a
 // cricondentherm the substitution contracts so slowly that it needs some
@@ -1545,8 +1564,7 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         lastExcess = S - 1.0;
     }
     p.PMPa = P;
-    for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
-    for (int j = 0; j < kSalts; ++j) p.Ks[j] = Ksalt[j];
+    TakeKfactors(&p);
     return p;
 }
 
@@ -1566,8 +1584,7 @@ CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK, int budget = kEng
     if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
     p.found = e->SolvedNow();
     p.PMPa = e->result;
-    for (int i = 0; i < kGases; ++i) p.K[i] = Kgas[i];
-    for (int j = 0; j < kSalts; ++j) p.Ks[j] = Ksalt[j];
+    TakeKfactors(&p);
     return p;
 }
 
@@ -1592,8 +1609,7 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
         CurvePoint start;
         start.PMPa = P0 * factor;
         K_Wilson(TK, start.PMPa);
-        for (int i = 0; i < kGases; ++i) start.K[i] = Kgas[i];
-        for (int j = 0; j < kSalts; ++j) start.Ks[j] = Ksalt[j];
+        TakeKfactors(&start);
         const CurvePoint p = PressureAt(c, TK, &start);
         if (p.found) return p;
     }
@@ -1770,12 +1786,8 @@ void Engine::Polish()
     const Engine kept(*this);
     const SharedState keptShared(phaseX_, phaseY_);
     const BubbleDewCall c{func_, EoS_, phaseX_, phaseY_, bulkGas_, bulkSalt_, Fgas == 1.0 ? 1 : 2};
-    CurvePoint a, p;
-    a.found = true;
-    a.TK = Th;
-    a.PMPa = Ph;
-    std::copy(Kgas, Kgas + kGases, a.K);
-    std::copy(Ksalt, Ksalt + kSalts, a.Ks);
+    const CurvePoint a = StoppedAt(Th, Ph);
+    CurvePoint p;
     // Settling moves the point by its last digits (over the grids of the
     // engine programs by at most 7e-7 in the logarithm of the iterate and 2e-3
     // in ln K): a point of Newton's method farther away lies on another branch of
@@ -2355,13 +2367,16 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
 // highest of them that has one), steps along the
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
-// ends (a critical point, the range of the model) before it reaches PMPa.
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+// ends (a critical point, the range of the model) before it reaches PMPa. The
+// curve's point at T0 (not found where the model has none there) is left in
+// `atT0`.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* atT0)
 {
     // A one-component fluid has no point of its curve above its critical
     // temperature: the searches there (hundreds of engine steps each) are skipped.
     auto startPoint = [&](double T) { return BeyondCriticalPoint(c, T) ? CurvePoint{} : StartPoint(c, T); };
     CurvePoint a = startPoint(T0);
+    *atT0 = a;
     constexpr int kScan = 12;
     constexpr double kScanStep = 0.04;
     for (int k = 1; k <= kScan && !a.found; ++k) {
@@ -2557,12 +2572,14 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 // temperature runs one way only (Redlich-Kwong-Chueh CO2-N2 0.8/0.2, whose bubble
 // curve has a minimum of 8.29 MPa near -70 C: at 9 MPa from -60 C the secant ends
 // at -101.88 C, where the curve crosses 9 MPa again at -19.08 C). A fluid of one
-// component has one point at each pressure.
-bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out)
+// component has one point at each pressure. The curve's point at T0 it takes up
+// is left in `atT0` (not found for a fluid of one component).
+bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out, CurvePoint* atT0)
 {
     if (OneComponent(c)) return false;
     const double reach = std::fabs(Tfound - T0);
     const CurvePoint a = PressureAt(c, T0, nullptr);
+    *atT0 = a;
     CurvePoint p;
     const Reach away{T0, reach, Tfound > T0 ? -1.0 : 1.0};
     if (!a.found || !WalkAlong(c, a, PMPa, &p, nullptr, nullptr, away)) return false;
@@ -2582,16 +2599,15 @@ bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfoun
 // ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
 // the first temperature. The walk runs only where the curve must cross the
 // pressure again: its pressure half a kelvin from p towards T0 and its pressure
-// at T0 lie on two sides of PMPa. Two crossings between them, or a gap of the
+// at T0 (its point `at` there) lie on two sides of PMPa. Two crossings between them, or a gap of the
 // curve, are not looked for, since that would take a walk over the whole
 // distance at every point found (Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from
 // 300 C: 489.09 K, where the curve dips to 106 MPa and crosses 150 MPa again at
 // 500.72 K, before a gap at 505 to 513 K).
-bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
+bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& at, CurvePoint p, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
     const CurveStepBound bound(kBetweenSteps);
-    const CurvePoint at = PressureAt(c, T0, nullptr);
     const CurvePoint next = PressureFrom(c, p.TK + (T0 > p.TK ? 0.5 : -0.5), p);
     if (!at.found || !next.found || (Misfit(at, PMPa) > 0.0) == (Misfit(next, PMPa) > 0.0)) return false;
     bool found = false;
@@ -2849,24 +2865,20 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         kept.Restore();
         return nullptr;
     };
+    // The curve's point at the first temperature, as the search for a nearer
+    // crossing or along the curve takes it up (the check for a crossing between
+    // the point found and the first temperature uses it again).
+    CurvePoint atT0;
     if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
-        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at); });
-        if (!f)
-            f = fromCurve([&](CurvePoint* at) {
-                CurvePoint p;
-                p.found = true;
-                p.TK = e->Th;
-                p.PMPa = PMPa;
-                std::copy(Kgas, Kgas + kGases, p.K);
-                std::copy(Ksalt, Ksalt + kSalts, p.Ks);
-                return NearerBetween(c, T0, PMPa, p, at);
-            });
+        const CurvePoint found = StoppedAt(e->Th, PMPa);
+        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at, &atT0); });
+        if (!f) f = fromCurve([&](CurvePoint* at) { return NearerBetween(c, T0, PMPa, atT0, found, at); });
         return f ? std::move(f) : std::move(e);
     }
     if (auto f = fromCurve([&](CurvePoint* at) {
-            if (!FindOnCurve(c, T0, PMPa, at)) return false;
+            if (!FindOnCurve(c, T0, PMPa, at, &atT0)) return false;
             CurvePoint q;
-            if (NearerBetween(c, T0, PMPa, *at, &q)) *at = q;
+            if (NearerBetween(c, T0, PMPa, atT0, *at, &q)) *at = q;
             return true;
         }))
         return f;
