@@ -1833,7 +1833,9 @@ bool Continues(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
 // curve: Newton's method (NewtonAt) from point to point of the curve at pressures
 // (temperatures) stepped from a's towards the one asked, the step growing where a
 // point is found and halved where none is, until the one asked is reached or the
-// step falls below 1e-4 of it (the curve ends at a critical point short of it).
+// step falls below 1e-4 of the larger of it and the last point's (the curve ends
+// at a critical point short of it). A pressure asked far below the curve's (a dew
+// point at 1e-300 MPa) thus ends after a few halvings, not a thousand.
 bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
               CurvePoint* out)
 {
@@ -1841,7 +1843,7 @@ bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
     CurvePoint q = a;
     auto at = [&](const CurvePoint& p) { return temperatureFixed ? p.TK : p.PMPa; };
     double step = goal - at(a);
-    while (std::fabs(step) >= 1e-4 * goal) {
+    while (std::fabs(step) >= 1e-4 * std::fmax(goal, at(q))) {
         const double x = std::fabs(goal - at(q)) <= std::fabs(step) ? goal : at(q) + step;
         CurvePoint p;
         if (NewtonAt(c, temperatureFixed, temperatureFixed ? x : TK, temperatureFixed ? PMPa : x, q, &p) &&
@@ -2140,6 +2142,9 @@ struct Reach {
 // Misfit (ln of the pressure ratio) beyond which a bracket closed to the last
 // digits of the temperature lies across a jump of the curve.
 constexpr double kJumpMisfit = 0.01;
+// Misfit (ln of the pressure ratio, ln 10) within which the curve is followed
+// on beyond a point where it turns.
+constexpr double kTurnReach = 2.302585092994046;
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, const Reach& bound = Reach{})
 {
@@ -2153,6 +2158,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     double dir = bound.side != 0.0 ? bound.side : ga < 0.0 ? 1.0 : -1.0;
     double h = std::fmax(0.5, 0.02 * a.TK);
     bool turned = false;
+    double gTurned = 0.0;   // the misfit where the walk turned
     CurvePoint b;
     double gb = 0.0;
     bool bracketed = false;
@@ -2214,8 +2220,16 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         if (!p.found || leap) {
             h *= 0.25;
             // The curve does not go on beyond a in this direction: it turns there
-            // (or ends at a critical point).
-            if (h < 1e-6 * a.TK) return NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out);
+            // (or ends at a critical point), and runs on from the turn towards its
+            // critical point, within a factor of a few in pressure. Where a's
+            // pressure lies farther from the given one, the curve has ended where
+            // the model no longer finds both phases (C2H6-CO 0.66/0.34 bubble curve
+            // at 27 K and 0.007 MPa, a bubble point asked at 12 MPa), and Newton's
+            // method from there, at states where each of the model's evaluations
+            // may take milliseconds, could only fail.
+            if (h < 1e-6 * a.TK)
+                return std::fabs(ga) <= kTurnReach &&
+                       (NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out));
             continue;
         }
         if (std::fabs(g) > std::fabs(ga) && bound.side != 0.0) return false;
@@ -2224,9 +2238,18 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
             // here (past a pressure maximum). One turn is allowed.
             if (n == 0 && other != nullptr) *other = p;
             turned = true;
+            gTurned = ga;
             dir = -dir;
             continue;
         }
+        // Beyond the turn the curve's pressure may wander away from the given one
+        // and come back (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa: from
+        // 30.2 MPa at 619 K the curve rises to 33.0 MPa, falls to 31.2 and crosses
+        // 70 MPa near 470 K); where it falls away by more than a factor of ten
+        // beyond the turn, it runs off towards the end of the model's range
+        // (C2H6-CO 0.66/0.34, bubble point at 12 MPa: from the curve's maximum of
+        // 10.6 MPa near 265 K down to 0.007 MPa at 27 K).
+        if (turned && std::fabs(g) > std::fabs(gTurned) + kTurnReach) return false;
         if (EndsShortOf(c, a, ga, p, g)) return false;
         havePrevious = true;
         TPrevious = a.TK;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -807,6 +808,33 @@ TEST(LvequilSweepCases, BubblePointsOnTheCurveThatNewtonsMethodFollows)
         EXPECT_NEAR(r.PMPa, row.P, 1e-3);
         EXPECT_LT(r.liquid.volume, row.liquid);
     }
+}
+
+// Lee-Kesler C2H6-CO 0.66/0.34: the bubble curve rises to about 10.6 MPa near
+// 265 K and ends there; it never reaches 12 MPa. The bubble point at 12 MPa from
+// -200 C is "No solution", reached without following the curve down beyond its
+// maximum to 27 K, where each of the model's stable-root searches takes tens of
+// milliseconds (42 s for the whole search).
+TEST(LvequilSweepCases, NoBubblePointAboveTheCurvesMaximumAndNoWalkAwayFromIt)
+{
+    const Composition z = Mix({{4, 0.66}, {9, 0.34}});
+    Point a = CurveStart(kLee, z, false, 200.0);
+    ASSERT_TRUE(a.found);
+    double highest = a.P;
+    for (double T = 201.0; T <= 262.0; T += 1.0) {
+        const Point b = Substitute(kLee, z, false, T, a.P, a.K);
+        if (!b.found) break;
+        highest = std::fmax(highest, b.P);
+        a = b;
+    }
+    EXPECT_GT(highest, 10.0);
+    EXPECT_LT(highest, 11.0);
+    const auto start = std::chrono::steady_clock::now();
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kLee.func, 0, kLee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 73.15, 12.0, 2);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace
