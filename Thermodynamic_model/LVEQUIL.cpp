@@ -2376,6 +2376,10 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
             return NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0;
         }
         if (T == T0) return false;
+        // A curve whose pressure has moved a factor of ten away from PMPa is not
+        // followed on for a crossing beyond (a dew curve of H2O-CO2 rising from
+        // 2 MPa towards its critical end at 100 MPa and more).
+        if (std::fabs(g) > kTurnReach) return false;
         a = s;
         ga = g;
         h *= 1.5;
@@ -2390,16 +2394,13 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
 // highest of them that has one), steps along the
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
-// ends (a critical point, the range of the model) before it reaches PMPa. The
-// curve's point at T0 (not found where the model has none there) is left in
-// `atT0`.
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* atT0)
+// ends (a critical point, the range of the model) before it reaches PMPa.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     // A one-component fluid has no point of its curve above its critical
     // temperature: the searches there (hundreds of engine steps each) are skipped.
     auto startPoint = [&](double T) { return BeyondCriticalPoint(c, T) ? CurvePoint{} : StartPoint(c, T); };
     CurvePoint a = startPoint(T0);
-    *atT0 = a;
     constexpr int kScan = 12;
     constexpr double kScanStep = 0.04;
     for (int k = 1; k <= kScan && !a.found; ++k) {
@@ -2595,14 +2596,12 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 // temperature runs one way only (Redlich-Kwong-Chueh CO2-N2 0.8/0.2, whose bubble
 // curve has a minimum of 8.29 MPa near -70 C: at 9 MPa from -60 C the secant ends
 // at -101.88 C, where the curve crosses 9 MPa again at -19.08 C). A fluid of one
-// component has one point at each pressure. The curve's point at T0 it takes up
-// is left in `atT0` (not found for a fluid of one component).
-bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out, CurvePoint* atT0)
+// component has one point at each pressure.
+bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
     const double reach = std::fabs(Tfound - T0);
     const CurvePoint a = PressureAt(c, T0, nullptr);
-    *atT0 = a;
     CurvePoint p;
     const Reach away{T0, reach, Tfound > T0 ? -1.0 : 1.0};
     if (!a.found || !WalkAlong(c, a, PMPa, &p, nullptr, nullptr, away)) return false;
@@ -2620,19 +2619,15 @@ bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfoun
 // curve falls from 183 MPa at 110 C to 81.5 MPa at 120 C, rises to 124.5 MPa at
 // 140 C and falls again, to 32.6 MPa at 250 C; at 100 MPa from 250 C the secant
 // ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
-// the first temperature. The walk runs only where the curve must cross the
-// pressure again: its pressure half a kelvin from p towards T0 and its pressure
-// at T0 (its point `at` there) lie on two sides of PMPa. Two crossings between them, or a gap of the
-// curve, are not looked for, since that would take a walk over the whole
-// distance at every point found (Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from
-// 300 C: 489.09 K, where the curve dips to 106 MPa and crosses 150 MPa again at
-// 500.72 K, before a gap at 505 to 513 K).
-bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& at, CurvePoint p, CurvePoint* out)
+// the first temperature. The walk runs over the whole distance to T0 (or to
+// where the curve ends), since the curve may cross the pressure twice between p
+// and T0: Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from 300 C, where the secant ends
+// at 489.09 K, the curve dips to 139 MPa, jumps down to 50 MPa near 495 K and
+// rises through 150 MPa again at 500.72 K, before a gap at 505 to 513 K.
+bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
     const CurveStepBound bound(kBetweenSteps);
-    const CurvePoint next = PressureFrom(c, p.TK + (T0 > p.TK ? 0.5 : -0.5), p);
-    if (!at.found || !next.found || (Misfit(at, PMPa) > 0.0) == (Misfit(next, PMPa) > 0.0)) return false;
     bool found = false;
     CurvePoint q;
     while (NextCrossingTowards(c, p, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(p.TK - T0) - 1e-6 * T0 &&
@@ -2888,20 +2883,16 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         kept.Restore();
         return nullptr;
     };
-    // The curve's point at the first temperature, as the search for a nearer
-    // crossing or along the curve takes it up (the check for a crossing between
-    // the point found and the first temperature uses it again).
-    CurvePoint atT0;
     if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
         const CurvePoint found = StoppedAt(e->Th, PMPa);
-        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at, &atT0); });
-        if (!f) f = fromCurve([&](CurvePoint* at) { return NearerBetween(c, T0, PMPa, atT0, found, at); });
+        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at); });
+        if (!f) f = fromCurve([&](CurvePoint* at) { return NearerBetween(c, T0, PMPa, found, at); });
         return f ? std::move(f) : std::move(e);
     }
     if (auto f = fromCurve([&](CurvePoint* at) {
-            if (!FindOnCurve(c, T0, PMPa, at, &atT0)) return false;
+            if (!FindOnCurve(c, T0, PMPa, at)) return false;
             CurvePoint q;
-            if (NearerBetween(c, T0, PMPa, atT0, *at, &q)) *at = q;
+            if (NearerBetween(c, T0, PMPa, *at, &q)) *at = q;
             return true;
         }))
         return f;
@@ -3260,6 +3251,24 @@ bool Accepted(Fugacity_Function func, int phaseX, int phaseY)
     return func != nullptr && ValidSlot(phaseX) && ValidSlot(phaseY);
 }
 
+// The phase slots' records and the K-factors as a program has them before its
+// first equilibrium. A model callback that finds no volume for a phase stores no
+// coefficients, and the K-factors are then formed from whatever the records
+// hold: without this, a second search in one run (the solver called again, as
+// the tests do) went from the records of the first and could end elsewhere
+// (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa from 100 C: 390.456 K
+// first, 384.155 K when asked again).
+void FreshRecords(int phaseX, int phaseY)
+{
+    for (const int slot : {phaseX, phaseY}) {
+        Molar_Volume[slot] = 0.0;
+        for (Gas* g : gasRecord) g->Coefficient[slot] = g->Fugacity[slot] = 0.0;
+        for (Salt* t : saltRecord) t->Coefficient[slot] = t->Fugacity[slot] = 0.0;
+    }
+    std::fill(Kgas, Kgas + kGases, 1.0);
+    std::fill(Ksalt, Ksalt + kSalts, 1.0);
+}
+
 }  // namespace
 
 void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
@@ -3268,6 +3277,7 @@ void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, i
 {
     solutionFound = false;
     if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return;
+    FreshRecords(phaseX, phaseY);
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
     std::unique_ptr<Engine> e = RunBubbleDew(c, methode, *Thomo, *Phomo);
     IntroBubbleDew();
@@ -3285,6 +3295,7 @@ void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
 {
     solutionFound = false;
     if (!Accepted(func, phaseX, phaseY)) return;
+    FreshRecords(phaseX, phaseY);
     std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, *Plv, *Fvap);
     IntroLiqVap();
     e->Converse();
@@ -3301,6 +3312,7 @@ Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX,
 {
     solutionFound = false;
     if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Result{};
+    FreshRecords(phaseX, phaseY);
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
     std::unique_ptr<Engine> e = RunBubbleDew(c, methode, TK, PMPa);
     e->Conclude();
@@ -3313,6 +3325,7 @@ Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 {
     solutionFound = false;
     if (!Accepted(func, phaseX, phaseY)) return Result{};
+    FreshRecords(phaseX, phaseY);
     std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
     e->Conclude();
     solutionFound = e->solved;

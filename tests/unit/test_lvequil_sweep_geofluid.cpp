@@ -291,6 +291,35 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAStretchTh
     ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 523.15, 100.0, 444.353);
 }
 
+// Duan 1992 H2O-CO2 0.9/0.1: the bubble curve crosses 150 MPa at 489.09 K, dips
+// to 139 MPa, jumps down to 50 MPa near 495 K and rises through 150 MPa again at
+// 500.715 K (227.57 C), before a gap at 505 to 513 K. From 300 to 550 C the
+// nearest crossing is the one at 500.715 K; the search ended at 489.09 K, since
+// the curve next to it and at the first temperature lie below the pressure.
+TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureWhereTheCurveCrossesTwiceBetween)
+{
+    for (double T0 : {573.15, 623.15, 823.15})
+        ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 150.0, 500.715);
+}
+
+// A search asked again in one run ends where it ended the first time, whatever
+// was searched between: a phase for which the model finds no volume stores no
+// coefficients, and the K-factors formed then came from the records that the
+// search before had left (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa
+// from 100 C: 390.456 K first, 384.155 K after another search).
+TEST(LvequilSweepGeofluid, ASearchAskedAgainEndsWhereItEndedFirst)
+{
+    const Composition z = WaterCO2(0.05), other = WaterCO2(0.1);
+    auto solve = [](const Composition& x, double T0, double P) {
+        return Lvequil::Solve_BubbleDew(kDuan92.func, 0, kDuan92.EoS, kLiquid, kVapour, x.data(), kNoSalt, T0, P, 2);
+    };
+    const Lvequil::Result first = solve(z, 373.15, 70.0);
+    ASSERT_EQ(first.status, Lvequil::Status::Solved);
+    solve(other, 573.15, 150.0);
+    EXPECT_EQ(solve(z, 373.15, 70.0).TK, first.TK);
+    EXPECT_EQ(solve(z, 373.15, 70.0).TK, first.TK);
+}
+
 // Duan 1992 H2O-CO2 0.7/0.3, whose constants change between ranges of
 // temperature: its dew curve has 104 to 109 MPa at 330 to 349 C and 146 to
 // 191 MPa at 350 to 354 C, none above. The dew point at 150 MPa lies on that
