@@ -1390,6 +1390,8 @@ constexpr int kAlongCurveSteps = 30000;
 // Bound of the walk from a point found back towards the first temperature (see
 // NearerBetween), in substitution steps.
 constexpr int kBetweenSteps = 1000;
+// Misfit (ln of the pressure ratio, ln 4) beyond which that walk ends.
+constexpr double kBetweenReach = 1.3862943611198906;
 // The bound of the engine's own start beyond the last point of a walk along the
 // curve that spent the bound above, and of the walk from there (see FindOnCurve):
 // Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
@@ -2376,10 +2378,13 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
             return NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0;
         }
         if (T == T0) return false;
-        // A curve whose pressure has moved a factor of ten away from PMPa is not
+        // A curve whose pressure has moved a factor of four away from PMPa is not
         // followed on for a crossing beyond (a dew curve of H2O-CO2 rising from
-        // 2 MPa towards its critical end at 100 MPa and more).
-        if (std::fabs(g) > kTurnReach) return false;
+        // 2 MPa towards its critical end at 100 MPa and more; Duan 1992 H2O-CO2
+        // 0.95/0.05 beyond its bubble point at 150 MPa and 347 K, rising to 2.2 GPa
+        // within 13 K). The curve's dips and jumps that come back across the
+        // pressure lie within a factor of two of it.
+        if (std::fabs(g) > kBetweenReach) return false;
         a = s;
         ga = g;
         h *= 1.5;
