@@ -2356,6 +2356,53 @@ bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
     return V > 0.0 && LiquidLike(y, p.TK, V);
 }
 
+// Whether p lies on the branch of the model's equilibria of the nearby point q:
+// every ln K within 0.5 of q's (the test of Continues without its bound on the
+// pressure, which a nearly vertical stretch of the curve exceeds within a
+// millikelvin).
+bool SameBranch(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
+    return true;
+}
+
+// The crossing of PMPa between the curve's points a and b (misfits ga and gb on
+// two sides of 0) where Newton's method at PMPa finds none between them: the
+// curve may have a minimum there, from which the pressure stepped from an end
+// leads along the curve away from them, or rise nearly vertically, where neither
+// that Newton's method nor the substitution converges (Duan 1992 H2O-CO2
+// 0.95/0.05 at 70 MPa between 53.7 MPa at 386.39 K and 138.6 MPa at 383.86 K:
+// down to 51.6 MPa at 385.15 K, then up through 70 MPa at 384.155 K at some
+// 400 MPa/K). The interval is halved on the curve's pressure at fixed
+// temperatures, each point by Newton's method from the end nearer to PMPa, down
+// to the last digits of the temperature or to where Newton's method finds no
+// point on the ends' branch; the end nearer to PMPa is the crossing where both
+// ends then lie within kJumpMisfit of it (not on two sides of a jump), for the
+// secant from the curve to settle.
+bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoint b, double gb, double PMPa,
+                         CurvePoint* q)
+{
+    for (int k = 0; k < 60 && std::fabs(b.TK - a.TK) > 1e-12 * a.TK; ++k) {
+        const double T = 0.5 * (a.TK + b.TK);
+        const CurvePoint& near = std::fabs(ga) < std::fabs(gb) ? a : b;
+        CurvePoint m;
+        if (!NewtonAt(c, true, T, 0.0, near, &m) || !SameBranch(c, near, m)) break;
+        const double gm = Misfit(m, PMPa);
+        if (!std::isfinite(gm)) break;
+        if ((gm <= 0.0) == (ga <= 0.0)) {
+            a = m;
+            ga = gm;
+        } else {
+            b = m;
+            gb = gm;
+        }
+    }
+    if (!(std::fabs(ga) < kJumpMisfit && std::fabs(gb) < kJumpMisfit)) return false;
+    *q = std::fabs(ga) < std::fabs(gb) ? a : b;
+    return true;
+}
+
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
 // steps of the substitution from p, growing from 0.5 K, not beyond T0, until the
 // pressure crosses PMPa again; then Newton's method at PMPa from the step's end
@@ -2375,7 +2422,8 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         const double g = Misfit(s, PMPa);
         if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
             const CurvePoint& from = std::fabs(g) < std::fabs(ga) ? s : a;
-            return NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0;
+            if (NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0) return true;
+            return CrossingByBisection(c, a, ga, s, g, PMPa, q);
         }
         if (T == T0) return false;
         // A curve whose pressure has moved a factor of four away from PMPa is not
@@ -3261,8 +3309,8 @@ bool Accepted(Fugacity_Function func, int phaseX, int phaseY)
 // coefficients, and the K-factors are then formed from whatever the records
 // hold: without this, a second search in one run (the solver called again, as
 // the tests do) went from the records of the first and could end elsewhere
-// (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa from 100 C: 390.456 K
-// first, 384.155 K when asked again).
+// (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa from 100 C, asked again,
+// ended at another of the curve's crossings of 70 MPa).
 void FreshRecords(int phaseX, int phaseY)
 {
     for (const int slot : {phaseX, phaseY}) {

@@ -302,11 +302,20 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureWhereTheCurveCro
         ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 150.0, 500.715);
 }
 
+// Duan 1992 H2O-CO2 0.95/0.05 crosses 70 MPa at 469.756 K, 390.456 K and, nearest
+// to a first temperature of 100 C, at 384.155 K, where the curve falls to 51.6 MPa
+// at 385.15 K and rises through 70 MPa at some 400 MPa/K: neither the substitution
+// nor Newton's method at 70 MPa converges there.
+TEST(LvequilSweepGeofluid, BubblePointOnAStretchOfTheCurveRisingNearlyVertically)
+{
+    ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 373.15, 70.0, 384.155);
+}
+
 // A search asked again in one run ends where it ended the first time, whatever
 // was searched between: a phase for which the model finds no volume stores no
 // coefficients, and the K-factors formed then came from the records that the
 // search before had left (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa
-// from 100 C: 390.456 K first, 384.155 K after another search).
+// from 100 C, after another search ended at another crossing of 70 MPa).
 TEST(LvequilSweepGeofluid, ASearchAskedAgainEndsWhereItEndedFirst)
 {
     const Composition z = WaterCO2(0.05), other = WaterCO2(0.1);
