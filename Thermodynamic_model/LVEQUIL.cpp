@@ -1817,6 +1817,17 @@ void Engine::Polish()
     keptShared.Restore();
 }
 
+// Whether p lies on the branch of the model's equilibria of the nearby point q:
+// every ln K within 0.5 of q's, whatever the pressure (on a nearly vertical
+// stretch of the curve the pressure changes by a quarter in its logarithm within
+// a millikelvin).
+bool SameBranch(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
+    return true;
+}
+
 // Whether p continues the curve from the nearby point q, rather than lying on
 // another branch of the model's equilibria that Newton's method reached from q:
 // within a quarter in ln P, 10 K and 0.5 in every ln K. Beyond a turn of the
@@ -1825,10 +1836,7 @@ void Engine::Polish()
 // 237.6 K: 362 MPa at 262.15 K).
 bool Continues(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
 {
-    if (!(std::fabs(std::log(p.PMPa / q.PMPa)) <= 0.25 && std::fabs(p.TK - q.TK) <= 10.0)) return false;
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
-    return true;
+    return std::fabs(std::log(p.PMPa / q.PMPa)) <= 0.25 && std::fabs(p.TK - q.TK) <= 10.0 && SameBranch(c, q, p);
 }
 
 // The point at PMPa (with `temperatureFixed`, at TK) from the point `a` of the
@@ -2354,17 +2362,6 @@ bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
     const double V = c.func(c.EoS, c.phaseY, y, ys, p.TK, p.PMPa);
     kept.Restore();
     return V > 0.0 && LiquidLike(y, p.TK, V);
-}
-
-// Whether p lies on the branch of the model's equilibria of the nearby point q:
-// every ln K within 0.5 of q's (the test of Continues without its bound on the
-// pressure, which a nearly vertical stretch of the curve exceeds within a
-// millikelvin).
-bool SameBranch(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
-{
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
-    return true;
 }
 
 // The crossing of PMPa between the curve's points a and b (misfits ga and gb on
