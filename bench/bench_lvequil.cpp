@@ -16,6 +16,8 @@
 #include "Equation_of_state/PENG.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Didad7/FUGACITY.h"
+#include "Tavins/Didad9/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
@@ -157,5 +159,27 @@ void BM_NoBubbleTemperatureDuan96(benchmark::State& state)
     Time_BubbleDew(state, Didad10::Volume_Fugacity, 18, fluid, 0, 523.15, 50.0, 2);
 }
 BENCHMARK(BM_NoBubbleTemperatureDuan96)->Unit(benchmark::kMillisecond);
+
+// The bubble temperature of C2H6-CO 0.66/0.34 on Lee-Kesler at 12 MPa from
+// -200 C, above the bubble curve's maximum (10.6 MPa near 265 K): the walk along
+// the curve turns there and ends where the pressure falls away from 12 MPa, not
+// down the curve to 27 K. The counter "solved" is 0.
+void BM_NoBubbleTemperatureAboveTheCurvesMaximumLeeKesler(benchmark::State& state)
+{
+    const double fluid[10] = {0.0, 0.0, 0.0, 0.0, 0.66, 0.0, 0.0, 0.0, 0.0, 0.34};
+    Time_BubbleDew(state, Didad7::Volume_Fugacity, 39, fluid, 0, 73.15, 12.0, 2);
+}
+BENCHMARK(BM_NoBubbleTemperatureAboveTheCurvesMaximumLeeKesler)->Unit(benchmark::kMillisecond);
+
+// The bubble temperature of H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992) at
+// 150 MPa from 300 C: the secant ends at 489.093 K, and the walk back along the
+// curve towards the first temperature finds the nearer crossing at 500.715 K
+// beyond a dip and a jump of the curve. The counter "K" reports the temperature.
+void BM_NearerBubbleTemperatureBeyondADipDuan92(benchmark::State& state)
+{
+    const double fluid[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Time_BubbleDew(state, Didad9::Volume_Fugacity, 17, fluid, 0, 573.15, 150.0, 2);
+}
+BENCHMARK(BM_NearerBubbleTemperatureBeyondADipDuan92)->Unit(benchmark::kMillisecond);
 
 }  // namespace
