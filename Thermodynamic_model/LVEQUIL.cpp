@@ -2403,7 +2403,8 @@ bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurveP
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
 // steps of the substitution from p, growing from 0.5 K, not beyond T0, until the
 // pressure crosses PMPa again; then Newton's method at PMPa from the step's end
-// nearer to it. False where the curve ends or T0 is reached first.
+// nearer to it, or where that finds no crossing within the step,
+// CrossingByBisection. False where the curve ends or T0 is reached first.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q)
 {
     const double dir = T0 > p.TK ? 1.0 : -1.0;
@@ -2427,8 +2428,8 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // followed on for a crossing beyond (a dew curve of H2O-CO2 rising from
         // 2 MPa towards its critical end at 100 MPa and more; Duan 1992 H2O-CO2
         // 0.95/0.05 beyond its bubble point at 150 MPa and 347 K, rising to 2.2 GPa
-        // within 13 K). The curve's dips and jumps that come back across the
-        // pressure lie within a factor of two of it.
+        // within 13 K). The dips and jumps of Duan 1992's curves that come back
+        // across the pressure stay within a factor of two of it.
         if (std::fabs(g) > kBetweenReach) return false;
         a = s;
         ga = g;
@@ -2670,8 +2671,8 @@ bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfoun
 // 140 C and falls again, to 32.6 MPa at 250 C; at 100 MPa from 250 C the secant
 // ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
 // the first temperature. The walk runs over the whole distance to T0 (or to
-// where the curve ends), since the curve may cross the pressure twice between p
-// and T0: Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from 300 C, where the secant ends
+// where the curve ends, or its pressure lies a factor of four from PMPa), since
+// the curve may cross the pressure twice between p and T0: Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from 300 C, where the secant ends
 // at 489.09 K, the curve dips to 139 MPa, jumps down to 50 MPa near 495 K and
 // rises through 150 MPa again at 500.72 K, before a gap at 505 to 513 K.
 bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
