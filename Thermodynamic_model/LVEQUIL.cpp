@@ -1773,6 +1773,15 @@ bool NewtonAt(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
     return SolveCurve(c, v, temperatureFixed ? v.n : v.n + 1, temperatureFixed ? 0.0 : PMPa, 50, out);
 }
 
+// Whether the ln K of every component present in the bulk `bulkGas` lies at p
+// within `tolerance` of its value at q.
+bool KFactorsWithin(const double* bulkGas, const CurvePoint& q, const CurvePoint& p, double tolerance)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= tolerance)) return false;
+    return true;
+}
+
 // A bubble or dew point whose fugacities differ by more than kFugacitySettled,
 // settled by Newton's method on the model's equal fugacities at the fixed
 // temperature (pressure), from the stop's K-factors and pressure (temperature):
@@ -1796,10 +1805,7 @@ void Engine::Polish()
     // the model's equilibria and is not taken.
     auto near = [&] {
         const double moved = std::log((temperatureIterated ? p.TK : p.PMPa) / result);
-        if (!(std::fabs(moved) <= 1e-4)) return false;
-        for (int i = 0; i < kGases; ++i)
-            if (bulkGas_[i] > 0.0 && !(std::fabs(std::log(p.K[i] / a.K[i])) <= 0.05)) return false;
-        return true;
+        return std::fabs(moved) <= 1e-4 && KFactorsWithin(bulkGas_, a, p, 0.05);
     };
     if (NewtonAt(c, !temperatureIterated, Th, Ph, a, &p) && near()) {
         std::copy(p.K, p.K + kGases, Kgas);
@@ -1823,9 +1829,7 @@ void Engine::Polish()
 // a millikelvin).
 bool SameBranch(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
 {
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0 && !(std::fabs(std::log(p.K[i] / q.K[i])) <= 0.5)) return false;
-    return true;
+    return KFactorsWithin(c.bulkGas, q, p, 0.5);
 }
 
 // Whether p continues the curve from the nearby point q, rather than lying on
@@ -2672,9 +2676,10 @@ bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfoun
 // ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
 // the first temperature. The walk runs over the whole distance to T0 (or to
 // where the curve ends, or its pressure lies a factor of four from PMPa), since
-// the curve may cross the pressure twice between p and T0: Duan 1992 H2O-CO2 0.9/0.1 at 150 MPa from 300 C, where the secant ends
-// at 489.09 K, the curve dips to 139 MPa, jumps down to 50 MPa near 495 K and
-// rises through 150 MPa again at 500.72 K, before a gap at 505 to 513 K.
+// the curve may cross the pressure twice between p and T0: Duan 1992 H2O-CO2
+// 0.9/0.1 at 150 MPa from 300 C, where the secant ends at 489.09 K, the curve
+// dips to 139 MPa, jumps down to 50 MPa near 495 K and rises through 150 MPa
+// again at 500.72 K, before a gap at 505 to 513 K.
 bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
