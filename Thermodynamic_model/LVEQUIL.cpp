@@ -1389,7 +1389,7 @@ constexpr int kAlongCurveSteps = 30000;
 
 // Bound of the walk from a point found back towards the first temperature (see
 // NearerBetween), in substitution steps.
-constexpr int kBetweenSteps = 1000;
+constexpr int kBetweenSteps = 4500;
 // Misfit (ln of the pressure ratio, ln 4) beyond which that walk ends.
 constexpr double kBetweenReach = 1.3862943611198906;
 // The bound of the engine's own start beyond the last point of a walk along the
@@ -2140,6 +2140,36 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
     return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
 }
 
+// Whether the curve, followed through o, a and p with its pressure moving away
+// from the given one (misfits go, ga and g), ends at a critical point before it
+// can turn back towards it: the distance left to the end as in EndsShortOf, the
+// distance to the turn where the rate at which the misfit grows along the
+// steps, falling linearly, would reach 0. A turn more than twice as far as the
+// end is not reached (Lee-Kesler CO2-CH4 0.3/0.7, bubble curve followed from
+// 6.5 MPa at 221.6 K towards its critical end near 230 K: the misfit grows by
+// 0.0196, 0.0189, 0.0176 and 0.0148 per kelvin, a turn some 11 K away). A
+// curve whose pressure passes a maximum short of its end comes back
+// (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05: 9.034 MPa at 12 C, 9 MPa again at
+// 14.07 C).
+bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, const CurvePoint& a, double ga,
+                       const CurvePoint& p, double g)
+{
+    constexpr double kNearEnd = 1.0;
+    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
+    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK ||
+        a.TK == o.TK)
+        return false;
+    const double toEnd = std::fabs(sp * (p.TK - a.TK) / (sa - sp));
+    // Rates of the misfit's growth away from 0 per kelvin along the steps.
+    const double away = g > 0.0 ? 1.0 : -1.0;
+    const double u1 = away * (ga - go) / std::fabs(a.TK - o.TK);
+    const double u2 = away * (g - ga) / std::fabs(p.TK - a.TK);
+    if (!(u2 > 0.0)) return false;
+    const double between = 0.5 * (std::fabs(a.TK - o.TK) + std::fabs(p.TK - a.TK));
+    const double fall = (u1 - u2) / between;   // per kelvin, positive where the growth slows
+    return !(fall > 0.0) || u2 / fall > 2.0 * toEnd;
+}
+
 // The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
 // growing while the pressure approaches PMPa from one side, until it is crossed;
 // then regula falsi (Illinois) inside the bracket. Where it meets a point that may
@@ -2404,28 +2434,68 @@ bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurveP
     return true;
 }
 
+// The crossing of PMPa between the curve's points a and s (misfits ga and g on
+// two sides of 0): Newton's method at PMPa from the end nearer to it, or where
+// that finds no crossing between them, CrossingByBisection.
+bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, const CurvePoint& s, double g, double PMPa,
+                     CurvePoint* q)
+{
+    const CurvePoint& from = std::fabs(g) < std::fabs(ga) ? s : a;
+    if (NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0) return true;
+    return CrossingByBisection(c, a, ga, s, g, PMPa, q);
+}
+
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
 // steps of the substitution from p, growing from 0.5 K, not beyond T0, until the
-// pressure crosses PMPa again; then Newton's method at PMPa from the step's end
-// nearer to it, or where that finds no crossing within the step,
-// CrossingByBisection. False where the curve ends or T0 is reached first.
+// pressure crosses PMPa again; then the crossing between the step's ends
+// (CrossingBetween). A step whose misfit lies more than kBendMisfit from the line
+// through the last two points is taken again a quarter as long: where the curve
+// bends that sharply within a step, it may dip across PMPa and come back before
+// the step's end (Duan 1992 H2O-CO2 0.95/0.05, whose bubble curve falls from
+// 315 MPa at 105 C to 51.6 MPa at 112 C and rises to 113 MPa at 130 C: steps
+// from 150.2 C to 121.4 C and 100 C lie above 57.32 MPa, which the curve
+// crosses at 111.187 C). A step of kBendStep or less is taken as it is: the
+// curve jumps where the model's constants change with the temperature. So is a
+// step beyond the walk's reach (kBetweenReach) from a curve already moving away
+// from PMPa, where the walk ends. False where the curve ends or T0 is reached
+// first.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q)
 {
+    constexpr double kBendMisfit = 0.1;
+    constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
-    CurvePoint a = p;
+    CurvePoint a = p, previous;
     double ga = 0.0, h = 0.5;
-    for (int n = 0; n < 60 && h >= 1e-3; ++n) {
+    bool retry = false;
+    for (int n = 0; n < 200 && h >= 1e-3; ++n) {
         const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
-        const CurvePoint s = PressureFrom(c, T, a);
+        CurvePoint s;
+        if (!(retry && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s))) s = PressureFrom(c, T, a);
+        retry = false;
         if (!s.found) {
             h *= 0.25;
             continue;
         }
         const double g = Misfit(s, PMPa);
         if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
-            const CurvePoint& from = std::fabs(g) < std::fabs(ga) ? s : a;
-            if (NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0) return true;
-            return CrossingByBisection(c, a, ga, s, g, PMPa, q);
+            if (CrossingBetween(c, a, ga, s, g, PMPa, q)) return true;
+            // No crossing found across a long step: the curve rises too steeply
+            // there for Newton's method from the step's ends; a shorter step,
+            // its point by Newton's method from a (where the substitution
+            // creeps over a thousand steps).
+            if (std::fabs(T - a.TK) <= 0.01) return false;
+            h = 0.25 * std::fabs(T - a.TK);
+            retry = true;
+            continue;
+        }
+        if (previous.found && std::fabs(T - a.TK) > kBendStep) {
+            const double gp = Misfit(previous, PMPa);
+            const double line = ga + (ga - gp) / (a.TK - previous.TK) * (T - a.TK);
+            const bool receding = std::fabs(ga) > std::fabs(gp) && std::fabs(g) > kBetweenReach;
+            if (!receding && !(std::fabs(g - line) <= kBendMisfit)) {
+                h = 0.25 * std::fabs(T - a.TK);
+                continue;
+            }
         }
         if (T == T0) return false;
         // A curve whose pressure has moved a factor of four away from PMPa is not
@@ -2435,6 +2505,10 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // within 13 K). The dips and jumps of Duan 1992's curves that come back
         // across the pressure stay within a factor of two of it.
         if (std::fabs(g) > kBetweenReach) return false;
+        if (previous.found && std::fabs(g) > std::fabs(ga) &&
+            EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
+            return false;
+        previous = a;
         a = s;
         ga = g;
         h *= 1.5;

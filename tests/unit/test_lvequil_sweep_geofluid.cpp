@@ -311,6 +311,25 @@ TEST(LvequilSweepGeofluid, BubblePointOnAStretchOfTheCurveRisingNearlyVertically
     ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 373.15, 70.0, 384.155);
 }
 
+// The same bubble curve crosses 57.32, 82.72 and 90 MPa three times: on its fall
+// to the minimum at 385.15 K, on its rise to 124.8 MPa near 417 K and on its
+// fall beyond. From a first temperature of 100 C the search ended at the farthest
+// crossing (480.061, 459.351, 453.116 K): the walk back from there stepped from
+// 121.4 C to 100 C over the dip, whose ends both lie above the pressure. Where
+// a step bends the curve away from the line through the last two points, the
+// walk now takes it again shorter, and ends at the crossing on the fall (the
+// curve followed at fixed temperatures crosses 57.32 MPa at 111.19 C).
+// At 30 MPa from 150 C the nearest crossing lies beyond the jump of the
+// model's constants at 495.15 K, at 495.978 K, not at 620.157 K.
+TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondADipOfTheCurve)
+{
+    const struct {
+        double T0, P, expected;
+    } cases[] = {{373.15, 57.32, 384.337}, {373.15, 82.72, 384.144}, {373.15, 90.0, 384.142},
+                 {423.15, 30.0, 495.978}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, k.T0, k.P, k.expected);
+}
+
 // A search asked again in one run ends where it ended the first time, whatever
 // was searched between: a phase for which the model finds no volume stores no
 // coefficients, and the K-factors formed then came from the records that the
