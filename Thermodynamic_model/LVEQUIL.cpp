@@ -2176,13 +2176,8 @@ bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, c
 // lie on another branch than `a` (its first step moves the pressure away from
 // PMPa, or the ends of the bracket lie on two branches), that point is left in
 // `other` (when given); the last point it stepped to before the bracket, in `last`
-// (when given). With a `reach`, the walk goes only the way `side` says (+1 up,
-// -1 down in temperature), no further than `reach` from T0, and ends where the
-// pressure moves away from PMPa. A T0 alone (the first temperature) tells the
-// walk which of two crossings within one step is the nearer (see WalkAlong).
-struct Reach {
-    double T0 = 0.0, reach = HUGE_VAL, side = 0.0;
-};
+// (when given). A first temperature T0 (when given) tells the walk which of two
+// crossings within one step is the nearer.
 // Misfit (ln of the pressure ratio) beyond which a bracket closed to the last
 // digits of the temperature lies across a jump of the curve.
 constexpr double kJumpMisfit = 0.01;
@@ -2190,7 +2185,7 @@ constexpr double kJumpMisfit = 0.01;
 // on beyond a point where it turns.
 constexpr double kTurnReach = 2.302585092994046;
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
-               CurvePoint* last, const Reach& bound = Reach{})
+               CurvePoint* last, double T0 = 0.0)
 {
     double ga = Misfit(a, PMPa);
     if (ga == 0.0) {
@@ -2199,7 +2194,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     }
     // Vapour pressures rise with the temperature: a curve point below the given
     // pressure lies at a lower temperature than the one sought.
-    double dir = bound.side != 0.0 ? bound.side : ga < 0.0 ? 1.0 : -1.0;
+    double dir = ga < 0.0 ? 1.0 : -1.0;
     double h = std::fmax(0.5, 0.02 * a.TK);
     bool turned = false;
     double gTurned = 0.0;   // the misfit where the walk turned
@@ -2209,12 +2204,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     bool havePrevious = false;   // the point the walk stepped to a from
     double TPrevious = 0.0, gPrevious = 0.0;
     for (int n = 0; n < 100 && !bracketed; ++n) {
-        double T = a.TK + dir * h;
-        if (std::fabs(T - bound.T0) > bound.reach) {
-            const double edge = bound.T0 + (T > bound.T0 ? bound.reach : -bound.reach);
-            if (a.TK == edge) return false;
-            T = edge;
-        }
+        const double T = a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;
         const CurvePoint p = PressureFrom(c, T, a);
         const double g = p.found ? Misfit(p, PMPa) : 0.0;
@@ -2240,7 +2230,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         // (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from
         // 30 C: 14.07 C past the curve's maximum of 9.034 MPa at 12 C, walked to
         // from -6.4 C over 10.09 C), and the walk goes on as it did.
-        if (p.found && havePrevious && bound.T0 > 0.0 && std::fabs(T - bound.T0) > std::fabs(a.TK - bound.T0) &&
+        if (p.found && havePrevious && T0 > 0.0 && std::fabs(T - T0) > std::fabs(a.TK - T0) &&
             !((g <= 0.0) != (ga <= 0.0)) && std::fabs(g) <= std::fabs(ga)) {
             const double predicted = ga + (ga - gPrevious) / (a.TK - TPrevious) * (T - a.TK);
             if ((predicted <= 0.0) != (ga <= 0.0)) {
@@ -2276,7 +2266,6 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
                        (NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out));
             continue;
         }
-        if (std::fabs(g) > std::fabs(ga) && bound.side != 0.0) return false;
         if (std::fabs(g) > std::fabs(ga) && !turned) {
             // The pressure moves away from the given one: the curve runs the other way
             // here (past a pressure maximum). One turn is allowed.
@@ -2458,14 +2447,16 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
 // curve jumps where the model's constants change with the temperature. So is a
 // step beyond the walk's reach (kBetweenReach) from a curve already moving away
 // from PMPa, where the walk ends. False where the curve ends or T0 is reached
-// first.
-bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q)
+// first. From a point p of the curve that does not lie at PMPa (`atPressure`
+// false), the first crossing from p.
+bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
+                         bool atPressure = true)
 {
     constexpr double kBendMisfit = 0.1;
     constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
     CurvePoint a = p, previous;
-    double ga = 0.0, h = 0.5;
+    double ga = atPressure ? 0.0 : Misfit(p, PMPa), h = 0.5;
     bool retry = false;
     for (int n = 0; n < 200 && h >= 1e-3; ++n) {
         const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
@@ -2574,7 +2565,7 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // curve from the start instead.
     CurvePoint other, last;
     bool liquidLiquid = false;
-    if (WalkAlong(c, a, PMPa, out, &other, &last, Reach{T0})) {
+    if (WalkAlong(c, a, PMPa, out, &other, &last, T0)) {
         if (!LiquidLiquidAt(c, *out)) {
             // From a start taken up below the first temperature, the curve may
             // cross the pressure again between the point found and the first
@@ -2719,24 +2710,36 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     return false;
 }
 
-// A crossing of PMPa by the curve on the other side of T0 than the point found
-// at Tfound, and nearer to T0: the walk along the curve from its pressure at T0
-// away from Tfound, while the pressure approaches PMPa. The secant from the first
-// temperature runs one way only (Redlich-Kwong-Chueh CO2-N2 0.8/0.2, whose bubble
-// curve has a minimum of 8.29 MPa near -70 C: at 9 MPa from -60 C the secant ends
-// at -101.88 C, where the curve crosses 9 MPa again at -19.08 C). A fluid of one
-// component has one point at each pressure.
-bool NearerCrossing(const BubbleDewCall& c, double T0, double PMPa, double Tfound, CurvePoint* out)
+// The first crossing of PMPa along the curve from its point a at the first
+// temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
+// the walk back), where it lies nearer to T0 than the point found at Tfound.
+// `met` tells whether the walk met a crossing at all (Tfound's own included).
+// The secant from the first temperature runs one way only (Redlich-Kwong-Chueh
+// CO2-N2 0.8/0.2, whose bubble curve has a minimum of 8.29 MPa near -70 C: at
+// 9 MPa from -60 C the secant ends at -101.88 C, where the curve crosses 9 MPa
+// again at -19.08 C), and may end beyond a stretch of the curve whose pressure
+// runs far from PMPa (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 150 MPa from
+// 150 C: 73.92 C, beyond the curve's rise to 3 GPa near 90 C, where the curve
+// falls from 121.8 MPa at 150 C through 51.6 MPa at 112 C and crosses 150 MPa at
+// 110.57 C). The walk goes past a maximum of the curve's pressure (the same
+// fluid at 75 MPa from 150 C: 192.58 C, where the curve rises to 124.8 MPa near
+// 144 C and crosses 75 MPa at 118.46 C). A fluid of one component has one point
+// at each pressure.
+bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
+                  CurvePoint* out, bool* met)
 {
-    if (OneComponent(c)) return false;
-    const double reach = std::fabs(Tfound - T0);
-    const CurvePoint a = PressureAt(c, T0, nullptr);
-    CurvePoint p;
-    const Reach away{T0, reach, Tfound > T0 ? -1.0 : 1.0};
-    if (!a.found || !WalkAlong(c, a, PMPa, &p, nullptr, nullptr, away)) return false;
-    if (!(std::fabs(p.TK - T0) < reach) || std::fabs(p.TK - Tfound) <= 1e-6 * Tfound || LiquidLiquidAt(c, p))
+    *met = false;
+    if (OneComponent(c) || !a.found) return false;
+    CurvePoint q;
+    {
+        const CurveStepBound bound(kBetweenSteps);
+        if (!NextCrossingTowards(c, a, PMPa, end, &q, false)) return false;
+    }
+    *met = true;
+    if (!(std::fabs(q.TK - T0) < std::fabs(Tfound - T0)) || std::fabs(q.TK - Tfound) <= 1e-6 * Tfound ||
+        LiquidLiquidAt(c, q))
         return false;
-    *out = p;
+    *out = q;
     return true;
 }
 
@@ -3013,16 +3016,40 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         kept.Restore();
         return nullptr;
     };
+    // A crossing nearer to T0 than the point found: the nearer of the first
+    // crossings from T0 towards the point found and away from it, within its
+    // distance (NearerFromT0); where the walk towards it meets none, the walk
+    // from the point found back towards T0 (NearerBetween).
+    auto nearest = [&](const CurvePoint& found, CurvePoint* at) {
+        const double reach = std::fabs(found.TK - T0);
+        const CurvePoint a = PressureAt(c, T0, nullptr);
+        bool nearer = false, towards = false, away = false;
+        CurvePoint q;
+        if (NearerFromT0(c, a, T0, PMPa, found.TK, found.TK, &q, &towards)) {
+            *at = q;
+            nearer = true;
+        }
+        if (NearerFromT0(c, a, T0, PMPa, found.TK > T0 ? T0 - reach : T0 + reach, found.TK, &q, &away) &&
+            (!nearer || std::fabs(q.TK - T0) < std::fabs(at->TK - T0))) {
+            *at = q;
+            nearer = true;
+        }
+        if (!towards && NearerBetween(c, T0, PMPa, found, &q) &&
+            (!nearer || std::fabs(q.TK - T0) < std::fabs(at->TK - T0))) {
+            *at = q;
+            nearer = true;
+        }
+        return nearer;
+    };
     if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
         const CurvePoint found = StoppedAt(e->Th, PMPa);
-        auto f = fromCurve([&](CurvePoint* at) { return NearerCrossing(c, T0, PMPa, e->Th, at); });
-        if (!f) f = fromCurve([&](CurvePoint* at) { return NearerBetween(c, T0, PMPa, found, at); });
+        auto f = fromCurve([&](CurvePoint* at) { return nearest(found, at); });
         return f ? std::move(f) : std::move(e);
     }
     if (auto f = fromCurve([&](CurvePoint* at) {
             if (!FindOnCurve(c, T0, PMPa, at)) return false;
             CurvePoint q;
-            if (NearerBetween(c, T0, PMPa, *at, &q)) *at = q;
+            if (nearest(*at, &q)) *at = q;
             return true;
         }))
         return f;

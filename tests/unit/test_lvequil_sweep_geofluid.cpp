@@ -330,6 +330,21 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondADipOfTheC
     for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, k.T0, k.P, k.expected);
 }
 
+// From 150 C the same curve rises to a maximum of 124.8 MPa near 144 C before it
+// falls to its minimum at 112 C: at 55 and 75 MPa the search ended at the
+// crossing at 208.957 and 192.582 C, where the curve also crosses on that fall,
+// at 113.649 and 118.459 C, nearer. At 150 MPa the secant ended at 73.924 C,
+// beyond the curve's rise to 3 GPa near 90 C, where the curve crosses at
+// 110.568 C. The nearest crossings are now the first ones along the curve from
+// the first temperature, walked both ways.
+TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAPeakOfTheCurve)
+{
+    const struct {
+        double P, expected;
+    } cases[] = {{55.0, 386.799}, {75.0, 391.609}, {150.0, 383.718}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 423.15, k.P, k.expected);
+}
+
 // A search asked again in one run ends where it ended the first time, whatever
 // was searched between: a phase for which the model finds no volume stores no
 // coefficients, and the K-factors formed then came from the records that the
