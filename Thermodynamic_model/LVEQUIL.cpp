@@ -2447,10 +2447,10 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
 // curve jumps where the model's constants change with the temperature. So is a
 // step beyond the walk's reach (kBetweenReach) from a curve already moving away
 // from PMPa, where the walk ends. False where the curve ends or T0 is reached
-// first. From a point p of the curve that does not lie at PMPa (`atPressure`
-// false), the first crossing from p.
+// first (`reached`, when given, tells which). From a point p of the curve that
+// does not lie at PMPa (`atPressure` false), the first crossing from p.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
-                         bool atPressure = true)
+                         bool atPressure = true, bool* reached = nullptr)
 {
     constexpr double kBendMisfit = 0.1;
     constexpr double kBendStep = 0.05;
@@ -2488,7 +2488,10 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                 continue;
             }
         }
-        if (T == T0) return false;
+        if (T == T0) {
+            if (reached != nullptr) *reached = true;
+            return false;
+        }
         // A curve whose pressure has moved a factor of four away from PMPa is not
         // followed on for a crossing beyond (a dew curve of H2O-CO2 rising from
         // 2 MPa towards its critical end at 100 MPa and more; Duan 1992 H2O-CO2
@@ -2713,7 +2716,6 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 // The first crossing of PMPa along the curve from its point a at the first
 // temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
 // the walk back), where it lies nearer to T0 than the point found at Tfound.
-// `met` tells whether the walk met a crossing at all (Tfound's own included).
 // The secant from the first temperature runs one way only (Redlich-Kwong-Chueh
 // CO2-N2 0.8/0.2, whose bubble curve has a minimum of 8.29 MPa near -70 C: at
 // 9 MPa from -60 C the secant ends at -101.88 C, where the curve crosses 9 MPa
@@ -2726,16 +2728,14 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 // 144 C and crosses 75 MPa at 118.46 C). A fluid of one component has one point
 // at each pressure.
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
-                  CurvePoint* out, bool* met)
+                  CurvePoint* out)
 {
-    *met = false;
     if (OneComponent(c) || !a.found) return false;
     CurvePoint q;
     {
         const CurveStepBound bound(kBetweenSteps);
         if (!NextCrossingTowards(c, a, PMPa, end, &q, false)) return false;
     }
-    *met = true;
     if (!(std::fabs(q.TK - T0) < std::fabs(Tfound - T0)) || std::fabs(q.TK - Tfound) <= 1e-6 * Tfound ||
         LiquidLiquidAt(c, q))
         return false;
@@ -2757,14 +2757,15 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
 // 0.9/0.1 at 150 MPa from 300 C, where the secant ends at 489.09 K, the curve
 // dips to 139 MPa, jumps down to 50 MPa near 495 K and rises through 150 MPa
 // again at 500.72 K, before a gap at 505 to 513 K.
-bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out)
+bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out, bool* reached)
 {
+    *reached = false;
     if (OneComponent(c)) return false;
     const CurveStepBound bound(kBetweenSteps);
     bool found = false;
     CurvePoint q;
-    while (NextCrossingTowards(c, p, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(p.TK - T0) - 1e-6 * T0 &&
-           !LiquidLiquidAt(c, q)) {
+    while (NextCrossingTowards(c, p, PMPa, T0, &q, true, reached) &&
+           std::fabs(q.TK - T0) < std::fabs(p.TK - T0) - 1e-6 * T0 && !LiquidLiquidAt(c, q)) {
         *out = q;
         found = true;
         p = q;
@@ -3016,29 +3017,24 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         kept.Restore();
         return nullptr;
     };
-    // A crossing nearer to T0 than the point found: the nearer of the first
-    // crossings from T0 towards the point found and away from it, within its
-    // distance (NearerFromT0); where the walk towards it meets none, the walk
-    // from the point found back towards T0 (NearerBetween).
+    // A crossing nearer to T0 than the point found: the nearest of those met by
+    // the walk from the point found back towards T0 (NearerBetween), where that
+    // walk ends short of T0 the walk from T0 towards the point found, and the
+    // walk from T0 away from it within its distance (NearerFromT0).
     auto nearest = [&](const CurvePoint& found, CurvePoint* at) {
-        const double reach = std::fabs(found.TK - T0);
-        const CurvePoint a = PressureAt(c, T0, nullptr);
-        bool nearer = false, towards = false, away = false;
+        bool nearer = false, reached = false;
         CurvePoint q;
-        if (NearerFromT0(c, a, T0, PMPa, found.TK, found.TK, &q, &towards)) {
-            *at = q;
-            nearer = true;
-        }
-        if (NearerFromT0(c, a, T0, PMPa, found.TK > T0 ? T0 - reach : T0 + reach, found.TK, &q, &away) &&
-            (!nearer || std::fabs(q.TK - T0) < std::fabs(at->TK - T0))) {
-            *at = q;
-            nearer = true;
-        }
-        if (!towards && NearerBetween(c, T0, PMPa, found, &q) &&
-            (!nearer || std::fabs(q.TK - T0) < std::fabs(at->TK - T0))) {
-            *at = q;
-            nearer = true;
-        }
+        auto keep = [&](bool isNearer) {
+            if (isNearer && (!nearer || std::fabs(q.TK - T0) < std::fabs(at->TK - T0))) {
+                *at = q;
+                nearer = true;
+            }
+        };
+        keep(NearerBetween(c, T0, PMPa, found, &q, &reached));
+        const CurvePoint a = PressureAt(c, T0, nullptr);
+        if (!reached) keep(NearerFromT0(c, a, T0, PMPa, found.TK, found.TK, &q));
+        const double reach = std::fabs(found.TK - T0);
+        keep(NearerFromT0(c, a, T0, PMPa, found.TK > T0 ? T0 - reach : T0 + reach, found.TK, &q));
         return nearer;
     };
     if (e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa)) {
