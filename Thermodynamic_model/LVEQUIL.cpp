@@ -1387,8 +1387,9 @@ constexpr int kPressureTraceEvaluations = 2000;
 // it, following the curve towards its critical end (see EndsShortOf: 1300).
 constexpr int kAlongCurveSteps = 30000;
 
-// Bound of the walk from a point found back towards the first temperature (see
-// NearerBetween), in substitution steps.
+// Bound of each walk for a crossing nearer to the first temperature (from a point
+// found back towards it, see NearerBetween; from it, see NearerFromT0), in
+// substitution steps.
 constexpr int kBetweenSteps = 4500;
 // Misfit (ln of the pressure ratio, ln 4) beyond which that walk ends.
 constexpr double kBetweenReach = 1.3862943611198906;
@@ -3018,9 +3019,9 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
         return nullptr;
     };
     // A crossing nearer to T0 than the point found: the nearest of those met by
-    // the walk from the point found back towards T0 (NearerBetween), where that
-    // walk ends short of T0 the walk from T0 towards the point found, and the
-    // walk from T0 away from it within its distance (NearerFromT0).
+    // the walk from the point found back towards T0 (NearerBetween), by the walk
+    // from T0 towards the point found where the first ends short of T0, and by
+    // the walk from T0 away from it within its distance (NearerFromT0).
     auto nearest = [&](const CurvePoint& found, CurvePoint* at) {
         bool nearer = false, reached = false;
         CurvePoint q;
