@@ -2461,6 +2461,7 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
     bool retry = false;
     for (int n = 0; n < 200 && h >= 1e-3; ++n) {
         const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
+        if (!(T > 1.0 && T < 1e4)) return false;   // the walk from T0 away from a point far above it
         CurvePoint s;
         if (!(retry && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s))) s = PressureFrom(c, T, a);
         retry = false;
