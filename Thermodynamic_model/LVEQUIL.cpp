@@ -2447,9 +2447,10 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
 // crosses at 111.187 C). A step of kBendStep or less is taken as it is: the
 // curve jumps where the model's constants change with the temperature. So is a
 // step beyond the walk's reach (kBetweenReach) from a curve already moving away
-// from PMPa, where the walk ends. False where the curve ends or T0 is reached
-// first (`reached`, when given, tells which). From a point p of the curve that
-// does not lie at PMPa (`atPressure` false), the first crossing from p.
+// from PMPa, where a walk from a point at PMPa ends. False where the curve ends
+// or T0 is reached first (`reached`, when given, tells which). From a point p of
+// the curve that does not lie at PMPa (`atPressure` false), the first crossing
+// from p, within the distance to T0 alone.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
                          bool atPressure = true, bool* reached = nullptr)
 {
@@ -2484,7 +2485,7 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         if (previous.found && std::fabs(T - a.TK) > kBendStep) {
             const double gp = Misfit(previous, PMPa);
             const double line = ga + (ga - gp) / (a.TK - previous.TK) * (T - a.TK);
-            const bool receding = std::fabs(ga) > std::fabs(gp) && std::fabs(g) > kBetweenReach;
+            const bool receding = std::fabs(ga) > std::fabs(gp) && std::fabs(g) > kBetweenReach && atPressure;
             if (!receding && !(std::fabs(g - line) <= kBendMisfit)) {
                 h = 0.25 * std::fabs(T - a.TK);
                 continue;
@@ -2494,13 +2495,16 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
             if (reached != nullptr) *reached = true;
             return false;
         }
-        // A curve whose pressure has moved a factor of four away from PMPa is not
-        // followed on for a crossing beyond (a dew curve of H2O-CO2 rising from
-        // 2 MPa towards its critical end at 100 MPa and more; Duan 1992 H2O-CO2
-        // 0.95/0.05 beyond its bubble point at 150 MPa and 347 K, rising to 2.2 GPa
-        // within 13 K). The dips and jumps of Duan 1992's curves that come back
-        // across the pressure stay within a factor of two of it.
-        if (std::fabs(g) > kBetweenReach) return false;
+        // From a point at PMPa, a curve whose pressure has moved a factor of four
+        // away from PMPa is not followed on for a crossing beyond (a dew curve of
+        // H2O-CO2 rising from 2 MPa towards its critical end at 100 MPa and more;
+        // Duan 1992 H2O-CO2 0.95/0.05 beyond its bubble point at 150 MPa and 347 K,
+        // rising to 2.2 GPa within 13 K). A walk from the first temperature is
+        // bounded by its end instead: the curve there may lie farther from PMPa
+        // than that and still cross it on the way (the same fluid at 150 MPa from
+        // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
+        // point at 347.074 K).
+        if (std::fabs(g) > kBetweenReach && atPressure) return false;
         if (previous.found && std::fabs(g) > std::fabs(ga) &&
             EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
             return false;

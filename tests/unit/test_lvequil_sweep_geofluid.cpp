@@ -336,13 +336,15 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondADipOfTheC
 // at 113.649 and 118.459 C, nearer. At 150 MPa the secant ended at 73.924 C,
 // beyond the curve's rise to 3 GPa near 90 C, where the curve crosses at
 // 110.568 C. The nearest crossings are now the first ones along the curve from
-// the first temperature, walked both ways.
+// the first temperature, walked both ways. From 250 C, where the curve has
+// 32.6 MPa, less than a quarter of 150 MPa, that walk goes on all the same,
+// across the jump of the model's constants at 495.15 K, to the same crossing.
 TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAPeakOfTheCurve)
 {
     const struct {
-        double P, expected;
-    } cases[] = {{55.0, 386.799}, {75.0, 391.609}, {150.0, 383.718}};
-    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, 423.15, k.P, k.expected);
+        double T0, P, expected;
+    } cases[] = {{423.15, 55.0, 386.799}, {423.15, 75.0, 391.609}, {423.15, 150.0, 383.718}, {523.15, 150.0, 383.718}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, k.T0, k.P, k.expected);
 }
 
 // A search asked again in one run ends where it ended the first time, whatever
