@@ -2117,6 +2117,21 @@ double SplitSquared(const BubbleDewCall& c, const CurvePoint& p)
     return m * m;
 }
 
+// The distance in temperature from p to the critical end of the curve followed
+// from a to p, signed like the step (toEnd): near the end the phases merge and
+// the squared split (SplitSquared) falls linearly to 0 there. False where the
+// end is not in sight: the split grows, it is not yet below 1 in |ln K|, or the
+// fluid has one component (K = 1 at every point of its curve).
+bool EndInSight(const BubbleDewCall& c, const CurvePoint& a, const CurvePoint& p, double* toEnd)
+{
+    constexpr double kNearEnd = 1.0;
+    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
+    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK)
+        return false;
+    *toEnd = sp * (p.TK - a.TK) / (sa - sp);
+    return true;
+}
+
 // Whether the curve, followed from a to p, ends at a critical point before its
 // pressure can reach the given one. Towards a critical end the phases merge: the
 // squared split falls linearly to 0 at the end, so that the two points give the
@@ -2129,13 +2144,8 @@ double SplitSquared(const BubbleDewCall& c, const CurvePoint& p)
 bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const CurvePoint& p, double g)
 {
     constexpr double kEndMargin = 4.0;
-    // Only where the phases are close enough for the end to be in sight.
-    constexpr double kNearEnd = 1.0;
-    // A pure fluid has K = 1 at every point of its curve: nothing to judge by.
-    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
-    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK)
-        return false;
-    const double toEnd = sp * (p.TK - a.TK) / (sa - sp);   // signed like the step
+    double toEnd = 0.0;
+    if (!EndInSight(c, a, p, &toEnd)) return false;
     const double reach = (g - ga) / (p.TK - a.TK) * toEnd;  // change of the misfit to the end
     // The misfit must change sign: reaching 0 takes a change of -g.
     return !(reach * g < 0.0 && kEndMargin * std::fabs(reach) >= std::fabs(g));
@@ -2155,12 +2165,8 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, const CurvePoint& a, double ga,
                        const CurvePoint& p, double g)
 {
-    constexpr double kNearEnd = 1.0;
-    const double sa = SplitSquared(c, a), sp = SplitSquared(c, p);
-    if (ComponentCount(c.bulkGas, c.bulkSalt) < 2 || !(sp < sa) || !(sp < kNearEnd * kNearEnd) || p.TK == a.TK ||
-        a.TK == o.TK)
-        return false;
-    const double toEnd = std::fabs(sp * (p.TK - a.TK) / (sa - sp));
+    double toEnd = 0.0;
+    if (a.TK == o.TK || !EndInSight(c, a, p, &toEnd)) return false;
     // Rates of the misfit's growth away from 0 per kelvin along the steps.
     const double away = g > 0.0 ? 1.0 : -1.0;
     const double u1 = away * (ga - go) / std::fabs(a.TK - o.TK);
@@ -2168,7 +2174,7 @@ bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, c
     if (!(u2 > 0.0)) return false;
     const double between = 0.5 * (std::fabs(a.TK - o.TK) + std::fabs(p.TK - a.TK));
     const double fall = (u1 - u2) / between;   // per kelvin, positive where the growth slows
-    return !(fall > 0.0) || u2 / fall > 2.0 * toEnd;
+    return !(fall > 0.0) || u2 / fall > 2.0 * std::fabs(toEnd);
 }
 
 // The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
