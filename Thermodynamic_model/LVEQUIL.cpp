@@ -2408,7 +2408,7 @@ bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
 // ends then lie within kJumpMisfit of it (not on two sides of a jump), for the
 // secant from the curve to settle.
 bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoint b, double gb, double PMPa,
-                         CurvePoint* q)
+                         CurvePoint* q, bool* jump = nullptr)
 {
     for (int k = 0; k < 60 && std::fabs(b.TK - a.TK) > 1e-12 * a.TK; ++k) {
         const double T = 0.5 * (a.TK + b.TK);
@@ -2425,20 +2425,30 @@ bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurveP
             gb = gm;
         }
     }
-    if (!(std::fabs(ga) < kJumpMisfit && std::fabs(gb) < kJumpMisfit)) return false;
+    if (!(std::fabs(ga) < kJumpMisfit && std::fabs(gb) < kJumpMisfit)) {
+        if (jump != nullptr) *jump = !(std::fabs(b.TK - a.TK) > 1e-12 * a.TK);
+        return false;
+    }
     *q = std::fabs(ga) < std::fabs(gb) ? a : b;
     return true;
 }
 
 // The crossing of PMPa between the curve's points a and s (misfits ga and g on
 // two sides of 0): Newton's method at PMPa from the end nearer to it, or where
-// that finds no crossing between them, CrossingByBisection.
+// that finds no crossing between them, CrossingByBisection (which tells a jump of
+// the curve between them in `jump`). Where Newton's method followed the curve
+// from s to a crossing beyond it, away from a, that crossing is left in `beyond`
+// (when given).
 bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, const CurvePoint& s, double g, double PMPa,
-                     CurvePoint* q)
+                     CurvePoint* q, bool* jump = nullptr, CurvePoint* beyond = nullptr)
 {
-    const CurvePoint& from = std::fabs(g) < std::fabs(ga) ? s : a;
-    if (NewtonTo(c, false, from.TK, PMPa, from, q) && (q->TK - a.TK) * (q->TK - s.TK) <= 0.0) return true;
-    return CrossingByBisection(c, a, ga, s, g, PMPa, q);
+    const bool fromS = std::fabs(g) < std::fabs(ga);
+    const CurvePoint& from = fromS ? s : a;
+    if (NewtonTo(c, false, from.TK, PMPa, from, q)) {
+        if ((q->TK - a.TK) * (q->TK - s.TK) <= 0.0) return true;
+        if (fromS && beyond != nullptr && (q->TK - s.TK) * (s.TK - a.TK) > 0.0) *beyond = *q;
+    }
+    return CrossingByBisection(c, a, ga, s, g, PMPa, q, jump);
 }
 
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
@@ -2470,7 +2480,16 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;   // the walk from T0 away from a point far above it
         CurvePoint s;
-        if (!(retry && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s))) s = PressureFrom(c, T, a);
+        // Newton's method takes the step's point from a in a few evaluations where
+        // the substitution creeps over dozens to hundreds of steps (near a jump
+        // of the curve, a thousand), so that the walk from the first temperature
+        // reaches a crossing some hundred kelvin away within its bound (Duan 1992
+        // H2O-CO2 0.95/0.05, bubble point at 220 MPa from 250 C: 109.107 C, where
+        // the walk spent its bound near the jump at 222 C and the secant's
+        // 79.282 C stood). The walk back from a point at PMPa keeps the
+        // substitution, whose points the crossings found there start from.
+        if (!((retry || !atPressure) && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s)))
+            s = PressureFrom(c, T, a);
         retry = false;
         if (!s.found) {
             h *= 0.25;
@@ -2478,14 +2497,38 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         }
         const double g = Misfit(s, PMPa);
         if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
-            if (CrossingBetween(c, a, ga, s, g, PMPa, q)) return true;
+            bool jump = false;
+            CurvePoint beyond;
+            if (CrossingBetween(c, a, ga, s, g, PMPa, q, &jump, &beyond)) return true;
             // No crossing found across a long step: the curve rises too steeply
             // there for Newton's method from the step's ends; a shorter step,
             // its point by Newton's method from a (where the substitution
             // creeps over a thousand steps).
-            if (std::fabs(T - a.TK) <= 0.01) return false;
-            h = 0.25 * std::fabs(T - a.TK);
-            retry = true;
+            if (!jump && std::fabs(T - a.TK) > 0.01) {
+                h = 0.25 * std::fabs(T - a.TK);
+                retry = true;
+                continue;
+            }
+            // A step whose ends lie across the pressure with no crossing
+            // between them, where the halving closed in on two temperatures
+            // next to each other with the curve's pressure on either side of
+            // PMPa, or a step this short, steps over a jump of the curve (where
+            // the model's constants change with the temperature: Duan 1992
+            // H2O-CO2 0.95/0.05, whose bubble curve falls to 247.7 MPa at
+            // 99.9 C and has 314.8 MPa at 100 C): the walk goes on beyond it.
+            // Where Newton's method followed the curve on from s, beyond the
+            // jump, to the pressure, that is the next crossing (Duan 1992
+            // H2O-CO2 0.9/0.1, whose bubble curve falls to 161.8 MPa at
+            // 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 MPa at
+            // 222.42 C).
+            if (beyond.found && (beyond.TK - T0) * dir <= 0.0) {
+                *q = beyond;
+                return true;
+            }
+            previous = CurvePoint{};
+            a = s;
+            ga = g;
+            h = 0.5;
             continue;
         }
         if (previous.found && std::fabs(T - a.TK) > kBendStep) {

@@ -347,6 +347,24 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAPeakOfThe
     for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, k.T0, k.P, k.expected);
 }
 
+// Duan 1992 H2O-CO2, whose bubble curves jump where the model's constants change
+// with the temperature (at 373.15 and 495.15 K). 0.95/0.05 falls to 247.7 MPa at
+// 99.9 C, has 314.8 MPa at 100 C and crosses 300 MPa at 99.29 C, just across
+// the jump from a first temperature of 100 C (the search ended at 106.08 C).
+// From 250 C it crosses 220 MPa at 109.107 C, beyond the jump at 222 C, where
+// the walk from the first temperature spent its bound (79.28 C). 0.9/0.1 falls
+// to 161.8 MPa at 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 and
+// 90 MPa within a kelvin (at 222.42 and 223.07 C: the search ended at 267.08
+// and 247.27 C).
+TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve)
+{
+    const struct {
+        double x, T0, P, expected;
+    } cases[] = {{0.05, 373.15, 300.0, 372.442}, {0.05, 523.15, 220.0, 382.257},
+                 {0.1, 423.15, 60.0, 495.572}, {0.1, 373.15, 90.0, 496.224}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), 2, k.T0, k.P, k.expected);
+}
+
 // A search asked again in one run ends where it ended the first time, whatever
 // was searched between: a phase for which the model finds no volume stores no
 // coefficients, and the K-factors formed then came from the records that the
