@@ -2468,8 +2468,9 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
 // the curve that does not lie at PMPa (`atPressure` false), the first crossing
 // from p, within the distance to T0 alone.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
-                         bool atPressure = true, bool* reached = nullptr)
+                         bool atPressure = true, bool* reached = nullptr, bool away = false)
 {
+    const double gStart = atPressure ? 0.0 : Misfit(p, PMPa);
     constexpr double kBendMisfit = 0.1;
     constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
@@ -2554,6 +2555,14 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
         // point at 347.074 K).
         if (std::fabs(g) > kBetweenReach && atPressure) return false;
+        // A walk from the first temperature away from the point found (`away`)
+        // looks for a crossing past a maximum of the curve's pressure; where the
+        // pressure has moved a factor of ten farther from PMPa than at the first
+        // temperature, the curve runs off towards its end instead (Duan 1996
+        // H2O-CO2 0.7/0.3, dew point at 5 MPa from 300 C: from 45.6 MPa there
+        // up the fold of the curve towards 1 GPa, where the substitution finds
+        // no point near 613 K after thousands of steps).
+        if (away && std::fabs(g) > std::fabs(gStart) + kTurnReach) return false;
         if (previous.found && std::fabs(g) > std::fabs(ga) &&
             EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
             return false;
@@ -2789,7 +2798,8 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
     CurvePoint q;
     {
         const CurveStepBound bound(kBetweenSteps);
-        if (!NextCrossingTowards(c, a, PMPa, end, &q, false)) return false;
+        const bool away = (end - T0) * (Tfound - T0) < 0.0;
+        if (!NextCrossingTowards(c, a, PMPa, end, &q, false, nullptr, away)) return false;
     }
     if (!(std::fabs(q.TK - T0) < std::fabs(Tfound - T0)) || std::fabs(q.TK - Tfound) <= 1e-6 * Tfound ||
         LiquidLiquidAt(c, q))
