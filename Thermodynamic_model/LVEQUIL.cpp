@@ -2468,9 +2468,8 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
 // the curve that does not lie at PMPa (`atPressure` false), the first crossing
 // from p, within the distance to T0 alone.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
-                         bool atPressure = true, bool* reached = nullptr, bool away = false)
+                         bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL)
 {
-    const double gStart = atPressure ? 0.0 : Misfit(p, PMPa);
     constexpr double kBendMisfit = 0.1;
     constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
@@ -2555,14 +2554,8 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
         // point at 347.074 K).
         if (std::fabs(g) > kBetweenReach && atPressure) return false;
-        // A walk from the first temperature away from the point found (`away`)
-        // looks for a crossing past a maximum of the curve's pressure; where the
-        // pressure has moved a factor of ten farther from PMPa than at the first
-        // temperature, the curve runs off towards its end instead (Duan 1996
-        // H2O-CO2 0.7/0.3, dew point at 5 MPa from 300 C: from 45.6 MPa there
-        // up the fold of the curve towards 1 GPa, where the substitution finds
-        // no point near 613 K after thousands of steps).
-        if (away && std::fabs(g) > std::fabs(gStart) + kTurnReach) return false;
+        // A walk from a point off PMPa ends where its misfit goes beyond `reach`.
+        if (std::fabs(g) > reach) return false;
         if (previous.found && std::fabs(g) > std::fabs(ga) &&
             EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
             return false;
@@ -2798,14 +2791,44 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
     CurvePoint q;
     {
         const CurveStepBound bound(kBetweenSteps);
+        // The walk away from the point found looks for a crossing past a maximum
+        // of the curve's pressure; where the pressure has moved a factor of ten
+        // farther from PMPa than at the first temperature, the curve runs off
+        // towards its end instead (Duan 1996 H2O-CO2 0.7/0.3, dew point at 5 MPa
+        // from 300 C: from 45.6 MPa there up the fold of the curve towards 1 GPa,
+        // where the substitution finds no point near 613 K after thousands of
+        // steps).
         const bool away = (end - T0) * (Tfound - T0) < 0.0;
-        if (!NextCrossingTowards(c, a, PMPa, end, &q, false, nullptr, away)) return false;
+        const double reach = away ? std::fabs(Misfit(a, PMPa)) + kTurnReach : HUGE_VAL;
+        if (!NextCrossingTowards(c, a, PMPa, end, &q, false, nullptr, reach)) return false;
     }
     if (!(std::fabs(q.TK - T0) < std::fabs(Tfound - T0)) || std::fabs(q.TK - Tfound) <= 1e-6 * Tfound ||
         LiquidLiquidAt(c, q))
         return false;
     *out = q;
     return true;
+}
+
+// The crossing of PMPa nearest to T0 along the curve from its point at T0, where
+// the search along the curve found none: walked both ways within half T0
+// (NextCrossingTowards from T0), as far as the curve's pressure stays within a
+// factor of four of PMPa. A fluid of one component has one curve without maxima.
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    const CurvePoint a = PressureAt(c, T0, nullptr);
+    if (!a.found || !(std::fabs(Misfit(a, PMPa)) <= kBetweenReach)) return false;
+    bool found = false;
+    for (double side : {-1.0, 1.0}) {
+        CurvePoint q;
+        const CurveStepBound bound(kBetweenSteps);
+        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kBetweenReach) &&
+            !LiquidLiquidAt(c, q) && (!found || std::fabs(q.TK - T0) < std::fabs(out->TK - T0))) {
+            *out = q;
+            found = true;
+        }
+    }
+    return found;
 }
 
 // A crossing of PMPa by the curve between its point p (at PMPa) and T0, the
@@ -3114,6 +3137,15 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
             return true;
         }))
         return f;
+    // The search along the curve turns where the curve's pressure moves away
+    // from PMPa, taking that for a maximum of a curve that lies beyond it; the
+    // curve may also come back across PMPa past that maximum (Duan 1992 H2O-CO2
+    // 0.95/0.05, bubble point at 20 MPa from 250 C: 32.6 MPa there, 39.5 MPa at
+    // 230 C, then down to 19.1 MPa at 222 C, where the walk had turned towards
+    // the curve's critical end near 350 C and said "No solution"). The curve is
+    // walked from the first temperature both ways, each walk ending where its
+    // pressure lies a factor of four from PMPa.
+    if (auto f = fromCurve([&](CurvePoint* at) { return PastAMaximum(c, T0, PMPa, at); })) return f;
     if (e->SolvedNow()) e->MarkOffCurve();
     return e;
 }

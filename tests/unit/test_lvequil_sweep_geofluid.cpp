@@ -365,6 +365,20 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureAcrossAJumpOfThe
     for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), 2, k.T0, k.P, k.expected);
 }
 
+// Where the search along the curve turns at a maximum of the curve's pressure
+// and finds no point, the curve may come back across the pressure past that
+// maximum. Duan 1992 H2O-CO2 0.95/0.05 has 32.6 MPa at 250 C, 39.5 MPa at 230 C
+// and falls to 19.1 MPa at 222 C, crossing 20 MPa at 222.28 C ("No solution"
+// before); 0.98/0.02 stays near 16-25 MPa from 350 C down to 112 C and rises to
+// 37 MPa near 104 C, crossing 32 MPa at 107.89 C.
+TEST(LvequilSweepGeofluid, BubblePointPastAMaximumWhereTheSearchAlongTheCurveTurned)
+{
+    const struct {
+        double x, T0, P, expected;
+    } cases[] = {{0.05, 523.15, 20.0, 495.428}, {0.02, 623.15, 32.0, 381.039}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), 2, k.T0, k.P, k.expected);
+}
+
 // A search asked again in one run ends where it ended the first time, whatever
 // was searched between: a phase for which the model finds no volume stores no
 // coefficients, and the K-factors formed then came from the records that the
