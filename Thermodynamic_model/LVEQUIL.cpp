@@ -2659,7 +2659,13 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
     // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
     // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
     // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+    // The curve is not followed over more than a factor of 1000 in pressure: the
+    // folds it follows lie within a factor of ten or so of the pressure, and a
+    // pressure asked some decades off the curve (a dew point at 1e-300 MPa on
+    // Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
+    // of the model's evaluations takes milliseconds (6 s before "No solution").
     auto traced = [&](const CurvePoint& from, int steps, CurvePoint* p) {
+        if (!(std::fabs(Misfit(from, PMPa)) <= kCollapseLog)) return false;
         const CurveStepBound bound(steps);
         return TraceTo(c, false, from.TK, PMPa, from, p);
     };
