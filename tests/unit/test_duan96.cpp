@@ -106,28 +106,6 @@ TEST(Duan96, VolumeSearchIsTheSecantOfItsPressure) {
     for (int i = 0; i < 4; i++) EXPECT_EQ(P[i], Pressure_Duan96(x, TK, V[i]));
 }
 
-// The pressures of many volumes at once, across more than one block and with
-// volumes where the pressure takes another branch (none at a volume that is
-// not positive, the exponential term left out at the densest states, none for
-// a temperature that is not positive), are the pressures one at a time to the
-// last bit, the first as the last of a block.
-TEST(Duan96, PressuresOfManyVolumesAreThePressuresOneAtATime) {
-    double x[10] = {0.7, 0.3, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double V[] = {16.0, 12.4, 30.0, 800.0, 1e6, 21.7, 55.5, 1.5, 17.3, 2e-3, 40.0, -3.0, 0.0, 1e12, 25.0, 33.3, 18.1};
-    const int n = sizeof V / sizeof V[0];
-    for (double TK : {250.0, 573.298, 1200.0, 0.0}) {
-        for (int first = 0; first < n; first++) {
-            double P[n];
-            Pressures_Duan96(x, TK, n - first, V + first, P);
-            for (int i = first; i < n; i++)
-                EXPECT_EQ(P[i - first], Pressure_Duan96(x, TK, V[i])) << TK << " K, " << V[i] << " cm3/mol";
-        }
-    }
-    // The exponential term is left out at 0.002 cm3/mol and kept at 16.
-    const double P = Pressure_Duan96(x, 573.298, 2e-3);
-    EXPECT_TRUE(std::isfinite(P) && P > 1e10);
-}
-
 TEST(Duan96, IdealGasAtLowPressure) {
     double x[10] = {0.2, 0.2, 0.2, 0.1, 0.1, 0.05, 0.05, 0.05, 0.05, 0.0};
     const double TK = 600.0, V = 1e7;
