@@ -1,6 +1,7 @@
 #include "Equation_of_state/DUAN96.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
@@ -161,6 +162,12 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     // different isotherm is then told at the first comparison.
     Last_Isotherm& last = lastIsotherm;
     bool same = last.filled && last.key[0] == TK;
+    // The same bits are the same fractions (their bits compared all at once,
+    // faster than ten comparisons in turn); fractions equal in value with
+    // other bits (0 and -0) are told by comparing them one by one.
+    std::uint64_t differ = 0;
+    for (int i = 0; i < 10; i++) differ |= Bits(last.key[i + 1]) ^ Bits(xgas[i]);
+    if (same && differ == 0) return last.iso;
     for (int i = 0; same && i < 10; i++) same = last.key[i + 1] == xgas[i];
     if (same) return last.iso;
     double key[11];
