@@ -510,8 +510,40 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm)
 
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa)
 {
-    const Mixture& sums = Isotherm_Sums(xgas, TK);
-    for (int i = 0; i < n; ++i) PMPa[i] = Pressure_On(sums, TK, Vcm[i]);
+    const Mixture& m = Isotherm_Sums(xgas, TK);
+    // The pressures of Pressure_On, the same operations on the same values,
+    // taken in three passes over a block of volumes: the divisions of each
+    // pass are independent from volume to volume and go through the divider
+    // side by side, and the exponentials are called in between. A block with
+    // a volume where Pressure_On takes another branch (no pressure, or the
+    // fluid taken as ideal) is evaluated by it one volume at a time.
+    constexpr int kBlock = 8;
+    for (int start = 0; start < n; start += kBlock) {
+        const int k = n - start < kBlock ? n - start : kBlock;
+        const double* V = Vcm + start;
+        double* P = PMPa + start;
+        double quot[kBlock], virial[kBlock], tail[kBlock];
+        for (int i = 0; i < k; ++i) {
+            const double V2 = V[i] * V[i];
+            const double V4 = V2 * V2;
+            const double V5 = V4 * V[i];
+            quot[i] = -m.GV / V2;
+            virial[i] = 1.0 + m.BV / V[i] + m.CV / V2 + m.DV / V4 + m.EV / V5;
+            tail[i] = m.GV / V2 + m.Beta;
+        }
+        bool plain = TK > 0.0;
+        for (int i = 0; i < k && plain; ++i) plain = V[i] > 10.0 && std::fabs(quot[i]) < 227.0;
+        if (!plain) {
+            for (int i = 0; i < k; ++i) P[i] = Pressure_On(m, TK, V[i]);
+            continue;
+        }
+        for (int i = 0; i < k; ++i) tail[i] = std::exp(quot[i]) * tail[i];
+        for (int i = 0; i < k; ++i) {
+            const double Zm = virial[i] + tail[i] * m.FV / (V[i] * V[i]);
+            P[i] = R * Zm * TK / V[i];
+        }
+        for (int i = 0; i < k; ++i) P[i] = std::isfinite(P[i]) ? P[i] : 0.0;
+    }
 }
 
 double Root_Duan92(double V, double* xgas, double TK, double PMPa)

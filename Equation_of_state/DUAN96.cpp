@@ -1,6 +1,7 @@
 #include "Equation_of_state/DUAN96.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
@@ -161,6 +162,12 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     // different isotherm is then told at the first comparison.
     Last_Isotherm& last = lastIsotherm;
     bool same = last.filled && last.key[0] == TK;
+    // The same bits are the same fractions (their bits compared all at once,
+    // faster than ten comparisons in turn); fractions equal in value with
+    // other bits (0 and -0) are told by comparing them one by one.
+    std::uint64_t differ = 0;
+    for (int i = 0; i < 10; i++) differ |= Bits(last.key[i + 1]) ^ Bits(xgas[i]);
+    if (same && differ == 0) return last.iso;
     for (int i = 0; same && i < 10; i++) same = last.key[i + 1] == xgas[i];
     if (same) return last.iso;
     double key[11];
@@ -212,7 +219,38 @@ double Pressure_Duan96(double* xgas, double TK, double Vcm) { return Pressure_On
 
 void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
     const Isotherm& iso = Isotherm_Of(xgas, TK);
-    for (int i = 0; i < n; i++) PMPa[i] = Pressure_On(iso, Vcm[i]);
+    // The pressures of Pressure_On, the same operations on the same values,
+    // taken in three passes over a block of volumes: the divisions of each
+    // pass are independent from volume to volume and go through the divider
+    // side by side, and the exponentials are called in between. A volume
+    // where Pressure_On takes another branch (no positive reduced volume or
+    // temperature, the exponential term left out) is evaluated by it alone.
+    constexpr int kBlock = 8;
+    const TemperatureTerms& t = iso.terms;
+    for (int start = 0; start < n; start += kBlock) {
+        const int m = n - start < kBlock ? n - start : kBlock;
+        const double* V = Vcm + start;
+        double* P = PMPa + start;
+        double Vr[kBlock], u[kBlock], Z0[kBlock], Z1[kBlock];
+        for (int i = 0; i < m; i++) {
+            Vr[i] = V[i] / iso.well.volumeScale;
+            const double V2 = Vr[i] * Vr[i], V4 = V2 * V2, V5 = V4 * Vr[i];
+            u[i] = t.a14 / V2;
+            Z0[i] = 1.0 + t.virial[0] / Vr[i] + t.virial[1] / V2 + t.virial[2] / V4 + t.virial[3] / V5;
+            Z1[i] = t.a13 / (t.T3 * V2) * (1.0 + u[i]);
+        }
+        bool plain = iso.defined && t.Tr > 0.0;
+        for (int i = 0; i < m && plain; i++) plain = V[i] > 0.0 && Vr[i] > 0.0 && std::fabs(-u[i]) < 227.0;
+        if (!plain) {
+            for (int i = 0; i < m; i++) P[i] = Pressure_On(iso, V[i]);
+            continue;
+        }
+        for (int i = 0; i < m; i++) Z1[i] = Z1[i] * std::exp(-u[i]);
+        for (int i = 0; i < m; i++) {
+            const double Pr = (Z0[i] + Z1[i]) * RDuan * t.Tr / Vr[i];
+            P[i] = 0.1 * ((((Pr * iso.well.em) * 3.691) * 3.691) * 3.691 / iso.well.pressureScale);
+        }
+    }
 }
 
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {

@@ -155,7 +155,25 @@ double Pressure_Kerrick(double* xgas, double TK, double Vcm) { return Pressure_O
 
 void Pressures_Kerrick(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
     const Isotherm& iso = Isotherm_Of(xgas, TK);
-    for (int i = 0; i < n; i++) PMPa[i] = Pressure_On(iso, TK, Vcm[i]);
+    // The operations of Pressure_On, taken in two passes over a block of
+    // volumes: the first forms the expression at every volume (the divisions
+    // of different volumes are independent and go through the divider side by
+    // side), the second keeps it where the model has a pressure.
+    constexpr int kBlock = 8;
+    const double Bm = iso.Bm;
+    for (int start = 0; start < n; start += kBlock) {
+        const int m = n - start < kBlock ? n - start : kBlock;
+        const double* Vs = Vcm + start;
+        double Pbar[kBlock];
+        for (int i = 0; i < m; i++) {
+            const double V = Vs[i];
+            const double y = Bm / (4.0 * V);
+            const double Am = iso.Cm + iso.Dm / V + iso.Em / (V * V);
+            const double w = 1.0 - y;
+            Pbar[i] = iso.RT * (1.0 + y + y * y - y * y * y) / (V * (w * w * w)) - Am / (iso.rootT * V * (V + Bm));
+        }
+        for (int i = 0; i < m; i++) PMPa[start + i] = 0.1 * (0.25 * Bm < Vs[i] && TK > 0.0 ? Pbar[i] : 0.0);
+    }
 }
 
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {

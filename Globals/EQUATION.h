@@ -266,9 +266,11 @@ inline void Secant_Search::Residual(double f)
 
 inline bool Secant_Search::Cycled()
 {
-    const double now[5] = {xlow_, result_, flow_, fhigh_, dx_};
-    if (keptAt_ > 0 && std::equal(now, now + 5, kept_)) return true;
+    if (keptAt_ > 0 && xlow_ == kept_[0] && result_ == kept_[1] && flow_ == kept_[2] && fhigh_ == kept_[3] &&
+        dx_ == kept_[4])
+        return true;
     if (step_ == nextKeep_) {
+        const double now[5] = {xlow_, result_, flow_, fhigh_, dx_};
         std::copy(now, now + 5, kept_);
         keptAt_ = step_;
         if (nextKeep_ < (1 << 30)) nextKeep_ = 2 * nextKeep_;

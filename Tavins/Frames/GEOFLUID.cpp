@@ -22,6 +22,10 @@ const double LargestVolume = 1e10;
 
 bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
 
+// The scans of an isotherm evaluate the volumes ahead of them this many at a
+// time (see Isotherm::Ahead).
+constexpr int kAhead = 8;
+
 // Whether the model's pressure at Vcm is PMPa: a secant search also stops
 // where its steps have merely become small, as on the volumes below a
 // model's lowest volume where its pressure is a constant 0. A root misses
@@ -46,89 +50,14 @@ double Bisect(const Pressure& pressure, double a, double b, double PMPa)
     return 0.5 * (a + b);
 }
 
-// The root on the branch of one side of an isotherm, followed from its end:
-// the vapour branch from a volume where the fluid is a dilute gas down to
-// where its pressure stops rising (the vapour spinodal), the liquid branch
-// from the model's smallest volumes up to where its pressure stops falling
-// (the liquid spinodal). 0.0 when PMPa is not reached on that branch, or only
-// beyond the usable volumes.
-template <class Pressure>
-double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure)
-{
-    const double ratio = 1.01;
-    if (vapour) {
-        if (!(PMPa > 0.0)) return 0.0;
-        double V = 10.0 * R * TK / PMPa;
-        double previous = pressure(V);
-        if (!std::isfinite(previous) || previous >= PMPa) return 0.0;
-        for (V /= ratio; V > SmallestVolume; V /= ratio) {
-            const double P = pressure(V);
-            if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
-            if (P >= PMPa) {
-                const double root = Bisect(pressure, V, V * ratio, PMPa);
-                return Usable(root) ? root : 0.0;
-            }
-            previous = P;
-        }
-        return 0.0;
-    }
-    // From the smallest volumes: past the volumes where the model gives no
-    // pressure, and past a first stretch of rising pressure (below the range
-    // of the equation), onto the falling liquid branch.
-    double V = SmallestVolume;
-    double previous = pressure(V);
-    bool falling = false;
-    for (V *= ratio; V < 1e6; V *= ratio) {
-        const double P = pressure(V);
-        if (!std::isfinite(P)) return 0.0;
-        if (P == 0.0 && previous == 0.0) continue;
-        if (P < previous) {
-            if (!falling && !(previous > PMPa)) return 0.0;   // the branch starts below PMPa
-            falling = true;
-            if (P <= PMPa) return Bisect(pressure, V / ratio, V, PMPa);
-        } else if (falling) {
-            return 0.0;   // past the spinodal
-        }
-        previous = P;
-    }
-    return 0.0;
-}
-
-// The mechanically stable root of the isotherm at PMPa beyond a loop next to
-// the root Vcm, scanning towards small volumes (`ratio` below 1) or large ones
-// (`ratio` above 1). Towards small volumes a loop lets the pressure fall below
-// PMPa before the liquid branch climbs back above it; towards large volumes
-// the pressure rises above PMPa before the vapour branch falls back below it.
-// The farthest such root (the smallest, the largest), bisected; 0.0 where
-// there is none. The scan ends where the model's volumes end (a pressure of
-// exactly 0 or none at all), at 1 cm3/mol, and towards large volumes where
-// the fluid is an ideal gas below PMPa.
-template <class Pressure>
-double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double Vcm, double ratio)
-{
-    const bool down = ratio < 1.0;
-    double result = 0.0;
-    double previous = Vcm;    // the previous volume of the scan
-    bool loop = false;        // the pressure has passed PMPa away from the root
-    for (double V = Vcm * ratio; V > SmallestVolume && V < LargestVolume; V *= ratio) {
-        const double P = pressure(V);
-        if (!std::isfinite(P) || P == 0.0) break;
-        if (down ? P < PMPa : P > PMPa) {
-            loop = true;
-        } else if (loop) {
-            // A root with the pressure falling as the volume grows lies
-            // between this volume and the previous one.
-            const double root = Bisect(pressure, previous, V, PMPa);
-            if (AtPressure(pressure, TK, root, PMPa)) result = root;
-            loop = false;
-        } else if (!down && V > 2.0 * Vcm && std::fabs(P * V / (R * TK) - 1.0) < 0.01) {
-            break;   // an ideal gas below PMPa: no root further out
-        }
-        previous = V;
-    }
-    return result;
-}
-
+// A model whose volume search the stable-root search runs itself (see Model):
+// the description of its secant, its pressures and the composition.
+struct Lane_Model {
+    Secant_Starts secant;
+    PressuresFunction pressures;
+    double (*root)(double V, double* xgas, double TK, double PMPa);
+    double* xgas;
+};
 
 // The table of pressures that the searches keep (see Isotherm): by slot the
 // number of the isotherm that owns the entry, the volume's bits and the
@@ -163,11 +92,59 @@ struct Kept_Pressures {
 template <class Model>
 class Isotherm {
 public:
-    explicit Isotherm(const Model& model) : model_(model), mine_(Kept_Pressures::Next()) {}
+    // `batch`, where given, evaluates pressures of this isotherm (at TK) for
+    // several volumes at once, each the value `model` gives.
+    Isotherm(const Model& model, double TK, const Lane_Model* batch)
+        : model_(model), TK_(TK), batch_(batch != nullptr && batch->pressures != nullptr ? batch : nullptr),
+          mine_(Kept_Pressures::Next())
+    {
+    }
     Isotherm(const Isotherm&) = delete;
     Isotherm& operator=(const Isotherm&) = delete;
 
     double operator()(double Vcm) const
+    {
+        bool found;
+        const long slot = Slot(Vcm, found);
+        if (found) return Kept_Pressures::value[slot];
+        const double P = model_(Vcm);
+        if (slot >= 0) Keep(slot, Vcm, P);   // else a crowded neighbourhood: not kept
+        return P;
+    }
+
+    // The pressure at V of a scan that goes on from V, each volume the one
+    // before times `ratio` (divided by it with `divide`): where V is not kept
+    // and `batch` is given, the volumes ahead as the scan forms them are
+    // evaluated together with V (the scans run over a few hundred volumes,
+    // and the pressures of several volumes at once go faster than one after
+    // another), and the scan finds them at its next steps.
+    double Scan(double V, double ratio, bool divide) const
+    {
+        bool found;
+        const long slot = Slot(V, found);
+        if (found) return Kept_Pressures::value[slot];
+        double P;
+        if (ahead_ < aheadCount_ && std::memcmp(&aheadV_[ahead_], &V, sizeof V) == 0) {
+            P = aheadP_[ahead_++];
+        } else if (batch_ != nullptr) {
+            double W = V;
+            for (int i = 0; i < kAhead; ++i, W = divide ? W / ratio : W * ratio) aheadV_[i] = W;
+            batch_->pressures(batch_->xgas, TK_, kAhead, aheadV_, aheadP_);
+            aheadCount_ = kAhead;
+            ahead_ = 1;
+            P = aheadP_[0];
+        } else {
+            P = model_(V);
+        }
+        if (slot >= 0) Keep(slot, V, P);
+        return P;
+    }
+
+private:
+    // The slot that keeps Vcm's pressure (`found`), or else the first free
+    // slot of its neighbourhood; -1 where the neighbourhood holds other
+    // volumes only.
+    long Slot(double Vcm, bool& found) const
     {
         using T = Kept_Pressures;
         std::uint64_t key;
@@ -175,21 +152,132 @@ public:
         std::size_t slot = static_cast<std::size_t>((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 52) & (T::kSlots - 1);
         for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (T::kSlots - 1)) {
             if (T::stamp[slot] != mine_) {
-                const double P = model_(Vcm);
-                T::stamp[slot] = mine_;
-                T::key[slot] = key;
-                T::value[slot] = P;
-                return P;
+                found = false;
+                return static_cast<long>(slot);
             }
-            if (T::key[slot] == key) return T::value[slot];
+            if (T::key[slot] == key) {
+                found = true;
+                return static_cast<long>(slot);
+            }
         }
-        return model_(Vcm);   // a crowded neighbourhood: evaluate without keeping
+        found = false;
+        return -1;
     }
 
-private:
+    void Keep(long slot, double Vcm, double P) const
+    {
+        using T = Kept_Pressures;
+        T::stamp[slot] = mine_;
+        std::memcpy(&T::key[slot], &Vcm, sizeof Vcm);
+        T::value[slot] = P;
+    }
+
     const Model& model_;
+    const double TK_;
+    const Lane_Model* const batch_;
     const std::uint32_t mine_;
+    // The volumes evaluated ahead of a scan and their pressures; the scan's
+    // next volume is aheadV_[ahead_].
+    mutable double aheadV_[kAhead], aheadP_[kAhead];
+    mutable int ahead_ = 0, aheadCount_ = 0;
 };
+
+// The pressure at V of a scan that goes on by `ratio` (see Isotherm::Scan);
+// any other pressure than an Isotherm is evaluated one volume at a time.
+template <class Pressure>
+double Scanned(const Pressure& pressure, double V, double, bool)
+{
+    return pressure(V);
+}
+template <class Model>
+double Scanned(const Isotherm<Model>& pressure, double V, double ratio, bool divide)
+{
+    return pressure.Scan(V, ratio, divide);
+}
+
+// The root on the branch of one side of an isotherm, followed from its end:
+// the vapour branch from a volume where the fluid is a dilute gas down to
+// where its pressure stops rising (the vapour spinodal), the liquid branch
+// from the model's smallest volumes up to where its pressure stops falling
+// (the liquid spinodal). 0.0 when PMPa is not reached on that branch, or only
+// beyond the usable volumes.
+template <class Pressure>
+double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure)
+{
+    const double ratio = 1.01;
+    if (vapour) {
+        if (!(PMPa > 0.0)) return 0.0;
+        double V = 10.0 * R * TK / PMPa;
+        double previous = pressure(V);
+        if (!std::isfinite(previous) || previous >= PMPa) return 0.0;
+        for (V /= ratio; V > SmallestVolume; V /= ratio) {
+            const double P = Scanned(pressure, V, ratio, true);
+            if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
+            if (P >= PMPa) {
+                const double root = Bisect(pressure, V, V * ratio, PMPa);
+                return Usable(root) ? root : 0.0;
+            }
+            previous = P;
+        }
+        return 0.0;
+    }
+    // From the smallest volumes: past the volumes where the model gives no
+    // pressure, and past a first stretch of rising pressure (below the range
+    // of the equation), onto the falling liquid branch.
+    double V = SmallestVolume;
+    double previous = pressure(V);
+    bool falling = false;
+    for (V *= ratio; V < 1e6; V *= ratio) {
+        const double P = Scanned(pressure, V, ratio, false);
+        if (!std::isfinite(P)) return 0.0;
+        if (P == 0.0 && previous == 0.0) continue;
+        if (P < previous) {
+            if (!falling && !(previous > PMPa)) return 0.0;   // the branch starts below PMPa
+            falling = true;
+            if (P <= PMPa) return Bisect(pressure, V / ratio, V, PMPa);
+        } else if (falling) {
+            return 0.0;   // past the spinodal
+        }
+        previous = P;
+    }
+    return 0.0;
+}
+
+// The mechanically stable root of the isotherm at PMPa beyond a loop next to
+// the root Vcm, scanning towards small volumes (`ratio` below 1) or large ones
+// (`ratio` above 1). Towards small volumes a loop lets the pressure fall below
+// PMPa before the liquid branch climbs back above it; towards large volumes
+// the pressure rises above PMPa before the vapour branch falls back below it.
+// The farthest such root (the smallest, the largest), bisected; 0.0 where
+// there is none. The scan ends where the model's volumes end (a pressure of
+// exactly 0 or none at all), at 1 cm3/mol, and towards large volumes where
+// the fluid is an ideal gas below PMPa.
+template <class Pressure>
+double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double Vcm, double ratio)
+{
+    const bool down = ratio < 1.0;
+    double result = 0.0;
+    double previous = Vcm;    // the previous volume of the scan
+    bool loop = false;        // the pressure has passed PMPa away from the root
+    for (double V = Vcm * ratio; V > SmallestVolume && V < LargestVolume; V *= ratio) {
+        const double P = Scanned(pressure, V, ratio, false);
+        if (!std::isfinite(P) || P == 0.0) break;
+        if (down ? P < PMPa : P > PMPa) {
+            loop = true;
+        } else if (loop) {
+            // A root with the pressure falling as the volume grows lies
+            // between this volume and the previous one.
+            const double root = Bisect(pressure, previous, V, PMPa);
+            if (AtPressure(pressure, TK, root, PMPa)) result = root;
+            loop = false;
+        } else if (!down && V > 2.0 * Vcm && std::fabs(P * V / (R * TK) - 1.0) < 0.01) {
+            break;   // an ideal gas below PMPa: no root further out
+        }
+        previous = V;
+    }
+    return result;
+}
+
 
 // Whether the root Vcm lies between the spinodals of a loop of the isotherm
 // `pressure` (see Inside_Loop).
@@ -204,7 +292,7 @@ bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
     double previous = P0;
     bool rise = false;
     for (double V = Vcm * ratio; V < 1e8 && !rise; V *= ratio) {
-        const double P = pressure(V);
+        const double P = Scanned(pressure, V, ratio, false);
         if (!std::isfinite(P)) break;
         rise = P >= previous;
         previous = P;
@@ -218,7 +306,7 @@ bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
     // volumes.
     previous = P0;
     for (double V = Vcm / ratio; V > 1.0; V /= ratio) {
-        const double P = pressure(V);
+        const double P = Scanned(pressure, V, ratio, true);
         if (!std::isfinite(P) || P == 0.0) return false;
         if (P <= previous) return true;
         previous = P;
@@ -232,15 +320,6 @@ struct Stepped_Start {
     bool vapour;
     double vapourStart, vapourStep, liquidStart, liquidStep;
     double operator()(int k) const { return vapour ? vapourStart - vapourStep * k : liquidStart + liquidStep * k; }
-};
-
-// A model whose volume search the stable-root search runs itself (see Model):
-// the description of its secant, its pressures and the composition.
-struct Lane_Model {
-    Secant_Starts secant;
-    PressuresFunction pressures;
-    double (*root)(double V, double* xgas, double TK, double PMPa);
-    double* xgas;
 };
 
 // The model's secant searches of the stable-root search's attempts. Most
@@ -339,7 +418,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     // vapour's root lies beyond that volume (at 1e10 cm3/mol a real gas is
     // ideal to far better than a factor of 2): the vapour side has none.
     if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / LargestVolume) return 0.0;
-    const Isotherm<PressureF> pressure(modelPressure);
+    const Isotherm<PressureF> pressure(modelPressure, TK, lanes);
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such

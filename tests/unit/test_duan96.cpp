@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -104,6 +105,33 @@ TEST(Duan96, VolumeSearchIsTheSecantOfItsPressure) {
     double P[4];
     Pressures_Duan96(x, TK, 4, V, P);
     for (int i = 0; i < 4; i++) EXPECT_EQ(P[i], Pressure_Duan96(x, TK, V[i]));
+}
+
+// The isotherm asked last is reused only for the very same temperature and
+// fractions: a composition that differs in any one fraction (by a part in
+// 1e6), or a fraction of -0 for 0, gets its own pressure, and alternating
+// between two compositions gives each its own pressure every time.
+TEST(Duan96, EachCompositionItsOwnIsotherm) {
+    const double TK = 573.15, V = 40.0;
+    double base[10] = {0.5, 0.2, 0.1, 0.05, 0.0, 0.05, 0.0, 0.04, 0.03, 0.03};
+    const double first = Pressure_Duan96(base, TK, V);
+    for (int i = 0; i < 10; i++) {
+        if (i == 4 || i == 6) continue;   // C2H6 and NH3 take no part in the mixture
+        double other[10];
+        std::copy(base, base + 10, other);
+        other[i] *= 1.000001;
+        const double own = Pressure_Duan96(other, TK, V);
+        EXPECT_NE(own, first) << "fraction " << i;
+        for (int round = 0; round < 2; round++) {
+            EXPECT_EQ(Pressure_Duan96(base, TK, V), first) << "fraction " << i;
+            EXPECT_EQ(Pressure_Duan96(other, TK, V), own) << "fraction " << i;
+        }
+    }
+    double negative[10];
+    std::copy(base, base + 10, negative);
+    negative[4] = -0.0;
+    EXPECT_EQ(Pressure_Duan96(negative, TK, V), first);
+    EXPECT_EQ(Pressure_Duan96(base, TK, V), first);
 }
 
 TEST(Duan96, IdealGasAtLowPressure) {

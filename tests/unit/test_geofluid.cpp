@@ -215,12 +215,15 @@ TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
 }
 
 // The search runs the model's secants itself, those of the next attempts side
-// by side: every volume is the one it finds through the model's own volume
-// search, attempt by attempt, to the last bit. States where most attempts fail
-// (Duan 1996 H2O-CO2 0.9/0.1 at 187 C and 33 to 113 MPa; Kerrick-Jacobs
-// water with a trace of CO2 at 200 C and 20 MPa; Duan 1992 supercooled water
-// at -13 C and 50 MPa, whose vapour side finds nothing) and one where the
-// first attempt succeeds.
+// by side, and its scans of the isotherm evaluate the volumes ahead of them
+// several at once: every volume is the one it finds through the model's own
+// volume search and its pressures one at a time, attempt by attempt, to the
+// last bit. States where most attempts fail (Duan 1996 H2O-CO2 0.9/0.1 at
+// 187 C and 33 to 113 MPa; Kerrick-Jacobs water with a trace of CO2 at 200 C
+// and 20 MPa; Duan 1992 supercooled water at -13 C and 50 MPa, whose vapour
+// side finds nothing; Duan 1996 water with a trace of CO2 at 300 C and
+// 142 MPa, whose liquid side is found by the scan of its branch after every
+// attempt) and one where the first attempt succeeds.
 TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
 {
     struct Row { Geofluid::Model model; Composition x; double TK, PMPa; };
@@ -234,6 +237,8 @@ TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
         {duan, Mix({{0, 0.7}, {1, 0.3}}), 620.0, 5.0},
         {kerrick, Mix({{0, 0.999808}, {1, 0.000192}}), 473.2, 20.0},
         {kerrick, Mix({{0, 0.9}, {1, 0.1}}), 632.0, 20.0},
+        {duan, Mix({{0, 0.9967}, {1, 0.0033}}), 573.298, 141.94},
+        {duan92, Mix({{0, 0.9967}, {1, 0.0033}}), 573.298, 141.94},
     };
     for (const Row& r : rows) {
         ASSERT_NE(r.model.pressures, nullptr);
