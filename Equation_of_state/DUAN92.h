@@ -25,6 +25,13 @@
 
 #include "Globals/EQUATION.h"
 
+// The temperatures (K) at which the binary and ternary interaction constants
+// change from one fitted range to the next (H2O-CO2 at 373.15, 495.15 and
+// 623.15 K, H2O-CH4, CO2-CH4 and H2O-H2S at the others): the model's properties
+// jump there, as they are published.
+inline constexpr double Duan92_Constant_Changes[] = {304.15, 360.15, 363.15, 373.15, 384.15, 495.15,
+                                                    498.15, 513.15, 519.15, 593.15, 623.15, 643.15};
+
 // Pressure at TK and Vcm; 0.0 unless Vcm > 10 cm3/mol (the lower end of the
 // equation's volumes) and TK > 0.
 double Pressure_Duan92(double* xgas, double TK, double Vcm);

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <ostream>
 
 #include "Console/CONSOLE.h"
@@ -2451,6 +2452,38 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
     return CrossingByBisection(c, a, ga, s, g, PMPa, q, jump);
 }
 
+// The temperatures at which registered models change their constants (see
+// Register_Curve_Breaks), by fugacity function.
+struct CurveBreaks {
+    Fugacity_Function func;
+    const double* TK;
+    int n;
+};
+std::vector<CurveBreaks>& BreakRegistry()
+{
+    static std::vector<CurveBreaks> registry;
+    return registry;
+}
+
+// The temperature at which the model of c changes its constants on the way from
+// TK to T (towards `dir`), the nearest to TK; 0 where there is none. The
+// constants of a range hold from its lower end up to below its upper end: going
+// up, a change at Tb lies ahead where TK < Tb <= T; going down, where
+// T < Tb <= TK.
+double BreakBetween(const BubbleDewCall& c, double TK, double T, double dir)
+{
+    double nearest = 0.0;
+    for (const CurveBreaks& b : BreakRegistry()) {
+        if (b.func != c.func) continue;
+        for (int i = 0; i < b.n; ++i) {
+            const double Tb = b.TK[i];
+            const bool ahead = dir > 0.0 ? TK < Tb && Tb <= T : T < Tb && Tb <= TK;
+            if (ahead && (nearest == 0.0 || std::fabs(Tb - TK) < std::fabs(nearest - TK))) nearest = Tb;
+        }
+    }
+    return nearest;
+}
+
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
 // steps of the substitution from p, growing from 0.5 K, not beyond T0, until the
 // pressure crosses PMPa again; then the crossing between the step's ends
@@ -2477,8 +2510,25 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
     double ga = atPressure ? 0.0 : Misfit(p, PMPa), h = 0.5;
     bool retry = false;
     for (int n = 0; n < 200 && h >= 1e-3; ++n) {
-        const double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
+        double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;   // the walk from T0 away from a point far above it
+        // The walk steps onto the last temperature of the model's constants
+        // before a change of them, then across the change to the first
+        // temperature of the next ones (`overBreak`): where the curve jumps
+        // there, the stretches on either side are walked to their ends, in
+        // short steps from the change (Duan 1992 H2O-CO2 0.9/0.1, whose bubble
+        // curve falls to 161.8 MPa at 221.9 C, jumps to 50.1 MPa at 222 C and
+        // rises through 60 and 75 MPa within a kelvin: a step from 216 to
+        // 224.9 C, both above 75 MPa, passed over it; its dew curve crosses
+        // 20 MPa at 349.956 C, rises to 20.011 MPa at 350 C, where it jumps to
+        // 19.74 MPa, and crosses again at 350.912 C).
+        bool overBreak = false;
+        const double Tb = BreakBetween(c, a.TK, T, dir);
+        if (Tb > 0.0) {
+            const double before = dir > 0.0 ? std::nextafter(Tb, 0.0) : Tb;
+            overBreak = a.TK == before;
+            T = overBreak ? (dir > 0.0 ? Tb : std::nextafter(Tb, 0.0)) : before;
+        }
         CurvePoint s;
         // Newton's method takes the step's point from a in a few evaluations where
         // the substitution creeps over dozens to hundreds of steps (near a jump
@@ -2492,10 +2542,20 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
             s = PressureFrom(c, T, a);
         retry = false;
         if (!s.found) {
+            if (overBreak) return false;   // the curve ends at the change
             h *= 0.25;
             continue;
         }
         const double g = Misfit(s, PMPa);
+        if (overBreak) {
+            // No crossing lies between the two sides of the change: the curve
+            // goes on from its first point beyond it.
+            previous = CurvePoint{};
+            a = s;
+            ga = g;
+            h = 0.5;
+            continue;
+        }
         if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
             bool jump = false;
             CurvePoint beyond;
@@ -3589,6 +3649,12 @@ Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 }
 
 void Set_Ethane_Label_Two_Tabs(bool two) { ethaneTwoTabs = two; }
+
+bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n)
+{
+    BreakRegistry().push_back(CurveBreaks{func, TK, n});
+    return true;
+}
 
 bool Solution_Found() { return solutionFound; }
 

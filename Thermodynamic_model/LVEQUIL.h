@@ -98,6 +98,14 @@ Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX,
 Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
                     const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap);
 
+// Temperatures (K), `n` of them, at which the model behind `func` changes its
+// constants, so that its bubble and dew curves jump there: the walks along a
+// curve from the first temperature for the crossing nearest to it step onto each
+// of them rather than over it, since the curve may cross the pressure within a
+// kelvin beyond a jump and come back. The array must outlive the program's
+// searches. Returns true (for registering from the initialiser of a variable).
+bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
+
 // The result tables label the ethane rows "x(C2H6)" followed by one tab; Vivor3
 // aligns them with two. A program that wants the two-tab label calls this with
 // true once, before its first engine call; the setting holds for the rest of the

@@ -6,6 +6,7 @@
 #include "Equation_of_state/DUAN92.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/GEOFLUID.h"
+#include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Didad9 {
 
@@ -37,6 +38,11 @@ inline constexpr Geofluid::SearchFunction Volume_Search = Geofluid::Searched_Vol
 // searched from that side, with each gas's fugacity coefficient and fugacity
 // stored at the slot. 0.0, storing nothing, when TK or PMPa is not positive.
 inline constexpr Fugacity_Function Volume_Fugacity = Geofluid::Searched_Fugacity<model>;
+
+// The model's curves jump where its interaction constants change range.
+inline const bool curveBreaksRegistered = Lvequil::Register_Curve_Breaks(
+    Volume_Fugacity, Duan92_Constant_Changes,
+    static_cast<int>(sizeof Duan92_Constant_Changes / sizeof Duan92_Constant_Changes[0]));
 
 }  // namespace Didad9
 

@@ -306,3 +306,22 @@ TEST(Duan92, SaltingOutOfHydrogenSulphide)
 }
 
 }  // namespace
+
+// The temperatures at which the interaction constants change range are the
+// model's jumps: at each, the pressure of H2O-CO2-CH4-H2S at a fixed volume
+// jumps between the last double below it and the temperature itself, while it
+// runs on smoothly over the last two doubles below it. A temperature listed in
+// place of a change, or a change left out of a fluid's pairs, breaks this.
+TEST(Duan92, ConstantChangesAreTheJumpsOfThePressure)
+{
+    double x[10] = {0.25, 0.25, 0.25, 0.0, 0.0, 0.25, 0.0, 0.0, 0.0, 0.0};
+    for (double Tb : Duan92_Constant_Changes) {
+        SCOPED_TRACE(Tb);
+        const double below = std::nextafter(Tb, 0.0), further = std::nextafter(below, 0.0);
+        const double P = Pressure_Duan92(x, Tb, 40.0), Pb = Pressure_Duan92(x, below, 40.0),
+                     Pf = Pressure_Duan92(x, further, 40.0);
+        ASSERT_GT(Pb, 0.0);
+        EXPECT_GT(std::fabs(P - Pb), 1e-8 * Pb);
+        EXPECT_LT(std::fabs(Pb - Pf), 1e-11 * Pb);
+    }
+}

@@ -151,7 +151,7 @@ struct PressureCase {
 const PressureCase kPressureCases[] = {
     {&kDuan92, 0.1, 2, 50.0, 573.15, {548.15, 573.15, 623.15}},
     {&kDuan92, 0.1, 1, 10.0, 573.15, {548.15, 598.15, 623.15}},
-    {&kDuan92, 0.1, 1, 20.0, 623.15, {598.15, 623.15, 648.15}},
+    {&kDuan92, 0.1, 1, 19.0, 623.15, {598.15, 623.15, 648.15}},
     {&kDuan92, 0.3, 1, 15.0, 573.15, {548.15, 573.15, 623.15}},
     {&kKerrick, 0.1, 1, 10.0, 598.15, {598.15, 623.15, 648.15}},
     {&kKerrick, 0.1, 1, 20.0, 623.15, {598.15, 648.15, 673.15}},
@@ -347,22 +347,33 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureBeyondAPeakOfThe
     for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.05), 2, k.T0, k.P, k.expected);
 }
 
-// Duan 1992 H2O-CO2, whose bubble curves jump where the model's constants change
-// with the temperature (at 373.15 and 495.15 K). 0.95/0.05 falls to 247.7 MPa at
-// 99.9 C, has 314.8 MPa at 100 C and crosses 300 MPa at 99.29 C, just across
-// the jump from a first temperature of 100 C (the search ended at 106.08 C).
-// From 250 C it crosses 220 MPa at 109.107 C, beyond the jump at 222 C, where
-// the walk from the first temperature spent its bound (79.28 C). 0.9/0.1 falls
-// to 161.8 MPa at 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 and
-// 90 MPa within a kelvin (at 222.42 and 223.07 C: the search ended at 267.08
-// and 247.27 C).
+// Duan 1992 H2O-CO2, whose bubble and dew curves jump where the model's
+// constants change with the temperature (at 373.15, 495.15 and 623.15 K).
+// 0.95/0.05 falls to 247.7 MPa at 99.9 C, has 314.8 MPa at 100 C and crosses
+// 300 MPa at 99.29 C, just across the jump from a first temperature of 100 C
+// (the search ended at 106.08 C), and 240 MPa at 99.9994 C (it ended at
+// 108.51 C). From 250 C it crosses 220 MPa at 109.107 C, beyond the jump at
+// 222 C, where the walk from the first temperature spent its bound (79.28 C).
+// 0.9/0.1 falls to 161.8 MPa at 221.9 C, jumps to 50.1 MPa at 222 C and rises
+// through 60, 75 and 90 MPa within a kelvin (at 222.42, 222.56 and 223.07 C:
+// the search ended at 267.08, 253.28 and 247.27 C; from 200 C a step of the walk
+// passed over that stretch, both its ends above the pressure). Its dew curve
+// crosses 20 MPa at 349.956 C, rises to 20.011 MPa at 350 C, jumps to 19.74 MPa
+// there and crosses again at 350.912 C: from 325 and 350 C the nearer crossing
+// is the first, from 375 C the second.
 TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve)
 {
     const struct {
-        double x, T0, P, expected;
-    } cases[] = {{0.05, 373.15, 300.0, 372.442}, {0.05, 523.15, 220.0, 382.257},
-                 {0.1, 423.15, 60.0, 495.572}, {0.1, 373.15, 90.0, 496.224}};
-    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), 2, k.T0, k.P, k.expected);
+        double x;
+        int mode;
+        double T0, P, expected;
+    } cases[] = {{0.05, 2, 373.15, 300.0, 372.442}, {0.05, 2, 373.15, 240.0, 373.149},
+                 {0.05, 2, 523.15, 220.0, 382.257}, {0.1, 2, 423.15, 60.0, 495.572},
+                 {0.1, 2, 473.15, 75.0, 495.706},   {0.1, 2, 373.15, 90.0, 496.224},
+                 {0.1, 1, 598.15, 20.0, 623.106},   {0.1, 1, 623.15, 20.0, 623.106},
+                 {0.1, 1, 648.15, 20.0, 624.062}};
+    for (const auto& k : cases)
+        ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), k.mode, k.T0, k.P, k.expected);
 }
 
 // Where the search along the curve turns at a maximum of the curve's pressure
