@@ -1997,17 +1997,25 @@ struct Footholds {
 // curve that its start reaches only here and there lies on either side of TK
 // within a kelvin or two (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew points at 346 and
 // 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds
-// it follows from are left in `footholds` (up to four).
+// it follows from are left in `footholds` (up to four). Where neither finds one,
+// the engine's search is tried 128 and 256 K away: Kerrick-Jacobs H2O-CO2
+// 0.7/0.3 has its dew points at 1,000 to 2,000 MPa from 383 to 417 C, where the
+// engine's start ends on one phase at every temperature; from 393 C the search
+// finds a foothold 64 K below (22.5 MPa at 329 C) and follows the curve up to
+// 1,311 MPa, from 394 C none within 64 K.
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
-    for (bool engineSearch : {false, true}) {
+    enum class Start { own, engine, farther };
+    for (Start start : {Start::own, Start::engine, Start::farther}) {
+        if (start == Start::farther && footholds->n > 0) break;
         for (double side : {-1.0, 1.0}) {
             CurvePoint a;
-            const double nearest = engineSearch ? 1.0 : 0.5;
-            const double farthest = engineSearch ? 64.0 : 16.0;
+            const double nearest = start == Start::own ? 0.5 : (start == Start::engine ? 1.0 : 128.0);
+            const double farthest = start == Start::own ? 16.0 : (start == Start::engine ? 64.0 : 256.0);
             for (double d = nearest; d <= farthest && !a.found; d *= 2.0) {
                 const double T = TK + side * d;
-                a = engineSearch ? EnginePressureAt(c, T, kFootholdBudget) : PressureAt(c, T, nullptr);
+                if (!(T > 1.0)) break;
+                a = start == Start::own ? PressureAt(c, T, nullptr) : EnginePressureAt(c, T, kFootholdBudget);
             }
             if (!a.found) continue;
             if (footholds->n < 4) footholds->at[footholds->n++] = a;

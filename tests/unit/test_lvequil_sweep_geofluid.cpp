@@ -499,6 +499,23 @@ TEST(LvequilSweepGeofluid, SlowDewPointNearTheCriticalEndIsFound)
     EXPECT_NEAR(r.PMPa, 299.657, 0.001);
 }
 
+// Kerrick-Jacobs H2O-CO2 0.7/0.3 has dew points at 1,000 to 2,000 MPa from 383 to
+// 417 C, where the engine's own start ends on one phase at every temperature. The
+// search from 393 C found a foothold 64 K below and followed the curve up to
+// 1,311 MPa; from 394, 395, 406, 407 and 409 to 412 C none lay within 64 K ("No
+// solution"). The footholds are now also sought 128 and 256 K away.
+TEST(LvequilSweepGeofluid, DewPointsFarUpTheCurveFromAFarFoothold)
+{
+    const struct {
+        double TK, P;
+    } cases[] = {{667.15, 1344.83}, {668.15, 1378.92}, {679.15, 1783.34}, {685.15, 2025.47}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.TK);
+        const Lvequil::Result r = ExpectConfirmedPoint(kKerrick, WaterCO2(0.3), 1, k.TK);
+        EXPECT_NEAR(r.PMPa, k.P, 0.01);
+    }
+}
+
 // Bowers-Helgeson H2O-CO2 0.95/0.05 has dew points from 387 C at 25 MPa to 421 C
 // at 36 MPa, near the critical point of the mixture. There the temperature-given
 // search from the engine's start, and the substitution from that start, fall onto
