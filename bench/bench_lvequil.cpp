@@ -126,60 +126,57 @@ BENCHMARK(BM_PressureGivenPengRobinsonCO2CH4)
     ->Args({-20, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// The dew pressure of CO2-CH4 0.9/0.1 on Peng-Robinson at 296.818 K, some
-// 0.12 K below the cricondentherm, where the secant from the Raoult start ends
-// on a single state and no substitution at that temperature converges: the dew
-// curve is followed from 1 K below. The counter "MPa" reports the pressure
-// found (7.8 MPa).
-void BM_DewPressureNearCricondenthermPengRobinson(benchmark::State& state)
-{
-    const double fluid[10] = {0.0, 0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Time_BubbleDew(state, PengFugacity, 43, fluid, 1, 296.818028, 0.0, 1);
-}
-BENCHMARK(BM_DewPressureNearCricondenthermPengRobinson)->Unit(benchmark::kMicrosecond);
+// Single searches through the solver, one row each: the fluid, the model, the
+// mode of the search and the given temperature or pressure. The counters report
+// the temperature ("K") or pressure ("MPa") found, and "solved".
+struct SolverCase {
+    const char* name;
+    Fugacity_Function func;
+    int EoS;
+    double fluid[10];
+    int methode;   // 1 temperature given, 0 pressure given
+    double TK, PMPa;
+    int mode;      // 2 bubble, 1 dew
+    benchmark::TimeUnit unit;
+};
+const SolverCase kSolverCases[] = {
+    // CO2-CH4 0.9/0.1 on Peng-Robinson, dew pressure at 296.818 K, some 0.12 K
+    // below the cricondentherm, where the secant from the Raoult start ends on
+    // a single state and no substitution at that temperature converges: the dew
+    // curve is followed from 1 K below (7.8 MPa).
+    {"BM_DewPressureNearCricondenthermPengRobinson", PengFugacity, 43, {0.0, 0.9, 0.1}, 1, 296.818028, 0.0, 1,
+     benchmark::kMicrosecond},
+    // CO2-CH4 0.5/0.5 on Soave, bubble temperature at 6 MPa from -50 C, where the
+    // first secant creeps towards a split whose phases merge and gives way to the
+    // bubble curve (220.644 K).
+    {"BM_BubbleTemperatureAfterCreepSoave", Vivor3::Volume_Fugacity, 55, {0.0, 0.5, 0.5}, 0, 223.15, 6.0, 2,
+     benchmark::kMicrosecond},
+    // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1996), bubble temperature at
+    // 50 MPa from 250 C, which the model does not have: the search along the curve
+    // checks a dozen temperatures with the engine's temperature-given search,
+    // whose pressure jumps over decades there, before it says "No solution".
+    {"BM_NoBubbleTemperatureDuan96", Didad10::Volume_Fugacity, 18, {0.9, 0.1}, 0, 523.15, 50.0, 2,
+     benchmark::kMillisecond},
+    // C2H6-CO 0.66/0.34 on Lee-Kesler, bubble temperature at 12 MPa from -200 C,
+    // above the bubble curve's maximum (10.6 MPa near 265 K): the walk along the
+    // curve turns there and ends where the pressure falls away from 12 MPa, not
+    // down the curve to 27 K ("No solution").
+    {"BM_NoBubbleTemperatureAboveTheCurvesMaximumLeeKesler", Didad7::Volume_Fugacity, 39,
+     {0.0, 0.0, 0.0, 0.0, 0.66, 0.0, 0.0, 0.0, 0.0, 0.34}, 0, 73.15, 12.0, 2, benchmark::kMillisecond},
+    // H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992), bubble temperature at
+    // 150 MPa from 300 C: the secant ends at 489.093 K, and the walk back along
+    // the curve towards the first temperature finds the nearer crossing at
+    // 500.715 K beyond a dip and a jump of the curve.
+    {"BM_NearerBubbleTemperatureBeyondADipDuan92", Didad9::Volume_Fugacity, 17, {0.9, 0.1}, 0, 573.15, 150.0, 2,
+     benchmark::kMillisecond},
+};
 
-// The bubble temperature of CO2-CH4 0.5/0.5 on Soave at 6 MPa from -50 C,
-// where the first secant creeps towards a split whose phases merge and gives
-// way to the bubble curve. The counter "K" reports the temperature (220.644 K).
-void BM_BubbleTemperatureAfterCreepSoave(benchmark::State& state)
-{
-    const double fluid[10] = {0.0, 0.5, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Time_BubbleDew(state, Vivor3::Volume_Fugacity, 55, fluid, 0, 223.15, 6.0, 2);
-}
-BENCHMARK(BM_BubbleTemperatureAfterCreepSoave)->Unit(benchmark::kMicrosecond);
-
-// The bubble temperature of H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1996) at
-// 50 MPa from 250 C, which the model does not have: the search along the curve
-// checks a dozen temperatures with the engine's temperature-given search, whose
-// pressure jumps over decades there, before it says "No solution". The counter
-// "solved" is 0.
-void BM_NoBubbleTemperatureDuan96(benchmark::State& state)
-{
-    const double fluid[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Time_BubbleDew(state, Didad10::Volume_Fugacity, 18, fluid, 0, 523.15, 50.0, 2);
-}
-BENCHMARK(BM_NoBubbleTemperatureDuan96)->Unit(benchmark::kMillisecond);
-
-// The bubble temperature of C2H6-CO 0.66/0.34 on Lee-Kesler at 12 MPa from
-// -200 C, above the bubble curve's maximum (10.6 MPa near 265 K): the walk along
-// the curve turns there and ends where the pressure falls away from 12 MPa, not
-// down the curve to 27 K. The counter "solved" is 0.
-void BM_NoBubbleTemperatureAboveTheCurvesMaximumLeeKesler(benchmark::State& state)
-{
-    const double fluid[10] = {0.0, 0.0, 0.0, 0.0, 0.66, 0.0, 0.0, 0.0, 0.0, 0.34};
-    Time_BubbleDew(state, Didad7::Volume_Fugacity, 39, fluid, 0, 73.15, 12.0, 2);
-}
-BENCHMARK(BM_NoBubbleTemperatureAboveTheCurvesMaximumLeeKesler)->Unit(benchmark::kMillisecond);
-
-// The bubble temperature of H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992) at
-// 150 MPa from 300 C: the secant ends at 489.093 K, and the walk back along the
-// curve towards the first temperature finds the nearer crossing at 500.715 K
-// beyond a dip and a jump of the curve. The counter "K" reports the temperature.
-void BM_NearerBubbleTemperatureBeyondADipDuan92(benchmark::State& state)
-{
-    const double fluid[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Time_BubbleDew(state, Didad9::Volume_Fugacity, 17, fluid, 0, 573.15, 150.0, 2);
-}
-BENCHMARK(BM_NearerBubbleTemperatureBeyondADipDuan92)->Unit(benchmark::kMillisecond);
+const bool solverCasesRegistered = [] {
+    for (const SolverCase& k : kSolverCases)
+        benchmark::RegisterBenchmark(k.name, [&k](benchmark::State& state) {
+            Time_BubbleDew(state, k.func, k.EoS, k.fluid, k.methode, k.TK, k.PMPa, k.mode);
+        })->Unit(k.unit);
+    return true;
+}();
 
 }  // namespace
