@@ -2505,12 +2505,23 @@ double BreakBetween(const BubbleDewCall& c, double TK, double T, double dir)
 // curve jumps where the model's constants change with the temperature. So is a
 // step beyond the walk's reach (kBetweenReach) from a curve already moving away
 // from PMPa, where a walk from a point at PMPa ends. False where the curve ends
-// or T0 is reached first (`reached`, when given, tells which). From a point p of
-// the curve that does not lie at PMPa (`atPressure` false), the first crossing
-// from p, within the distance to T0 alone.
+// or T0 is reached first (`reached`, when given, tells which), or where the
+// misfit goes beyond `reach`. From a point p of the curve that does not lie at
+// PMPa (`atPressure` false), the first crossing from p, within the distance to
+// T0 and the reach the caller gives.
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL)
 {
+    // From a point at PMPa, a curve whose pressure has moved a factor of four
+    // away from PMPa is not followed on for a crossing beyond (a dew curve of
+    // H2O-CO2 rising from 2 MPa towards its critical end at 100 MPa and more;
+    // Duan 1992 H2O-CO2 0.95/0.05 beyond its bubble point at 150 MPa and 347 K,
+    // rising to 2.2 GPa within 13 K). A walk from the first temperature is
+    // bounded by its caller instead: the curve there may lie farther from PMPa
+    // than that and still cross it on the way (the same fluid at 150 MPa from
+    // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
+    // point at 347.074 K).
+    if (atPressure) reach = std::fmin(reach, kBetweenReach);
     constexpr double kBendMisfit = 0.1;
     constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
@@ -2612,17 +2623,6 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
             if (reached != nullptr) *reached = true;
             return false;
         }
-        // From a point at PMPa, a curve whose pressure has moved a factor of four
-        // away from PMPa is not followed on for a crossing beyond (a dew curve of
-        // H2O-CO2 rising from 2 MPa towards its critical end at 100 MPa and more;
-        // Duan 1992 H2O-CO2 0.95/0.05 beyond its bubble point at 150 MPa and 347 K,
-        // rising to 2.2 GPa within 13 K). A walk from the first temperature is
-        // bounded by its end instead: the curve there may lie farther from PMPa
-        // than that and still cross it on the way (the same fluid at 150 MPa from
-        // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
-        // point at 347.074 K).
-        if (std::fabs(g) > kBetweenReach && atPressure) return false;
-        // A walk from a point off PMPa ends where its misfit goes beyond `reach`.
         if (std::fabs(g) > reach) return false;
         if (previous.found && std::fabs(g) > std::fabs(ga) &&
             EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
