@@ -2186,6 +2186,38 @@ bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, c
     return !(fall > 0.0) || u2 / fall > 2.0 * std::fabs(toEnd);
 }
 
+// The temperatures at which registered models change their constants (see
+// Register_Curve_Breaks), by fugacity function.
+struct CurveBreaks {
+    Fugacity_Function func;
+    const double* TK;
+    int n;
+};
+std::vector<CurveBreaks>& BreakRegistry()
+{
+    static std::vector<CurveBreaks> registry;
+    return registry;
+}
+
+// The temperature at which the model of c changes its constants on the way from
+// TK to T (towards `dir`), the nearest to TK; 0 where there is none. The
+// constants of a range hold from its lower end up to below its upper end: going
+// up, a change at Tb lies ahead where TK < Tb <= T; going down, where
+// T < Tb <= TK.
+double BreakBetween(const BubbleDewCall& c, double TK, double T, double dir)
+{
+    double nearest = 0.0;
+    for (const CurveBreaks& b : BreakRegistry()) {
+        if (b.func != c.func) continue;
+        for (int i = 0; i < b.n; ++i) {
+            const double Tb = b.TK[i];
+            const bool ahead = dir > 0.0 ? TK < Tb && Tb <= T : T < Tb && Tb <= TK;
+            if (ahead && (nearest == 0.0 || std::fabs(Tb - TK) < std::fabs(nearest - TK))) nearest = Tb;
+        }
+    }
+    return nearest;
+}
+
 // The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
 // growing while the pressure approaches PMPa from one side, until it is crossed;
 // then regula falsi (Illinois) inside the bracket. Where it meets a point that may
@@ -2219,12 +2251,53 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
     bool bracketed = false;
     bool havePrevious = false;   // the point the walk stepped to a from
     double TPrevious = 0.0, gPrevious = 0.0;
+    bool acrossBreak = false;   // the next step goes over a change of the constants
+    double resumeH = 0.0;       // the step taken up again beyond a change
     for (int n = 0; n < 100 && !bracketed; ++n) {
-        const double T = a.TK + dir * h;
+        double T = a.TK + dir * h;
         if (!(T > 1.0 && T < 1e4)) return false;
+        // Where the model's constants change within the step, the walk steps
+        // onto the last temperature before the change, then across it to the
+        // first temperature beyond (`overBreak`), as the walks for a nearer
+        // crossing do: the curve may jump there and cross the pressure within
+        // a fraction of a kelvin beyond (Duan 1992 H2O-CO2 0.95/0.05, whose
+        // bubble curve falls to 48.2 MPa at 218 C, rises to 60.4 MPa at
+        // 221.9 C, jumps to 19.1 MPa at 222 C and crosses 20 MPa near
+        // 222.25 C: a step from 192 to 240 C, both above 20 MPa, passed over
+        // it, and the search from 100 C ended without a point).
+        bool overBreak = false;
+        const double Tb = acrossBreak ? 0.0 : BreakBetween(c, a.TK, T, dir);
+        acrossBreak = false;
+        if (Tb > 0.0) {
+            const double before = dir > 0.0 ? std::nextafter(Tb, 0.0) : Tb;
+            overBreak = a.TK == before;
+            T = overBreak ? (dir > 0.0 ? Tb : std::nextafter(Tb, 0.0)) : before;
+        }
         const CurvePoint p = PressureFrom(c, T, a);
         const double g = p.found ? Misfit(p, PMPa) : 0.0;
         if (p.found && !(std::isfinite(g))) return false;
+        // Where the substitution finds no point next to the change, on either
+        // side, the step is taken over the change as it was.
+        if (Tb > 0.0 && !p.found) {
+            acrossBreak = true;
+            continue;
+        }
+        if (overBreak) {
+            // Across the change the walk goes on from the first point beyond it.
+            havePrevious = false;
+            a = p;
+            ga = g;
+            if (ga == 0.0) {
+                *out = a;
+                return true;
+            }
+            if (last != nullptr) *last = a;
+            // A short first step beyond the change finds a crossing right
+            // there; the walk then goes on in the steps it took before.
+            resumeH = h;
+            h = 0.5;
+            continue;
+        }
         if (p.found && ((g <= 0.0) != (ga <= 0.0) || g == 0.0)) {
             b = p;
             gb = g;
@@ -2307,6 +2380,10 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         ga = g;
         if (last != nullptr) *last = a;
         h *= 1.5;
+        if (resumeH > 0.0 && Tb == 0.0) {
+            h = std::fmax(h, resumeH);
+            resumeH = 0.0;
+        }
     }
     if (!bracketed) return false;
     if (gb == 0.0) {
@@ -2458,38 +2535,6 @@ bool CrossingBetween(const BubbleDewCall& c, const CurvePoint& a, double ga, con
         if (fromS && beyond != nullptr && (q->TK - s.TK) * (s.TK - a.TK) > 0.0) *beyond = *q;
     }
     return CrossingByBisection(c, a, ga, s, g, PMPa, q, jump);
-}
-
-// The temperatures at which registered models change their constants (see
-// Register_Curve_Breaks), by fugacity function.
-struct CurveBreaks {
-    Fugacity_Function func;
-    const double* TK;
-    int n;
-};
-std::vector<CurveBreaks>& BreakRegistry()
-{
-    static std::vector<CurveBreaks> registry;
-    return registry;
-}
-
-// The temperature at which the model of c changes its constants on the way from
-// TK to T (towards `dir`), the nearest to TK; 0 where there is none. The
-// constants of a range hold from its lower end up to below its upper end: going
-// up, a change at Tb lies ahead where TK < Tb <= T; going down, where
-// T < Tb <= TK.
-double BreakBetween(const BubbleDewCall& c, double TK, double T, double dir)
-{
-    double nearest = 0.0;
-    for (const CurveBreaks& b : BreakRegistry()) {
-        if (b.func != c.func) continue;
-        for (int i = 0; i < b.n; ++i) {
-            const double Tb = b.TK[i];
-            const bool ahead = dir > 0.0 ? TK < Tb && Tb <= T : T < Tb && Tb <= TK;
-            if (ahead && (nearest == 0.0 || std::fabs(Tb - TK) < std::fabs(nearest - TK))) nearest = Tb;
-        }
-    }
-    return nearest;
 }
 
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
