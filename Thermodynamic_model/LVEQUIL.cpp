@@ -2602,7 +2602,17 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // the walk spent its bound near the jump at 222 C and the secant's
         // 79.282 C stood). The walk back from a point at PMPa keeps the
         // substitution, whose points the crossings found there start from.
-        if (!((retry || !atPressure) && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s)))
+        // Near the curve's end the substitution creeps over hundreds of steps,
+        // or runs out of them without a point: once what is left of the walk's
+        // bound would not carry a substitution that finds no point, the walk
+        // takes its points by Newton's method, and shortens the step where that
+        // finds none, so that it reaches the last stretch of the curve (Duan
+        // 1992 H2O-CO2 0.9/0.1, whose bubble curve rises from 50 MPa at 222 C
+        // to 225 MPa at 231.4 C and ends: the walk from the crossing of 210 MPa
+        // at 204.2 C spent its bound 0.2 K short of the crossing at 231.2 C).
+        const bool creeping = curveStepsLeft >= 0 && curveStepsLeft < kCurveBudget;
+        if (!((retry || !atPressure || creeping) && NewtonAt(c, true, T, 0.0, a, &s) && SameBranch(c, a, s)) &&
+            !creeping)
             s = PressureFrom(c, T, a);
         retry = false;
         if (!s.found) {

@@ -376,6 +376,21 @@ TEST(LvequilSweepGeofluid, BubblePointNearestTheFirstTemperatureAcrossAJumpOfThe
         ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), k.mode, k.T0, k.P, k.expected);
 }
 
+// Duan 1992 H2O-CO2 0.9/0.1: the bubble curve falls from 248.6 MPa at 195 C to
+// 138.8 MPa at 219.5 C, jumps to 50.1 MPa at 222 C, rises to 225 MPa at 231.4 C
+// and ends there; beyond a stretch without points it has 144.7 MPa at 240.2 C.
+// From 250 C the crossings of 205 to 220 MPa nearest to the first temperature
+// are those on the last rise, near 231 C; the walk from the crossing near 204 C
+// spent its bound on the substitution's creeping next to the curve's end and
+// stopped 0.2 K short of them.
+TEST(LvequilSweepGeofluid, BubblePointNearTheEndOfAStretchOfTheCurve)
+{
+    const struct {
+        double P, expected;
+    } cases[] = {{205.0, 504.274}, {220.0, 504.511}};
+    for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, 523.15, k.P, k.expected);
+}
+
 // Where the search along the curve turns at a maximum of the curve's pressure
 // and finds no point, the curve may come back across the pressure past that
 // maximum. Duan 1992 H2O-CO2 0.95/0.05 has 32.6 MPa at 250 C, 39.5 MPa at 230 C
