@@ -2941,7 +2941,12 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
 // The crossing of PMPa nearest to T0 along the curve from its point at T0, where
 // the search along the curve found none: walked both ways within half T0
 // (NextCrossingTowards from T0), as far as the curve's pressure stays within a
-// factor of four of PMPa. A fluid of one component has one curve without maxima.
+// factor of five of PMPa (Duan 1992 H2O-CO2 0.98/0.02, bubble point at 40 MPa
+// from 350 C: the curve stays between 15 and 25 MPa down to 140 C, falls to
+// 9.2 MPa at 112 C, a factor of 4.4 below, and crosses 40 MPa at 98.26 C). The
+// walks start at T0 only where the curve's pressure there lies within a factor
+// of four of PMPa. A fluid of one component has one curve without maxima.
+constexpr double kPastMaximumReach = 1.6094379124341003;   // ln 5
 bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
@@ -2951,7 +2956,7 @@ bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* ou
     for (double side : {-1.0, 1.0}) {
         CurvePoint q;
         const CurveStepBound bound(kBetweenSteps);
-        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kBetweenReach) &&
+        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
             !LiquidLiquidAt(c, q) && (!found || std::fabs(q.TK - T0) < std::fabs(out->TK - T0))) {
             *out = q;
             found = true;

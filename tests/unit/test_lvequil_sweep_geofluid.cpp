@@ -395,18 +395,20 @@ TEST(LvequilSweepGeofluid, BubblePointNearTheEndOfAStretchOfTheCurve)
 // and finds no point, the curve may come back across the pressure past that
 // maximum. Duan 1992 H2O-CO2 0.95/0.05 has 32.6 MPa at 250 C, 39.5 MPa at 230 C
 // and falls to 19.1 MPa at 222 C, crossing 20 MPa at 222.28 C ("No solution"
-// before); 0.98/0.02 stays near 16-25 MPa from 350 C down to 112 C and rises to
-// 37 MPa near 104 C, crossing 32 MPa at 107.89 C. From 100 and 150 C, below
-// the curve's minimum of 48.2 MPa at 218 C and the rise to 60.4 MPa at 221.9 C,
-// the crossings of 20 and 25 MPa lie within half a kelvin beyond the jump at
-// 222 C, over which a step of the search along the curve passed ("No solution",
-// or 392.05 C at 25 MPa from 150 C).
+// before). From 100 and 150 C, below the curve's minimum of 48.2 MPa at 218 C
+// and its rise to 60.4 MPa at 221.9 C, the crossings of 20 and 25 MPa lie within
+// half a kelvin beyond the jump at 222 C, over which a step of the search along
+// the curve passed ("No solution", or 392.05 C at 25 MPa from 150 C).
+// 0.98/0.02 stays between 15 and 25 MPa from 350 C down to 140 C, falls to
+// 9.2 MPa at 112 C and rises to 37 MPa near 104 C and 45 MPa at 98 C: it crosses
+// 32 MPa at 107.89 C and 40 MPa at 98.26 C (there "No solution" before, where the
+// walks ended a factor of four below 40 MPa).
 TEST(LvequilSweepGeofluid, BubblePointPastAMaximumWhereTheSearchAlongTheCurveTurned)
 {
     const struct {
         double x, T0, P, expected;
     } cases[] = {{0.05, 523.15, 20.0, 495.428}, {0.02, 623.15, 32.0, 381.039}, {0.05, 373.15, 20.0, 495.428},
-                 {0.05, 423.15, 25.0, 495.586}};
+                 {0.05, 423.15, 25.0, 495.586},  {0.02, 623.15, 40.0, 371.407}};
     for (const auto& k : cases) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(k.x), 2, k.T0, k.P, k.expected);
 }
 
