@@ -287,6 +287,96 @@ inline bool Secant_Search::Halving_Below(double x0) const
            std::isnormal(result_) && std::ilogb(result_) - (maxit_ - step_) > -1020 && accuracy_ < 1.0;
 }
 
+// The attempts of a search that runs a model's secant (Secant_Starts from the
+// start of each attempt) from one start after another. Most attempts find no
+// usable root, and each secant step waits for the residual of the step
+// before: the attempts that would follow such failures (from the starts the
+// search would take next) run side by side with the one asked for, up to four
+// at once, their residuals evaluated together. An attempt whose start was run
+// ahead takes that run's result; any other start drops the runs ahead. Each
+// run is the model's secant step for step (Secant_Search), so every result is
+// the one RootSectant gives from that start over the model's residual.
+//
+// `residuals(n, x, f)` gives the residuals f[0..n) at the trial values
+// x[0..n), each the value the model's residual function gives there (a
+// caller-supplied callable); `next(k)` the start of the attempt that follows
+// attempt k when k found no usable root, a value not above 0 where the search
+// would take none. At most `attempts` attempts are run.
+template <class Residuals, class Next>
+class Secant_Lanes {
+public:
+    Secant_Lanes(const Secant_Starts& secant, const Residuals& residuals, int attempts, const Next& next)
+        : secant_(secant), residuals_(residuals), attempts_(attempts), next_(next)
+    {
+    }
+
+    // The secant's result from `first`, the start of attempt k: its root, or
+    // 0.0 where it fails (Secant_Search::Root).
+    double Root(int k, double first)
+    {
+        Lane* head = nullptr;
+        for (Lane& lane : lanes_)
+            if (lane.k > 0 && lane.first == first) head = &lane;
+        if (head == nullptr) {
+            for (Lane& lane : lanes_) lane.k = 0;
+            head = &lanes_[0];
+            Open(*head, k, first);
+        }
+        int last = 0;
+        for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
+        for (Lane& lane : lanes_) {
+            if (lane.k > 0) continue;
+            if (last >= attempts_) break;
+            const double start = next_(last);
+            if (!(start > 0.0)) break;
+            Open(lane, ++last, start);
+        }
+        while (!head->search.Ended()) Step();
+        head->k = 0;
+        return head->search.Root();
+    }
+
+private:
+    static constexpr int kLanes = 4;
+    struct Lane {
+        int k = 0;            // the attempt run here, 0 for a free lane
+        double first = 0.0;   // its start
+        Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
+    };
+
+    void Open(Lane& lane, int k, double first)
+    {
+        double x[2] = {secant_.low * first, secant_.high * first}, f[2];
+        residuals_(2, x, f);
+        lane.k = k;
+        lane.first = first;
+        lane.search = Secant_Search(x[0], x[1], f[0], f[1], secant_.accuracy, secant_.maxit);
+    }
+
+    // One secant step of every run under way.
+    void Step()
+    {
+        double x[kLanes], f[kLanes];
+        Lane* running[kLanes];
+        int n = 0;
+        for (Lane& lane : lanes_) {
+            if (lane.k == 0 || lane.search.Ended()) continue;
+            const double trial = lane.search.Trial();
+            if (lane.search.Ended()) continue;
+            x[n] = trial;
+            running[n++] = &lane;
+        }
+        if (n > 0) residuals_(n, x, f);
+        for (int i = 0; i < n; ++i) running[i]->search.Residual(f[i]);
+    }
+
+    const Secant_Starts secant_;
+    const Residuals& residuals_;
+    const int attempts_;
+    const Next& next_;
+    Lane lanes_[kLanes];
+};
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),
