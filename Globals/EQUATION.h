@@ -377,6 +377,45 @@ private:
     Lane lanes_[kLanes];
 };
 
+// A model's evaluations of several volumes at once, in blocks of up to four
+// (the number of runs Secant_Lanes keeps under way): block.template
+// operator()<L>(i) for the L items from i, over the n items.
+template <class Block>
+void In_Blocks(int n, const Block& block)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) block.template operator()<4>(i);
+    switch (n - i) {
+    case 3: block.template operator()<3>(i); break;
+    case 2: block.template operator()<2>(i); break;
+    case 1: block.template operator()<1>(i); break;
+    default: break;
+    }
+}
+
+// A model's volume search written out, for a caller that runs its secant
+// itself (Secant_Lanes). At (TK, PMPa) from the start volume `first` the
+// model's search is
+//     searches(first, TK, PMPa)
+//         ? root(RootSectant(residual, secant.low first, secant.high first, ...,
+//                            secant.accuracy, secant.maxit), TK, PMPa)
+//         : 0.0
+// (Secant_Volume), where `residuals` gives the values of the model's residual
+// function `residual` at n volumes of one isotherm at once, each to the last
+// bit, and `root` is the model's test of the secant's result (the result, or
+// 0.0 where the test fails).
+struct Volume_Secant {
+    Secant_Starts secant;
+    bool (*searches)(double first, double TK, double PMPa);
+    void (*residuals)(double TK, double PMPa, int n, const double* Vcm, double* F);
+    double (*root)(double Vcm, double TK, double PMPa);
+};
+
+// The search that `search` describes, with `residual` the model's residual
+// function (called with the arrays `empty`, TK and PMPa).
+double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, double first, double TK,
+                     double PMPa);
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),
