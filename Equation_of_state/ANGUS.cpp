@@ -144,17 +144,19 @@ void Pressures_Of(const Fluid& f, double TK, const double* Vcm, double* P)
         Z[l] = 1.0;
     }
     const TauFactors& tf = FactorsAt(f, tau);
-    for (int j = 1; j <= 32; ++j) {
-        const int n = kTerm[j].n;
+    // The terms j = 1..32 in turn (index j - 1 here).
+    Term_By_Term<32>([&](auto index) {
+        constexpr int j = decltype(index)::value + 1;
+        constexpr int n = kTerm[j].n;
         const double tm = tf.tm[j];   // tau^m
         const double N = f.N[j];
         for (int l = 0; l < L; ++l) {
             double phi = omegaPowers[l][n] * tm;
-            if (j >= kFirstExponential)
+            if constexpr (j >= kFirstExponential)
                 phi *= E[l];
             Z[l] += N * phi;
         }
-    }
+    });
     for (int l = 0; l < L; ++l)
         P[l] = Finite(Z[l] * f.R * TK / Vcm[l]);
 }

@@ -131,17 +131,19 @@ void Analytical_Pressures(double TK, const double* Vcm, double* P)
     }
     const double tau = Tc() / TK;
     const TauFactors& tf = FactorsAt(tau);
-    for (int i = 0; i <= 9; ++i) {
-        for (int j = 0; j <= 6; ++j) {
-            if (b[i][j] == 0.0)
-                continue;
-            const double v = tf.v[i][j];   // b_ij (tau - 1)^j
-            for (int l = 0; l < L; ++l)
-                S[l] += v * dwPow[l];
-        }
+    Term_By_Term<10>([&](auto iIndex) {
+        constexpr int i = decltype(iIndex)::value;
+        Term_By_Term<7>([&](auto jIndex) {
+            constexpr int j = decltype(jIndex)::value;
+            if constexpr (b[i][j] != 0.0) {
+                const double v = tf.v[i][j];   // b_ij (tau - 1)^j
+                for (int l = 0; l < L; ++l)
+                    S[l] += v * dwPow[l];
+            }
+        });
         for (int l = 0; l < L; ++l)
             dwPow[l] *= dw[l];
-    }
+    });
     for (int l = 0; l < L; ++l) {
         const double Z = 1.0 + omega[l] * S[l];
         P[l] = Finite(R * TK * Z / Vcm[l]);

@@ -138,15 +138,19 @@ void Pressures_Of(double TK, const double* Vcm, double* P)
         Qr[l] = 0.0;
     }
     const TauFactors& f = FactorsAt(kTauT / TK);
-    for (int i = 1; i <= 9; ++i) {
-        for (int j = 1; j <= 6; ++j) {
-            if (a[i - 1][j - 1] == 0.0) continue;
-            for (int l = 0; l < L; ++l) {
-                Q[l] += f.Q[i - 1][j - 1] * rp[l][i - 1];
-                if (i >= 2) Qr[l] += f.Qr[i - 1][j - 1] * rp[l][i - 2];
+    // The terms i = 1..9, j = 1..6 in turn (index i - 1 and j - 1 here).
+    Term_By_Term<9>([&](auto iIndex) {
+        constexpr int i = decltype(iIndex)::value;
+        Term_By_Term<6>([&](auto jIndex) {
+            constexpr int j = decltype(jIndex)::value;
+            if constexpr (a[i][j] != 0.0) {
+                for (int l = 0; l < L; ++l) {
+                    Q[l] += f.Q[i][j] * rp[l][i];
+                    if constexpr (i >= 1) Qr[l] += f.Qr[i][j] * rp[l][i - 1];
+                }
             }
-        }
-    }
+        });
+    });
     for (int l = 0; l < L; ++l) {
         const double Z = 1.0 + rho[l] * Q[l] + rho[l] * rho[l] * Qr[l];
         P[l] = Finite(R * TK / Vcm[l] * Z);

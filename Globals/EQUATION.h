@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 // Residual function handed to RootSectant: the trial value of the searched
 // quantity, two arrays (in the mixture models the gas composition and an
@@ -391,6 +393,18 @@ void In_Blocks(int n, const Block& block)
     case 1: block.template operator()<1>(i); break;
     default: break;
     }
+}
+
+// f(std::integral_constant<int, I>{}) for I = 0, 1, ..., N - 1 in turn, each
+// call its own code: a model's sum written out term by term (the index a
+// constant in each, so that a term with a coefficient of 0 is left out when
+// the code is built), which the compiler lays out without a loop.
+template <int N, class F>
+void Term_By_Term(const F& f)
+{
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (f(std::integral_constant<int, I>{}), ...);
+    }(std::make_integer_sequence<int, N>{});
 }
 
 // A model's volume search written out, for a caller that runs its secant
