@@ -193,19 +193,15 @@ Series Evaluate(double TK, double Vcm)
     return s;
 }
 
-// The analytical equation: 1 pressure; 4 reduced residual Helmholtz energy;
-// 6 residual entropy with the ideal-gas density term; 7 residual internal
-// energy; 8 residual enthalpy; 10 residual Cv; 11 Cp - Cp0; 12 (dP/drho)_T.
-// 0 for any other selector, or unless TK > 0 and Vcm > 0.
+// The analytical equation (its pressure is Analytical_Pressures'): 4 reduced
+// residual Helmholtz energy; 6 residual entropy with the ideal-gas density
+// term; 7 residual internal energy; 8 residual enthalpy; 10 residual Cv;
+// 11 Cp - Cp0; 12 (dP/drho)_T. 0 for any other selector, or unless TK > 0
+// and Vcm > 0.
 double Analytical(int what, double TK, double Vcm)
 {
     if (!(Vcm > 0.0) || !(TK > 0.0))
         return 0.0;
-    if (what == 1) {
-        double P;
-        Analytical_Pressures<1>(TK, &Vcm, &P);
-        return P;
-    }
     const Series s = Evaluate(TK, Vcm);
     const double P = R * TK * s.Z / Vcm;
     double value = 0.0;
@@ -425,20 +421,10 @@ double Critical_Region(double TK, double r, double theta)
     return (1.0 + dP) * Pc();
 }
 
-// The pressure at Vcm (above 1 cm3/mol, TK above 0) from the analytical
-// equation's pressure Pa there: where the linear model describes the state,
-// the two blended.
-double Blended_Pressure(double TK, double Vcm, double Pa)
+// Blended_Pressure where the linear model may have a share (`dilute` is the
+// dilute gas weight at Vcm).
+double Near_Critical_Pressure(double TK, double Vcm, double Pa, double dilute)
 {
-    Pc();
-    // A state outside the linear model has the analytical pressure alone: the
-    // dilute gas below a tenth of the critical density, one without a radius,
-    // and any state at temperatures where the model's own coexistence curve,
-    // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
-    // about 262 K): there the linear model describes no fluid.
-    const double dilute = DiluteGasWeight(Vcm);
-    if (dilute == 0.0 || OutsideLinearModel(TK))
-        return Pa;
     const Radius radius = SolveRadius(TK, Vcm);
     if (!radius.found)
         return Pa;
@@ -452,6 +438,24 @@ double Blended_Pressure(double TK, double Vcm, double Pa)
         fr = 1.0 - (1.0 - std::exp(-std::pow(k1 / r, n1))) * (1.0 - std::exp(-std::pow(k2 / r, n2)));
     const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta) * dilute;
     return Finite(critical * Ps + (1.0 - critical) * Pa);
+}
+
+// The pressure at Vcm (above 1 cm3/mol, TK above 0) from the analytical
+// equation's pressure Pa there: where the linear model describes the state,
+// the two blended. Most states have the analytical pressure alone, which the
+// searches reach without a call.
+inline double Blended_Pressure(double TK, double Vcm, double Pa)
+{
+    Pc();
+    // A state outside the linear model has the analytical pressure alone: the
+    // dilute gas below a tenth of the critical density, one without a radius,
+    // and any state at temperatures where the model's own coexistence curve,
+    // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
+    // about 262 K): there the linear model describes no fluid.
+    const double dilute = DiluteGasWeight(Vcm);
+    if (dilute == 0.0 || OutsideLinearModel(TK))
+        return Pa;
+    return Near_Critical_Pressure(TK, Vcm, Pa, dilute);
 }
 
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
@@ -497,7 +501,9 @@ double Pressure_Angus76(double TK, double Vcm)
 {
     if (!(TK > 0.0) || !(Vcm > 1.0))
         return 0.0;
-    return Blended_Pressure(TK, Vcm, Analytical(1, TK, Vcm));
+    double Pa;
+    Analytical_Pressures<1>(TK, &Vcm, &Pa);
+    return Blended_Pressure(TK, Vcm, Pa);
 }
 
 void Pressures_Angus76(double TK, int n, const double* Vcm, double* PMPa)
