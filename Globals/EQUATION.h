@@ -294,7 +294,8 @@ inline bool Secant_Search::Halving_Below(double x0) const
 // usable root, and each secant step waits for the residual of the step
 // before: the attempts that would follow such failures (from the starts the
 // search would take next) run side by side with the one asked for, up to four
-// at once, their residuals evaluated together. An attempt whose start was run
+// at once, their residuals evaluated together, once the one asked for has
+// gone its first steps without ending. An attempt whose start was run
 // ahead takes that run's result; any other start drops the runs ahead. Each
 // run is the model's secant step for step (Secant_Search), so every result is
 // the one RootSectant gives from that start over the model's residual.
@@ -324,6 +325,13 @@ public:
             head = &lanes_[0];
             Open(*head, k, first);
         }
+        // A run without runs ahead beside it goes its first steps alone: most
+        // runs that find their root end within them, and runs ahead would
+        // then only have been dropped.
+        bool alone = true;
+        for (const Lane& lane : lanes_) alone = alone && (&lane == head || lane.k == 0);
+        for (int step = 0; alone && step < kAlone && !head->search.Ended(); ++step) Step();
+        if (head->search.Ended()) return Take(*head);
         int last = 0;
         for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
         for (Lane& lane : lanes_) {
@@ -334,17 +342,25 @@ public:
             Open(lane, ++last, start);
         }
         while (!head->search.Ended()) Step();
-        head->k = 0;
-        return head->search.Root();
+        return Take(*head);
     }
 
 private:
     static constexpr int kLanes = 4;
+    // Steps a run goes alone (see Root).
+    static constexpr int kAlone = 100;
     struct Lane {
         int k = 0;            // the attempt run here, 0 for a free lane
         double first = 0.0;   // its start
         Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
     };
+
+    // The result of a run that has ended; its lane is free again.
+    double Take(Lane& lane)
+    {
+        lane.k = 0;
+        return lane.search.Root();
+    }
 
     void Open(Lane& lane, int k, double first)
     {
