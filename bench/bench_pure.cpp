@@ -108,33 +108,27 @@ BENCHMARK(BM_Didad21_Homogenisation_At_Pressure_From_Far_Above)->Unit(benchmark:
 struct Volume_Grid {
     const char* name;
     Pure::Id id;
-    Pure::Model (*model)();
+    Pure::Model model;
     double TK[4], PMPa[4];
 };
+// A model of the functions the stable-root search calls.
+Pure::Model Searched(double (*volume)(double, double, double), const Volume_Secant& secant,
+                     double (*pressure)(double, double), double (*cv)(double, double))
+{
+    return {.Volume = volume, .Secant = &secant, .Pressure = pressure, .Cv = cv};
+}
 const Volume_Grid volumeGrids[] = {
-    {"Didad17",
-     Pure::Didad17,
-     [] {
-         return Pure::Model{.Volume = Volume_Angus76, .Secant = &Angus76_Volume_Secant,
-                            .Pressure = Pressure_Angus76, .Cv = Cv_Angus76};
-     },
-     {223.15, 260.0, 290.0, 320.0},
-     {0.5, 3.0, 6.0, 30.0}},
-    {"Didad21", Pure::Didad21, Pure::Angus_Model<Angus::Methane>, {95.0, 150.0, 185.0, 220.0}, {0.1, 1.0, 4.0, 30.0}},
-    {"Didad25", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>, {70.0, 100.0, 120.0, 150.0}, {0.1, 1.0, 3.0, 30.0}},
-    {"Didad29",
-     Pure::Didad29,
-     [] {
-         return Pure::Model{.Volume = Volume_Haar78, .Secant = &Haar78_Volume_Secant,
-                            .Pressure = Pressure_Haar78, .Cv = Cv_Haar78};
-     },
-     {200.0, 300.0, 390.0, 450.0},
-     {0.01, 1.0, 5.0, 50.0}},
+    {"Didad17", Pure::Didad17, Searched(Volume_Angus76, Angus76_Volume_Secant, Pressure_Angus76, Cv_Angus76),
+     {223.15, 260.0, 290.0, 320.0}, {0.5, 3.0, 6.0, 30.0}},
+    {"Didad21", Pure::Didad21, Pure::Angus_Model<Angus::Methane>(), {95.0, 150.0, 185.0, 220.0}, {0.1, 1.0, 4.0, 30.0}},
+    {"Didad25", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>(), {70.0, 100.0, 120.0, 150.0}, {0.1, 1.0, 3.0, 30.0}},
+    {"Didad29", Pure::Didad29, Searched(Volume_Haar78, Haar78_Volume_Secant, Pressure_Haar78, Cv_Haar78),
+     {200.0, 300.0, 390.0, 450.0}, {0.01, 1.0, 5.0, 50.0}},
 };
 
 void BM_Pure_VolumeSearch(benchmark::State& state, const Volume_Grid& grid)
 {
-    const Pure::Program program{&Pure::Row_Of(grid.id), grid.model()};
+    const Pure::Program program{&Pure::Row_Of(grid.id), grid.model};
     int roots = 0;
     for (auto _ : state) {
         roots = 0;
