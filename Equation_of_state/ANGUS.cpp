@@ -121,10 +121,47 @@ const TauFactors& FactorsAt(const Fluid& f, double tau)
     });
 }
 
-// The series; with kAll false only Z (s[1]), the pressure's sum, which a volume
-// search evaluates a hundred times: the same operations in the same order, so
-// the same value to the last bit.
-template <bool kAll>
+// The pressure (MPa) at L volumes Vcm of one isotherm into P[0..L): for each
+// volume the operations of the series' Z alone (s[1] of Series, the same
+// operations in the same order, so the same value to the last bit) and of the
+// pressure formed from it. A volume search evaluates it hundreds of times;
+// the sums of several volumes are formed side by side, each term added to
+// each sum in turn, so that they do not wait for one another. TK must be
+// above 0 (the value at a volume that is not positive has no meaning).
+template <int L>
+void Pressures_Of(const Fluid& f, double TK, const double* Vcm, double* P)
+{
+    f.record->Tcrit = f.Tc;
+    const double tau = f.record->Tcrit / TK;
+    double E[L], omegaPowers[L][13], Z[L];
+    for (int l = 0; l < L; ++l) {
+        const double omega = Vcm[l] > 0.0 ? f.Vc / Vcm[l] : 0.0;
+        const double omega2 = omega * omega;
+        E[l] = std::exp(f.alpha * omega2);
+        omegaPowers[l][0] = 1.0;
+        for (int i = 1; i <= 12; ++i)
+            omegaPowers[l][i] = omegaPowers[l][i - 1] * omega;
+        Z[l] = 1.0;
+    }
+    const TauFactors& tf = FactorsAt(f, tau);
+    // The terms j = 1..32 in turn (index j - 1 here).
+    Term_By_Term<32>([&](auto index) {
+        constexpr int j = decltype(index)::value + 1;
+        constexpr int n = kTerm[j].n;
+        const double tm = tf.tm[j];   // tau^m
+        const double N = f.N[j];
+        for (int l = 0; l < L; ++l) {
+            double phi = omegaPowers[l][n] * tm;
+            if constexpr (j >= kFirstExponential)
+                phi *= E[l];
+            Z[l] += N * phi;
+        }
+    });
+    for (int l = 0; l < L; ++l)
+        P[l] = Finite(Z[l] * f.R * TK / Vcm[l]);
+}
+
+// Every sum of the series (the pressure alone is Pressures_Of's).
 Sums Series(const Fluid& f, double TK, double Vcm)
 {
     f.record->Tcrit = f.Tc;
@@ -143,9 +180,8 @@ Sums Series(const Fluid& f, double TK, double Vcm)
     // A_k of the density integral of omega^(2k-1) exp(alpha omega^2):
     // A_1 = 1, A_(k+1) = omega^(2k) - k A_k / alpha.
     double A[7] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    if constexpr (kAll)
-        for (int k = 1; k <= 5; ++k)
-            A[k + 1] = omegaPowers[2 * k] - k * A[k] / f.alpha;
+    for (int k = 1; k <= 5; ++k)
+        A[k + 1] = omegaPowers[2 * k] - k * A[k] / f.alpha;
 
     Sums sums;
     sums.s[1] = sums.s[2] = sums.s[3] = 1.0;
@@ -155,12 +191,6 @@ Sums Series(const Fluid& f, double TK, double Vcm)
         const double tm = tf.tm[j];   // tau^m
         const double N = f.N[j];
         double phi = omegaPowers[n] * tm;
-        if constexpr (!kAll) {
-            if (j >= kFirstExponential)
-                phi *= E;
-            sums.s[1] += N * phi;
-            continue;
-        }
         double c2, integral;
         if (j < kFirstExponential) {
             c2 = (n + 1) * phi;
@@ -182,13 +212,30 @@ Sums Series(const Fluid& f, double TK, double Vcm)
 
 }  // namespace
 
-Sums Summation(const Fluid& f, double TK, double Vcm) { return Series<true>(f, TK, Vcm); }
+Sums Summation(const Fluid& f, double TK, double Vcm) { return Series(f, TK, Vcm); }
 
 double Pressure(const Fluid& f, double TK, double Vcm)
 {
     if (!(TK > 0.0) || !(Vcm > 0.0))
         return 0.0;
-    return Finite(Series<false>(f, TK, Vcm).s[1] * f.R * TK / Vcm);
+    double P;
+    Pressures_Of<1>(f, TK, &Vcm, &P);
+    return P;
+}
+
+void Pressures(const Fluid& f, double TK, int n, const double* Vcm, double* PMPa)
+{
+    if (!(TK > 0.0)) {
+        for (int i = 0; i < n; ++i)
+            PMPa[i] = 0.0;
+        return;
+    }
+    In_Blocks(n, [&]<int L>(int first) {
+        Pressures_Of<L>(f, TK, Vcm + first, PMPa + first);
+        for (int l = 0; l < L; ++l)
+            if (!(Vcm[first + l] > 0.0))
+                PMPa[first + l] = 0.0;
+    });
 }
 
 double Entropy(const Fluid& f, double TK, double Vcm)
@@ -255,6 +302,13 @@ double VolumeResidual(const Fluid& f, double Vcm, double* nix1, double* nix2, do
     return nix1[0] + nix2[0];
 }
 
+void VolumeResiduals(const Fluid& f, double TK, double PMPa, int n, const double* Vcm, double* F)
+{
+    Pressures(f, TK, n, Vcm, F);
+    for (int i = 0; i < n; ++i)
+        F[i] = TK > 0.0 && Vcm[i] > 0.0 ? F[i] - PMPa : empty[0] + empty[0];
+}
+
 double TemperatureResidual(const Fluid& f, double TK, double* nix1, double* nix2, double PMPa, double Vcm)
 {
     if (Vcm > 5.0)
@@ -269,10 +323,10 @@ bool AtPressure(double P, double PMPa, double scale)
 
 namespace {
 
-// Relative steps at which the searches stop: a volume is resolved to about
-// 2e-16 in a double and the pressure carries rounding noise of a few units
-// in its last place, so a finer criterion leaves the secant cycling.
-constexpr double kVolumeAccuracy = 1e-14;
+// Relative steps at which the searches stop (the volume's in kVolumeSecant,
+// 1e-14): a volume is resolved to about 2e-16 in a double and the pressure
+// carries rounding noise of a few units in its last place, so a finer
+// criterion leaves the secant cycling.
 constexpr double kTemperatureAccuracy = 1e-12;
 
 // Whether the searched state (TK, Vcm) has the pressure PMPa; `dT` true when
@@ -287,12 +341,10 @@ bool EndsAtRoot(const Fluid& f, double TK, double Vcm, double PMPa, bool dT)
 
 }  // namespace
 
-double Volume(const Fluid& f, ResidualFunction FV, double first, double TK, double PMPa)
+bool VolumeSearched(double, double TK, double PMPa) { return TK > 0.0 && PMPa > 0.0; }
+
+double VolumeRoot(const Fluid& f, double V, double TK, double PMPa)
 {
-    if (!(TK > 0.0) || !(PMPa > 0.0))
-        return 0.0;
-    const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa,
-                                 kVolumeAccuracy, 1000);
     return V > 0.0 && EndsAtRoot(f, TK, V, PMPa, false) ? V : 0.0;
 }
 

@@ -86,11 +86,27 @@ double TemperatureResidual(const Fluid& f, double TK, double* nix1, double* nix2
 // pressure scale PMPa + R T / V + |slope| times the searched variable.
 bool AtPressure(double P, double PMPa, double scale);
 
-// Molar volume at (TK, PMPa) by the secant search on FV from 0.95 and 1.05
-// `first`, and temperature at (PMPa, Vcm) on FT likewise. 0.0 when the
-// arguments are out of range (TK or PMPa not positive; Vcm not above 5),
-// when the search fails, or when it ends where the pressure is not PMPa.
-double Volume(const Fluid& f, ResidualFunction FV, double first, double TK, double PMPa);
+// Pressure at the n molar volumes Vcm of one isotherm, into PMPa[0..n), each
+// to the last bit.
+void Pressures(const Fluid& f, double TK, int n, const double* Vcm, double* PMPa);
+
+// The volume search of the equations (and of Angus 1976's CO2): the secant on
+// the pressure minus PMPa from 0.95 and 1.05 times the start volume `first`
+// to a relative step of 1e-14, at most 1000 steps, run where TK and PMPa are
+// above 0 (VolumeSearched).
+inline constexpr Secant_Starts kVolumeSecant{.low = 0.95, .high = 1.05, .accuracy = 1e-14, .maxit = 1000};
+bool VolumeSearched(double first, double TK, double PMPa);
+
+// VolumeResidual at n volumes of one isotherm, into F[0..n), with nix1 and
+// nix2 the arrays `empty`.
+void VolumeResiduals(const Fluid& f, double TK, double PMPa, int n, const double* Vcm, double* F);
+// The molar volume of a search that ended at V: V where it is above 0 and the
+// pressure there is PMPa, else 0.0.
+double VolumeRoot(const Fluid& f, double V, double TK, double PMPa);
+
+// Temperature at (PMPa, Vcm) by the secant search on FT from 0.95 and 1.05
+// `first`. 0.0 when Vcm is not above 5, when the search fails, or when it
+// ends where the pressure is not PMPa.
 double Temperature(const Fluid& f, ResidualFunction FT, double first, double PMPa, double Vcm);
 
 // Stores the fugacity coefficient and the fugacity (MPa) at slot `phase` of
@@ -128,7 +144,21 @@ struct Functions {
     {
         return ::Angus::TemperatureResidual(f, TK, nix1, nix2, PMPa, Vcm);
     }
-    static double Volume(double first, double TK, double PMPa) { return ::Angus::Volume(f, FV, first, TK, PMPa); }
+    static void Pressures(double TK, int n, const double* Vcm, double* PMPa)
+    {
+        ::Angus::Pressures(f, TK, n, Vcm, PMPa);
+    }
+    static void VolumeResiduals(double TK, double PMPa, int n, const double* Vcm, double* F)
+    {
+        ::Angus::VolumeResiduals(f, TK, PMPa, n, Vcm, F);
+    }
+    static double VolumeRoot(double V, double TK, double PMPa) { return ::Angus::VolumeRoot(f, V, TK, PMPa); }
+    // Molar volume at (TK, PMPa) by the secant search on FV from `first`
+    // (kVolumeSecant); 0.0 when TK or PMPa is not positive, when the search
+    // fails, or when it ends where the pressure is not PMPa. volumeSecant is
+    // that search written out.
+    static constexpr Volume_Secant volumeSecant{kVolumeSecant, VolumeSearched, VolumeResiduals, VolumeRoot};
+    static double Volume(double first, double TK, double PMPa) { return Secant_Volume(volumeSecant, FV, first, TK, PMPa); }
     static double Temperature(double first, double PMPa, double Vcm)
     {
         return ::Angus::Temperature(f, FT, first, PMPa, Vcm);

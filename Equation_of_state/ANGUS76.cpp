@@ -112,10 +112,46 @@ const TauFactors& FactorsAt(double tau)
     });
 }
 
-// With kAll false only Z, the pressure's sum, which a volume search evaluates a
-// hundred times: the same operations in the same order, the same value to the
-// last bit.
-template <bool kAll>
+// The analytical equation's pressure (MPa) at L volumes Vcm of one isotherm
+// into P[0..L): for each volume the operations of the pressure alone, in the
+// same order (its series Z only), so the same value to the last bit. A volume
+// search evaluates it hundreds of times; the sums of several volumes are
+// formed side by side, each term added to each sum in turn, so that they do
+// not wait for one another. TK must be above 0 (the value at a volume that
+// is not above 1 cm3/mol is not the model's).
+template <int L>
+void Analytical_Pressures(double TK, const double* Vcm, double* P)
+{
+    double omega[L], dw[L], S[L], dwPow[L];
+    for (int l = 0; l < L; ++l) {
+        omega[l] = Vc() / Vcm[l];
+        dw[l] = omega[l] - 1.0;
+        S[l] = 0.0;
+        dwPow[l] = 1.0;   // (omega - 1)^i
+    }
+    const double tau = Tc() / TK;
+    const TauFactors& tf = FactorsAt(tau);
+    Term_By_Term<10>([&](auto iIndex) {
+        constexpr int i = decltype(iIndex)::value;
+        Term_By_Term<7>([&](auto jIndex) {
+            constexpr int j = decltype(jIndex)::value;
+            if constexpr (b[i][j] != 0.0) {
+                const double v = tf.v[i][j];   // b_ij (tau - 1)^j
+                for (int l = 0; l < L; ++l)
+                    S[l] += v * dwPow[l];
+            }
+        });
+        for (int l = 0; l < L; ++l)
+            dwPow[l] *= dw[l];
+    });
+    for (int l = 0; l < L; ++l) {
+        const double Z = 1.0 + omega[l] * S[l];
+        P[l] = Finite(R * TK * Z / Vcm[l]);
+    }
+}
+
+// Every sum of the analytical equation at one state (its pressure alone is
+// Analytical_Pressures').
 Series Evaluate(double TK, double Vcm)
 {
     const double omega = Vc() / Vcm;
@@ -131,22 +167,20 @@ Series Evaluate(double TK, double Vcm)
     double minusOnePow = -1.0;          // (-1)^(i + 1)
     for (int i = 0; i <= 9; ++i) {
         // integral of (omega' - 1)^i from omega' = 0 to omega
-        [[maybe_unused]] const double I = (dwPow * dw - minusOnePow) / (i + 1);
+        const double I = (dwPow * dw - minusOnePow) / (i + 1);
         for (int j = 0; j <= 6; ++j) {
             const double c = b[i][j];
             if (c == 0.0)
                 continue;
             const double v = tf.v[i][j];   // c (tau - 1)^j
+            const double vt = j >= 1 ? j * c * dtPow[j - 1] : 0.0;
+            const double vtt = j >= 2 ? j * (j - 1) * c * dtPow[j - 2] : 0.0;
             S += v * dwPow;
-            if constexpr (kAll) {
-                const double vt = j >= 1 ? j * c * dtPow[j - 1] : 0.0;
-                const double vtt = j >= 2 ? j * (j - 1) * c * dtPow[j - 2] : 0.0;
-                St += vt * dwPow;
-                Sw += i * v * dwPowBelow;
-                s.A += v * I;
-                s.At += vt * I;
-                s.dCv -= vtt * I;
-            }
+            St += vt * dwPow;
+            Sw += i * v * dwPowBelow;
+            s.A += v * I;
+            s.At += vt * I;
+            s.dCv -= vtt * I;
         }
         dwPowBelow = dwPow;
         dwPow *= dw;
@@ -159,19 +193,19 @@ Series Evaluate(double TK, double Vcm)
     return s;
 }
 
-// The analytical equation: 1 pressure; 4 reduced residual Helmholtz energy;
-// 6 residual entropy with the ideal-gas density term; 7 residual internal
-// energy; 8 residual enthalpy; 10 residual Cv; 11 Cp - Cp0; 12 (dP/drho)_T.
-// 0 for any other selector, or unless TK > 0 and Vcm > 0.
+// The analytical equation (its pressure is Analytical_Pressures'): 4 reduced
+// residual Helmholtz energy; 6 residual entropy with the ideal-gas density
+// term; 7 residual internal energy; 8 residual enthalpy; 10 residual Cv;
+// 11 Cp - Cp0; 12 (dP/drho)_T. 0 for any other selector, or unless TK > 0
+// and Vcm > 0.
 double Analytical(int what, double TK, double Vcm)
 {
     if (!(Vcm > 0.0) || !(TK > 0.0))
         return 0.0;
-    const Series s = what == 1 ? Evaluate<false>(TK, Vcm) : Evaluate<true>(TK, Vcm);
+    const Series s = Evaluate(TK, Vcm);
     const double P = R * TK * s.Z / Vcm;
     double value = 0.0;
     switch (what) {
-    case 1: value = P; break;
     case 4: value = s.A; break;
     case 6: value = R * ((Tc() / TK) * s.At - s.A - std::log(R * TK / (kP0 * Vcm))); break;
     case 7: value = R * Tc() * s.At; break;
@@ -387,6 +421,43 @@ double Critical_Region(double TK, double r, double theta)
     return (1.0 + dP) * Pc();
 }
 
+// Blended_Pressure where the linear model may have a share (`dilute` is the
+// dilute gas weight at Vcm).
+double Near_Critical_Pressure(double TK, double Vcm, double Pa, double dilute)
+{
+    const Radius radius = SolveRadius(TK, Vcm);
+    if (!radius.found)
+        return Pa;
+    const double r = radius.r;
+    const double theta = Angle(r, Vcm);
+    const double Ps = Critical_Region(TK, r, theta);
+    // Weight of the analytical pressure: 1 far from the critical point, 0 at it.
+    constexpr double k1 = 0.01, n1 = 1.5, k2 = 0.05, n2 = 3.0;
+    double fr = 0.0;
+    if (r > 0.0)
+        fr = 1.0 - (1.0 - std::exp(-std::pow(k1 / r, n1))) * (1.0 - std::exp(-std::pow(k2 / r, n2)));
+    const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta) * dilute;
+    return Finite(critical * Ps + (1.0 - critical) * Pa);
+}
+
+// The pressure at Vcm (above 1 cm3/mol, TK above 0) from the analytical
+// equation's pressure Pa there: where the linear model describes the state,
+// the two blended. Most states have the analytical pressure alone, which the
+// searches reach without a call.
+inline double Blended_Pressure(double TK, double Vcm, double Pa)
+{
+    Pc();
+    // A state outside the linear model has the analytical pressure alone: the
+    // dilute gas below a tenth of the critical density, one without a radius,
+    // and any state at temperatures where the model's own coexistence curve,
+    // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
+    // about 262 K): there the linear model describes no fluid.
+    const double dilute = DiluteGasWeight(Vcm);
+    if (dilute == 0.0 || OutsideLinearModel(TK))
+        return Pa;
+    return Near_Critical_Pressure(TK, Vcm, Pa, dilute);
+}
+
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa)
 {
     if (TK > 0.0 && Vcm > 0.0)
@@ -430,29 +501,28 @@ double Pressure_Angus76(double TK, double Vcm)
 {
     if (!(TK > 0.0) || !(Vcm > 1.0))
         return 0.0;
-    const double Pa = Analytical(1, TK, Vcm);
-    Pc();
-    // A state outside the linear model has the analytical pressure alone: the
-    // dilute gas below a tenth of the critical density, one without a radius,
-    // and any state at temperatures where the model's own coexistence curve,
-    // Delta rho = +-k (|t| / (b^2 - 1))^beta, reaches zero density (below
-    // about 262 K): there the linear model describes no fluid.
-    const double dilute = DiluteGasWeight(Vcm);
-    if (dilute == 0.0 || OutsideLinearModel(TK))
-        return Pa;
-    const Radius radius = SolveRadius(TK, Vcm);
-    if (!radius.found)
-        return Pa;
-    const double r = radius.r;
-    const double theta = Angle(r, Vcm);
-    const double Ps = Critical_Region(TK, r, theta);
-    // Weight of the analytical pressure: 1 far from the critical point, 0 at it.
-    constexpr double k1 = 0.01, n1 = 1.5, k2 = 0.05, n2 = 3.0;
-    double fr = 0.0;
-    if (r > 0.0)
-        fr = 1.0 - (1.0 - std::exp(-std::pow(k1 / r, n1))) * (1.0 - std::exp(-std::pow(k2 / r, n2)));
-    const double critical = (1.0 - fr) * InsideCoexistenceWeight(theta) * dilute;
-    return Finite(critical * Ps + (1.0 - critical) * Pa);
+    double Pa;
+    Analytical_Pressures<1>(TK, &Vcm, &Pa);
+    return Blended_Pressure(TK, Vcm, Pa);
+}
+
+void Pressures_Angus76(double TK, int n, const double* Vcm, double* PMPa)
+{
+    if (!(TK > 0.0)) {
+        for (int i = 0; i < n; ++i)
+            PMPa[i] = 0.0;
+        return;
+    }
+    // The analytical pressures side by side, then the blend of each with the
+    // linear model as Pressure_Angus76 forms it.
+    In_Blocks(n, [&]<int L>(int first) {
+        double Pa[L];
+        Analytical_Pressures<L>(TK, Vcm + first, Pa);
+        for (int l = 0; l < L; ++l) {
+            const double V = Vcm[first + l];
+            PMPa[first + l] = V > 1.0 ? Blended_Pressure(TK, V, Pa[l]) : 0.0;
+        }
+    });
 }
 
 double Entropy_Angus76(double TK, double Vcm)
@@ -504,12 +574,31 @@ double Sound_Angus76(double TK, double Vcm)
     return w2 > 0.0 ? Finite(std::sqrt(w2)) : 0.0;
 }
 
+namespace {
+
+// FV at n volumes of one isotherm.
+void Volume_Residuals(double TK, double PMPa, int n, const double* Vcm, double* F)
+{
+    Pressures_Angus76(TK, n, Vcm, F);
+    for (int i = 0; i < n; ++i)
+        F[i] = TK > 0.0 && Vcm[i] > 0.0 ? F[i] - PMPa : empty[0] + empty[0];
+}
+
+// The volume search's result V where it lies above 1 cm3/mol at a state of
+// pressure PMPa, else 0.
+double Volume_Root(double V, double TK, double PMPa)
+{
+    return V > 1.0 && EndsAtRoot(TK, V, PMPa) ? V : 0.0;
+}
+
+}  // namespace
+
+constinit const Volume_Secant Angus76_Volume_Secant = {Angus::kVolumeSecant, Angus::VolumeSearched,
+                                                       Volume_Residuals, Volume_Root};
+
 double Volume_Angus76(double first, double TK, double PMPa)
 {
-    if (!(TK > 0.0) || !(PMPa > 0.0))
-        return 0.0;
-    const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa, 1e-14, 1000);
-    return V > 1.0 && EndsAtRoot(TK, V, PMPa) ? V : 0.0;
+    return Secant_Volume(Angus76_Volume_Secant, FV, first, TK, PMPa);
 }
 
 double Temperature_Angus76(double first, double PMPa, double Vcm)

@@ -32,6 +32,8 @@
 // (26250 J/mol added to the ideal-gas enthalpy R T sum h_k tau^k); absolute
 // entropy with the ideal gas at 0.101325 MPa.
 
+#include "Globals/EQUATION.h"
+
 // Parametric coordinates of the state in the linear model: the radius r >= 0
 // (0 when TK or Vcm is not positive, and where the state lies outside the
 // linear model, so that no radius exists) and the angle theta for a radius
@@ -47,8 +49,17 @@ double Cv_Angus76(double TK, double Vcm);           // J/(mol K)
 double Cp_Angus76(double TK, double Vcm);           // J/(mol K)
 double Sound_Angus76(double TK, double Vcm);        // m/s
 
-// Molar volume at TK and PMPa, searched from the start volume `first`.
+// Pressure_Angus76 at the n molar volumes Vcm of one isotherm, into
+// PMPa[0..n), each to the last bit.
+void Pressures_Angus76(double TK, int n, const double* Vcm, double* PMPa);
+
+// Molar volume at TK and PMPa, searched from the start volume `first`: for TK
+// and PMPa above 0 the secant on the pressure minus PMPa from 0.95 and 1.05
+// `first` (Angus::kVolumeSecant), its result taken where it lies above
+// 1 cm3/mol and the pressure there is PMPa; Angus76_Volume_Secant is that
+// search written out.
 double Volume_Angus76(double first, double TK, double PMPa);
+extern const Volume_Secant Angus76_Volume_Secant;
 // Temperature at PMPa and Vcm (above 1 cm3/mol), searched from `first`.
 double Temperature_Angus76(double first, double PMPa, double Vcm);
 // Stores the fugacity coefficient and the fugacity (MPa) of CO2 at slot

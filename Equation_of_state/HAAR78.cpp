@@ -43,7 +43,9 @@ constexpr double a[9][6] = {
 // The volume search stops above the rounding noise of the pressure (see the
 // water equation); the temperature search at a relative step of 1e-12.
 constexpr double kVolumeFloor = 10.0;        // cm3/mol
-constexpr double kVolumeAccuracy = 1e-14;
+// The volume search: from 0.95 and 1.05 times the start volume, to a relative
+// step of 1e-14, at most 5000 (quarter) steps.
+constexpr Secant_Starts kVolumeSecant{.low = 0.95, .high = 1.05, .accuracy = 1e-14, .maxit = 5000};
 constexpr double kTemperatureAccuracy = 1e-12;
 
 constexpr double kExpBound = 227.0;
@@ -117,9 +119,46 @@ const TauFactors& FactorsAt(double tau)
     });
 }
 
-// Only Q and Qr where pressureOnly: the pressure needs no more, and the volume
-// searches evaluate it thousands of times.
-Series ResidualPart(double tau, double rho, bool pressureOnly)
+// The pressure (MPa) at L volumes Vcm of one isotherm into P[0..L): for each
+// volume the operations of the series' Q and Qr alone (those of ResidualPart,
+// in the same order, so the same values to the last bit) and of the pressure
+// formed from them. The volume searches evaluate it thousands of times; the
+// sums of several volumes are formed side by side, each term added to each
+// sum in turn, so that they do not wait for one another. TK must be above 0
+// (the value at a volume that is not positive has no meaning).
+template <int L>
+void Pressures_Of(double TK, const double* Vcm, double* P)
+{
+    double rho[L], rp[L][9], Q[L], Qr[L];
+    for (int l = 0; l < L; ++l) {
+        rho[l] = NH3.Mole_Weight / Vcm[l];
+        rp[l][0] = 1.0;
+        for (int n = 1; n < 9; ++n) rp[l][n] = rp[l][n - 1] * rho[l];
+        Q[l] = 0.0;
+        Qr[l] = 0.0;
+    }
+    const TauFactors& f = FactorsAt(kTauT / TK);
+    // The terms i = 1..9, j = 1..6 in turn (index i - 1 and j - 1 here).
+    Term_By_Term<9>([&](auto iIndex) {
+        constexpr int i = decltype(iIndex)::value;
+        Term_By_Term<6>([&](auto jIndex) {
+            constexpr int j = decltype(jIndex)::value;
+            if constexpr (a[i][j] != 0.0) {
+                for (int l = 0; l < L; ++l) {
+                    Q[l] += f.Q[i][j] * rp[l][i];
+                    if constexpr (i >= 1) Qr[l] += f.Qr[i][j] * rp[l][i - 1];
+                }
+            }
+        });
+    });
+    for (int l = 0; l < L; ++l) {
+        const double Z = 1.0 + rho[l] * Q[l] + rho[l] * rho[l] * Qr[l];
+        P[l] = Finite(R * TK / Vcm[l] * Z);
+    }
+}
+
+// Every sum of the series (the pressure alone is Pressures_Of's).
+Series ResidualPart(double tau, double rho)
 {
     Series s;
     const TauFactors& f = FactorsAt(tau);
@@ -137,7 +176,6 @@ Series ResidualPart(double tau, double rho, bool pressureOnly)
             const double ri1 = rp[i - 1];
             s.Q += f.Q[i - 1][j - 1] * ri1;
             if (i >= 2) s.Qr += f.Qr[i - 1][j - 1] * rp[i - 2];
-            if (pressureOnly) continue;
             if (i >= 3) s.Qrr += f.Qrr[i - 1][j - 1] * rp[i - 3];
             if (j >= 2) s.Qt += f.Qt[i - 1][j - 1] * ri1;
             if (j >= 3) s.Qtt += f.Qtt[i - 1][j - 1] * ri1;
@@ -148,22 +186,21 @@ Series ResidualPart(double tau, double rho, bool pressureOnly)
 }
 
 // The state reduced for the formulas: rho (g/cm3), tau, the series and the
-// ideal-gas part (left at zero, with all but Q and Qr, where pressureOnly);
-// false unless TK > 0 and Vcm > 0.
+// ideal-gas part; false unless TK > 0 and Vcm > 0.
 struct State {
     double T, V, rho, tau;
     Series q;
     Ideal id{};
 };
-bool Reduce(double TK, double Vcm, State* s, bool pressureOnly = false)
+bool Reduce(double TK, double Vcm, State* s)
 {
     if (!(TK > 0.0 && Vcm > 0.0)) return false;
     s->T = TK;
     s->V = Vcm;
     s->rho = NH3.Mole_Weight / Vcm;
     s->tau = kTauT / TK;
-    s->q = ResidualPart(s->tau, s->rho, pressureOnly);
-    if (!pressureOnly) s->id = IdealPart(TK);
+    s->q = ResidualPart(s->tau, s->rho);
+    s->id = IdealPart(TK);
     return true;
 }
 
@@ -262,22 +299,57 @@ double Cp_Haar78(double TK, double Vcm)
 
 double Pressure_Haar78(double TK, double Vcm)
 {
-    State s;
-    if (!Reduce(TK, Vcm, &s, true)) return 0.0;
-    return Finite(R * TK / Vcm * Z(s));
+    if (!(TK > 0.0 && Vcm > 0.0)) return 0.0;
+    double P;
+    Pressures_Of<1>(TK, &Vcm, &P);
+    return P;
 }
+
+void Pressures_Haar78(double TK, int n, const double* Vcm, double* PMPa)
+{
+    if (!(TK > 0.0)) {
+        for (int i = 0; i < n; ++i) PMPa[i] = 0.0;
+        return;
+    }
+    In_Blocks(n, [&]<int L>(int first) {
+        Pressures_Of<L>(TK, Vcm + first, PMPa + first);
+        for (int l = 0; l < L; ++l)
+            if (!(Vcm[first + l] > 0.0)) PMPa[first + l] = 0.0;
+    });
+}
+
+namespace {
+
+// With both start volumes at or below the floor every residual is 0: there is
+// no slope to search along.
+bool Volume_Searched(double first, double TK, double)
+{
+    return TK > 0.0 && kVolumeSecant.high * first > kVolumeFloor;
+}
+
+// FV at n volumes of one isotherm.
+void Volume_Residuals(double TK, double PMPa, int n, const double* Vcm, double* F)
+{
+    Pressures_Haar78(TK, n, Vcm, F);
+    for (int i = 0; i < n; ++i)
+        F[i] = TK > 0.0 && Vcm[i] > kVolumeFloor ? F[i] - PMPa : empty[0] + empty[0];
+}
+
+// At or below the floor the residual is 0 by definition, not because the
+// pressure matches.
+double Volume_Root(double V, double TK, double PMPa)
+{
+    return V > kVolumeFloor && AtPressure(TK, V, PMPa, true) ? V : 0.0;
+}
+
+}  // namespace
+
+constinit const Volume_Secant Haar78_Volume_Secant = {kVolumeSecant, Volume_Searched, Volume_Residuals,
+                                                      Volume_Root};
 
 double Volume_Haar78(double first, double TK, double PMPa)
 {
-    if (!(TK > 0.0)) return 0.0;
-    // With both start volumes at or below the floor every residual is 0: there
-    // is no slope to search along.
-    if (!(1.05 * first > kVolumeFloor)) return 0.0;
-    const double V = RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa,
-                                 kVolumeAccuracy, 5000);
-    // At or below the floor the residual is 0 by definition, not because the
-    // pressure matches.
-    return V > kVolumeFloor && AtPressure(TK, V, PMPa, true) ? V : 0.0;
+    return Secant_Volume(Haar78_Volume_Secant, FV, first, TK, PMPa);
 }
 
 double Temperature_Haar78(double first, double PMPa, double Vcm)

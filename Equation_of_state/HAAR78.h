@@ -14,6 +14,8 @@
 // finite); the searches return 0.0 when they find no state at the pressure
 // asked for.
 
+#include "Globals/EQUATION.h"
+
 double Helmholtz_Haar78(double TK, double Vcm);
 double Entropy_Haar78(double TK, double Vcm);
 double Energy_Haar78(double TK, double Vcm);
@@ -24,10 +26,16 @@ double Cv_Haar78(double TK, double Vcm);
 double Cp_Haar78(double TK, double Vcm);
 double Pressure_Haar78(double TK, double Vcm);
 
+// Pressure_Haar78 at the n molar volumes Vcm of one isotherm, into
+// PMPa[0..n), each to the last bit.
+void Pressures_Haar78(double TK, int n, const double* Vcm, double* PMPa);
+
 // Molar volume at TK and PMPa, searched from the start volume `first` (secant
-// search from 0.95 and 1.05 first; trial volumes at or below 10 cm3/mol are
-// outside the search).
+// search from 0.95 and 1.05 first, where 1.05 first is above 10 cm3/mol;
+// trial volumes at or below 10 cm3/mol are outside the search).
+// Haar78_Volume_Secant is that search written out.
 double Volume_Haar78(double first, double TK, double PMPa);
+extern const Volume_Secant Haar78_Volume_Secant;
 // Temperature at PMPa and Vcm (above 10 cm3/mol), searched from `first`.
 double Temperature_Haar78(double first, double PMPa, double Vcm);
 // Stores the fugacity coefficient and the fugacity (MPa) of NH3 at slot

@@ -231,6 +231,15 @@ double RootSectant(ResidualFunction func, double x1, double x2,
     return search.Root();
 }
 
+double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, double first, double TK,
+                     double PMPa)
+{
+    if (!search.searches(first, TK, PMPa)) return 0.0;
+    const Secant_Starts& s = search.secant;
+    const double V = RootSectant(residual, s.low * first, s.high * first, empty, empty, TK, PMPa, s.accuracy, s.maxit);
+    return search.root(V, TK, PMPa);
+}
+
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
                                   double first, double* xgas, double PMPa, double Vcm)
 {

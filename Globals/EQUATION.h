@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 // Residual function handed to RootSectant: the trial value of the searched
 // quantity, two arrays (in the mixture models the gas composition and an
@@ -286,6 +288,163 @@ inline bool Secant_Search::Halving_Below(double x0) const
     return fhigh_ == flow_ && fhigh_ != 0.0 && result_ > 0.0 && result_ == 0.5 * xlow_ && xlow_ <= x0 &&
            std::isnormal(result_) && std::ilogb(result_) - (maxit_ - step_) > -1020 && accuracy_ < 1.0;
 }
+
+// The attempts of a search that runs a model's secant (Secant_Starts from the
+// start of each attempt) from one start after another. Most attempts find no
+// usable root, and each secant step waits for the residual of the step
+// before: the attempts that would follow such failures (from the starts the
+// search would take next) run side by side with the one asked for, up to four
+// at once, their residuals evaluated together, once the one asked for has
+// gone its first steps without ending. An attempt whose start was run
+// ahead takes that run's result; any other start drops the runs ahead. Each
+// run is the model's secant step for step (Secant_Search), so every result is
+// the one RootSectant gives from that start over the model's residual.
+//
+// `residuals(n, x, f)` gives the residuals f[0..n) at the trial values
+// x[0..n), each the value the model's residual function gives there (a
+// caller-supplied callable); `next(k)` the start of the attempt that follows
+// attempt k when k found no usable root, a value not above 0 where the search
+// would take none. At most `attempts` attempts are run.
+template <class Residuals, class Next>
+class Secant_Lanes {
+public:
+    Secant_Lanes(const Secant_Starts& secant, const Residuals& residuals, int attempts, const Next& next)
+        : secant_(secant), residuals_(residuals), attempts_(attempts), next_(next)
+    {
+    }
+
+    // The secant's result from `first`, the start of attempt k: its root, or
+    // 0.0 where it fails (Secant_Search::Root).
+    double Root(int k, double first)
+    {
+        Lane* head = nullptr;
+        for (Lane& lane : lanes_)
+            if (lane.k > 0 && lane.first == first) head = &lane;
+        if (head == nullptr) {
+            for (Lane& lane : lanes_) lane.k = 0;
+            head = &lanes_[0];
+            Open(*head, k, first);
+        }
+        // A run without runs ahead beside it goes its first steps alone: most
+        // runs that find their root end within them, and runs ahead would
+        // then only have been dropped.
+        bool alone = true;
+        for (const Lane& lane : lanes_) alone = alone && (&lane == head || lane.k == 0);
+        for (int step = 0; alone && step < kAlone && !head->search.Ended(); ++step) Step();
+        if (head->search.Ended()) return Take(*head);
+        int last = 0;
+        for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
+        for (Lane& lane : lanes_) {
+            if (lane.k > 0) continue;
+            if (last >= attempts_) break;
+            const double start = next_(last);
+            if (!(start > 0.0)) break;
+            Open(lane, ++last, start);
+        }
+        while (!head->search.Ended()) Step();
+        return Take(*head);
+    }
+
+private:
+    static constexpr int kLanes = 4;
+    // Steps a run goes alone (see Root).
+    static constexpr int kAlone = 100;
+    struct Lane {
+        int k = 0;            // the attempt run here, 0 for a free lane
+        double first = 0.0;   // its start
+        Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
+    };
+
+    // The result of a run that has ended; its lane is free again.
+    double Take(Lane& lane)
+    {
+        lane.k = 0;
+        return lane.search.Root();
+    }
+
+    void Open(Lane& lane, int k, double first)
+    {
+        double x[2] = {secant_.low * first, secant_.high * first}, f[2];
+        residuals_(2, x, f);
+        lane.k = k;
+        lane.first = first;
+        lane.search = Secant_Search(x[0], x[1], f[0], f[1], secant_.accuracy, secant_.maxit);
+    }
+
+    // One secant step of every run under way.
+    void Step()
+    {
+        double x[kLanes], f[kLanes];
+        Lane* running[kLanes];
+        int n = 0;
+        for (Lane& lane : lanes_) {
+            if (lane.k == 0 || lane.search.Ended()) continue;
+            const double trial = lane.search.Trial();
+            if (lane.search.Ended()) continue;
+            x[n] = trial;
+            running[n++] = &lane;
+        }
+        if (n > 0) residuals_(n, x, f);
+        for (int i = 0; i < n; ++i) running[i]->search.Residual(f[i]);
+    }
+
+    const Secant_Starts secant_;
+    const Residuals& residuals_;
+    const int attempts_;
+    const Next& next_;
+    Lane lanes_[kLanes];
+};
+
+// A model's evaluations of several volumes at once, in blocks of up to four
+// (the number of runs Secant_Lanes keeps under way): block.template
+// operator()<L>(i) for the L items from i, over the n items.
+template <class Block>
+void In_Blocks(int n, const Block& block)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) block.template operator()<4>(i);
+    switch (n - i) {
+    case 3: block.template operator()<3>(i); break;
+    case 2: block.template operator()<2>(i); break;
+    case 1: block.template operator()<1>(i); break;
+    default: break;
+    }
+}
+
+// f(std::integral_constant<int, I>{}) for I = 0, 1, ..., N - 1 in turn, each
+// call its own code: a model's sum written out term by term (the index a
+// constant in each, so that a term with a coefficient of 0 is left out when
+// the code is built), which the compiler lays out without a loop.
+template <int N, class F>
+void Term_By_Term(const F& f)
+{
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (f(std::integral_constant<int, I>{}), ...);
+    }(std::make_integer_sequence<int, N>{});
+}
+
+// A model's volume search written out, for a caller that runs its secant
+// itself (Secant_Lanes). At (TK, PMPa) from the start volume `first` the
+// model's search is
+//     searches(first, TK, PMPa)
+//         ? root(RootSectant(residual, secant.low first, secant.high first, ...,
+//                            secant.accuracy, secant.maxit), TK, PMPa)
+//         : 0.0
+// (Secant_Volume), where `residuals` gives the values of the model's residual
+// function `residual` at n volumes of one isotherm at once, each to the last
+// bit, and `root` is the model's test of the secant's result (the result, or
+// 0.0 where the test fails).
+struct Volume_Secant {
+    Secant_Starts secant;
+    bool (*searches)(double first, double TK, double PMPa);
+    void (*residuals)(double TK, double PMPa, int n, const double* Vcm, double* F);
+    double (*root)(double Vcm, double TK, double PMPa);
+};
+
+// The search that `search` describes, with `residual` the model's residual
+// function (called with the arrays `empty`, TK and PMPa).
+double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, double first, double TK,
+                     double PMPa);
 
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the

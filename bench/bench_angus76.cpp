@@ -22,6 +22,7 @@ void SelectDidad17()
 {
     Pure::Model m;
     m.Volume = Volume_Angus76;
+    m.Secant = &Angus76_Volume_Secant;
     m.Pressure = Pressure_Angus76;
     m.Temperature = Temperature_Angus76;
     m.Fugacity = Fugacity_Angus76;

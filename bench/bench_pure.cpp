@@ -14,7 +14,9 @@
 
 #include "Console/CONSOLE.h"
 #include "Equation_of_state/ANGUS.h"
+#include "Equation_of_state/ANGUS76.h"
 #include "Equation_of_state/FRIEND.h"
+#include "Equation_of_state/HAAR78.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
@@ -96,5 +98,56 @@ void BM_Didad21_Homogenisation_At_Pressure_From_Far_Above(benchmark::State& stat
     Time_Pure_Homogenisation_At_Pressure(state, SelectDidad21, 2, 3, 0.011696, 240.555, 1);
 }
 BENCHMARK(BM_Didad21_Homogenisation_At_Pressure_From_Far_Above)->Unit(benchmark::kMillisecond);
+
+// The stable-root searches of the programs whose side searches run the model's
+// secants side by side: both sides at each state of a grid of four
+// temperatures (from near the triple point to above the critical point) and
+// four pressures (dilute gas to compressed liquid), the frame forgetting its
+// remembered roots before each state. The counter "roots" counts the roots
+// found, as a check.
+struct Volume_Grid {
+    const char* name;
+    Pure::Id id;
+    Pure::Model model;
+    double TK[4], PMPa[4];
+};
+// A model of the functions the stable-root search calls.
+Pure::Model Searched(double (*volume)(double, double, double), const Volume_Secant& secant,
+                     double (*pressure)(double, double), double (*cv)(double, double))
+{
+    return {.Volume = volume, .Secant = &secant, .Pressure = pressure, .Cv = cv};
+}
+const Volume_Grid volumeGrids[] = {
+    {"Didad17", Pure::Didad17, Searched(Volume_Angus76, Angus76_Volume_Secant, Pressure_Angus76, Cv_Angus76),
+     {223.15, 260.0, 290.0, 320.0}, {0.5, 3.0, 6.0, 30.0}},
+    {"Didad21", Pure::Didad21, Pure::Angus_Model<Angus::Methane>(), {95.0, 150.0, 185.0, 220.0}, {0.1, 1.0, 4.0, 30.0}},
+    {"Didad25", Pure::Didad25, Pure::Angus_Model<Angus::Nitrogen>(), {70.0, 100.0, 120.0, 150.0}, {0.1, 1.0, 3.0, 30.0}},
+    {"Didad29", Pure::Didad29, Searched(Volume_Haar78, Haar78_Volume_Secant, Pressure_Haar78, Cv_Haar78),
+     {200.0, 300.0, 390.0, 450.0}, {0.01, 1.0, 5.0, 50.0}},
+};
+
+void BM_Pure_VolumeSearch(benchmark::State& state, const Volume_Grid& grid)
+{
+    const Pure::Program program{&Pure::Row_Of(grid.id), grid.model};
+    int roots = 0;
+    for (auto _ : state) {
+        roots = 0;
+        for (double TK : grid.TK) {
+            for (double PMPa : grid.PMPa) {
+                Pure::Select(program);
+                for (int phase : {1, 2}) roots += Pure::Volume_Search(phase, TK, PMPa) > 0.0;
+            }
+        }
+    }
+    state.counters["roots"] = roots;
+}
+
+const bool volumeGridsRegistered = [] {
+    for (const Volume_Grid& grid : volumeGrids)
+        benchmark::RegisterBenchmark((std::string("BM_Pure_VolumeSearch/") + grid.name).c_str(), BM_Pure_VolumeSearch,
+                                     grid)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

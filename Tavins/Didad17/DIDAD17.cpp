@@ -8,6 +8,7 @@
 int main()
 {
     const Pure::Model model = {.Volume = Volume_Angus76,
+                               .Secant = &Angus76_Volume_Secant,
                                .Pressure = Pressure_Angus76,
                                .Temperature = Temperature_Angus76,
                                .Fugacity = Fugacity_Angus76,

@@ -65,6 +65,7 @@ void Ammonia_Properties(int methode, const Pure::State& s, const Pure::Program&)
 int main()
 {
     const Pure::Model model = {.Volume = Volume_Haar78,
+                               .Secant = &Haar78_Volume_Secant,
                                .Pressure = Pressure_Haar78,
                                .Temperature = Temperature_Haar78,
                                .Fugacity = Fugacity_Haar78,

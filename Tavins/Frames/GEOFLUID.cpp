@@ -59,6 +59,12 @@ struct Lane_Model {
     double* xgas;
 };
 
+// The model's result from its secant's result V.
+double Lane_Root(const Lane_Model& model, double V, double TK, double PMPa)
+{
+    return model.root != nullptr ? model.root(V, model.xgas, TK, PMPa) : V;
+}
+
 // The table of pressures that the searches keep (see Isotherm): by slot the
 // number of the isotherm that owns the entry, the volume's bits and the
 // pressure.
@@ -322,89 +328,6 @@ struct Stepped_Start {
     double operator()(int k) const { return vapour ? vapourStart - vapourStep * k : liquidStart + liquidStep * k; }
 };
 
-// The model's secant searches of the stable-root search's attempts. Most
-// attempts find no usable root, and each of the model's secant steps waits
-// for the pressure of the step before: the attempts that would follow such
-// failures (from the starts the search would take next) run side by side with
-// the one asked for, up to four at once, their evaluations interleaved. An
-// attempt whose start was run ahead takes that run's result; any other start
-// drops the runs ahead. Each run is the model's own secant step for step, so
-// every result is the one the model's search gives from that start.
-class Attempt_Lanes {
-public:
-    Attempt_Lanes(const Lane_Model& model, double TK, double PMPa, int attempts, const Stepped_Start& next)
-        : model_(model), TK_(TK), PMPa_(PMPa), attempts_(attempts), next_(next)
-    {
-    }
-
-    // The model's search from `first`, the start of attempt k.
-    double Volume(int k, double first)
-    {
-        Lane* head = nullptr;
-        for (Lane& lane : lanes_)
-            if (lane.k > 0 && lane.first == first) head = &lane;
-        if (head == nullptr) {
-            for (Lane& lane : lanes_) lane.k = 0;
-            head = &lanes_[0];
-            Open(*head, k, first);
-        }
-        int last = 0;
-        for (const Lane& lane : lanes_) last = lane.k > last ? lane.k : last;
-        for (Lane& lane : lanes_) {
-            if (lane.k > 0) continue;
-            if (last >= attempts_) break;
-            const double start = next_(last);
-            if (!(start > 0.0)) break;
-            Open(lane, ++last, start);
-        }
-        while (!head->search.Ended()) Step();
-        head->k = 0;
-        const double V = head->search.Root();
-        return model_.root != nullptr ? model_.root(V, model_.xgas, TK_, PMPa_) : V;
-    }
-
-private:
-    static constexpr int kLanes = 4;
-    struct Lane {
-        int k = 0;            // the attempt run here, 0 for a free lane
-        double first = 0.0;   // its start
-        Secant_Search search{0.0, 0.0, 0.0, 0.0, 0.0, 0};
-    };
-
-    void Open(Lane& lane, int k, double first)
-    {
-        const Secant_Starts& s = model_.secant;
-        double V[2] = {s.low * first, s.high * first}, P[2];
-        model_.pressures(model_.xgas, TK_, 2, V, P);
-        lane.k = k;
-        lane.first = first;
-        lane.search = Secant_Search(V[0], V[1], P[0] - PMPa_, P[1] - PMPa_, s.accuracy, s.maxit);
-    }
-
-    // One secant step of every run under way.
-    void Step()
-    {
-        double V[kLanes], P[kLanes];
-        Lane* running[kLanes];
-        int n = 0;
-        for (Lane& lane : lanes_) {
-            if (lane.k == 0 || lane.search.Ended()) continue;
-            const double x = lane.search.Trial();
-            if (lane.search.Ended()) continue;
-            V[n] = x;
-            running[n++] = &lane;
-        }
-        if (n > 0) model_.pressures(model_.xgas, TK_, n, V, P);
-        for (int i = 0; i < n; ++i) running[i]->search.Residual(P[i] - PMPa_);
-    }
-
-    const Lane_Model& model_;
-    const double TK_, PMPa_;
-    const int attempts_;
-    const Stepped_Start& next_;
-    Lane lanes_[kLanes];
-};
-
 // Stable_Volume with the model's search and pressure of any callable type
 // (called with the start volume, with the volume), so that the scans of the
 // isotherm reach the model without a type-erased call.
@@ -427,8 +350,14 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     const double liquidStep =
         aqueous && TK < search.coldAqueousTK ? search.coldAqueousStep : search.liquidStep;
     const Stepped_Start stepped{vapour, search.vapourStart, search.vapourStep, search.liquidStart, liquidStep};
-    const Lane_Model none{};
-    Attempt_Lanes runs(lanes != nullptr ? *lanes : none, TK, PMPa, search.attempts, stepped);
+    // The model's secant searches of the attempts from the second on, with
+    // those of the attempts that would follow failures beside them (see
+    // Secant_Lanes).
+    const auto residuals = [&](int n, const double* V, double* F) {
+        lanes->pressures(lanes->xgas, TK, n, V, F);
+        for (int i = 0; i < n; ++i) F[i] = F[i] - PMPa;
+    };
+    Secant_Lanes runs(lanes != nullptr ? lanes->secant : Secant_Starts{}, residuals, search.attempts, stepped);
 
     double first = vapour ? search.vapourStart : search.liquidStart;
     double mid = 0.0;   // the last unstable root met, 0 while there is none
@@ -436,7 +365,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
         // The first attempt is the model's own search: it finds its root more
         // often than not, and then nothing would have been gained by running
         // the next attempts beside it.
-        const double V = lanes != nullptr && k > 1 ? runs.Volume(k, first) : volume(first);
+        const double V = lanes != nullptr && k > 1 ? Lane_Root(*lanes, runs.Root(k, first), TK, PMPa) : volume(first);
         bool accepted = false;
         if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Console/CONSOLE.h"
+#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE_ANGUS.h"
 #include "Tavins/Frames/PURE_CALORIC.h"
@@ -1081,16 +1082,40 @@ double SideSearch(bool gas, double TK, double PMPa)
         c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
     const double gasStart = c.gasStart[0] * limit + c.gasStart[1];
     const double liquidStart = c.liquidStart[0] * limit + c.liquidStart[1];
+    // The start after attempt k where it found an out-of-range root: the side's
+    // start moved by the attempt.
+    const auto stepped = [&](int k) { return gas ? gasStart - c.gasOutStep * k : liquidStart + c.liquidOutStep * k; };
+    // A start as an attempt takes it: raised to the floor where it lies below.
+    const auto floored = [&](double first) { return c.firstFloor > 0.0 && first <= c.firstFloor ? c.firstFloor : first; };
+
+    // The model's secant searches of the attempts from the second on, with
+    // those of the attempts that would follow out-of-range roots beside them
+    // (see Secant_Lanes): the starts the loop below takes after such roots,
+    // while they are above 0 and the model searches from them.
+    const Volume_Secant* const lanes = active.model.Secant;
+    const auto residuals = [&](int n, const double* V, double* F) { lanes->residuals(TK, PMPa, n, V, F); };
+    const auto next = [&](int k) {
+        const double start = stepped(k);
+        return start > 0.0 && lanes->searches(floored(start), TK, PMPa) ? floored(start) : 0.0;
+    };
+    Secant_Lanes runs(lanes != nullptr ? lanes->secant : Secant_Starts{}, residuals, c.attempts, next);
 
     double first = gas ? gasStart : liquidStart;
     double mid = c.midAtLimit ? limit : 0.0;
     for (int k = 1;; ++k) {
-        if (c.firstFloor > 0.0 && first <= c.firstFloor) first = c.firstFloor;
-        const double result = ModelVolume(first, TK, PMPa);
+        first = floored(first);
+        // The first attempt is the model's own search: it finds its root more
+        // often than not, and then nothing would have been gained by running
+        // the next attempts beside it.
+        double result;
+        if (lanes == nullptr || k == 1)
+            result = ModelVolume(first, TK, PMPa);
+        else
+            result = lanes->searches(first, TK, PMPa) ? lanes->root(runs.Root(k, first), TK, PMPa) : 0.0;
         bool accepted = false;
         if (!(result > 1.0) || result > 1e10) {
             // Out of range: start again from the side's start, moved by the attempt.
-            first = gas ? gasStart - c.gasOutStep * k : liquidStart + c.liquidOutStep * k;
+            first = stepped(k);
         } else if (!FallsThrough(TK, PMPa, result)) {
             // The slope of the isotherm decides mechanical stability: the pressure
             // must fall as the volume grows. Start again beyond the unstable root.

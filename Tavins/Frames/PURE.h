@@ -23,6 +23,7 @@
 #include "Console/CONSOLE.h"
 
 struct Gas;
+struct Volume_Secant;
 
 namespace Pure {
 
@@ -143,6 +144,13 @@ const Row& Row_Of(Id id);
 // returns 0.0 where it cannot produce a value.
 struct Model {
     double (*Volume)(double first, double TK, double PMPa) = nullptr;
+    // Where Volume is the search that `Secant` writes out: from its second
+    // attempt on, the stable-root search runs the model's secant itself, with
+    // those of the attempts that would follow a start without a usable root
+    // beside it (from the starts the search would take; Secant_Lanes), so that
+    // several evaluations are in flight at once. The same secants, the same
+    // roots to the last bit. Without it each attempt calls Volume.
+    const Volume_Secant* Secant = nullptr;
     double (*Pressure)(double TK, double Vcm) = nullptr;
     double (*Temperature)(double first, double PMPa, double Vcm) = nullptr;
     void (*Fugacity)(int phase, double TK, double PMPa, double Vcm) = nullptr;

@@ -46,6 +46,7 @@ Model Angus_Model()
 {
     using F = Angus::Functions<f>;
     return {.Volume = F::Volume,
+            .Secant = &F::volumeSecant,
             .Pressure = F::Pressure,
             .Temperature = F::Temperature,
             .Fugacity = F::Fugacity,
