@@ -2218,6 +2218,23 @@ double BreakBetween(const BubbleDewCall& c, double TK, double T, double dir)
     return nearest;
 }
 
+// The temperature a step of a walk from TK towards T (towards `dir`) takes where
+// the model changes its constants within it: the last temperature of the
+// constants before the change, and from there the first temperature of the next
+// ones (`overBreak`), so that the walk steps onto each change and across it,
+// never over it. T itself where no change lies within the step; `atBreak` tells
+// whether one does.
+double StepAtBreak(const BubbleDewCall& c, double TK, double T, double dir, bool* atBreak, bool* overBreak)
+{
+    const double Tb = BreakBetween(c, TK, T, dir);
+    *atBreak = Tb > 0.0;
+    *overBreak = false;
+    if (!*atBreak) return T;
+    const double before = dir > 0.0 ? std::nextafter(Tb, 0.0) : Tb;
+    *overBreak = TK == before;
+    return *overBreak ? (dir > 0.0 ? Tb : std::nextafter(Tb, 0.0)) : before;
+}
+
 // The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
 // growing while the pressure approaches PMPa from one side, until it is crossed;
 // then regula falsi (Illinois) inside the bracket. Where it meets a point that may
@@ -2265,20 +2282,15 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         // 221.9 C, jumps to 19.1 MPa at 222 C and crosses 20 MPa near
         // 222.25 C: a step from 192 to 240 C, both above 20 MPa, passed over
         // it, and the search from 100 C ended without a point).
-        bool overBreak = false;
-        const double Tb = acrossBreak ? 0.0 : BreakBetween(c, a.TK, T, dir);
+        bool atBreak = false, overBreak = false;
+        if (!acrossBreak) T = StepAtBreak(c, a.TK, T, dir, &atBreak, &overBreak);
         acrossBreak = false;
-        if (Tb > 0.0) {
-            const double before = dir > 0.0 ? std::nextafter(Tb, 0.0) : Tb;
-            overBreak = a.TK == before;
-            T = overBreak ? (dir > 0.0 ? Tb : std::nextafter(Tb, 0.0)) : before;
-        }
         const CurvePoint p = PressureFrom(c, T, a);
         const double g = p.found ? Misfit(p, PMPa) : 0.0;
         if (p.found && !(std::isfinite(g))) return false;
         // Where the substitution finds no point next to the change, on either
         // side, the step is taken over the change as it was.
-        if (Tb > 0.0 && !p.found) {
+        if (atBreak && !p.found) {
             acrossBreak = true;
             continue;
         }
@@ -2380,7 +2392,7 @@ bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* ou
         ga = g;
         if (last != nullptr) *last = a;
         h *= 1.5;
-        if (resumeH > 0.0 && Tb == 0.0) {
+        if (resumeH > 0.0 && !atBreak) {
             h = std::fmax(h, resumeH);
             resumeH = 0.0;
         }
@@ -2586,13 +2598,8 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // 224.9 C, both above 75 MPa, passed over it; its dew curve crosses
         // 20 MPa at 349.956 C, rises to 20.011 MPa at 350 C, where it jumps to
         // 19.74 MPa, and crosses again at 350.912 C).
-        bool overBreak = false;
-        const double Tb = BreakBetween(c, a.TK, T, dir);
-        if (Tb > 0.0) {
-            const double before = dir > 0.0 ? std::nextafter(Tb, 0.0) : Tb;
-            overBreak = a.TK == before;
-            T = overBreak ? (dir > 0.0 ? Tb : std::nextafter(Tb, 0.0)) : before;
-        }
+        bool atBreak = false, overBreak = false;
+        T = StepAtBreak(c, a.TK, T, dir, &atBreak, &overBreak);
         CurvePoint s;
         // Newton's method takes the step's point from a in a few evaluations where
         // the substitution creeps over dozens to hundreds of steps (near a jump
