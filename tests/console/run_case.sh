@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Runs a program on a file of answers and compares its whole standard output, byte for
-# byte, with the expected transcript, and its exit status with the expected one.
-# usage: run_case.sh PROGRAM ANSWERS EXPECTED_TRANSCRIPT EXPECTED_STATUS
+# byte, with the expected transcript, and its exit status with the expected one. A run
+# that spins is stopped after SECONDS of CPU time, a bound that only a hang exceeds.
+# usage: run_case.sh PROGRAM ANSWERS EXPECTED_TRANSCRIPT EXPECTED_STATUS [SECONDS]
 set -u
-program=$1 answers=$2 expected=$3 want_rc=${4:-0}
+program=$1 answers=$2 expected=$3 want_rc=${4:-0} limit=${5:-30}
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
-timeout 20 "$program" <"$answers" >"$actual" 2>/dev/null
+(ulimit -t "$limit"; exec "$program") <"$answers" >"$actual" 2>/dev/null
 rc=$?
 fail=0
-if [ "$rc" -ne "$want_rc" ]; then
+if [ "$rc" -eq 152 ] || [ "$rc" -eq 137 ]; then   # killed at the CPU-time limit (SIGXCPU, or SIGKILL)
+  echo "did not end within $limit s of CPU time"
+  fail=1
+elif [ "$rc" -ne "$want_rc" ]; then
   echo "exit status $rc, expected $want_rc"
   fail=1
 fi

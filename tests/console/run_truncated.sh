@@ -1,26 +1,47 @@
 #!/usr/bin/env bash
-# Feeds a program every line-truncation of a complete dialogue: each run must end by itself within a second (or the
-# given number of seconds, for the slower sanitizer builds), with status 1 and the closing lines as the last output.
-# usage: run_truncated.sh PROGRAM ANSWERS [SECONDS]
+# Feeds a program every line-truncation of each of its complete dialogues: each cut run must end by itself with
+# status 1 and the closing lines as its last output. Cuts that give the program the same input (the dialogues of one
+# program share their first answers) are run once.
+#
+# A program that waits for input that never comes, or never ends, spins: each run is stopped after SECONDS of CPU
+# time, a bound that only a hang exceeds, whatever else the machine is doing. Reading from a pipe that has been
+# closed cannot block, so CPU time is the whole measure of a run.
+# usage: run_truncated.sh PROGRAM SECONDS ANSWERS...
 set -u
-program=$1 answers=$2 limit=${3:-1}
-lines=$(wc -l <"$answers")
+export LC_ALL=C
+program=$1 limit=$2
+shift 2
+declare -A seen
+fail=0 runs=0
 cut=$(mktemp) out=$(mktemp)
 trap 'rm -f "$cut" "$out"' EXIT
-fail=0
-check() {   # $1: description of the cut
-  timeout "$limit" "$program" <"$cut" >"$out" 2>/dev/null
+check() {   # $1: the answers given, $2: where they come from
+  printf '%s' "$1" >"$cut"
+  (ulimit -t "$limit"; exec "$program") <"$cut" >"$out" 2>/dev/null
   local rc=$?
-  if [ "$rc" -ne 1 ]; then
-    echo "$1: exit status $rc, expected 1 (124 means it did not end within $limit s)"
+  runs=$((runs + 1))
+  if [ "$rc" -eq 152 ] || [ "$rc" -eq 137 ]; then   # killed at the CPU-time limit (SIGXCPU, or SIGKILL)
+    echo "$2: did not end within $limit s of CPU time"
     fail=1
-  elif last=$(tail -c 15 "$out") && [ "${last: -14}" != "End of program" ]; then   # a final line break may follow
-    echo "$1: output does not end with the closing lines"
+  elif [ "$rc" -ne 1 ]; then
+    echo "$2: exit status $rc, expected 1"
+    fail=1
+  elif output=$(<"$out") && [ "${output: -14}" != "End of program" ]; then   # $(<) drops a final line break
+    echo "$2: output does not end with the closing lines"
     fail=1
   fi
 }
-for ((k = 0; k < lines; k++)); do
-  head -n "$k" "$answers" >"$cut"
-  check "first $k lines"
+for answers in "$@"; do
+  prefix=''
+  k=0
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [ -z "${seen["$prefix."]+x}" ]; then   # the dot keeps the empty prefix a valid key
+      seen["$prefix."]=1
+      check "$prefix" "$(basename "$answers") cut after $k lines"
+    fi
+    prefix+="$line"$'\n'
+    k=$((k + 1))
+  done <"$answers"
 done
+echo "$runs distinct cuts of $# dialogues"
 exit $fail

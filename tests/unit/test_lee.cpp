@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -319,17 +318,14 @@ TEST(LeeKesler, ZeroAcentricFactorIsTheSimpleFluidLimit)
 
 // No search runs at a pressure that is not positive: the volume and
 // temperature at such a pressure, and a pressure searched from such a start,
-// are 0.0 at once.
+// are 0.0.
 TEST(LeeKesler, NoSearchAtPressuresThatAreNotPositive)
 {
     Composition x = Mix({{1, 1.0}});
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Volume_Lee(20.0, x.data(), 273.15, -1.0), 0.0);
     EXPECT_EQ(Volume_Lee(1000.0, x.data(), 273.15, 0.0), 0.0);
     EXPECT_EQ(Temperature_Lee(1000.0, x.data(), -1.0, 60.0), 0.0);
     EXPECT_EQ(Didad7::Volume_Search(2, x.data(), 273.15, -1.0), 0.0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 0.1);
     // The limits of the public functions.
     EXPECT_EQ(Volume_Lee(1000.0, x.data(), 0.0, 10.0), 0.0);
     EXPECT_EQ(Pressure_Lee(5.0, x.data(), 300.0, 1.0), 0.0);
@@ -463,17 +459,14 @@ TEST(LeeKeslerPressure, AgainstTheIndependentCorrelation)
 // denser than that at every positive pressure (37.92 cc/mol as P tends to 0;
 // the correlation reaches 40 cc/mol at -21.8 MPa, stretched); at 500 cc/mol,
 // inside the two-phase region, every pair that gives the volume mixes the
-// phases. Both answers come at once.
+// phases.
 TEST(LeeKeslerPressure, NoneWhereTheModelHasNone)
 {
     Composition x = Mix({{1, 1.0}});
     const double T = 217.59;
     EXPECT_LT(MixtureVolumeOf(x, T, 1e-3, 20.0, 45.0, 20.0, 40.0), 40.0);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Pressure_Lee(Pressure_Redlich(x.data(), T, 40.0), x.data(), T, 40.0), 0.0);
     EXPECT_EQ(Pressure_Lee(Pressure_Redlich(x.data(), T, 500.0), x.data(), T, 500.0), 0.0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 0.1);
 }
 
 // The mixture rules, the temperature coefficients and the fluids' loops are

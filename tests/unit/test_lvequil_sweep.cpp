@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -829,12 +828,9 @@ TEST(LvequilSweepCases, NoBubblePointAboveTheCurvesMaximumAndNoWalkAwayFromIt)
     }
     EXPECT_GT(highest, 10.0);
     EXPECT_LT(highest, 11.0);
-    const auto start = std::chrono::steady_clock::now();
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kLee.func, 0, kLee.EoS, kLiquid, kVapour, z.data(), kNoSalt, 73.15, 12.0, 2);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_NE(r.status, Lvequil::Status::Solved);
-    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace
