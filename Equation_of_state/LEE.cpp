@@ -30,9 +30,6 @@ const double c4[2] = {0.042724, 0.041577};
 const double beta[2] = {0.65392, 1.226};
 const double gamma[2] = {0.060167, 0.03754};
 
-// Gas records by gas code.
-Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
-
 // Critical constants by gas code, as the mixing rules last loaded them.
 double Tc[10], Pc[10], Ac[10], Zc[10], Vc[10];
 // Pair critical volumes of the mixing rules (cm3/mol), and the geometric
@@ -63,9 +60,9 @@ void Mixture(const double* xgas) {
 
     double now[30];
     for (int i = 0; i < 10; i++) {
-        now[i] = record[i]->Tcrit;
-        now[10 + i] = record[i]->Pcrit;
-        now[20 + i] = record[i]->Acentric;
+        now[i] = Ten_Gases[i]->Tcrit;
+        now[10 + i] = Ten_Gases[i]->Pcrit;
+        now[20 + i] = Ten_Gases[i]->Acentric;
     }
     paired.Get(now, [&](bool&) {
         for (int i = 0; i < 10; i++) {
