@@ -12,26 +12,34 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_SOAVE_H
 #define ROZIZI_EQUATION_OF_STATE_SOAVE_H
 
+#include "Equation_of_state/CUBIC.h"
+
+namespace Cubic {
+// The model's row: the Redlich-Kwong form with Soave's alpha function, the
+// Zudivi et al. table.
+extern const Model Soave1972;
+}  // namespace Cubic
+
 // Pressure at TK and Vcm; 0.0 unless TK > 0 and Vcm exceeds the co-volume.
 // May be negative inside the two-phase region.
-double Pressure_Soave(double* xgas, double TK, double Vcm);
+inline constexpr auto& Pressure_Soave = Cubic::Functions<Cubic::Soave1972>::Pressure;
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
 // smallest, 2 the largest, whatever its sign. 0.0 when TK or PMPa is not
 // positive (then no constants are loaded) or when the chosen root is complex.
-double Volume_Soave(int what, double* xgas, double TK, double PMPa);
+inline constexpr auto& Volume_Soave = Cubic::Functions<Cubic::Soave1972>::Volume;
 
 // Temperature at which the model gives PMPa at Vcm, searched downwards in
 // 50 K steps from the start value `first` (the programs pass 1000.0). 0.0
 // when no start pair down to 50 K reproduces the pressure within 1 MPa.
-double Temperature_Soave(double first, double* xgas, double PMPa, double Vcm);
+inline constexpr auto& Temperature_Soave = Cubic::Functions<Cubic::Soave1972>::Temperature;
 
 // Fugacity coefficient and fugacity (MPa) of each of the gases of codes 0 to 9
 // at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.
 // The state must be consistent (a volume from Volume_Soave or a pressure from
 // Pressure_Soave). For a state the model rejects every gas gets coefficient 1
 // and fugacity 0.
-void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa, double Vcm);
+inline constexpr auto& Fugacity_Soave = Cubic::Functions<Cubic::Soave1972>::Fugacity;
 
 namespace Soave {
 
