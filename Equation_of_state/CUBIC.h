@@ -130,7 +130,14 @@ double Temperature(double first, double* xgas, double PMPa, double Vcm)
 }
 
 // The entry points of a model under the signatures the programs take, which
-// its header names (`inline constexpr auto& Pressure_X = Cubic::Functions<Cubic::X>::Pressure`).
+// its header names (`inline constexpr auto& Pressure_X = Cubic::Functions<Cubic::X>::Pressure`):
+// - Pressure: as Cubic::Pressure.
+// - Volume: one real root of the cubic in the molar volume, as Cubic::Volume.
+// - Temperature: the temperature at which the model gives PMPa at Vcm,
+//   searched downwards in 50 K steps from `first` (Cubic::Temperature).
+// - Fugacity: the ten gases' fugacity coefficients and fugacities at slot
+//   `phase`, as Cubic::Fugacity. The state must be consistent (a volume from
+//   Volume or a pressure from Pressure).
 template <const Model& row>
 struct Functions {
     static double Pressure(double* xgas, double TK, double Vcm) { return Cubic::Pressure(row, xgas, TK, Vcm); }
