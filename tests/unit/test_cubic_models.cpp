@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,8 @@ Steepest SteepestRise(const Form& f, const Gas_Form& g, double TK)
     }
     return {slope(0.5 * (a + c)), 0.5 * (a + c)};
 }
+
+void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
 
 class CubicForm : public ::testing::TestWithParam<Form> {};
 
