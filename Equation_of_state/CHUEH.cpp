@@ -39,16 +39,13 @@ const double Omega_a[10] = {0.0, 0.447, 0.4278, 0.429, 0.434, 0.434, 0.0, 0.4278
 constexpr Cubic::BinaryTable k = Cubic::Binary({{1, 2, 0.05}, {1, 4, 0.08}, {1, 5, 0.08}, {2, 3, 0.03}, {2, 4, 0.01},
                                                   {2, 5, 0.05}, {2, 7, 0.03}, {3, 4, 0.05}, {4, 5, 0.06}});
 
-// Gas records by gas code.
-Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
-
 // 2^(1/3) - 1, the root of the critical conditions of the Redlich-Kwong cubic.
 const double cubeRootTwoLessOne = std::pow(2.0, third) - 1.0;
 
 // Molar mass (g/mol) of the gas of code i, 0.0 for a code outside 0 to 9.
 double MW(int i) {
     if (i < 0 || i > 9) return 0.0;
-    return record[i]->Mole_Weight;
+    return Ten_Gases[i]->Mole_Weight;
 }
 
 // Co-volume b_i (cm3/mol) of gas code i at TK (> 0, for the H2 correction).
@@ -60,7 +57,7 @@ double Covolume(int i, double TK) {
         return ROmega_b[i] * Tc / Pc;
     }
     const double factor = ROmega_b[i] != 0.0 ? ROmega_b[i] : R * (cubeRootTwoLessOne / 3.0);
-    return factor * record[i]->Tcrit / record[i]->Pcrit;
+    return factor * Ten_Gases[i]->Tcrit / Ten_Gases[i]->Pcrit;
 }
 
 // The pair parameter a_ij (MPa cm6 K^0.5/mol2) of gases i and j from their
@@ -100,9 +97,9 @@ struct Pairs {
 void FormGases(Gases& g, double TK) {
     const double OmegaRK = 1.0 / (9.0 * cubeRootTwoLessOne);
     for (int i = 0; i < 10; i++) {
-        g.Tc[i] = record[i]->Tcrit;
-        double Vc = record[i]->Vcrit;
-        g.w[i] = record[i]->Acentric;
+        g.Tc[i] = Ten_Gases[i]->Tcrit;
+        double Vc = Ten_Gases[i]->Vcrit;
+        g.w[i] = Ten_Gases[i]->Acentric;
         if (i == codeH2) {
             g.Tc[i] = Tc0H2;
             Vc = ZcRH2 * Tc0H2 / Pc0H2;
@@ -136,10 +133,10 @@ double Mixing(Cubic::Mixture& m, double TK) {
     // The constants, then the temperature.
     std::uint64_t key[41];
     for (int i = 0; i < 10; i++) {
-        key[i] = Bits(record[i]->Tcrit);
-        key[10 + i] = Bits(record[i]->Vcrit);
-        key[20 + i] = Bits(record[i]->Acentric);
-        key[30 + i] = Bits(record[i]->Mole_Weight);
+        key[i] = Bits(Ten_Gases[i]->Tcrit);
+        key[10 + i] = Bits(Ten_Gases[i]->Vcrit);
+        key[20 + i] = Bits(Ten_Gases[i]->Acentric);
+        key[30 + i] = Bits(Ten_Gases[i]->Mole_Weight);
     }
     key[40] = Bits(TK);
     const Pairs& pairs = keptPairs.Get(key, [&](Pairs& p) {
@@ -171,31 +168,15 @@ void LnPhi(const Cubic::Phase& p, double* lnphi) {
         lnphi[i] = p.s[i] - p.d[i] * L / (RT15 * p.b) + p.a * p.B[i] * cross - p.lnZ;
 }
 
+}  // namespace
+
 // The Redlich-Kwong form (delta = 1 and 0, theta = sqrt(T)) with the model's own
 // co-volumes and mixing rule.
-const Cubic::Model ChuehPrausnitz = {
+const Cubic::Model Cubic::ChuehPrausnitz = {
     .u = 1.0,
     .w = 0.0,
     .rootT = true,
-    .covolume = Covolume,
+    .covolume = ::Covolume,   // this source's, not Cubic::Covolume
     .mixing = Mixing,
     .lnphi = LnPhi,
 };
-
-}  // namespace
-
-double Pressure_Chueh(double* xgas, double TK, double Vcm) {
-    return Cubic::Pressure(ChuehPrausnitz, xgas, TK, Vcm);
-}
-
-double Volume_Chueh(int what, double* xgas, double TK, double PMPa) {
-    return Cubic::Volume(ChuehPrausnitz, what, xgas, TK, PMPa);
-}
-
-double Temperature_Chueh(double first, double* xgas, double PMPa, double Vcm) {
-    return Cubic::Temperature<Pressure_Chueh>(first, xgas, PMPa, Vcm);
-}
-
-void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa, double Vcm) {
-    Cubic::Fugacity(ChuehPrausnitz, phase, xgas, TK, PMPa, Vcm);
-}

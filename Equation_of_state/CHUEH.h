@@ -14,25 +14,22 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_CHUEH_H
 #define ROZIZI_EQUATION_OF_STATE_CHUEH_H
 
-// Pressure at TK and Vcm; 0.0 unless TK > 0 and Vcm exceeds the co-volume.
-// May be negative inside the two-phase region.
-double Pressure_Chueh(double* xgas, double TK, double Vcm);
+#include "Equation_of_state/CUBIC.h"
 
-// One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, whatever its sign. 0.0 when TK or PMPa is not
-// positive (then no constants are loaded) or when the chosen root is complex.
-double Volume_Chueh(int what, double* xgas, double TK, double PMPa);
+namespace Cubic {
+// The model's row: Redlich-Kwong with the co-volumes, attraction factors and
+// mixing rule of Chueh and Prausnitz.
+extern const Model ChuehPrausnitz;
+}  // namespace Cubic
 
-// Temperature at which the model gives PMPa at Vcm, searched downwards in
-// 50 K steps from the start value `first` (the program passes 1000.0). 0.0
-// when no start pair down to 50 K reproduces the pressure within 1 MPa.
-double Temperature_Chueh(double first, double* xgas, double PMPa, double Vcm);
-
-// Fugacity coefficient and fugacity (MPa) of each of the gases of codes 0 to 9
-// at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.
-// The state must be consistent (a volume from Volume_Chueh or a pressure from
-// Pressure_Chueh). For a state the model rejects every gas gets coefficient 1
-// and fugacity 0.
-void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa, double Vcm);
+// The model's entry points (Cubic::Functions, which says what each gives):
+// Pressure_Chueh(xgas, TK, Vcm), Volume_Chueh(what, xgas, TK, PMPa),
+// Temperature_Chueh(first, xgas, PMPa, Vcm) (the programs pass first = 1000.0) and
+// Fugacity_Chueh(phase, xgas, TK, PMPa, Vcm).
+using Chueh_Functions = Cubic::Functions<Cubic::ChuehPrausnitz>;
+inline constexpr auto& Pressure_Chueh = Chueh_Functions::Pressure;
+inline constexpr auto& Volume_Chueh = Chueh_Functions::Volume;
+inline constexpr auto& Temperature_Chueh = Chueh_Functions::Temperature;
+inline constexpr auto& Fugacity_Chueh = Chueh_Functions::Fugacity;
 
 #endif

@@ -12,9 +12,6 @@ namespace Cubic {
 
 namespace {
 
-// Gas records by gas code.
-Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
-
 // A model without binary interaction coefficients.
 const double noInteraction[10][10] = {};
 
@@ -24,11 +21,20 @@ double Covolumes(const Model& row, Mixture& m, double TK)
     double b = 0.0;
     for (int i = 0; i < 10; i++) {
         m.B[i] = row.covolume ? row.covolume(i, TK)
-                              : R * row.Omega_b * record[i]->Tcrit / record[i]->Pcrit;
+                              : R * row.Omega_b * Ten_Gases[i]->Tcrit / Ten_Gases[i]->Pcrit;
         b += m.y[i] * m.B[i];
     }
     m.b = b;
     return b;
+}
+
+// The attraction a_i(T) of a gas in the row: its own `attraction`, or
+// Omega_a R^2 Tc^2 / Pc alpha^2.
+double GasAttraction(const Model& row, const Gas& g, double TK)
+{
+    if (row.attraction) return row.attraction(row, g, TK);
+    const double alpha = Alpha(row, g, TK);
+    return row.Omega_a * R * R * g.Tcrit * g.Tcrit / g.Pcrit * alpha * alpha;
 }
 
 // The pair parameters a_ij of a model at one temperature.
@@ -49,13 +55,13 @@ const Pairs& PairsAt(const Model& row, double TK)
     key[0] = reinterpret_cast<std::uintptr_t>(&row);
     key[1] = Bits(TK);
     for (int i = 0; i < 10; i++) {
-        key[2 + i] = Bits(record[i]->Tcrit);
-        key[12 + i] = Bits(record[i]->Pcrit);
-        key[22 + i] = Bits(record[i]->Acentric);
+        key[2 + i] = Bits(Ten_Gases[i]->Tcrit);
+        key[12 + i] = Bits(Ten_Gases[i]->Pcrit);
+        key[22 + i] = Bits(Ten_Gases[i]->Acentric);
     }
     return kept.Get(key, [&](Pairs& p) {
         const double (*k)[10] = row.k ? row.k : noInteraction;
-        for (int i = 0; i < 10; i++) p.A[i][i] = row.attraction(row, *record[i], TK);
+        for (int i = 0; i < 10; i++) p.A[i][i] = GasAttraction(row, *Ten_Gases[i], TK);
         // The tables of binary coefficients are symmetric: form each pair once.
         for (int i = 0; i < 10; i++) {
             for (int j = i + 1; j < 10; j++) {

@@ -76,7 +76,8 @@ struct Model {
     double Omega_a = 0.0, Omega_b = 0.0;
     double m[3] = {};          // slope of the alpha function, m0 + m1 omega + m2 omega^2
     const double (*k)[10] = nullptr;   // binary interaction coefficients by gas code; nullptr: none
-    // a_i(T) of a gas, in the model's own arrangement of its factors.
+    // a_i(T) of a gas in the model's own form or arrangement of its factors;
+    // nullptr for Omega_a R^2 Tc^2 / Pc alpha^2 with Soave's alpha (Alpha).
     double (*attraction)(const Model& row, const Gas& g, double TK) = nullptr;
     // A model's own co-volume b_i(T) of gas code i, and its own mixing rule that
     // fills A and returns a: nullptr for the van der Waals one-fluid rule.
@@ -127,6 +128,32 @@ double Temperature(double first, double* xgas, double PMPa, double Vcm)
 {
     return Stepped_Temperature_Search(PressureResidual<pressure>, pressure, first, xgas, PMPa, Vcm);
 }
+
+// The entry points of a model under the signatures the programs take, which
+// its header names (`inline constexpr auto& Pressure_X = Cubic::Functions<Cubic::X>::Pressure`):
+// - Pressure: as Cubic::Pressure.
+// - Volume: one real root of the cubic in the molar volume, as Cubic::Volume.
+// - Temperature: the temperature at which the model gives PMPa at Vcm,
+//   searched downwards in 50 K steps from `first` (Cubic::Temperature).
+// - Fugacity: the ten gases' fugacity coefficients and fugacities at slot
+//   `phase`, as Cubic::Fugacity. The state must be consistent (a volume from
+//   Volume or a pressure from Pressure).
+template <const Model& row>
+struct Functions {
+    static double Pressure(double* xgas, double TK, double Vcm) { return Cubic::Pressure(row, xgas, TK, Vcm); }
+    static double Volume(int what, double* xgas, double TK, double PMPa)
+    {
+        return Cubic::Volume(row, what, xgas, TK, PMPa);
+    }
+    static double Temperature(double first, double* xgas, double PMPa, double Vcm)
+    {
+        return Cubic::Temperature<Pressure>(first, xgas, PMPa, Vcm);
+    }
+    static void Fugacity(int phase, double* xgas, double TK, double PMPa, double Vcm)
+    {
+        Cubic::Fugacity(row, phase, xgas, TK, PMPa, Vcm);
+    }
+};
 
 }  // namespace Cubic
 

@@ -41,34 +41,10 @@ double FTsatV(double TK, double* /*empty1*/, double* /*empty2*/, double Vcm, dou
 // argument. 0.0 when the residual does not change sign between Tt and Tc.
 double SaturationTemperature(ResidualFunction f, double c1)
 {
-    double a = Tt, b = Tc;
-    double fa = f(a, empty, empty, c1, nul);
-    double fb = f(b, empty, empty, c1, nul);
-    if (fa == 0.0) return a;
-    if (fb == 0.0) return b;
-    if ((fa > 0.0) == (fb > 0.0)) return 0.0;   // no saturation state in [Tt, Tc]
-    int side = 0;
-    for (int i = 0; i < 200; ++i) {
-        double c = (a * fb - b * fa) / (fb - fa);
-        // Where the secant gives no interior point, or every few steps, bisect:
-        // the bracket then shrinks whatever the shape of the curve.
-        if (!(c > a && c < b) || i % 8 == 7) c = 0.5 * (a + b);
-        if (!(c > a && c < b)) return c;   // the bracket is down to neighbouring doubles
-        const double fc = f(c, empty, empty, c1, nul);
-        if (fc == 0.0) return c;
-        if ((fc > 0.0) == (fb > 0.0)) {
-            b = c;
-            fb = fc;
-            if (side == -1) fa *= 0.5;
-            side = -1;
-        } else {
-            a = c;
-            fa = fc;
-            if (side == 1) fb *= 0.5;
-            side = 1;
-        }
-    }
-    return 0.5 * (a + b);
+    auto residual = [&](double TK) { return f(TK, empty, empty, c1, nul); };
+    const double ft = residual(Tt), fc = residual(Tc);
+    // Every eighth step bisects: the bracket then shrinks whatever the shape of the curve.
+    return Illinois_Root(residual, Tt, Tc, ft, fc, {.steps = 200, .bisectEvery = 8});
 }
 
 // Residuals of the volume and temperature searches; outside the equation's

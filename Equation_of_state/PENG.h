@@ -12,25 +12,22 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_PENG_H
 #define ROZIZI_EQUATION_OF_STATE_PENG_H
 
-// Pressure at TK and Vcm; 0.0 unless TK > 0 and Vcm exceeds the co-volume.
-// May be negative inside the two-phase region.
-double Pressure_Peng(double* xgas, double TK, double Vcm);
+#include "Equation_of_state/CUBIC.h"
 
-// One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, whatever its sign. 0.0 when TK or PMPa is not
-// positive or when the chosen root is complex.
-double Volume_Peng(int what, double* xgas, double TK, double PMPa);
+namespace Cubic {
+// The model's row: the package's own constants Omega_a = (1 + sqrt 3) / 6 and
+// Omega_b = sqrt 3 / 3 - 1/2, delta = 1 +- sqrt 2, the Gupta et al. table.
+extern const Model PengRobinson;
+}  // namespace Cubic
 
-// Temperature at which the model gives PMPa at Vcm, searched downwards in
-// 50 K steps from the start value `first` (the programs pass 1000.0). 0.0
-// when no start pair down to 50 K reproduces the pressure within 1 MPa.
-double Temperature_Peng(double first, double* xgas, double PMPa, double Vcm);
-
-// Fugacity coefficient and fugacity (MPa) of each of the gases of codes 0 to 9
-// at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.
-// The state must be consistent (a volume from Volume_Peng or a pressure from
-// Pressure_Peng). For a state the model rejects every gas gets coefficient 1
-// and fugacity 0.
-void Fugacity_Peng(int phase, double* xgas, double TK, double PMPa, double Vcm);
+// The model's entry points (Cubic::Functions, which says what each gives):
+// Pressure_Peng(xgas, TK, Vcm), Volume_Peng(what, xgas, TK, PMPa),
+// Temperature_Peng(first, xgas, PMPa, Vcm) (the programs pass first = 1000.0) and
+// Fugacity_Peng(phase, xgas, TK, PMPa, Vcm).
+using Peng_Functions = Cubic::Functions<Cubic::PengRobinson>;
+inline constexpr auto& Pressure_Peng = Peng_Functions::Pressure;
+inline constexpr auto& Volume_Peng = Peng_Functions::Volume;
+inline constexpr auto& Temperature_Peng = Peng_Functions::Temperature;
+inline constexpr auto& Fugacity_Peng = Peng_Functions::Fugacity;
 
 #endif

@@ -26,23 +26,15 @@ void Coefficients(double a, double b, double TK, double PMPa, double* c) {
     c[0] = -a * b / std::sqrt(TK);
 }
 
+}  // namespace
+
 // delta = 1 and 0, theta = sqrt(T); no binary interaction coefficients.
-const Cubic::Model RedlichKwong = {
+const Cubic::Model Cubic::RedlichKwong = {
     .u = 1.0,
     .w = 0.0,
     .rootT = true,
     .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
     .Omega_b = cubeRootTwoLessOne / 3.0,
-    .attraction = Attraction,
+    .attraction = ::Attraction,   // this source's, not Cubic::Attraction
     .cubic = Coefficients,
 };
-
-}  // namespace
-
-double Pressure_Redlich(double* xgas, double TK, double Vcm) {
-    return Cubic::Pressure(RedlichKwong, xgas, TK, Vcm);
-}
-
-double Volume_Redlich(int what, double* xgas, double TK, double PMPa) {
-    return Cubic::Volume(RedlichKwong, what, xgas, TK, PMPa);
-}

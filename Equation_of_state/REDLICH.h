@@ -12,14 +12,21 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_REDLICH_H
 #define ROZIZI_EQUATION_OF_STATE_REDLICH_H
 
+#include "Equation_of_state/CUBIC.h"
+
+namespace Cubic {
+// The model's row: Redlich-Kwong with a = Omega_a R^2 Tc^2.5 / Pc over sqrt(T).
+extern const Model RedlichKwong;
+}  // namespace Cubic
+
 // Pressure at TK and Vcm: R T/(V - b) - a/(sqrt(T) V (V + b)). 0.0 unless
 // Vcm exceeds the mixture co-volume and TK > 0, and 0.0 where the result is
 // not finite; may be negative inside the two-phase region.
-double Pressure_Redlich(double* xgas, double TK, double Vcm);
+inline constexpr auto& Pressure_Redlich = Cubic::Functions<Cubic::RedlichKwong>::Pressure;
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
 // smallest, 2 the largest, unchecked against the co-volume. 0.0 when TK or
 // PMPa is not positive or when the chosen root is complex.
-double Volume_Redlich(int what, double* xgas, double TK, double PMPa);
+inline constexpr auto& Volume_Redlich = Cubic::Functions<Cubic::RedlichKwong>::Volume;
 
 #endif

@@ -31,40 +31,24 @@ void LnPhi(const Cubic::Phase& p, double* lnphi) {
         lnphi[i] = p.s[i] + p.d[i] / (p.RT * p.b) * L - (p.a * p.B[i] / p.RT) * cross - p.lnZ;
 }
 
+}  // namespace
+
 // delta = 1 and 0: the Redlich-Kwong form with Soave's alpha function.
-const Cubic::Model Soave1972 = {
+const Cubic::Model Cubic::Soave1972 = {
     .u = 1.0,
     .w = 0.0,
     .Omega_a = 1.0 / (9.0 * cubeRootTwoLessOne),
     .Omega_b = cubeRootTwoLessOne / 3.0,
     .m = {0.48, 1.574, -0.176},
     .k = k.k,
-    .attraction = Attraction,
+    .attraction = ::Attraction,   // this source's, not Cubic::Attraction
     .lnphi = LnPhi,
 };
 
-}  // namespace
-
 namespace Soave {
 
-double Amix(const double* xgas, double TK) { return Cubic::Attraction(Soave1972, xgas, TK); }
+double Amix(const double* xgas, double TK) { return Cubic::Attraction(Cubic::Soave1972, xgas, TK); }
 
-double Bmix(const double* xgas) { return Cubic::Covolume(Soave1972, xgas, 0.0); }
+double Bmix(const double* xgas) { return Cubic::Covolume(Cubic::Soave1972, xgas, 0.0); }
 
 }  // namespace Soave
-
-double Pressure_Soave(double* xgas, double TK, double Vcm) {
-    return Cubic::Pressure(Soave1972, xgas, TK, Vcm);
-}
-
-double Volume_Soave(int what, double* xgas, double TK, double PMPa) {
-    return Cubic::Volume(Soave1972, what, xgas, TK, PMPa);
-}
-
-double Temperature_Soave(double first, double* xgas, double PMPa, double Vcm) {
-    return Cubic::Temperature<Pressure_Soave>(first, xgas, PMPa, Vcm);
-}
-
-void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa, double Vcm) {
-    Cubic::Fugacity(Soave1972, phase, xgas, TK, PMPa, Vcm);
-}

@@ -12,26 +12,23 @@
 #ifndef ROZIZI_EQUATION_OF_STATE_SOAVE_H
 #define ROZIZI_EQUATION_OF_STATE_SOAVE_H
 
-// Pressure at TK and Vcm; 0.0 unless TK > 0 and Vcm exceeds the co-volume.
-// May be negative inside the two-phase region.
-double Pressure_Soave(double* xgas, double TK, double Vcm);
+#include "Equation_of_state/CUBIC.h"
 
-// One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, whatever its sign. 0.0 when TK or PMPa is not
-// positive (then no constants are loaded) or when the chosen root is complex.
-double Volume_Soave(int what, double* xgas, double TK, double PMPa);
+namespace Cubic {
+// The model's row: the Redlich-Kwong form with Soave's alpha function, the
+// Zudivi et al. table.
+extern const Model Soave1972;
+}  // namespace Cubic
 
-// Temperature at which the model gives PMPa at Vcm, searched downwards in
-// 50 K steps from the start value `first` (the programs pass 1000.0). 0.0
-// when no start pair down to 50 K reproduces the pressure within 1 MPa.
-double Temperature_Soave(double first, double* xgas, double PMPa, double Vcm);
-
-// Fugacity coefficient and fugacity (MPa) of each of the gases of codes 0 to 9
-// at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.
-// The state must be consistent (a volume from Volume_Soave or a pressure from
-// Pressure_Soave). For a state the model rejects every gas gets coefficient 1
-// and fugacity 0.
-void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa, double Vcm);
+// The model's entry points (Cubic::Functions, which says what each gives):
+// Pressure_Soave(xgas, TK, Vcm), Volume_Soave(what, xgas, TK, PMPa),
+// Temperature_Soave(first, xgas, PMPa, Vcm) (the programs pass first = 1000.0) and
+// Fugacity_Soave(phase, xgas, TK, PMPa, Vcm).
+using Soave_Functions = Cubic::Functions<Cubic::Soave1972>;
+inline constexpr auto& Pressure_Soave = Soave_Functions::Pressure;
+inline constexpr auto& Volume_Soave = Soave_Functions::Volume;
+inline constexpr auto& Temperature_Soave = Soave_Functions::Temperature;
+inline constexpr auto& Fugacity_Soave = Soave_Functions::Fugacity;
 
 namespace Soave {
 

@@ -57,6 +57,57 @@ double RootSectant(ResidualFunction func, double x1, double x2,
                    double* array1, double* array2, double c1, double c2,
                    double accuracy, int maxit);
 
+// How a bracketed search by Illinois_Root ends: after `steps` trial points at
+// most, or once the bracket [a, b] is no wider than relativeWidth |b| +
+// absoluteWidth (both 0: only where no double lies between its ends); every
+// `bisectEvery`-th trial point is the bracket's midpoint (0: only where the
+// secant leaves the bracket); after the last step the result is the bracket's
+// midpoint, or with `smallerEnd` the end with the smaller |residual|.
+struct Illinois_Rule {
+    int steps = 200;
+    double relativeWidth = 0.0;
+    double absoluteWidth = 0.0;
+    int bisectEvery = 0;
+    bool smallerEnd = false;
+};
+
+// A root of f between a < b, whose residuals fa = f(a) and fb = f(b) are
+// given, by regula falsi with the Illinois modification: the secant through
+// the bracket's ends, and where one end stays for a second step its residual
+// is halved, so that the bracket closes from both sides. The root is an end
+// whose residual is 0, a trial point whose residual is 0, or where the rule
+// ends the search; 0.0 when fa and fb have the same sign (or one is not a
+// number): no root is bracketed.
+template <class F>
+double Illinois_Root(F&& f, double a, double b, double fa, double fb, const Illinois_Rule& rule)
+{
+    if (fa == 0.0) return a;
+    if (fb == 0.0) return b;
+    if (!((fa > 0.0 && fb < 0.0) || (fa < 0.0 && fb > 0.0))) return 0.0;
+    int side = 0;   // the end replaced last: -1 b, 1 a
+    for (int i = 0; i < rule.steps && b - a > rule.relativeWidth * b + rule.absoluteWidth; ++i) {
+        double x = (a * fb - b * fa) / (fb - fa);
+        const bool bisect = rule.bisectEvery > 0 && (i + 1) % rule.bisectEvery == 0;
+        if (!(x > a && x < b) || bisect) x = 0.5 * (a + b);
+        if (!(x > a && x < b)) return x;   // the ends are neighbouring doubles
+        const double fx = f(x);
+        if (fx == 0.0) return x;
+        if ((fx > 0.0) == (fb > 0.0)) {
+            b = x;
+            fb = fx;
+            if (side == -1) fa *= 0.5;
+            side = -1;
+        } else {
+            a = x;
+            fa = fx;
+            if (side == 1) fb *= 0.5;
+            side = 1;
+        }
+    }
+    if (rule.smallerEnd) return std::fabs(fa) < std::fabs(fb) ? a : b;
+    return 0.5 * (a + b);
+}
+
 // The start pair and limits of a model's search by RootSectant from a start
 // value `first`: RootSectant(func, low first, high first, ..., accuracy,
 // maxit). A model whose search is that call names it with this row, so that a

@@ -7,6 +7,9 @@
 
 #include "Globals/NUMDEF.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 constexpr int kSlots = 10;
@@ -263,11 +266,13 @@ double Molar_Volume[10] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 double Density[10] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 double nul = 0.0;
 
-// ---------------------------------------------------------------- setters
+// ---------------------------------------------------------------- gas codes
+Gas* const Ten_Gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+
 namespace {
 
-// Gas records by gas code: 0 to 11 directly, 100 to 129 at code - 100.
-Gas* const kLightGases[12] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO, &Ar, &He};
+// Gas records by gas code: 0 to 9 the ten gases, 10 and 11 Ar and He, 100 to
+// 129 at code - 100.
 Gas* const kHydrocarbons[30] = {
     &Propane, &Butane, &Pentane, &Hexane, &Heptane, &Octane, &Nonane, &Decane,
     &isoButane, &isoPentane, &neoPentane,
@@ -286,8 +291,12 @@ Salt* const kSalts[29] = {
 // The gas with code `what`, or nullptr when the code selects none.
 Gas* Gas_Record(int what)
 {
-    if (what >= 0 && what < 12)
-        return kLightGases[what];
+    if (what >= 0 && what < 10)
+        return Ten_Gases[what];
+    if (what == 10)
+        return &Ar;
+    if (what == 11)
+        return &He;
     if (what >= 100 && what < 130)
         return kHydrocarbons[what - 100];
     return nullptr;
@@ -300,6 +309,15 @@ bool Valid_Slot(int ph)
 
 } // namespace
 
+Gas& Gas_Of_Code(int code)
+{
+    Gas* g = Gas_Record(code);
+    if (g == nullptr)
+        throw std::out_of_range("no gas has the code " + std::to_string(code));
+    return *g;
+}
+
+// ---------------------------------------------------------------- setters
 void Gas_Molefractions(int what, int ph, double number)
 {
     Gas* g = Gas_Record(what);

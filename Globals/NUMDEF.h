@@ -94,6 +94,14 @@ extern Gas Ethyne, Propyne, Butyne_1, Pentyne_1;
 extern Gas cycloPropane, cycloButane, cycloPentane, cycloHexane, cycloHeptane;
 extern Gas Benzene;
 
+// The records of the ten gases of the mixture models (H2O to CO), by gas code
+// 0 to 9: the order of the models' composition arrays.
+extern Gas* const Ten_Gases[10];
+
+// The record of gas code `code`. A code that names no gas is a fault of the
+// caller: it throws std::out_of_range rather than give some other record.
+Gas& Gas_Of_Code(int code);
+
 // ---------------------------------------------------------------- salts
 // Salt codes 0 to 28 in declaration order.
 extern Salt NaCl, KCl, CaCl2, MgCl2, FeCl2, FeCl3, LiCl, HCl;

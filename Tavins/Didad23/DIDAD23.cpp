@@ -23,7 +23,7 @@ const Mixture::Program& This();
 
 // The six gases of the program by gas code, with their records and labels.
 const int codes[6] = {0, 1, 2, 7, 8, 9};
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+Gas* const (&gases)[10] = Ten_Gases;
 const char* const names[10] = {"H2O", "CO2", "CH4", "N2", "C2H6", "H2S", "NH3", "H2", "O2", "CO"};
 
 // The mixing model chosen after the menu.

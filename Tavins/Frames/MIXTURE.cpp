@@ -21,7 +21,7 @@ const char* const rule =
     "_______________________________________________________________________________";
 
 // The gas records by gas code.
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+Gas* const (&gases)[10] = Ten_Gases;
 // The salt records by salt code.
 Salt* const salts[10] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2, &FeCl3, &LiCl, &HCl, &Na2SO4, &K2SO4};
 

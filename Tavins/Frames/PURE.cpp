@@ -222,19 +222,6 @@ Program active{nullptr, Model{}};
 // Forgets the roots remembered for the states last asked (see RootOnBranch).
 void ForgetRoots();
 
-Gas& RecordOf(int gasCode)
-{
-    switch (gasCode) {
-    case 0: return H2O;
-    case 2: return CH4;
-    case 3: return N2;
-    case 4: return C2H6;
-    case 6: return NH3;
-    case 9: return CO;
-    default: return CO2;
-    }
-}
-
 // Model calls that answer 0.0 where the program has no such function.
 double ModelVolume(double first, double TK, double PMPa)
 {
@@ -805,7 +792,7 @@ double Ask_Bulk_Volume()
     return AskVolume(2, "Bulk molar volume (cc/mol) = ");
 }
 
-Gas& Fluid() { return RecordOf(active.row ? active.row->gasCode : 1); }
+Gas& Fluid() { return Gas_Of_Code(active.row ? active.row->gasCode : 1); }
 
 int Run(const Program& program)
 {
@@ -983,30 +970,10 @@ int BranchByPosition(const Isotherm& iso, double Vcm)
 // at the two ends does not enclose PMPa.
 double RootBetween(double TK, double PMPa, double low, double high)
 {
-    double a = low, b = high;
-    double fa = ModelPressure(TK, a) - PMPa, fb = ModelPressure(TK, b) - PMPa;
-    if (fa == 0.0) return a;
-    if (fb == 0.0) return b;
-    if (!(fa > 0.0 && fb < 0.0)) return 0.0;
-    int side = 0;
-    for (int i = 0; i < 300 && b - a > 1e-15 * b; ++i) {
-        double x = (a * fb - b * fa) / (fb - fa);
-        if (!(x > a && x < b)) x = 0.5 * (a + b);
-        const double fx = ModelPressure(TK, x) - PMPa;
-        if (fx == 0.0) return x;
-        if (fx > 0.0) {
-            a = x;
-            fa = fx;
-            if (side == 1) fb *= 0.5;
-            side = 1;
-        } else {
-            b = x;
-            fb = fx;
-            if (side == -1) fa *= 0.5;
-            side = -1;
-        }
-    }
-    return std::fabs(fa) < std::fabs(fb) ? a : b;
+    auto residual = [&](double Vcm) { return ModelPressure(TK, Vcm) - PMPa; };
+    const double flow = residual(low), fhigh = residual(high);
+    if (flow < 0.0 && fhigh > 0.0) return 0.0;   // a pressure that rises with the volume
+    return Illinois_Root(residual, low, high, flow, fhigh, {.steps = 300, .relativeWidth = 1e-15, .smallerEnd = true});
 }
 
 // The root of a branch (1 vapour, 2 liquid, 3 the one branch) at PMPa, 0.0 when

@@ -20,11 +20,6 @@ using Cubic::R;
 const int code = 1;
 const double Tc = 304.2, Pc = 7.38, omega = 0.225;
 
-double AlphaAttraction(const Cubic::Model& row, const Gas& g, double TK) {
-    const double alpha = Cubic::Alpha(row, g, TK);
-    return row.Omega_a * R * R * g.Tcrit * g.Tcrit / g.Pcrit * alpha * alpha;
-}
-
 double RootTAttraction(const Cubic::Model& row, const Gas& g, double /*TK*/) {
     return row.Omega_a * R * R * std::pow(g.Tcrit, 2.5) / g.Pcrit;
 }
@@ -44,7 +39,7 @@ struct Row {
 const Row rows[] = {
     {"PengRobinson",
      {.u = 2.0, .w = -1.0, .Omega_a = 8.0 * (5.0 * X + 1.0) / (49.0 - 37.0 * X), .Omega_b = X / (X + 3.0),
-      .m = {0.37464, 1.54226, -0.26992}, .attraction = AlphaAttraction},
+      .m = {0.37464, 1.54226, -0.26992}},   // no .attraction: the standard Omega_a R^2 Tc^2 / Pc alpha^2
      1.0 + std::sqrt(2.0), 1.0 - std::sqrt(2.0)},
     {"RedlichKwong",
      {.u = 1.0, .w = 0.0, .rootT = true, .Omega_a = 1.0 / (9.0 * c), .Omega_b = c / 3.0,

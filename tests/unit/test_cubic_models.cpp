@@ -5,11 +5,15 @@
 // give the defined value 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "Equation_of_state/CHUEH.h"
 #include "Equation_of_state/PENG.h"
+#include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/SOAVE.h"
 #include "tests/support/mixture_models.h"
 
@@ -212,5 +216,171 @@ TEST_P(CubicModel, CriticalConstantsAreReloadedOnEveryCall) {
 
 INSTANTIATE_TEST_SUITE_P(Models, CubicModel, ::testing::ValuesIn(models),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- critical points
+//
+// Each model as its publication (or, for Peng-Robinson, the package's README)
+// writes it, independently of the model's row: P = R T / (V - b) - a(T) / (V^2 + u b V + w b^2)
+// with b = Omega_b R Tc / Pc and a(T) = Omega_a R^2 Tc^2 / Pa g(T), where g is
+// Soave's alpha^2 or, for the Redlich-Kwong attraction, sqrt(Tc / T), and Pa
+// is Pc except in the rules of Chueh and Prausnitz (Zc R Tc / Vc, Zc = 0.291 - 0.08 w).
+
+// Critical constants of the gases (Reid et al. 1977) that the rows below take.
+struct Gas_Constants {
+    int code;
+    double Tc, Pc, Vc, w;
+};
+const Gas_Constants H2OConstants{0, 647.3, 22.05, 56.0, 0.344};
+const Gas_Constants CO2Constants{1, 304.2, 7.38, 94.0, 0.225};
+const Gas_Constants CH4Constants{2, 190.6, 4.6, 99.0, 0.008};
+
+// One gas in one model: its Omega_a and Omega_b, and Pa.
+struct Gas_Form {
+    Gas_Constants gas;
+    double Omega_a, Omega_b, Pa;
+};
+
+struct Form {
+    const char* name;
+    double (*Pressure)(double* xgas, double TK, double Vcm);
+    double u, w;           // delta1 + delta2, delta1 delta2
+    bool rootT;            // g(T) = sqrt(Tc / T), else alpha^2
+    double m0, m1, m2;     // alpha slope m0 + m1 w + m2 w^2
+    std::vector<Gas_Form> gases;
+};
+
+// Omega_a and Omega_b of the Redlich-Kwong cubic, from its critical conditions.
+const double rk = std::cbrt(2.0) - 1.0;
+const double OmegaA_RK = 1.0 / (9.0 * rk), OmegaB_RK = rk / 3.0;
+// The package's Peng-Robinson constants (README): (1 + sqrt 3) / 6 and sqrt 3 / 3 - 1/2.
+const double OmegaA_PR = (1.0 + std::sqrt(3.0)) / 6.0, OmegaB_PR = std::sqrt(3.0) / 3.0 - 0.5;
+
+Gas_Form Plain(const Gas_Constants& g, double Omega_a, double Omega_b) { return {g, Omega_a, Omega_b, g.Pc}; }
+Gas_Form ChuehPrausnitz(const Gas_Constants& g, double Omega_a, double Omega_b)
+{
+    return {g, Omega_a, Omega_b, (0.291 - 0.08 * g.w) * R * g.Tc / g.Vc};
+}
+
+const Form forms[] = {
+    {"PengRobinson", Pressure_Peng, 2.0, -1.0, false, 0.37464, 1.54226, -0.26992,
+     {Plain(CO2Constants, OmegaA_PR, OmegaB_PR), Plain(CH4Constants, OmegaA_PR, OmegaB_PR),
+      Plain(H2OConstants, OmegaA_PR, OmegaB_PR)}},
+    {"Soave", Pressure_Soave, 1.0, 0.0, false, 0.48, 1.574, -0.176,
+     {Plain(CO2Constants, OmegaA_RK, OmegaB_RK), Plain(CH4Constants, OmegaA_RK, OmegaB_RK),
+      Plain(H2OConstants, OmegaA_RK, OmegaB_RK)}},
+    {"RedlichKwong", Pressure_Redlich, 1.0, 0.0, true, 0.0, 0.0, 0.0,
+     {Plain(CO2Constants, OmegaA_RK, OmegaB_RK), Plain(CH4Constants, OmegaA_RK, OmegaB_RK),
+      Plain(H2OConstants, OmegaA_RK, OmegaB_RK)}},
+    {"ChuehPrausnitz", Pressure_Chueh, 1.0, 0.0, true, 0.0, 0.0, 0.0,
+     {ChuehPrausnitz(CO2Constants, 0.447, 0.0911), ChuehPrausnitz(CH4Constants, 0.4278, 0.0867),
+      ChuehPrausnitz(H2OConstants, OmegaA_RK, OmegaB_RK)}},
+};
+
+// The critical point of a cubic with the denominator (u, w) in reduced form:
+// there (Z - Zc)^3 is its cubic in Z, Z^3 - (1 + B - u B) Z^2 + (A + w B^2 - u B - u B^2) Z
+// - (A B + w B^2 + w B^3), with A = a P / (R T)^2 and B = b P / (R T). Zc and A follow
+// from B by the first two coefficients; B is the root of the third, bisected.
+struct Reduced_Critical {
+    double A, B, Zc;
+};
+Reduced_Critical CriticalOf(double u, double w)
+{
+    auto at = [&](double B) {
+        const double Zc = (1.0 + B - u * B) / 3.0;
+        const double A = 3.0 * Zc * Zc - w * B * B + u * B + u * B * B;
+        return Reduced_Critical{A, B, Zc};
+    };
+    auto residual = [&](double B) {
+        const Reduced_Critical c = at(B);
+        return c.Zc * c.Zc * c.Zc - (c.A * B + w * B * B + w * B * B * B);
+    };
+    double lo = 0.0, hi = 0.3;   // residual Zc^3 > 0 at B = 0, < 0 at 0.3
+    for (int i = 0; i < 200 && hi - lo > 1e-17; i++) (residual(0.5 * (lo + hi)) > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+    return at(0.5 * (lo + hi));
+}
+
+// The closed form of the model's critical point of one gas: a(Tk) / (b R Tk) = A / B
+// fixes Tk, g(Tk) Tc / Tk = r with r = (A / B) Omega_b Pa / (Omega_a Pc); then Pk = B R Tk / b.
+struct Critical_Point {
+    double TK, PMPa;
+};
+Critical_Point ClosedForm(const Form& f, const Gas_Form& g)
+{
+    const Reduced_Critical c = CriticalOf(f.u, f.w);
+    const double r = c.A / c.B * g.Omega_b * g.Pa / (g.Omega_a * g.gas.Pc);
+    double TK;
+    if (f.rootT) {
+        TK = g.gas.Tc * std::pow(r, -2.0 / 3.0);
+    } else {
+        // alpha / s = sqrt(r), alpha = 1 + m (1 - s), s = sqrt(Tk / Tc).
+        const double m = f.m0 + f.m1 * g.gas.w + f.m2 * g.gas.w * g.gas.w;
+        const double s = (1.0 + m) / (m + std::sqrt(r));
+        TK = g.gas.Tc * s * s;
+    }
+    const double b = g.Omega_b * R * g.gas.Tc / g.gas.Pc;
+    return {TK, c.B * R * TK / b};
+}
+
+// The largest slope dP/dV of the model's isotherm of the pure gas at TK (with
+// the volume at which it lies), over the volumes from 1.1 to 30 co-volumes:
+// positive below the critical temperature (the loop), negative above it. A
+// scan of the slopes, then a golden-section search about the scan's largest.
+struct Steepest {
+    double slope, Vcm;
+};
+Steepest SteepestRise(const Form& f, const Gas_Form& g, double TK)
+{
+    Composition x{};
+    x[g.gas.code] = 1.0;
+    auto slope = [&](double V) {
+        const double h = 1e-6 * V;
+        return (f.Pressure(x.data(), TK, V + h) - f.Pressure(x.data(), TK, V - h)) / (2.0 * h);
+    };
+    const double b = g.Omega_b * R * g.gas.Tc / g.gas.Pc;
+    const int n = 400;
+    const double lo = 1.1 * b, ratio = std::pow(30.0 / 1.1, 1.0 / n);
+    int best = 0;
+    double bestSlope = -HUGE_VAL;
+    for (int i = 0; i <= n; i++) {
+        const double s = slope(lo * std::pow(ratio, i));
+        if (s > bestSlope) bestSlope = s, best = i;
+    }
+    double a = lo * std::pow(ratio, std::max(0, best - 1)), c = lo * std::pow(ratio, std::min(n, best + 1));
+    const double golden = (std::sqrt(5.0) - 1.0) / 2.0;
+    for (int i = 0; i < 100 && c - a > 1e-12 * c; i++) {
+        const double u = c - golden * (c - a), v = a + golden * (c - a);
+        (slope(u) > slope(v) ? c : a) = slope(u) > slope(v) ? v : u;
+    }
+    return {slope(0.5 * (a + c)), 0.5 * (a + c)};
+}
+
+void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
+
+class CubicForm : public ::testing::TestWithParam<Form> {};
+
+// The highest temperature at which the model's isotherm of a pure gas has a
+// loop, bisected, and the pressure of its inflection there, against the closed
+// form from the published constants: a row whose Omega constants, alpha slope
+// or denominator differ from its publication moves the point.
+TEST_P(CubicForm, CriticalPointOfPureGasIsTheClosedFormOfItsConstants)
+{
+    const Form& f = GetParam();
+    for (const Gas_Form& g : f.gases) {
+        SCOPED_TRACE(names[g.gas.code]);
+        double lo = 0.6 * g.gas.Tc, hi = 1.5 * g.gas.Tc;
+        ASSERT_GT(SteepestRise(f, g, lo).slope, 0.0);
+        ASSERT_LT(SteepestRise(f, g, hi).slope, 0.0);
+        while (hi - lo > 1e-10 * hi) (SteepestRise(f, g, 0.5 * (lo + hi)).slope > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+        const Critical_Point expected = ClosedForm(f, g);
+        EXPECT_NEAR(lo, expected.TK, 1e-7 * expected.TK);
+        Composition x{};
+        x[g.gas.code] = 1.0;
+        const double P = f.Pressure(x.data(), lo, SteepestRise(f, g, lo).Vcm);
+        EXPECT_NEAR(P, expected.PMPa, 1e-6 * expected.PMPa);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CubicForm, ::testing::ValuesIn(forms),
+                         [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 }  // namespace

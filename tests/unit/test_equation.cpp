@@ -578,4 +578,58 @@ TEST_F(Secant, UndefinedResidualIsFailure)
     EXPECT_EQ(b, 0.0);
 }
 
+// ------------------------------------------------------------ Illinois regula falsi
+
+// Roots known in closed form, bracketed from either side, under each way of
+// ending: to the last bits (no width), to a relative width, with a bisection
+// every few steps, and with few steps (the midpoint or the better end then).
+TEST(IllinoisRoot, KnownRootsUnderEveryRule)
+{
+    struct Case {
+        const char* name;
+        double (*f)(double);
+        double a, b, root;
+    };
+    const Case cases[] = {
+        {"x^3 - 2", [](double x) { return x * x * x - 2.0; }, 0.0, 3.0, std::cbrt(2.0)},
+        {"2 - x^3", [](double x) { return 2.0 - x * x * x; }, 0.0, 3.0, std::cbrt(2.0)},
+        {"exp(x) - 10", [](double x) { return std::exp(x) - 10.0; }, -5.0, 20.0, std::log(10.0)},
+        {"1/x - 0.3 (curved, one end far)", [](double x) { return 1.0 / x - 0.3; }, 0.01, 1e6, 1.0 / 0.3},
+    };
+    const Illinois_Rule rules[] = {{.steps = 300}, {.steps = 300, .relativeWidth = 1e-15, .smallerEnd = true},
+                                   {.steps = 200, .bisectEvery = 8}};
+    for (const Case& c : cases) {
+        for (const Illinois_Rule& rule : rules) {
+            int calls = 0;
+            auto f = [&](double x) { ++calls; return c.f(x); };
+            const double x = Illinois_Root(f, c.a, c.b, c.f(c.a), c.f(c.b), rule);
+            EXPECT_NEAR(x, c.root, 4e-15 * c.root) << c.name << ", bisect every " << rule.bisectEvery;
+            EXPECT_LT(calls, 120) << c.name;   // superlinear, not a bisection of the whole bracket
+        }
+        // Three steps: no root yet, but a point inside the bracket.
+        const double mid = Illinois_Root(c.f, c.a, c.b, c.f(c.a), c.f(c.b), {.steps = 3});
+        const double end = Illinois_Root(c.f, c.a, c.b, c.f(c.a), c.f(c.b), {.steps = 3, .smallerEnd = true});
+        EXPECT_GT(mid, c.a);
+        EXPECT_LT(mid, c.b);
+        EXPECT_GT(end, c.a);
+        EXPECT_LT(end, c.b);
+    }
+}
+
+TEST(IllinoisRoot, EndsOnARootOrWithoutABracket)
+{
+    auto line = [](double x) { return x - 1.0; };
+    EXPECT_EQ(Illinois_Root(line, 1.0, 3.0, 0.0, 2.0, {}), 1.0);
+    EXPECT_EQ(Illinois_Root(line, -1.0, 1.0, -2.0, 0.0, {}), 1.0);
+    EXPECT_EQ(Illinois_Root(line, 0.0, 4.0, -1.0, 3.0, {}), 1.0);   // the first secant point is the root
+    // Residuals of one sign, or not a number: no root between.
+    EXPECT_EQ(Illinois_Root(line, 2.0, 3.0, 1.0, 2.0, {}), 0.0);
+    EXPECT_EQ(Illinois_Root(line, -3.0, 0.0, -4.0, -1.0, {}), 0.0);
+    EXPECT_EQ(Illinois_Root(line, 0.0, 3.0, std::nan(""), 2.0, {}), 0.0);
+    // A step of the residual instead of a root: the bracket closes on it.
+    auto step = [](double x) { return x < 0.7 ? -1.0 : 1.0; };
+    const double x = Illinois_Root(step, 0.0, 1.0, -1.0, 1.0, {.steps = 2000});
+    EXPECT_NEAR(x, 0.7, 1e-15);
+}
+
 } // namespace

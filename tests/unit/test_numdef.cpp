@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -488,6 +489,16 @@ TEST_F(Setters, EveryGasCodeReachesItsOwnRecordAndNothingElse)
             }
         }
     }
+}
+
+// Every gas code names its own record, the ten gases of the mixture models are
+// codes 0 to 9 in order, and a code that names no gas is an error, never some
+// other record.
+TEST(GasCodes, EveryCodeNamesItsOwnRecordAndNoOtherCodeNamesAny)
+{
+    for (const GasCase& c : Gas_Cases()) EXPECT_EQ(&Gas_Of_Code(c.code), c.record) << c.name;
+    for (int code = 0; code < 10; ++code) EXPECT_EQ(Ten_Gases[code], Gas_Cases()[code].record) << code;
+    for (int code : {-1, 12, 50, 99, 130, INT_MIN, INT_MAX}) EXPECT_THROW(Gas_Of_Code(code), std::out_of_range) << code;
 }
 
 TEST_F(Setters, EverySaltCodeReachesItsOwnRecordAndNothingElse)
