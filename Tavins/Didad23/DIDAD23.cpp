@@ -134,6 +134,10 @@ bool Fixed_State(double* xgas, State& s)
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
         if (!std::isfinite(10.0 * s.PMPa)) s.PMPa = 0.0;
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
+        if (s.PMPa == 0.0)
+            Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+        else
+            Mixture::Pressure_State_Warning(s.PMPa);
     }
 
     // Each pure gas at the fluid's temperature and pressure (their volumes
@@ -208,17 +212,17 @@ void Fugacities(double* xgas)
         }
     }
     Console::Item(2) << "Result of calculations:" << '\n';
-    bool missing = false;
+    bool missing = false, huge = false;
     for (int i : codes)
         if (xgas[i] > 0.0) {
-            missing = missing || !(gases[i]->Fugacity[0] > 0.0 && std::isfinite(gases[i]->Fugacity[0]));
-            Console::Item(1) << "f(" << names[i] << ") = " << gases[i]->Fugacity[0] << " MPa  (coef = "
+            const double f = gases[i]->Fugacity[0];
+            missing = missing || !(f > 0.0 && std::isfinite(f));
+            huge = huge || Mixture::Beyond_States(f);
+            Console::Item(1) << "f(" << names[i] << ") = " << f << " MPa  (coef = "
                              << gases[i]->Coefficient[0] << ")";
         }
-    if (missing)
-        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
-    else
-        Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
+    Mixture::Fugacity_Warnings(missing, huge);
+    if (!missing) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 // Procedure (5): activities against the pure gases at the same T and P.
@@ -236,18 +240,16 @@ void Activities(double* xgas)
         Excess_Gibbs(xgas, s);
     }
     Console::Item(2) << "Result of calculations:" << '\n';
-    bool missing = false;
+    bool missing = false, huge = false;
     for (int i : codes)
         if (xgas[i] > 0.0) {
-            missing = missing || !(gases[i]->Activity[0] > 0.0 && std::isfinite(gases[i]->Activity[0]));
-            Console::Item(1) << "a(" << names[i] << ") = " << gases[i]->Activity[0] << " (coef = "
-                             << gases[i]->Activity[0] / xgas[i] << ")";
+            const double a = gases[i]->Activity[0];
+            missing = missing || !(a > 0.0 && std::isfinite(a));
+            huge = huge || Mixture::Beyond_States(a);
+            Console::Item(1) << "a(" << names[i] << ") = " << a << " (coef = " << a / xgas[i] << ")";
         }
-    if (missing)
-        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
-                            " or of the standard state";
-    else
-        Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
+    Mixture::Activity_Warnings(missing, huge, false);
+    if (!missing) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)

@@ -81,6 +81,11 @@ double AskExperimentalVolume(const std::string& prompt)
                        [](double v) { return v > 0.0 && v <= largestVolume; });
 }
 
+// Above it a pressure (MPa), fugacity (MPa) or activity is no value of a
+// state of a fluid: the equation has left the fluid, or the number is the
+// quotient of a fugacity and a vanishing one.
+const double largestValue = 1e100;
+
 // Density (g/cc) of a molar volume; 0 when the volume is not positive.
 double DensityOf(double x0, double Vcm)
 {
@@ -228,7 +233,7 @@ void Pass::Composition()
             if (bulk[i] < 0.0) negative = true;
         }
         if (sum > 1.000001 || sum < 0.999999) {
-            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            Sum_Error(sum);
             if (program.breakAfterSumError) Console::Item(1);
         } else if (negative) {
             // A fraction below 0 (and another above 1) is no fluid.
@@ -276,6 +281,7 @@ void Pass::MolarVolume()
     if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
     Vcm1 = Volume(2, bulk, salt, TK, PMPa);
     Vcm2 = Volume(0, bulk, salt, TK, PMPa);
+    if (!(PMPa > 0.0)) Vcm1 = Vcm2 = 0.0;   // no state, no liquid under tension either
 
     MolarMass();
     // The roots as printed: the stable one (the lower molar Gibbs energy)
@@ -409,10 +415,11 @@ void Pass::Pressure()
     PMPa = PressureOf(TK, Vcm1);
     if (!std::isfinite(10.0 * PMPa)) PMPa = 0.0;   // beyond what can be shown in bar
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
-    if (Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
-    if (program.hooks.afterResult) program.hooks.afterResult();
+    // A pressure that no state of the fluid has is compared with nothing.
     if (PMPa == 0.0 && !program.explainsMissingResult)
         Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+    if (!Pressure_State_Warning(PMPa) && Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
+    if (program.hooks.afterResult) program.hooks.afterResult();
     if (PMPa != 0.0) Range_Warning(program, 1, TK, PMPa);
 }
 
@@ -428,10 +435,10 @@ void Pass::Temperature()
     TK = TemperatureOf(firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) Console::Item(0) << " (" << TK - celsiusZero << program.celsiusClose;
-    if (Comparing() && TK > 0.0) Deviation(TK, Texp);
-    if (program.hooks.afterResult) program.hooks.afterResult();
     if (!(TK > 0.0) && !program.explainsMissingResult)
         Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
+    if (Comparing() && TK > 0.0) Deviation(TK, Texp);
+    if (program.hooks.afterResult) program.hooks.afterResult();
     if (TK > 0.0) Range_Warning(program, 1, TK, PMPa);
 }
 
@@ -458,14 +465,21 @@ void Pass::FixedPair()
         phase = 1;
         Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
+        if (PMPa == 0.0)
+            Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+        else
+            Pressure_State_Warning(PMPa);
         return;
     }
 
     PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
     if (program.hooks.fluidState) program.hooks.fluidState(bulk, TK, PMPa);
-    Vcm1 = Volume(2, bulk, salt, TK, PMPa);
+    // At or below 0 MPa the fluid has no state (nor is a liquid under tension
+    // offered): the model stores its values for a state it cannot evaluate.
+    const bool state = PMPa > 0.0;
+    Vcm1 = state ? Volume(2, bulk, salt, TK, PMPa) : 0.0;
     Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
-    Vcm2 = Volume(0, bulk, salt, TK, PMPa);
+    Vcm2 = state ? Volume(0, bulk, salt, TK, PMPa) : 0.0;
     Fugacity(2, bulk, salt, TK, PMPa, Vcm2);
     phase = 2;
 
@@ -475,11 +489,18 @@ void Pass::FixedPair()
     double dev = Vcm1 - Vcm2;
     bool secondUsable = Vcm2 > 0.0 || program.offerNonPositiveSecondRoot;
     if (Vcm1 > 0.0 && secondUsable && std::fabs(dev) > 1e-6) {
+        // The stable root (the lower molar Gibbs energy) is listed first, as
+        // procedure (1) prints it; 1 takes the first listed, every other
+        // number the second.
+        const bool liquidFirst = Vcm2 > 0.0 && LiquidStable(Vcm1, Vcm2);
+        const int first = liquidFirst ? 2 : 1, second = liquidFirst ? 1 : 2;
+        const double V[3] = {0.0, Vcm1, Vcm2}, D[3] = {0.0, Dens1, Dens2};
         Console::Item(1) << program.twoSolutionsHeading;
-        Console::Item(1) << "\t1. " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
-        Console::Item(1) << "\t2. " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
-        // 1 keeps the vapour side; every other number takes the liquid side.
-        phase = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 1 : 2;
+        Console::Item(1) << "\t1. " << V[first] << " cc/mol (" << D[first] << " g/cc)";
+        Console::Item(1) << "\t2. " << V[second] << " cc/mol (" << D[second] << " g/cc)";
+        if (!(V[second] > 0.0))
+            Console::Item(1) << "Warning: 2. is no state of the fluid (a molar volume not positive), it has no fugacity";
+        phase = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? first : second;
     } else if (Vcm1 > 0.0) {
         phase = 1;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
@@ -499,10 +520,12 @@ void Pass::Fugacities()
         "f(H2S) = ", "f(NH3) = ", "f(H2) = ", "f(O2) = ", "f(CO) = "};
     Console::Item(2) << "Result of calculations:" << '\n';
     bool missing = false;   // a fugacity that is no positive number
+    bool huge = false;      // a fugacity beyond every state of a fluid
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         const double f = Shown(gases[i]->Fugacity[phase]);
         missing = missing || !(f > 0.0);
+        huge = huge || Beyond_States(f);
         Console::Item(1) << labels[i] << f << " MPa  (coef = " << Shown(gases[i]->Coefficient[phase]) << ")";
     }
     static const char* const saltLabels[4] = {"f(NaCl) = ", "f(KCl) = ", "f(CaCl2) = ", "f(MgCl2) = "};
@@ -510,13 +533,14 @@ void Pass::Fugacities()
         if (!(salt[i] > 0.0)) continue;
         const double f = Shown(salts[i]->Fugacity[phase]);
         missing = missing || !(f > 0.0);
+        huge = huge || Beyond_States(f);
         Console::Item(1) << saltLabels[i] << f << " MPa  (coef = " << Shown(salts[i]->Coefficient[phase]) << ")";
     }
+    // The fugacities that are no values of a state of the fluid are named
+    // right after the results.
+    Fugacity_Warnings(missing, huge);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (missing)
-        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
-    else
-        Range_Warning(program, 1, TK, PMPa);
+    if (!missing) Range_Warning(program, 1, TK, PMPa);
 }
 
 // Procedure (5): activity of every component present, its fugacity in the
@@ -562,16 +586,19 @@ void Pass::Activities()
 
     Console::Item(2) << "Result of calculations:" << '\n';
     bool missing = false;
+    // Activities that no state of the fluid has: beyond 1e100, or 0 where the
+    // quotient of two fugacities underflowed.
+    bool huge = false, vanished = false;
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         double activity = Shown(gases[i]->Activity[phase]);
         missing = missing || !found[i];
+        huge = huge || (found[i] && Beyond_States(activity));
+        vanished = vanished || (found[i] && !(activity > 0.0));
         Console::Item(1) << labels[i] << activity << "  (coef = " << Shown(activity / bulk[i]) << ")";
     }
-    if (missing)
-        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
-                            " or of the standard state";
-    else
+    Activity_Warnings(missing, huge, vanished);
+    if (!missing)
         Range_Warning(program, 1, TK, PMPa);
 }
 
@@ -654,6 +681,49 @@ void Pass::LiquidVapour()
 }
 
 }  // namespace
+
+void Sum_Error(double sum)
+{
+    // Ten digits, so that a sum just outside 1 +- 1e-6 does not read 1.
+    std::ostream& o = Console::Item(1);
+    const std::streamsize digits = o.precision(10);
+    o << "ERROR: sum of fractions is not equal to 1 (the fractions typed sum to " << sum << ")";
+    o.precision(digits);
+}
+
+bool Beyond_States(double value) { return value > largestValue; }
+
+bool Pressure_State_Warning(double PMPa)
+{
+    if (PMPa < 0.0)
+        Console::Item(1) << "Warning: negative pressure, no stable state of the fluid (at best a liquid under tension)"
+                            " at this temperature and molar volume";
+    else if (Beyond_States(PMPa))
+        Console::Item(1) << "Warning: pressure above 1e100 MPa, no state of the fluid at this temperature and molar volume";
+    else
+        return false;
+    return true;
+}
+
+void Fugacity_Warnings(bool missing, bool huge)
+{
+    if (missing)
+        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
+    if (huge)
+        Console::Item(1) << "Warning: no fugacity of a state of the fluid where it reads above 1e100 MPa:"
+                            " the equation has left the fluid there";
+}
+
+void Activity_Warnings(bool missing, bool huge, bool vanished)
+{
+    if (missing)
+        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
+                            " or of the standard state";
+    if (huge || vanished)
+        Console::Item(1) << "Warning: no activity of a state of the fluid where it reads "
+                         << (huge ? (vanished ? "0 or above 1e100" : "above 1e100") : "0")
+                         << ": the fluid or its standard state lies beyond the equation";
+}
 
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
 {

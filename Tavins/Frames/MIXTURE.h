@@ -292,6 +292,30 @@ struct Program {
 // breaks. Returns whether it wrote.
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa);
 
+// The line that refuses fractions whose sum is not 1, with the sum typed.
+void Sum_Error(double sum);
+
+// Whether a pressure (MPa), fugacity (MPa) or activity lies above 1e100,
+// beyond every state of a fluid.
+bool Beyond_States(double value);
+
+// After a pressure given as a result at a typed temperature and molar volume:
+// the line "Warning: negative pressure, ..." below 0 MPa (at best a liquid
+// under tension, metastable, or the loop of the equation between its
+// spinodals) or "Warning: pressure above 1e100 MPa, ...". Returns whether it
+// wrote; nothing for 0, the value of a failed search, nor for a positive
+// pressure up to 1e100 MPa.
+bool Pressure_State_Warning(double PMPa);
+
+// After fugacity lines: the line on those that read 0 (`missing`: none
+// found) and the line on those above 1e100 MPa (`huge`).
+void Fugacity_Warnings(bool missing, bool huge);
+
+// After activity lines: the line on those not found (`missing`, printed as
+// 0), and the line on those above 1e100 (`huge`) or that vanished (`vanished`:
+// a quotient of fugacities that underflowed to 0).
+void Activity_Warnings(bool missing, bool huge, bool vanished);
+
 // Asks for a temperature in degrees Celsius until it lies above -273.15 and
 // returns it in kelvin; a value at or below absolute zero is refused with an
 // "ERROR: " line and the prompt again.

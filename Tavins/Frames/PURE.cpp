@@ -222,6 +222,9 @@ Program active{nullptr, Model{}};
 // Forgets the roots remembered for the states last asked (see RootOnBranch).
 void ForgetRoots();
 
+// Whether the fluid's isotherm at TK has a loop (liquid and vapour branches).
+bool LoopAt(double TK);
+
 // Model calls that answer 0.0 where the program has no such function.
 double ModelVolume(double first, double TK, double PMPa)
 {
@@ -423,16 +426,37 @@ bool Marginal(double TK, double Vcm)
 // unstable: the equation has left the fluid there (far beyond the densest
 // liquid, or far outside its temperature range). Said after the pressure or
 // temperature where the equation gave one.
-void UnstableStateWarning(double TK, double Vcm)
+bool UnstableStateWarning(double TK, double Vcm)
 {
-    if (!active.row->liquidVapourField) return;
+    if (!active.row->liquidVapourField) return false;
     if (Between_Spinodals(TK, Vcm)) {
         Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
         Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
     } else if (Branch_Of(TK, Vcm) == 0 && !Marginal(TK, Vcm)) {
         Console::Item(1) << "Warning: unstable state of the equation (pressure rising with the volume, or";
         Console::Item(1) << "a negative heat capacity), no state of the fluid";
+    } else {
+        return false;
     }
+    return true;
+}
+
+// Above it a pressure or fugacity (MPa) is no value of a state of a fluid: the
+// equation has left the fluid.
+constexpr double kLargestValue = 1e100;
+
+// After a pressure that the equation gives at a typed temperature and molar
+// volume (not 0, the value of a failed search): the unstable state of
+// UnstableStateWarning; else, below 0 MPa, a liquid under tension, which the
+// equation draws on its liquid branch but which is no stable state of the
+// fluid; beyond 1e100 MPa no state at all.
+void PressureStateWarning(double TK, double Vcm, double PMPa)
+{
+    if (UnstableStateWarning(TK, Vcm)) return;
+    if (PMPa < 0.0)
+        Console::Item(1) << "Warning: negative pressure, a liquid under tension (metastable), no stable state of the fluid";
+    else if (PMPa > kLargestValue)
+        Console::Item(1) << "Warning: pressure above 1e100 MPa, no state of the fluid at this temperature and molar volume";
 }
 
 // Whether the molar volume at TK is no state of a single phase (the cases that
@@ -456,7 +480,7 @@ void PressureProcedure(bool compare)
     const double PMPa = ModelPressure(TK, Vcm1);
     Console::Item(1) << "Calculated Pressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     if (PMPa != 0.0) {
-        UnstableStateWarning(TK, Vcm1);
+        PressureStateWarning(TK, Vcm1, PMPa);
         RangeWarning(TK, PMPa);
     } else if (Checked()) {
         Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
@@ -490,6 +514,17 @@ void TemperatureProcedure(bool compare)
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
 
+// Whether the fluid's isotherm at TK has no loop while the one at its triple
+// point has: TK lies above the critical temperature of the equation. (Within a
+// few tenths of a kelvin below it the loop is too narrow for the scan of the
+// isotherm; there the engine decides.)
+bool AboveCritical(double TK)
+{
+    const Row& row = *active.row;
+    if (!row.liquidVapourField || !row.tripleKnown || !(TK > 0.0) || !active.model.Pressure) return false;
+    return !LoopAt(TK) && LoopAt(row.tripleC + 273.15);
+}
+
 void PointLines(const Row& row)
 {
     if (!row.pointLines[0]) return;
@@ -517,6 +552,15 @@ void HomogenisationProcedure(double* bulk)
         mode = typed == 1 ? 2 : 1;   // liquid: bubble point; vapour or critical: dew point
     else
         mode = typed == 2 ? 0 : typed;
+
+    // Above the critical temperature of the model the fluid has one phase: no
+    // homogenisation is searched, and the line says why.
+    if (TP == 0 && AboveCritical(Th)) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: the temperature lies above the critical temperature of the model,"
+                            " the fluid has one phase only";
+        return;
+    }
 
     // Only a homogenisation choice of 0 or 1 runs the engine; otherwise every value
     // printed below stays 0.
@@ -591,7 +635,10 @@ void PropertyBranch(int methode)
         s.PMPa = ModelPressure(s.TK, s.Vcm1);
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa
                          << " bar)";
-        if (s.PMPa != 0.0) UnstableStateWarning(s.TK, s.Vcm1);
+        if (s.PMPa != 0.0)
+            PressureStateWarning(s.TK, s.Vcm1, s.PMPa);
+        else if (Checked())
+            Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
     }
     if (pair == 1 && !(s.Vcm1 > 0.0)) NoVolumeWarning(s.TK, s.PMPa);
     // A typed volume between the spinodals, or where the equation is unstable,
@@ -631,6 +678,8 @@ void PropertyBranch(int methode)
         if (fluid.Fugacity[0] > 0.0 && std::isfinite(fluid.Fugacity[0])) {
             Console::Item(1) << row.fugacityLabel << fluid.Fugacity[0] << " MPa  (coef = "
                              << fluid.Coefficient[0] << ")";
+            if (fluid.Fugacity[0] > kLargestValue)
+                Console::Item(1) << "Warning: fugacity above 1e100 MPa, the equation has left the fluid there";
         } else {
             Console::Item(1) << row.fugacityLabel;
             Console::Item(1) << "Warning: no fugacity found, the equation gives none at this state";
@@ -956,6 +1005,8 @@ const Isotherm& BranchesAt(double TK)
     return cached;
 }
 
+bool LoopAt(double TK) { return BranchesAt(TK).split; }
+
 // Branch that the volume lies on by position alone (see Branch_Of).
 int BranchByPosition(const Isotherm& iso, double Vcm)
 {
@@ -1199,7 +1250,9 @@ double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double
 
 double Volume_Search(int phase, double TK, double PMPa)
 {
-    if (!(TK > 0.0) || !active.row) return 0.0;
+    // At or below 0 MPa no state of the fluid is offered, no liquid under
+    // tension either: it is metastable at best.
+    if (!(TK > 0.0) || !active.row || (Checked() && !(PMPa > 0.0))) return 0.0;
     const bool gas = phase != 2;
     if (!active.model.Pressure) return SideSearch(gas, TK, PMPa);
 
@@ -1214,9 +1267,12 @@ double Volume_Search(int phase, double TK, double PMPa)
 
 double Volume_Choice(double TK, double PMPa)
 {
-    const double G = Volume_Search(1, TK, PMPa);
-    const double L = Volume_Search(2, TK, PMPa);
+    double G = Volume_Search(1, TK, PMPa);
+    double L = Volume_Search(2, TK, PMPa);
     if (G > 0.0 && L > 0.0 && std::fabs(G - L) > 1e-6) {
+        // The stable root (the lower Gibbs energy) first, as procedure (1)
+        // prints it; 1 takes the first listed, every other number the second.
+        if (Checked() && LowerGibbs(TK, PMPa, L, G)) std::swap(G, L);
         Console::Item(1) << "A least two mathematical solution for molar volume:";
         Console::Item(2) << "\t1. " << G << " cc/mol (" << Density_Of(G) << " g/cc)";
         Console::Item(1) << "\t2. " << L << " cc/mol (" << Density_Of(L) << " g/cc)";

@@ -224,6 +224,11 @@ void Deviation(double calculated, double experimental, bool breakAfter);
 void Property_Line(const char* label, double value, const char* unit);
 // That warning line alone, for a program that prints such a value in a form of its own.
 void No_Value_Warning();
+// Procedure (5) of a row with a liquid-vapour field and a triple point says,
+// where the homogenisation temperature lies above the critical temperature of
+// the equation (its isotherm has no loop there while the one at the triple
+// point has), "No solution: ..." after "Homogenisation conditions:" and
+// searches nothing.
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
 // the given quantity (0 temperature, 1 pressure) as read; then the typed
 // mode of homogenisation; then the result lines, headed by a warning when they
@@ -240,8 +245,9 @@ double Ask_Bulk_Volume();
 // side (phase 1) or the liquid side (phase 2): the root on the side's own branch
 // (the vapour for the gas side, the liquid for the liquid side), or where that
 // branch does not reach PMPa the root on the other; never a volume that
-// Branch_Of counts as no phase. 0.0 when TK is not positive or no branch has a
-// root. Prints nothing.
+// Branch_Of counts as no phase. 0.0 when TK is not positive, when PMPa is not
+// positive for a checked row (no liquid under tension is offered), or no branch
+// has a root. Prints nothing.
 double Volume_Search(int phase, double TK, double PMPa);
 
 // Branch of the fluid's isotherm at TK that the molar volume Vcm lies on: 1 the
@@ -260,7 +266,8 @@ int Branch_Of(double TK, double Vcm);
 bool Between_Spinodals(double TK, double Vcm);
 
 // Both roots by Volume_Search; prints the root, or lets the user choose between
-// two; returns the chosen volume, 0.0 when there is none.
+// two, listed (for a checked row) with the stable one, of lower Gibbs energy,
+// first, 1 taking it; returns the chosen volume, 0.0 when there is none.
 double Volume_Choice(double TK, double PMPa);
 
 // Fugacity function for the equilibrium engines: the molar volume of the phase at

@@ -105,7 +105,7 @@ void Composition(const System& system, Salinity& s, double* xgas, double* xsalt)
         const bool summed = S <= 1.000001 && S >= 0.999999;
         if (summed && !negative) return;
         if (!summed)
-            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            Mixture::Sum_Error(S);
         else
             Console::Item(1) << "ERROR: fractions must lie between 0 and 1";
     }

@@ -172,7 +172,9 @@ TEST(Haar78Fugacity, GuardsStoreDefinedValues)
 TEST(Haar78Program, NoRootInsideTheOscillatingDome)
 {
     SelectDidad29();
-    for (double P : {-10.0, 0.01, 0.1, 0.2, 1.0, 5.0, 20.0, 50.0, 100.0}) {
+    // At or below 0 MPa no root is offered, the liquid under tension neither.
+    for (int side : {1, 2}) EXPECT_EQ(Pure::Volume_Search(side, 240.0, -10.0), 0.0);
+    for (double P : {0.01, 0.1, 0.2, 1.0, 5.0, 20.0, 50.0, 100.0}) {
         for (int side : {1, 2}) {
             const double V = Pure::Volume_Search(side, 240.0, P);
             ASSERT_GT(V, 0.0) << P << " " << side;

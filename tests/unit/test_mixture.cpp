@@ -330,4 +330,66 @@ TEST(MixtureFrame, RangeWarning)
         << low;
 }
 
+// Of two roots at the typed temperature and pressure, the fugacity and
+// activity procedures list the stable one first, as procedure (1) prints it,
+// and 1 takes the root listed first.
+TEST(MixtureFrame, StableRootListedFirst)
+{
+    const double TK = 0.9 * vdw::Tc;
+    for (const double Pr : {0.63, 0.66}) {
+        const double PMPa = Pr * vdw::Pc;
+        double x[10] = {1.0};
+        const double Vl = vdw::Volume(0, x, TK, PMPa), Vv = vdw::Volume(2, x, TK, PMPa);
+        const double first = Pr > 0.6470 ? Vl : Vv, second = Pr > 0.6470 ? Vv : Vl;
+        const std::string t =
+            Transcript(vdw::Row(), "1\n4\n1\n" + Number(TK - 273.15) + "\n" + Number(PMPa) + "\n1\n");
+        EXPECT_NE(t.find("\t1. " + Number(first) + " cc/mol"), std::string::npos) << t;
+        EXPECT_NE(t.find("\t2. " + Number(second) + " cc/mol"), std::string::npos) << t;
+        vdw::Fugacity(9, x, TK, PMPa, first);
+        EXPECT_NE(t.find("f(H2O) = " + Number(H2O.Fugacity[9]) + " MPa"), std::string::npos) << t;
+    }
+}
+
+// Values that no state of the fluid has are named on the line after them: a
+// negative pressure (van der Waals' loop at 0.6 Tc and about twice the
+// co-volume: -1.95 Pc), fugacities and activities above 1e100 or that vanish, and a sum
+// of fractions that is not 1 shows the sum typed.
+TEST(MixtureFrame, ValuesNoStateHasAreNamed)
+{
+    const std::string T = "-93.15", V = "125";   // 0.6 Tc, about twice the co-volume
+    const std::string P = Number(vdw::P(180.0, 125.0));
+    ASSERT_LT(vdw::P(180.0, 125.0), -9.0);
+    struct Case {
+        Mixture::Program program;
+        std::string answers;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {vdw::Row(), "1\n2\ny\n" + T + "\n" + V + "\n10\n",
+         "Calculated Pressure = " + P + " MPa (" + Number(10.0 * vdw::P(180.0, 125.0)) +
+             " bar)\nWarning: negative pressure, no stable state of the fluid"},
+        {vdw::Row(), "1\n4\n2\n" + T + "\n" + V + "\n", "\nPressure = " + P + " MPa\nWarning: negative pressure"},
+        {vdw::Row(), "1\n5\n2\n" + T + "\n" + V + "\n1\n", "\nPressure = " + P + " MPa\nWarning: negative pressure"},
+        // The ideal fluid of water and NaCl: f = x P.
+        {Row(), "4\n1\n25\n1e200\n",
+         "f(NaCl) = 2e+199 MPa  (coef = 2)\nWarning: no fugacity of a state of the fluid where it reads above 1e100 MPa"},
+        {Row(), "5\n1\n25\n1\n3\n1e-300\n",
+         "a(H2O) = 9e+299  (coef = 1e+300)\nWarning: no activity of a state of the fluid where it reads above 1e100"},
+        {Row(), "5\n1\n25\n1e-300\n3\n1e300\n",
+         "a(H2O) = 0  (coef = 0)\nWarning: no activity of a state of the fluid where it reads 0:"},
+    };
+    for (const Case& c : cases) {
+        const std::string t = Transcript(c.program, c.answers);
+        EXPECT_NE(t.find(c.expected), std::string::npos) << t;
+        EXPECT_EQ(t.find("Deviation"), std::string::npos) << t;
+    }
+
+    Mixture::Program two = vdw::Row();
+    two.components = 2;
+    const std::string n = Transcript(two, "0.5\n0.4\n0.5\n0.5\n8\n");
+    EXPECT_NE(n.find("x(CO2) = 0.4\n\nERROR: sum of fractions is not equal to 1 (the fractions typed sum to 0.9)\n"),
+              std::string::npos)
+        << n;
+}
+
 }  // namespace

@@ -129,4 +129,72 @@ TEST(PureStableRoot, TheSideOfTheVapourPressureDecides)
     EXPECT_LT(CO2.Mole_Weight / FirstVolume(co2, 20.0, 5.5), 0.3);
 }
 
+// The transcript of one run of the program on the answers.
+std::string Transcript(const Pure::Program& program, const std::string& answers)
+{
+    Dialogue d(answers);
+    Pure::Run(program);
+    return d.Text();
+}
+
+// Every listing of two roots puts the stable one first, as procedure (1)
+// does: the side of CO2's vapour pressure at 20 C (5.7291 MPa) decides, and
+// 1 takes the root listed first.
+TEST(PureStableRoot, ListedFirstInTheFugacityChoice)
+{
+    const Pure::Program co2 = Didad18Program();
+    for (const double P : {6.0, 5.5}) {
+        const std::string t = Transcript(co2, "4\n1\n20\n" + std::to_string(P) + "\n1\n");
+        const std::size_t at = t.find("\t1. ");
+        ASSERT_NE(at, std::string::npos) << t;
+        const double first = std::atof(t.c_str() + at + 4);
+        EXPECT_EQ(first, FirstVolume(co2, 20.0, P)) << t;
+        if (P > 5.7291)
+            EXPECT_GT(CO2.Mole_Weight / first, 0.7) << t;
+        else
+            EXPECT_LT(CO2.Mole_Weight / first, 0.3) << t;
+    }
+}
+
+// At or below 0 MPa no volume is offered, a liquid under tension neither
+// (water at 25 C has one on its equation down to about -150 MPa); a negative
+// pressure given at a typed volume of the liquid is named as tension.
+TEST(PureStableRoot, NoLiquidUnderTensionOffered)
+{
+    const Pure::Program water = Dazaz14Program();
+    for (const char* P : {"0", "-10", "-1e-300"}) {
+        const std::string t = Transcript(water, std::string("1\nn\n25\n") + P + "\n");
+        EXPECT_NE(t.find("Calculated Molar Volume = \nWarning: no volume found, the fluid has no state"
+                         " (no stretched liquid) at this pressure"),
+                  std::string::npos)
+            << t;
+    }
+    ASSERT_LT(Pressure_Haar84(298.15, 18.2), 0.0);
+    const std::string p = Transcript(water, "2\nn\n25\n18.2\n");
+    EXPECT_NE(p.find(" bar)\nWarning: negative pressure, a liquid under tension (metastable), no stable state"),
+              std::string::npos)
+        << p;
+    const std::string f = Transcript(water, "4\n2\n25\n18.2\n");
+    EXPECT_NE(f.find(" bar)\nWarning: negative pressure, a liquid under tension"), std::string::npos) << f;
+}
+
+// Above the critical temperature of the equation (Span and Wagner: 304.1282 K,
+// 30.9782 C) the homogenisation at a given temperature has no solution and
+// says why; just below it the engine finds the saturation point.
+TEST(PureStableRoot, NoHomogenisationAboveTheCriticalTemperature)
+{
+    const Pure::Program co2 = Didad18Program();
+    for (const char* T : {"31.1", "32", "500"}) {
+        const std::string t = Transcript(co2, std::string("5\n0\n") + T + "\n1\nn\n");
+        EXPECT_NE(t.find("Homogenisation conditions:\n\nNo solution: the temperature lies above the critical"
+                         " temperature of the model, the fluid has one phase only\n"),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(t.find("Ph = "), std::string::npos) << t;
+    }
+    const std::string below = Transcript(co2, "5\n0\n30\n1\nn\n");
+    EXPECT_EQ(below.find("No solution"), std::string::npos) << below;
+    EXPECT_NE(below.find("Ph = 7.21"), std::string::npos) << below;
+}
+
 }  // namespace
