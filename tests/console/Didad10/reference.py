@@ -275,6 +275,16 @@ def _():
             'A second mathematical solution = %s cc/mol (%s g/cc)' % (g(second), g(M / second))]
 
 
+@case('volume_cold_water')
+def _():
+    # Liquid water at 25 C and 50 MPa: one root, on the liquid branch; the
+    # isotherm climbs without a fall to the densest volumes (no root past a loop).
+    n, T, p = fluid(H2O=1), 298.15, 50.0
+    liquid, vapour = roots(n, T, p)
+    assert vapour is None
+    return ['Molar Volume = %s cc/mol (%s g/cc)' % (g(liquid), g(mass(n) / liquid))]
+
+
 @case('activity_reference_liquid_side')
 def _():
     n, T, p, pref = fluid(H2O=1), 623.15, 30.0, 20.0
