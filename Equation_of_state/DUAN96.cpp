@@ -28,7 +28,7 @@ double K1(int i, int j) {
 double K2(int i, int j) { return (i == 0 && j == 1) || (i == 1 && j == 0) ? 1.03 : 1.0; }
 
 // Coefficients a1 to a14 of the CH4 reference equation (row 0 unused); column 0
-// below 273.15 K, column 1 at and above.
+// for the reference fluid below 273.15 K, column 1 at and above.
 const double a[15][2] = {
     {0.0, 0.0},
     {0.0592712688, 0.0375504388},
@@ -91,10 +91,16 @@ const WellParameters& Mixture_Parameters(const double* y) {
     });
 }
 
-int Column(double TK) { return TK < 273.15 ? 0 : 1; }
-
 // Reduced temperature of the reference fluid CH4 (K).
 double Reduced_T(double TK, double em) { return 154.0 * TK / em; }
+
+// The coefficient set of the reference equation at the reduced temperature Tr:
+// a corresponding-states equation evaluates the reference fluid CH4 at Tr, so
+// the set is the one fitted for CH4 at that temperature (column 0 below
+// 273.15 K, column 1 at and above), for every gas and mixture. Water
+// (em = 510 K) thus runs on column 0 up to 631 C and CO2 (247 K) up to
+// 165 C, and the pressure is continuous at 0 C.
+int Column(double Tr) { return Tr < 273.15 ? 0 : 1; }
 
 // The terms of the reference equation that depend on the reduced temperature
 // alone: the four virial coefficients a1 + a2/Tr^2 + a3/Tr^3, ..., and the
@@ -178,7 +184,10 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
         Normalise_Fractions(xgas, ygas);
         iso.well = Mixture_Parameters(ygas);
         iso.defined = TK > 0.0 && iso.well.em > 0.0 && iso.well.sm > 0.0;
-        if (iso.defined) iso.terms = Terms_At(Column(TK), Reduced_T(TK, iso.well.em));
+        if (iso.defined) {
+            const double Tr = Reduced_T(TK, iso.well.em);
+            iso.terms = Terms_At(Column(Tr), Tr);
+        }
     });
     for (int i = 0; i < 11; i++) last.key[i] = key[i];
     last.filled = true;
@@ -269,14 +278,15 @@ double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm) {
 }
 
 void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm) {
-    const int k = Column(TK);
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
     const Isotherm& iso = Isotherm_Of(xgas, TK);
     const double em = iso.well.em, sm = iso.well.sm;
     double Tr = 0.0, Vr = 0.0, Zr = 0.0;
+    int k = 0;
     if (em > 0.0 && sm > 0.0) {
         Tr = Reduced_T(TK, em);
+        k = Column(Tr);
         Vr = Vcm / iso.well.volumeScale;
         Zr = Compressibility(iso.defined ? iso.terms : Terms_At(k, Tr), Vr);
     }

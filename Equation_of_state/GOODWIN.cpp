@@ -15,6 +15,10 @@ constexpr double Vc = 92.16589861751153;       // critical molar volume, cm3/mol
 constexpr double Vt = 33.0581790893794;        // liquid molar volume at the triple point, cm3/mol
 constexpr double Pc = 3.4935;                  // critical pressure, MPa
 constexpr double R = 8.31451;                  // J/(mol K); R/V with V in cm3/mol gives MPa/K
+// Lowest temperature of the vapour-pressure and saturated-vapour curves as
+// they are continued below the triple point for the dilute gas, K: there the
+// saturated vapour has 6.6e38 cm3/mol, far beyond every gas volume asked for.
+constexpr double TDilute = 10.0;
 
 // Residual of TsatP_Goodwin: vapour pressure minus the pressure sought.
 double FTsatP(double TK, double* /*empty1*/, double* /*empty2*/, double PMPa, double /*nul1*/)
@@ -35,16 +39,17 @@ double FTsatV(double TK, double* /*empty1*/, double* /*empty2*/, double Vcm, dou
     return std::log(Vsat / Vcm);
 }
 
-// Root of a residual that is monotonic in the temperature between the triple
-// and the critical point, by a bracketing secant (Illinois) search carried to
-// full precision, so that quantities built on the result are smooth in its
-// argument. 0.0 when the residual does not change sign between Tt and Tc.
-double SaturationTemperature(ResidualFunction f, double c1)
+// Root of a residual that is monotonic in the temperature between `lowest`
+// (the triple point, unless the curves are continued below it) and the
+// critical point, by a bracketing secant (Illinois) search carried to full
+// precision, so that quantities built on the result are smooth in its
+// argument. 0.0 when the residual does not change sign between the two.
+double SaturationTemperature(ResidualFunction f, double c1, double lowest = Tt)
 {
     auto residual = [&](double TK) { return f(TK, empty, empty, c1, nul); };
-    const double ft = residual(Tt), fc = residual(Tc);
+    const double fl = residual(lowest), fc = residual(Tc);
     // Every eighth step bisects: the bracket then shrinks whatever the shape of the curve.
-    return Illinois_Root(residual, Tt, Tc, ft, fc, {.steps = 200, .bisectEvery = 8});
+    return Illinois_Root(residual, lowest, Tc, fl, fc, {.steps = 200, .bisectEvery = 8});
 }
 
 // Residuals of the volume and temperature searches; outside the equation's
@@ -138,7 +143,15 @@ double TsatV_Goodwin(double Vcm)
 
 double Pressure_Goodwin(double TK, double Vcm)
 {
-    const double Tsat = TsatV_Goodwin(Vcm);
+    // A gas thinner than the saturated vapour at the triple point (36,427
+    // cm3/mol: a gas below 0.1 MPa from 170 C, below 0.01 MPa from -140 C)
+    // is referred to the vapour-pressure and saturated-vapour curves continued
+    // below the triple point, the same formulas: the pressure stays continuous
+    // and smooth across that volume and tends to the ideal gas's R T / V as
+    // the volume grows (its saturation state there, a vapour at a vanishing
+    // pressure, is an ideal gas, and every correction term falls as 1/V^2).
+    double Tsat = TsatV_Goodwin(Vcm);
+    if (!(Tsat > 0.0) && Vcm > Vc) Tsat = SaturationTemperature(FTsatV, Vcm, TDilute);
     const double Psat = Psat_Goodwin(Tsat);
     if (!(TK > 0.0) || !(Vcm > 0.0) || !(Tsat > 0.0) || !(Psat > 0.0)) return 0.0;
 

@@ -3,9 +3,11 @@
 // volume V and temperature T is written relative to the saturation state
 // whose saturated liquid (V at most Vc) or saturated vapour (V above Vc) has
 // the volume V: at the saturation temperature of V every correction term
-// vanishes and the pressure is the vapour pressure. Volumes denser than the
-// saturated liquid or thinner than the saturated vapour at the triple point
-// have no saturation state and so no pressure.
+// vanishes and the pressure is the vapour pressure. A gas thinner than the
+// saturated vapour at the triple point is referred to the vapour curves
+// continued below it (to 10 K), so that the dilute gas has its pressure up to
+// the ideal-gas limit; volumes denser than the saturated liquid at the triple
+// point have no saturation state and so no pressure.
 //
 // Critical point 132.85 K, 3.4935 MPa, 1000/10.85 cm3/mol; triple point
 // 68.127 K. Units: temperature in K, pressure in MPa, molar volume in
@@ -37,7 +39,8 @@ double TsatP_Goodwin(double PMPa);
 double TsatV_Goodwin(double Vcm);
 
 // Pressure at TK and Vcm; 0.0 unless both are positive and Vcm has a
-// saturation state.
+// saturation state (on the curves continued below the triple point for a gas
+// thinner than the saturated vapour there).
 double Pressure_Goodwin(double TK, double Vcm);
 
 // Molar volume at TK and PMPa by a secant search started from 0.95 and 1.05

@@ -317,17 +317,51 @@ void Pass::MolarVolume()
 }
 
 // Whether the liquid-side root has the lower molar Gibbs energy of the two
-// roots at TK and PMPa. From the pressure alone, along the isotherm,
+// roots at TK and PMPa. The program's fugacities judge first: at one
+// temperature G / (R T) = sum x_i ln f_i up to terms that are the same for
+// both roots. A root whose fugacities the program cannot evaluate (ln phi
+// beyond the model's limit, or no state by its fugacity function: a fugacity
+// that is 0 or no finite number) is no state the program can stand by and is
+// never the stable one, however its pressure runs: an isotherm that falls
+// through a loop to huge negative pressures puts a root beyond it far below
+// the other in the integral of the pressure, an artefact of the equation.
+// Without fugacities of either root (or without a fugacity function) the
+// pressure alone judges, along the isotherm,
 //   G(vapour) - G(liquid) = integral from V_l to V_v of (P - P_eos(V)) dV
-// (Simpson's rule over ln V); a program whose pressure function is no
+// (Simpson's rule over ln V), unless the program's pressure function is no
 // single-valued P(V) of the same model (a search, or one that changes the
-// model's parameters) judges instead from its fugacities: at one temperature
-// G / (R T) = sum x_i ln f_i up to terms that are the same for both roots.
-// Where a pressure of the isotherm is not a finite number the fugacities
-// judge too. Undecided (false: the vapour side stays first) where they
-// cannot either.
+// model's parameters). Undecided (false: the vapour side stays first) where
+// neither can judge.
 bool Pass::LiquidStable(double Vvapour, double Vliquid)
 {
+    if (program.saltModel.fugacity || program.model.fugacity) {
+        Fugacity(1, bulk, salt, TK, PMPa, Vvapour);
+        Fugacity(2, bulk, salt, TK, PMPa, Vliquid);
+        double x[10];
+        for (int i = 0; i < 10; ++i) x[i] = i < components ? bulk[i] : 0.0;
+        // sum x_i ln f_i of each root, and whether every fugacity in it is defined
+        double G[3] = {0.0, 0.0, 0.0};
+        bool defined[3] = {true, true, true};
+        auto add = [&](double xi, const double* f) {
+            for (int slot = 1; slot <= 2; ++slot) {
+                if (f[slot] > 0.0 && std::isfinite(f[slot]))
+                    G[slot] += xi * std::log(f[slot]);
+                else
+                    defined[slot] = false;
+            }
+        };
+        for (int i = 0; i < 10; ++i) {
+            if (!(salt[i] > 0.0)) continue;
+            if (!program.saltFugacityLines)
+                x[0] += salt[i];
+            else
+                add(salt[i], salts[i]->Fugacity);
+        }
+        for (int i = 0; i < 10; ++i)
+            if (x[i] > 0.0) add(x[i], gases[i]->Fugacity);
+        if (defined[1] != defined[2]) return defined[2];
+        if (defined[1]) return G[2] < G[1];
+    }
     if (!program.gibbsByFugacity) {
         const int n = 128;
         const double a = std::log(Vliquid), h = (std::log(Vvapour) - a) / n;
@@ -340,27 +374,7 @@ bool Pass::LiquidStable(double Vvapour, double Vliquid)
         }
         if (std::isfinite(sum)) return sum > 0.0;
     }
-    Fugacity(1, bulk, salt, TK, PMPa, Vvapour);
-    Fugacity(2, bulk, salt, TK, PMPa, Vliquid);
-    double x[10];
-    for (int i = 0; i < 10; ++i) x[i] = i < components ? bulk[i] : 0.0;
-    double dG = 0.0;
-    auto add = [&dG](double xi, double fv, double fl) {
-        if (!(fv > 0.0 && fl > 0.0 && std::isfinite(fv) && std::isfinite(fl))) return false;
-        dG += xi * std::log(fl / fv);
-        return true;
-    };
-    for (int i = 0; i < 10; ++i) {
-        if (!(salt[i] > 0.0)) continue;
-        if (!program.saltFugacityLines) {
-            x[0] += salt[i];
-        } else if (!add(salt[i], salts[i]->Fugacity[1], salts[i]->Fugacity[2])) {
-            return false;
-        }
-    }
-    for (int i = 0; i < 10; ++i)
-        if (x[i] > 0.0 && !add(x[i], gases[i]->Fugacity[1], gases[i]->Fugacity[2])) return false;
-    return dG < 0.0;
+    return false;
 }
 
 // Molar mass of the fluid from the fractions as typed.

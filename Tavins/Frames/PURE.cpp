@@ -324,8 +324,10 @@ void NoVolumeWarning(double TK, double PMPa)
 }
 
 // Whether the state at Va has the lower molar Gibbs energy than the one at Vb, both
-// at TK and PMPa: the lower fugacity. False where the model gives no fugacity of
-// either. The fugacity slot 0 of the record is left as it was.
+// at TK and PMPa: the lower fugacity. A state whose fugacity the model cannot
+// evaluate is never the one of lower Gibbs energy, so Va wins also where only
+// it has a fugacity. False where the model gives no fugacity of Va. The
+// fugacity slot 0 of the record is left as it was.
 bool LowerGibbs(double TK, double PMPa, double Va, double Vb)
 {
     Gas& g = Fluid();
@@ -338,7 +340,8 @@ bool LowerGibbs(double TK, double PMPa, double Va, double Vb)
     const double fa = fugacity(Va), fb = fugacity(Vb);
     g.Coefficient[0] = savedCoefficient;
     g.Fugacity[0] = savedFugacity;
-    return fa > 0.0 && fb > 0.0 && fa < fb;
+    const auto defined = [](double f) { return f > 0.0 && std::isfinite(f); };
+    return defined(fa) && (!defined(fb) || fa < fb);
 }
 
 void Banner(const Row& row)

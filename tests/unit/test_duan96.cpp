@@ -171,6 +171,8 @@ TEST_P(Duan96Fugacity, LnPhiIsTheDerivativeOfTheModelsHelmholtzEnergy) {
 const State states[] = {
     {"CH4_300K_100cc", {0, 0, 1.0, 0, 0, 0, 0, 0, 0, 0}, 300.0, 100.0},
     {"CO2_250K_300cc", {0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0}, 250.0, 300.0},
+    // Water from 0 to 631 C is on the set of the reference fluid below 273.15 K.
+    {"H2O_573K_25cc", {1.0}, 573.15, 25.0},
     {"H2O_CO2_673K_40cc", {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0}, 673.15, 40.0},
     {"H2O_CO2_CH4_N2_873K_30cc", {0.4, 0.3, 0.2, 0.1, 0, 0, 0, 0, 0, 0}, 873.15, 30.0},
     {"Eight_gases_500K_60cc", {0.2, 0.2, 0.1, 0.1, 0, 0.1, 0, 0.1, 0.1, 0.1}, 500.0, 60.0},
@@ -195,6 +197,114 @@ TEST(Duan96, PureVolumesAgreeWithTheReferenceEquations) {
             EXPECT_NEAR(v1 / Volume_Span(v1, TK, P), 1.0, 0.06) << TK << " K " << P << " MPa";
             EXPECT_NEAR(v2 / Volume_Setzmann(v2, TK, P), 1.0, 0.025) << TK << " K " << P << " MPa";
         }
+}
+
+}  // namespace
+
+#include "Equation_of_state/HAAR84.h"
+#include "Tavins/Didad10/FUGACITY.h"
+
+namespace {
+
+// The corresponding-states equation evaluates CH4 at the reduced temperature
+// Tr = 154 T / em; its two coefficient sets were fitted to CH4 below and above
+// 273.15 K, so the set is chosen on Tr. States of water and CO2 with the volumes
+// of IAPWS-95 and Span-Wagner and the model's own on the set chosen on Tr (the
+// set chosen on the real temperature gave 15.86, 23.87, 23.29, 56.7, 26.02,
+// 31.28, 152.3, 48.90 and three roots of 49.2, 56.0 and 390.7 cc/mol).
+struct Published {
+    const char* name;
+    double h2o, co2, TK, PMPa;
+    int side;           // the phase reported: 1 vapour side, 2 liquid side
+    double reference;   // IAPWS-95 or Span-Wagner, cc/mol
+    double model;       // the model, to the digits the table prints
+    double digits;      // half a unit of its last digit
+};
+// (CO2 at 150 C and 100 MPa: 49.3347 cc/mol, also by an independent
+// evaluation of the equation, tests/console/Didad10/reference.py.)
+const Published published[] = {
+    {"H2O_300C_20MPa", 1, 0, 573.15, 20.0, 2, 24.51, 24.48, 0.005},
+    {"H2O_400C_100MPa", 1, 0, 673.15, 100.0, 1, 26.01, 26.16, 0.005},
+    {"H2O_450C_200MPa", 1, 0, 723.15, 200.0, 1, 24.26, 24.37, 0.005},
+    {"H2O_400C_50MPa", 1, 0, 673.15, 50.0, 1, 31.17, 35.3, 0.05},
+    {"H2O_600C_300MPa", 1, 0, 873.15, 300.0, 1, 26.06, 26.05, 0.005},
+    {"CO2_0C_20MPa", 0, 1, 273.15, 20.0, 2, 43.13, 45.63, 0.005},
+    {"CO2_50C_10MPa", 0, 1, 323.15, 10.0, 1, 114.5, 94.9, 0.05},
+    {"CO2_150C_100MPa", 0, 1, 423.15, 100.0, 1, 49.35, 49.335, 0.001},
+    {"CO2_31C_5MPa_gas", 0, 1, 304.15, 5.0, 1, 358.6, 313.4, 0.05},
+};
+
+TEST(Duan96, CoefficientSetChosenOnTheReducedTemperature)
+{
+    for (const Published& s : published) {
+        SCOPED_TRACE(s.name);
+        double x[10] = {s.h2o, s.co2};
+        const double V = Didad10::Volume_Search(s.side, x, s.TK, s.PMPa);
+        EXPECT_NEAR(V, s.model, s.digits);
+        // The reference equations themselves give the published volumes.
+        const double reference = s.h2o > 0.0 ? Volume_Haar84(s.reference, s.TK, s.PMPa)
+                                             : Volume_Span(s.reference, s.TK, s.PMPa);
+        EXPECT_NEAR(reference / s.reference, 1.0, 0.003);
+    }
+}
+
+// At 0 C every gas and mixture but CH4 stays on one coefficient set: the
+// pressure and the fugacity coefficients are continuous there (the set chosen
+// on the real temperature jumped: water at 20 MPa from 16.35 to 4.89 cc/mol).
+TEST(Duan96, ContinuousAtZeroCelsius)
+{
+    const double fluids[][10] = {{1.0}, {0, 1.0}, {0.5, 0.5}, {0, 0, 0, 1.0}, {0.2, 0.2, 0.2, 0.2, 0, 0.2}};
+    for (const auto& f : fluids)
+        for (double V : {20.0, 40.0, 100.0, 1000.0}) {
+            double x[10];
+            std::copy(f, f + 10, x);
+            const double below = Pressure_Duan96(x, 273.15 - 1e-9, V), at = Pressure_Duan96(x, 273.15, V);
+            EXPECT_NEAR(below, at, 1e-6 * (std::fabs(at) + 1.0)) << x[0] << " " << x[1] << " at " << V;
+            Fugacity_Duan96(1, x, 273.15 - 1e-9, below, V);
+            Fugacity_Duan96(2, x, 273.15, at, V);
+            for (Gas* g : record)
+                EXPECT_NEAR(g->Coefficient[1], g->Coefficient[2], 1e-6 * g->Coefficient[2] + 1e-300);
+        }
+    // Water changes set where its reduced temperature passes 273.15 K:
+    // at 273.15 x 510 / 154 = 904.6 K (631 C).
+    double water[10] = {1.0};
+    const double Tset = 273.15 * 510.0 / 154.0;
+    EXPECT_GT(std::fabs(Pressure_Duan96(water, Tset * (1 - 1e-9), 25.0) - Pressure_Duan96(water, Tset, 25.0)), 1.0);
+}
+
+// Water and CO2 over a grid against the Haar-Gallagher-Kell and Span-Wagner
+// equations where the model serves: dense supercritical water (200 and
+// 500 MPa) from 350 C, water at every pressure from 700 C, steam below 1 MPa
+// from 300 C (within 3 %); CO2 from 25 to 1000 C at 0.1 to 500 MPa (within
+// 6 %). Where it does not serve, the test holds it to what it gives: liquid
+// water 8.4 % too dense at 25 C, 3.7 % at 200 C (0.99705 g/cc at 25 C and
+// 0.1 MPa is 18.07 cc/mol), and near the critical point of water (400 to
+// 600 C at 20 to 100 MPa) up to 31 % off.
+TEST(Duan96, WaterAndCarbonDioxideAgainstTheReferenceEquations)
+{
+    double water[10] = {1.0}, co2[10] = {0, 1.0};
+    const double pressures[] = {0.1, 1.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0};
+    for (double TK : {623.15, 673.15, 773.15, 873.15, 973.15, 1073.15, 1273.15})
+        for (double P : pressures) {
+            const bool served = P >= 200.0 || TK > 950.0 || (P <= 1.0 && TK > 570.0);
+            if (!served) continue;
+            const double V = Didad10::Volume_Search(1, water, TK, P);
+            EXPECT_NEAR(V / Volume_Haar84(V, TK, P), 1.0, 0.03) << "H2O " << TK << " K " << P << " MPa";
+        }
+    for (double TK : {298.15, 373.15, 473.15, 673.15, 873.15, 1273.15})
+        for (double P : pressures) {
+            const double V = Didad10::Volume_Search(1, co2, TK, P);
+            EXPECT_NEAR(V / Volume_Span(V, TK, P), 1.0, 0.06) << "CO2 " << TK << " K " << P << " MPa";
+        }
+    // Liquid water at 25 C and 1 MPa, 200 C and 10 MPa, above the model's
+    // vapour pressure (0.88 and 4.55 MPa; steam tables 0.0032 and 1.55 MPa).
+    const struct { double TK, P, lo, hi; } liquid[] = {{298.15, 1.0, -0.09, -0.08}, {473.15, 10.0, -0.04, -0.03}};
+    for (const auto& l : liquid) {
+        const double V = Didad10::Volume_Search(2, water, l.TK, l.P);
+        const double dev = V / Volume_Haar84(V, l.TK, l.P) - 1.0;
+        EXPECT_GT(dev, l.lo) << l.TK;
+        EXPECT_LT(dev, l.hi) << l.TK;
+    }
 }
 
 }  // namespace

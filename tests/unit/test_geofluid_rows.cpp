@@ -113,8 +113,8 @@ const State states[] = {
     // Below 273.15 K the exponential term of the reference equation falls
     // below e^-227 at 25.7 cm3/mol of CH4: no root of an ideal gas there.
     {"Duan96_CH4_minus73C_100MPa", &didad10, 0.0, 0.0, 1.0, 200.0, 100.0, 1},
-    // The search from the vapour side lands on the liquid branch.
-    {"Duan96_H2O_CO2_300C_30MPa", &didad10, 0.95, 0.05, 0.0, 573.15, 30.0, 2},
+    // A water-rich fluid below its critical point: liquid and vapour branch.
+    {"Duan96_H2O_CO2_300C_15MPa", &didad10, 0.95, 0.05, 0.0, 573.15, 15.0, 2},
     {"Duan96_H2O_350C_30MPa", &didad10, 1.0, 0.0, 0.0, 623.15, 30.0, 2},
     {"Duan96_H2O_CO2_600C_200MPa", &didad10, 0.5, 0.5, 0.0, 873.15, 200.0, 1},
 };
@@ -165,10 +165,10 @@ TEST_P(PureWaterBoiling, BubblePressureIsTheModelsEqualFugacityPoint)
 }
 
 // Kerrick-Jacobs water boils at 7.70 MPa at 300 C, Duan 1996 water at
-// 36.9 MPa at 350 C (steam tables: 8.59 and 16.5 MPa).
+// 28.8 MPa at 350 C (steam tables: 8.59 and 16.5 MPa).
 const Boiling boilings[] = {
     {"Didad6_300C", &didad6, 573.15, 6.0, 9.0},
-    {"Didad10_350C", &didad10, 623.15, 33.0, 40.0},
+    {"Didad10_350C", &didad10, 623.15, 26.0, 31.0},
 };
 INSTANTIATE_TEST_SUITE_P(Models, PureWaterBoiling, ::testing::ValuesIn(boilings),
                          [](const ::testing::TestParamInfo<Boiling>& info) { return std::string(info.param.name); });

@@ -124,10 +124,20 @@ TEST(GoodwinEquation, PressureOnTheSaturationBoundary)
     }
 }
 
+// Denser than the triple-point liquid there is no pressure; a gas thinner
+// than the triple-point vapour (36,427 cc/mol) has its pressure from the
+// vapour curves continued below the triple point, continuous across that
+// volume and an ideal gas far beyond it.
 TEST(GoodwinEquation, PressureOutsideTheSaturatedVolumes)
 {
     EXPECT_EQ(Pressure_Goodwin(300.0, 32.0), 0.0);      // denser than the triple-point liquid
-    EXPECT_EQ(Pressure_Goodwin(300.0, 40000.0), 0.0);   // thinner than the triple-point vapour
+    const double Vt = VsatVap_Goodwin(68.127);
+    for (double T : {70.0, 150.0, 300.0, 1000.0}) {
+        const double inside = Pressure_Goodwin(T, Vt * (1 - 1e-9)), beyond = Pressure_Goodwin(T, Vt * (1 + 1e-9));
+        EXPECT_NEAR(beyond, inside, 1e-8 * inside) << T;
+        for (double V : {4e4, 1e6, 1e9})
+            EXPECT_NEAR(Pressure_Goodwin(T, V) * V / (kR * T), 1.0, 500.0 / V) << T << " K " << V;   // |B| < 500
+    }
     EXPECT_EQ(Pressure_Goodwin(0.0, 100.0), 0.0);
     EXPECT_EQ(Pressure_Goodwin(300.0, 0.0), 0.0);
 }
@@ -211,9 +221,8 @@ TEST(GoodwinEquation, SearchesReturnOnlyStatesAtThePressure)
             EXPECT_NEAR(Temperature_Goodwin(T, P, V), T, 1e-9 * T) << T << " " << V;
         }
     EXPECT_NEAR(Temperature_Goodwin(1000.0, 0.1, 24774.5), 298.15, 0.001);
-    // Below about 0.114 MPa at 500 K no volume has a saturation state: the
-    // secant ends on the flat zero pressure, which is no root.
-    EXPECT_EQ(Volume_Goodwin(kR * 500.0 / 0.1, 500.0, 0.1), 0.0);
+    // The gas beyond the triple-point vapour's volume (0.1 MPa at 500 K).
+    EXPECT_NEAR(Volume_Goodwin(kR * 500.0 / 0.1, 500.0, 0.1) * 0.1 / (kR * 500.0), 1.0, 1e-3);
     // 90 K at 50 MPa lies denser than the triple-point liquid.
     EXPECT_EQ(Volume_Goodwin(33.0, 90.0, 50.0), 0.0);
     EXPECT_EQ(Volume_Goodwin(100.0, 0.0, 1.0), 0.0);
@@ -252,6 +261,29 @@ TEST_F(GoodwinRootSearch, GasAndLiquidRoots)
     EXPECT_NEAR(Pressure_Goodwin(90.0, gas), 0.1, 1e-9);
     EXPECT_NEAR(Pressure_Goodwin(90.0, liquid), 0.1, 1e-9);
     EXPECT_EQ(Pure::Volume_Search(1, 0.0, 1.0), 0.0);
+}
+
+// Didad28 finds its gas at low pressure at every temperature of its range (at
+// 0.1 MPa from 170 C on, and at 0.01 MPa from -140 C on, the gas is thinner
+// than the triple-point vapour): V = RT/P + B with B of the Tsonopoulos
+// correlation for CO (Tc 132.85 K, Pc 3.4935 MPa, acentric factor 0.049), and
+// the ideal gas R T / P itself within B P / (R T).
+TEST_F(GoodwinRootSearch, GasAtLowPressureOverTheWholeRange)
+{
+    for (double T = 80.0; T <= 1000.0; T += 40.0)
+        for (double P : {1e-3, 1e-2, 0.1}) {
+            if (T < kTc && P >= Psat_Goodwin(T)) continue;   // the liquid is the phase there
+            const double Tr = T / kTc;
+            const double f0 = 0.1445 - 0.330 / Tr - 0.1385 / (Tr * Tr) - 0.0121 / (Tr * Tr * Tr) - 0.000607 / std::pow(Tr, 8);
+            const double f1 = 0.0637 + 0.331 / (Tr * Tr) - 0.423 / (Tr * Tr * Tr) - 0.008 / std::pow(Tr, 8);
+            const double B = kR * kTc / 3.4935 * (f0 + 0.049 * f1);
+            const double V = Pure::Volume_Search(1, T, P);
+            ASSERT_GT(V, 0.0) << T << " K " << P << " MPa";
+            const double ideal = kR * T / P;
+            EXPECT_NEAR(V, ideal + B, 0.002 * ideal + 0.2 * std::fabs(B)) << T << " K " << P << " MPa";
+        }
+    // 200 C and 0.1 MPa (the case that had no volume): the ideal gas's 39,340.
+    EXPECT_NEAR(Pure::Volume_Search(1, 473.15, 0.1), 39347.2, 0.1);
 }
 
 }  // namespace

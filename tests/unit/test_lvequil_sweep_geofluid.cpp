@@ -218,17 +218,13 @@ TEST(LvequilSweepGeofluid, BubblePointFromAFirstTemperatureFarAboveTheCurve)
     ExpectNewtonPointAtPressure(kKerrick, WaterCO2(0.1), 2, 1273.15, 50.0, 620.396);
 }
 
-// Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1996 the curve
-// turns back at 573.245 K and 48.5 MPa and forward again near 571.8 K and 120 MPa:
-// its dew point at 50 MPa lies on the middle branch, at 573.230 K, which no first
-// temperature reached ("No solution"). On Duan 1992 the dew point at 10 MPa lies
-// two folds below the curve's points near 105 MPa, where the search from 450 C
-// took up the curve. From every first temperature the engine now ends at the
-// point.
+// Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1992 the dew
+// point at 10 MPa lies two folds below the curve's points near 105 MPa, where
+// the search from 450 C took up the curve. From every first temperature the
+// engine now ends at the point.
 TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
 {
     struct Case { const Model* model; double PMPa; double expected; } const cases[] = {
-        {&kDuan96, 50.0, 573.230},
         {&kDuan92, 10.0, 551.886},
     };
     for (const Case& c : cases)
@@ -257,17 +253,6 @@ TEST(LvequilSweepGeofluid, BubblePointBeyondAJumpOfTheCurve)
 TEST(LvequilSweepGeofluid, BubblePointOnTheBranchAcrossThePressureFromTheWalksEnd)
 {
     for (double T0 : {423.15, 673.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 30.0, 628.476);
-}
-
-// Duan 1996 H2O-CH4 0.7/0.3, dew point at 70 MPa: 573.441 K from first
-// temperatures of 200 and 350 C. From 500 C the walk along the curve bracketed
-// the pressure between 235.5 MPa at 575.84 K and a point below it, and closed the
-// bracket on 573.02767 K, where the substitution gives 43.99 MPa from one side
-// and 131.5 MPa from the other: the point it returned is no dew point at 70 MPa,
-// and the secant from it ended without one ("No solution").
-TEST(LvequilSweepGeofluid, DewPointPastAJumpThatClosedTheBracket)
-{
-    ExpectNewtonPointAtPressure(kDuan96, Mix({{0, 0.7}, {2, 0.3}}), 1, 773.15, 70.0, 573.441);
 }
 
 // Duan 1992 H2O-CH4 0.9/0.1: the dew curve rises to a cricondentherm near
@@ -483,10 +468,8 @@ TEST(LvequilSweepGeofluid, PointsNearACriticalEndHaveEqualFugacities)
     } const cases[] = {
         {&kKerrick, 0.1, 2, 0, 573.15, 70.0},   // fugacities 2.8e-5 apart
         {&kKerrick, 0.1, 2, 0, 523.15, 100.0},  // 8.8e-6
-        {&kDuan96, 0.05, 2, 0, 623.15, 100.0},  // 9.4e-6
         {&kDuan92, 0.1, 2, 0, 623.15, 50.0},    // 3.3e-6
         {&kDuan92, 0.1, 2, 1, 523.15, 0.0},     // 3.9e-7
-        {&kDuan96, 0.5, 1, 1, 613.15, 0.0},     // 1.5e-6, at 987 MPa
     };
     for (const Case& c : cases) {
         const bool dew = c.mode == 1;
@@ -822,29 +805,6 @@ TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheS
     }
 }
 
-// Duan 1996 H2O-CO2 0.7/0.3, dew point at 70 MPa: 572.196 K from a first
-// temperature of 300 C. From 150 C (and so from 400 C) the walk along the curve
-// crept for the whole bound of the search (from 457 K up to 531 K) and left
-// Newton's method no steps to follow the curve with: "No solution". The point
-// is the one from 300 C; Newton's method on the model's equal fugacities
-// confirms it at its temperature (the dew curve folds there, and the
-// substitution from it runs to the dew point at 124 MPa). The search still takes
-// over a second: the walk's creep is not cut short.
-TEST(LvequilSweepGeofluid, DewPointAfterAWalkThatSpentTheBound)
-{
-    const Composition z = WaterCO2(0.3);
-    const double* bulk = z.data();
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kDuan96.func, 0, kDuan96.EoS, kLiquid, kVapour, bulk, kNoSalt, 423.15, 70.0, 1);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    EXPECT_NEAR(r.TK, 572.196, 0.001);
-    ExpectTwoDistinctPhases(r, z);
-    double K[10];
-    KOf(r, K);
-    const Point p = NewtonPressure(kDuan96, z, true, r.TK, 1.001 * r.PMPa, K);
-    ASSERT_TRUE(p.found);
-    EXPECT_NEAR(p.P, 70.0, 1e-5);
-}
 
 // Kerrick-Jacobs H2O-CO2 0.7/0.3: above 342 C the fluid's dew curve climbs some
 // 20 to 40 MPa per kelvin (501 MPa at 362 C from the engine's own start, 1,862

@@ -92,3 +92,52 @@ TEST(StableRoot, FugacitiesAgreeWithThePressureIntegral)
 }
 
 }  // namespace
+
+namespace {
+
+// Over a grid of H2O and H2O-CO2 0.5/0.5 (0 to 400 C, 1 to 500 MPa), every
+// pair of roots the geofluid searches report has the fugacities of both
+// defined (no root past a loop into the model's artefacts, as the 5.3 cc/mol
+// of Duan 1996 water at 25 C on its former coefficient set, whose ln phi
+// passed the model's limit), and the lower fugacity ranks them as the
+// integral of the pressure does. A root without fugacities would never be
+// ranked the stable one; the fugacities rank the others.
+TEST(StableRoot, RootPairsOverTheGridHaveFugacitiesThatRankThemAsThePressure)
+{
+    const Model models[] = {
+        {"Kerrick-Jacobs", Didad6::Volume_Search, Pressure_Kerrick, Fugacity_Kerrick},
+        {"Duan 1996", Didad10::Volume_Search, Pressure_Duan96, Fugacity_Duan96},
+        {"Duan 1992", Didad9::Volume_Search, Pressure_Duan92, Duan92_Fugacity},
+    };
+    Gas* const gas[2] = {&H2O, &CO2};
+    for (const Model& m : models) {
+        int pairs = 0;
+        for (double xCO2 : {0.0, 0.5})
+            for (double t = 0.0; t <= 400.0; t += 50.0)
+                for (double PMPa : {1.0, 10.0, 50.0, 100.0, 200.0, 500.0}) {
+                    double x[10] = {1.0 - xCO2, xCO2};
+                    const double TK = t + 273.15;
+                    const double Vv = m.volume(1, x, TK, PMPa), Vl = m.volume(2, x, TK, PMPa);
+                    if (!(Vv > 0.0 && Vl > 0.0 && Vv > 1.001 * Vl)) continue;
+                    SCOPED_TRACE(std::string(m.name) + " x(CO2) " + std::to_string(xCO2) + " at " + std::to_string(t) +
+                                 " C, " + std::to_string(PMPa) + " MPa");
+                    m.fugacity(1, x, TK, PMPa, Vv);
+                    m.fugacity(2, x, TK, PMPa, Vl);
+                    double dG = 0.0;   // (G(liquid) - G(vapour)) / RT
+                    for (int i = 0; i < 2; ++i) {
+                        if (!(x[i] > 0.0)) continue;
+                        ASSERT_GT(gas[i]->Fugacity[1], 0.0);
+                        ASSERT_GT(gas[i]->Fugacity[2], 0.0);
+                        dG += x[i] * std::log(gas[i]->Fugacity[2] / gas[i]->Fugacity[1]);
+                    }
+                    const double byPressure = -Gibbs_Difference(m, x, TK, PMPa, Vl, Vv) / (R * TK);
+                    if (std::fabs(byPressure) > 1e-3) {
+                        EXPECT_EQ(dG < 0.0, byPressure < 0.0) << dG << " " << byPressure;
+                    }
+                    ++pairs;
+                }
+        EXPECT_GT(pairs, 0) << m.name;
+    }
+}
+
+}  // namespace
