@@ -26,12 +26,11 @@
 #include <vector>
 #include <ostream>
 
-#include "Console/CONSOLE.h"
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
 #include "Thermodynamic_model/SATURATI.h"
 
-namespace {
+namespace Lvengine {
 
 constexpr int kGases = 10;
 constexpr int kSalts = 5;
@@ -46,8 +45,6 @@ constexpr double kStartRounding = 1e-12;
 double Kgas[kGases] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 double Ksalt[kSalts] = {1.0, 1.0, 1.0, 1.0, 1.0};
 
-bool ethaneTwoTabs = false;
-
 // Whether the last engine call ended at a solution.
 bool solutionFound = false;
 
@@ -57,21 +54,6 @@ Salt* const saltRecord[kSalts] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2};
 double (*const saturationCurve[kGases])(double) = {
     H2O_Psat, CO2_Psat, CH4_Psat, N2_Psat, C2H6_Psat,
     H2S_Psat, NH3_Psat, H2_Psat,  O2_Psat, CO_Psat};
-
-const char* const gasLabel[kGases] = {
-    "x(H2O)\t\t", "x(CO2)\t\t", "x(CH4)\t\t", "x(N2)\t\t", "x(C2H6)\t",
-    "x(H2S)\t\t", "x(NH3)\t\t", "x(H2)\t\t",  "x(O2)\t\t", "x(CO)\t\t"};
-const char* const saltLabel[kSalts] = {
-    "x(NaCl)\t", "x(KCl)\t\t", "x(CaCl2)\t", "x(MgCl2)\t", "x(FeCl2)\t"};
-
-const char* const gasPrompt[kGases] = {
-    "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
-    "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ",  "\tx(O2) = ", "\tx(CO) = "};
-const char* const saltPrompt[kSalts] = {
-    "\tx(NaCl) = ", "\tx(KCl) = ", "\tx(CaCl2) = ", "\tx(MgCl2) = ", "\tx(FeCl2) = "};
-
-const char* const kRule =
-    "***************************************************************************";
 
 // Half a unit in the sixth significant digit of a triple-point temperature in
 // degrees Celsius, as the programs print it (0.01 for water, -56.558 for CO2):
@@ -398,34 +380,6 @@ public:
         return false;
     }
 
-    // The console side of a search that has run: the counter line, then at a stop
-    // the result table, the checks and the restart question; a restart runs the
-    // search again from the typed values. The write-back ends it.
-    void Converse()
-    {
-        Polish();
-        Console::Item(2) << "Iteration number:";
-        PrintCounts();
-        while (stopped_) {
-            Table();
-            Checks();
-            char yn = Console::AskYesNo(2, "Do you want to change the numerical approximation? (y/n) ",
-                                        1, "Please answer with 'y' or 'n'");
-            if (yn == 'n') {
-                solved = Solved();
-                break;
-            }
-            Restart();
-            Run();
-            Polish();
-            PrintCounts();
-        }
-        // A split whose steps ran out without a stop has found nothing; the
-        // program prints no result after it, so the engine says so.
-        if (!stopped_ && kind_ == Kind::FixedVolume) Console::Item(1) << "No solution: the iteration did not converge";
-        WriteBack();
-    }
-
     // A bubble or dew point whose fugacities still differ by more than
     // kFugacitySettled is settled by Newton's method (see Polish). The zero
     // function that stops the secant sums the incipient phase's fractions, and
@@ -437,10 +391,10 @@ public:
     // the substitution contracts by a factor of 0.9 to 0.998 a step.
     void Polish();
 
-    // The search without a console: its stop is accepted.
+    // Ends the search: its stop is accepted where it is a solution, and the
+    // records of both phase slots are written from its value.
     void Conclude()
     {
-        Polish();
         solved = stopped_ && Solved();
         WriteBack();
     }
@@ -449,20 +403,17 @@ public:
     bool StoppedAtEnd() const { return stopped_; }
 
     // The value of the search as it stands.
-    Lvequil::Result Value() const
-    {
-        Lvequil::Result r;
-        r.status = solved ? Lvequil::Status::Solved
-                          : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
-        r.TK = Th;
-        r.PMPa = Ph;
-        r.volumeFractionVapour = Fvol;
-        r.zeroFunction = fhigh_;
-        r.iterations = amount_;
-        Fill(&r.liquid, xgas_, xsalt_, phaseX_);
-        Fill(&r.vapour, ygas_, ysalt_, phaseY_);
-        return r;
-    }
+    Lvequil::Result Value() const;
+
+    // The typed composition of the phase that does not carry the bulk composition
+    // (the liquid at fixed volume and at a dew point, the vapour at a bubble
+    // point): only the components present in the bulk are taken.
+    void TypedComposition(const double* gas, const double* salt);
+    // Vapour composition from the mass balance z = (1 - F) x + F y at the typed F;
+    // false where the balance gives none and the last step's is kept.
+    bool VapourFromMassBalance(double fraction);
+    // New start from the typed value and precision, run to its stop.
+    void Restart(double start, double precision);
 
     // Set when the iteration ended at a stop that is a solution (see Solved); false
     // after a budget that ran out.
@@ -517,16 +468,12 @@ private:
         *y = K * *x;
     }
 
-    void PrintCounts()
-    {
-        for (; printed_ < amount_;) Console::Item(0) << ' ' << ++printed_;
-    }
-
     bool OutOfRange() const { return result > 1e4; }
 
     void Fill(Lvequil::Phase* p, const double* gas, const double* salt, int ph) const
     {
         p->volume = Molar_Volume[ph];
+        p->density = Phase_Density(gas, salt, Molar_Volume[ph]);
         for (int i = 0; i < kGases; ++i) {
             p->gas[i] = gas[i];
             p->fugacity[i] = gasRecord[i]->Fugacity[ph];
@@ -926,205 +873,58 @@ private:
         return fhigh_ == 0.0;
     }
 
-    void PhaseLines(const double* gas, const double* salt, int ph) const
+    // What the checks of the stop find, in the order a report gives them: each
+    // reason that the stop is no solution, and the warnings.
+    int Findings(Lvequil::Finding* out) const
     {
-        for (int i = 0; i < kGases; ++i) {
-            if (!(bulkGas_[i] > 0.0)) continue;
-            const char* label = (i == 4 && ethaneTwoTabs) ? "x(C2H6)\t\t" : gasLabel[i];
-            Console::Item(1) << label << Shown(gas[i]) << " (f = " << Shown(gasRecord[i]->Fugacity[ph]) << " MPa)";
-        }
-        for (int j = 0; j < kSalts; ++j) {
-            if (!(bulkSalt_[j] > 0.0)) continue;
-            Console::Item(1) << saltLabel[j] << Shown(salt[j]) << " (f = " << Shown(saltRecord[j]->Fugacity[ph]) << " MPa)";
-        }
-    }
-
-    void Table() const
-    {
-        std::ostream& out = Console::Item(1);
-        out.precision(6);
-        out << kRule;
-        Console::Item(1) << "Result of Liquid-Vapour Equilibria Calculations";
-        Console::Item(2) << "Temperature = " << Shown(Th) << " K, " << Shown(Th - 273.15)
-                         << (kind_ == Kind::FixedVolume ? "\xB0" "C" : " \xB0" "C");
-        Console::Item(1) << "Pressure = " << Shown(Ph) << " MPa, " << Shown(10.0 * Ph) << " bar";
-        if (kind_ == Kind::FixedVolume) Console::Item(1) << "Volume fraction vapour = " << Shown(Fvol);
-        Console::Item(1) << "Zero function = " << Shown(fhigh_);
-        Console::Item(1) << "Number of iterations : " << amount_;
-        Console::Item(2) << "Phase 1\t\t" << Shown(Molar_Volume[phaseX_]) << " cc/mol";
-        PhaseLines(xgas_, xsalt_, phaseX_);
-        Console::Item(2) << "Phase 2\t\t" << Shown(Molar_Volume[phaseY_]) << " cc/mol";
-        PhaseLines(ygas_, ysalt_, phaseY_);
-        Console::Item(1);
-    }
-
-    void Checks() const
-    {
-        // Each reason that the stop is no solution has a line of its own.
-        bool said = false;
-        auto noSolution = [&said](const char* line) {
-            Console::Item(1) << line;
+        using F = Lvequil::Finding;
+        int n = 0;
+        bool said = false;   // a reason that the stop is no solution is given
+        auto note = [&](F f) { out[n++] = f; };
+        auto noSolution = [&](F f) {
+            note(f);
             said = true;
         };
-        const char* offCurve = Fgas == 1.0
-                                   ? "No solution: no dew point at this pressure on the curve through the first temperature"
-                                   : "No solution: no bubble point at this pressure on the curve through the first temperature";
-        if (!(result > 0.0)) {
-            noSolution(temperatureIterated ? "No solution: temperature is not positive"
-                                           : "No solution: pressure is not positive");
-        }
+        const F offCurve = Fgas == 1.0 ? F::NoDewPointOnCurve : F::NoBubblePointOnCurve;
+        if (!(result > 0.0)) noSolution(temperatureIterated ? F::TemperatureNotPositive : F::PressureNotPositive);
         if (kind_ == Kind::FixedVolume) {
-            if (noPhaseVolume_)
-                Console::Item(1) << "Warning: a phase has no molar volume, volume fraction vapour not renewed";
+            if (noPhaseVolume_) note(F::NoPhaseVolumeWarning);
             if (Fvol <= 0.0 || Fvol >= 1.0)
-                noSolution("No solution: volume fraction is not a value between 0 and 1");
+                noSolution(F::FractionOutside);
             else if (Molar_Volume[phaseX_] > Vbulk)
-                Console::Item(1) << "Warning: reversed solution, volume fraction vapour = " << 1.0 - Fvol;
+                note(F::ReversedWarning);
         }
-        if (SumsMissOne()) {
-            noSolution(kind_ == Kind::FixedVolume ? "No solution: summation of a.s. fractions is not equal to 1"
-                                                  : "No solution: summation of a.s.fractions is not equal to 1");
-        }
-        if (!SumsMissOne() && FugacitiesDiffer())
-            noSolution("No solution: fugacities of a component differ between the phases");
-        if (fixedOutside_)
-            noSolution(temperatureIterated ? "No solution: the pressure lies beyond the range of the model"
-                                           : "No solution: the temperature lies beyond the range of the model");
-        if (leftRange_)
-            noSolution(temperatureIterated ? "No solution: the temperature left the range of the model"
-                                           : "No solution: the pressure left the range of the model");
+        if (SumsMissOne()) noSolution(kind_ == Kind::FixedVolume ? F::SumsMissOneSplit : F::SumsMissOne);
+        if (!SumsMissOne() && FugacitiesDiffer()) noSolution(F::FugacitiesDiffer);
+        if (fixedOutside_) noSolution(temperatureIterated ? F::PressureBeyondRange : F::TemperatureBeyondRange);
+        if (leftRange_) noSolution(temperatureIterated ? F::TemperatureLeftRange : F::PressureLeftRange);
         if (Trivial() && result > 0.0)
-            noSolution("No solution: both phases are one and the same state");
+            noSolution(F::OneState);
         else if (offCurve_)
             noSolution(offCurve);
         else if (unstable_)
-            noSolution("No solution: the liquid is not stable here, no bubble point");
+            noSolution(F::LiquidUnstable);
         else if (Reversed() && !said)
             // With the pressure given, the search along the curve has found no
             // point either.
-            noSolution(temperatureIterated ? offCurve : "No solution: the liquid has the larger molar volume");
+            noSolution(temperatureIterated ? offCurve : F::LiquidLarger);
         else if (TwoLiquids() && !said)
-            noSolution(temperatureIterated ? offCurve : "No solution: both phases are liquids");
+            noSolution(temperatureIterated ? offCurve : F::BothLiquids);
         // A stop where the model has no volume for a phase, or at the edge of the
         // range in which it has both phases, is no equilibrium of the model. Where
-        // no line above has said so, this one does. With the pressure given the
-        // search along the curve has found no point either (Bowers-Helgeson
-        // H2O-CO2 0.5/0.5 dew at 100 MPa from 325 C stops at 6143 K with both
-        // phases without a volume and a zero function of 0).
+        // no finding above has said so, this one does; with the pressure given the
+        // search along the curve has found no point either.
         if (kind_ == Kind::BubbleDew && (!PhaseVolumes() || pinned_) && !said)
-            noSolution(temperatureIterated ? offCurve : "No solution: the pressure left the range of the model");
+            noSolution(temperatureIterated ? offCurve : F::PressureLeftRange);
         // A fluid of one component has the same composition in both phases at every
         // solution: comparing compositions then says nothing, and the density check
         // alone detects a trivial solution.
         bool differ = Components() == 1;
         for (int k = 0; k < kGases && !differ; ++k)
             if (bulkGas_[k] > 0.0 && std::fabs(xgas_[k] - ygas_[k]) > 1e-5) differ = true;
-        if (!differ)
-            Console::Item(1) << "Warning: phases have nearly equal compositions, possible trivial solution";
-        if (std::fabs(Molar_Volume[phaseX_] - Molar_Volume[phaseY_]) < 0.1)
-            Console::Item(1) << "Warning: phases have nearly equal densities, possible trivial solution";
-    }
-
-    // Typed composition of the phase that does not carry the bulk composition; only
-    // components present in the bulk are asked, and their sum must be 1.
-    void Reenter(bool liquid)
-    {
-        Console::Item(1) << (liquid ? "\tInitial liquid composition (amount-of-substance fractions):"
-                                    : "\tInitial vapour composition (amount-of-substance fractions):");
-        Console::Item(2);
-        double* gas = liquid ? xgas_ : ygas_;
-        double* salt = liquid ? xsalt_ : ysalt_;
-        for (;;) {
-            double newsum = 0.0;
-            bool asked = false;
-            for (int k = 0; k < kGases; ++k) {
-                if (!(bulkGas_[k] > 0.0)) continue;
-                gas[k] = Console::AskNumber(0, gasPrompt[k]);
-                newsum += gas[k];
-                asked = true;
-            }
-            for (int k = 0; k < kSalts; ++k) {
-                if (!(bulkSalt_[k] > 0.0)) continue;
-                salt[k] = Console::AskNumber(0, saltPrompt[k]);
-                newsum += salt[k];
-                asked = true;
-            }
-            // Without any component there is nothing to type, and asking again could
-            // never change the sum.
-            if (!asked || (newsum <= 1.000001 && newsum >= 0.999999)) return;
-            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
-            Console::Item(1);
-        }
-    }
-
-    // Vapour composition from the mass balance z = (1 - F) x + F y at the typed F.
-    void VapourFromMassBalance()
-    {
-        double gas[kGases];
-        double salt[kSalts];
-        bool finite = frac != 0.0;
-        for (int i = 0; i < kGases && finite; ++i) {
-            gas[i] = (bulkGas_[i] - (1.0 - frac) * xgas_[i]) / frac;
-            finite = std::isfinite(gas[i]);
-        }
-        for (int j = 0; j < kSalts && finite; ++j) {
-            salt[j] = (bulkSalt_[j] - (1.0 - frac) * xsalt_[j]) / frac;
-            finite = std::isfinite(salt[j]);
-        }
-        if (!finite) {
-            // Without vapour the balance says nothing about its composition.
-            Console::Item(1) << "Warning: no vapour in the mass balance, vapour composition of the last step kept";
-            return;
-        }
-        for (int i = 0; i < kGases; ++i) ygas_[i] = gas[i];
-        for (int j = 0; j < kSalts; ++j) ysalt_[j] = salt[j];
-    }
-
-    // New start from typed values: evaluate both phases there, renew the K-factors
-    // and split again; the zero function is summed component by component while
-    // the sums of the last step stay as they were.
-    void Restart()
-    {
-        double F = Fgas;
-        if (kind_ == Kind::FixedVolume) {
-            Reenter(true);
-            frac = Console::AskNumber(1, "\tNew mass fraction of vapour (number between 0 and 1) = ");
-            VapourFromMassBalance();
-            result = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
-            F = frac;
-        } else {
-            Reenter(Fgas == 1.0);
-            if (temperatureIterated)
-                result = Console::AskNumber(1, "\tNew Temperature Approach (in \xB0" "C) = ") + 273.15;
-            else
-                result = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
-        }
-        leftRange_ = false;
-        offCurve_ = false;
-        pinned_ = false;
-        exits_ = 0;
-        SetIterate();
-        Evaluate();
-        // A typed start at which the fluid has a single state: probe around it.
-        origin_ = result;
-        retreats_ = 0;
-        resultTwoPhase_ = !OneState();
-        probes_ = resultTwoPhase_ ? 0 : 1;
-        next_ = resultTwoPhase_ ? Next::Secant : Next::Probe;
-        StartProbing();
-        fhigh_ = 0.0;
-        for (int i = 0; i < kGases; ++i) {
-            SplitOne(Kgas[i], bulkGas_[i], F, &xgas_[i], &ygas_[i]);
-            fhigh_ += xgas_[i];
-            fhigh_ -= ygas_[i];
-        }
-        for (int j = 0; j < kSalts; ++j) {
-            SplitOne(Ksalt[j], bulkSalt_[j], F, &xsalt_[j], &ysalt_[j]);
-            fhigh_ += xsalt_[j];
-            fhigh_ -= ysalt_[j];
-        }
-        precision_ = Console::AskNumber(1, "\tNew Precision (default is 1e-12) = ");
-        Console::Item(1) << "Iteration number: ";
+        if (!differ) note(F::NearlyEqualCompositions);
+        if (std::fabs(Molar_Volume[phaseX_] - Molar_Volume[phaseY_]) < 0.1) note(F::NearlyEqualDensities);
+        return n;
     }
 
     void WriteBack() const
@@ -1163,7 +963,6 @@ private:
     double dx_ = 0.0;
     double precision_ = 1e-12;
     int amount_ = 0;
-    int printed_ = 0;             // counts already on the counter line
     bool stopped_ = false;        // the last run ended at a stop
     bool leftRange_ = false;      // the search went beyond the range of the models
     bool fixedOutside_ = false;   // the fixed temperature or pressure lies beyond it
@@ -3291,23 +3090,6 @@ std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double
     return e;
 }
 
-void IntroBubbleDew()
-{
-    Console::Item(1) << kRule;
-    Console::Item(1) << "Homogenisation conditions are numerically analysed. Conversion depends on";
-    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur,";
-    Console::Item(1) << "especially if the temperature exceeds the immiscibility field.";
-    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
-}
-
-void IntroLiqVap()
-{
-    Console::Item(1) << kRule;
-    Console::Item(1) << "Liquid-Vapour equilibrium is numerically analysed. Conversion depends on";
-    Console::Item(1) << "the chosen initial parameters. The trivial solution may regularly occur.";
-    Console::Item(1) << "You may adjust the initiation until you reach a satisfying result.";
-}
-
 // A split of the bulk at TK and P in equilibrium (equal fugacities), found by
 // successive substitution from the K-factors of `from`: the vapour amount
 // fraction F from the Rachford-Rice equation sum z (K - 1) / (1 + F (K - 1)) = 0,
@@ -3660,77 +3442,185 @@ void FreshRecords(int phaseX, int phaseY)
     std::fill(Ksalt, Ksalt + kSalts, 1.0);
 }
 
-}  // namespace
-
-void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
-                     double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo,
-                     int mode)
+// The value of the search as it stands.
+Lvequil::Result Engine::Value() const
 {
-    solutionFound = false;
-    if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return;
-    FreshRecords(phaseX, phaseY);
-    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
-    std::unique_ptr<Engine> e = RunBubbleDew(c, methode, *Thomo, *Phomo);
-    IntroBubbleDew();
-    e->Converse();
-    solutionFound = e->solved;
-    if (methode == 1)
-        *Phomo = e->result;
-    else
-        *Thomo = e->result;
+    Lvequil::Result r;
+    r.status = solved ? Lvequil::Status::Solved
+                      : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
+    r.TK = Th;
+    r.PMPa = Ph;
+    r.iterate = result;
+    r.volumeFractionVapour = Fvol;
+    r.zeroFunction = fhigh_;
+    r.iterations = amount_;
+    Fill(&r.liquid, xgas_, xsalt_, phaseX_);
+    Fill(&r.vapour, ygas_, ysalt_, phaseY_);
+    r.fixedVolume = kind_ == Kind::FixedVolume;
+    r.dew = Fgas == 1.0;
+    r.temperatureIterated = temperatureIterated;
+    r.stopped = stopped_;
+    if (stopped_) r.findingCount = Findings(r.findings);
+    return r;
 }
 
-void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
-                        double* bulk_gas, double* bulk_salt, double Vbulk, double Tlv,
-                        double* Plv, double* Fvap)
+void Engine::TypedComposition(const double* gas, const double* salt)
 {
-    solutionFound = false;
-    if (!Accepted(func, phaseX, phaseY)) return;
-    FreshRecords(phaseX, phaseY);
-    std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, *Plv, *Fvap);
-    IntroLiqVap();
-    e->Converse();
-    solutionFound = e->solved;
-    *Fvap = e->Fvol;
-    *Plv = e->result;
+    const bool liquid = kind_ == Kind::FixedVolume || Fgas == 1.0;
+    double* into = liquid ? xgas_ : ygas_;
+    double* intoSalt = liquid ? xsalt_ : ysalt_;
+    for (int k = 0; k < kGases; ++k)
+        if (bulkGas_[k] > 0.0) into[k] = gas[k];
+    for (int k = 0; k < kSalts; ++k)
+        if (bulkSalt_[k] > 0.0) intoSalt[k] = salt[k];
 }
+
+bool Engine::VapourFromMassBalance(double fraction)
+{
+    frac = fraction;
+    double gas[kGases];
+    double salt[kSalts];
+    bool finite = frac != 0.0;
+    for (int i = 0; i < kGases && finite; ++i) {
+        gas[i] = (bulkGas_[i] - (1.0 - frac) * xgas_[i]) / frac;
+        finite = std::isfinite(gas[i]);
+    }
+    for (int j = 0; j < kSalts && finite; ++j) {
+        salt[j] = (bulkSalt_[j] - (1.0 - frac) * xsalt_[j]) / frac;
+        finite = std::isfinite(salt[j]);
+    }
+    // Without vapour the balance says nothing about its composition.
+    if (!finite) return false;
+    for (int i = 0; i < kGases; ++i) ygas_[i] = gas[i];
+    for (int j = 0; j < kSalts; ++j) ysalt_[j] = salt[j];
+    return true;
+}
+
+// New start from typed values: evaluate both phases there, renew the K-factors
+// and split again; the zero function is summed component by component while
+// the sums of the last step stay as they were. Then the search runs again.
+void Engine::Restart(double start, double precision)
+{
+    const double F = kind_ == Kind::FixedVolume ? frac : Fgas;
+    result = start;
+    leftRange_ = false;
+    offCurve_ = false;
+    pinned_ = false;
+    exits_ = 0;
+    SetIterate();
+    Evaluate();
+    // A typed start at which the fluid has a single state: probe around it.
+    origin_ = result;
+    retreats_ = 0;
+    resultTwoPhase_ = !OneState();
+    probes_ = resultTwoPhase_ ? 0 : 1;
+    next_ = resultTwoPhase_ ? Next::Secant : Next::Probe;
+    StartProbing();
+    fhigh_ = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        SplitOne(Kgas[i], bulkGas_[i], F, &xgas_[i], &ygas_[i]);
+        fhigh_ += xgas_[i];
+        fhigh_ -= ygas_[i];
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        SplitOne(Ksalt[j], bulkSalt_[j], F, &xsalt_[j], &ysalt_[j]);
+        fhigh_ += xsalt_[j];
+        fhigh_ -= ysalt_[j];
+    }
+    precision_ = precision;
+    Run();
+    Polish();
+}
+
+}  // namespace Lvengine
 
 namespace Lvequil {
+
+using Lvengine::Engine;
+
+Search::Search() = default;
+Search::Search(std::unique_ptr<Engine> engine) : engine_(std::move(engine))
+{
+    if (engine_) value_ = engine_->Value();
+}
+Search::Search(Search&&) noexcept = default;
+Search& Search::operator=(Search&&) noexcept = default;
+Search::~Search() = default;
+
+void Search::TypedComposition(const double* gas, const double* salt)
+{
+    if (engine_) engine_->TypedComposition(gas, salt);
+}
+
+bool Search::VapourFromMassBalance(double fraction)
+{
+    return !engine_ || engine_->VapourFromMassBalance(fraction);
+}
+
+const Result& Search::Restart(double start, double precision)
+{
+    if (engine_) {
+        engine_->Restart(start, precision);
+        value_ = engine_->Value();
+    }
+    return value_;
+}
+
+const Result& Search::Accept()
+{
+    Lvengine::solutionFound = false;
+    if (engine_) {
+        engine_->Conclude();
+        Lvengine::solutionFound = engine_->solved;
+        value_ = engine_->Value();
+        engine_.reset();
+    }
+    return value_;
+}
+
+Search Start_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode)
+{
+    Lvengine::solutionFound = false;
+    if (!Lvengine::Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Search();
+    Lvengine::FreshRecords(phaseX, phaseY);
+    const Lvengine::BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
+    std::unique_ptr<Engine> e = Lvengine::RunBubbleDew(c, methode, TK, PMPa);
+    e->Polish();
+    return Search(std::move(e));
+}
+
+Search Start_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                    const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap)
+{
+    Lvengine::solutionFound = false;
+    if (!Lvengine::Accepted(func, phaseX, phaseY)) return Search();
+    Lvengine::FreshRecords(phaseX, phaseY);
+    std::unique_ptr<Engine> e =
+        Lvengine::RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
+    e->Polish();
+    return Search(std::move(e));
+}
 
 Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                        const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
                        int mode)
 {
-    solutionFound = false;
-    if (!Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Result{};
-    FreshRecords(phaseX, phaseY);
-    const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
-    std::unique_ptr<Engine> e = RunBubbleDew(c, methode, TK, PMPa);
-    e->Conclude();
-    solutionFound = e->solved;
-    return e->Value();
+    return Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode).Accept();
 }
 
 Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
                     const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap)
 {
-    solutionFound = false;
-    if (!Accepted(func, phaseX, phaseY)) return Result{};
-    FreshRecords(phaseX, phaseY);
-    std::unique_ptr<Engine> e = RunLiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
-    e->Conclude();
-    solutionFound = e->solved;
-    return e->Value();
+    return Start_LiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap).Accept();
 }
-
-void Set_Ethane_Label_Two_Tabs(bool two) { ethaneTwoTabs = two; }
 
 bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n)
 {
-    BreakRegistry().push_back(CurveBreaks{func, TK, n});
+    Lvengine::BreakRegistry().push_back(Lvengine::CurveBreaks{func, TK, n});
     return true;
 }
 
-bool Solution_Found() { return solutionFound; }
+bool Solution_Found() { return Lvengine::solutionFound; }
 
 }  // namespace Lvequil
