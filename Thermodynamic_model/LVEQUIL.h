@@ -4,59 +4,41 @@
 // Liquid-vapour equilibrium engine: bubble and dew points, and the split of a
 // fluid of fixed bulk molar volume into a liquid and a vapour.
 //
-// Both engines describe the split by one K-factor per component, K = y / x
+// Both searches describe the split by one K-factor per component, K = y / x
 // (vapour over liquid fraction), renewed at every step from the fugacity
 // coefficients that the program's fugacity function stores in the Gas and Salt
 // records. They iterate one variable (pressure or temperature) by half secant
-// steps until the sums of the two phase compositions agree, then print a result
-// table with checks and offer the user a restart from typed start values. A zero
-// function that the model has not confirmed (that of the start K-factors, or of
-// an evaluation in which both phases are one state or a phase has no volume) does
-// not stop them: they evaluate the start estimate, step back towards the last
-// iterate with two phases, or probe around the start for two phases. All
-// console dialogue goes through the Console layer; end of input ends the dialogue
-// with Console::EndOfInput.
+// steps until the sums of the two phase compositions agree; where that secant
+// ends without two phases in equilibrium, other strategies take over (see
+// docs/ENGINE.md). The engine prints nothing and asks nothing: it returns its
+// value (Result), and a search may be taken up again from typed start values
+// (Search::Restart); the programs' frames hold the dialogue.
 //
 // Compositions are arrays of 10 gas fractions by gas code (H2O, CO2, CH4, N2,
 // C2H6, H2S, NH3, H2, O2, CO) and 5 salt fractions by salt code (NaCl, KCl,
-// CaCl2, MgCl2, FeCl2). On return both engines leave, at the phase slots
-// phaseX (the liquid) and phaseY (the vapour): Molar_Volume and Density, the
-// Molefraction slots of the Gas records 0 to 9 and Salt records 0 to 4, and the
-// Fugacity and Coefficient slots that the fugacity function wrote last.
+// CaCl2, MgCl2, FeCl2). When a search is accepted (Search::Accept, Solve_*), the
+// engine writes, at the phase slots phaseX (the liquid) and phaseY (the vapour),
+// Molar_Volume and Density and the Molefraction slots of the Gas records 0 to 9
+// and Salt records 0 to 4, from its value; the Fugacity and Coefficient slots
+// hold what the fugacity function wrote last.
+
+#include <memory>
 
 // The program's fugacity function: (EoS, phase slot, gas fractions, salt
 // fractions, TK, PMPa). It returns the molar volume of that phase in cm3/mol (0
 // when TK or PMPa is not positive) and stores each component's fugacity
-// coefficient and fugacity (MPa) at that phase slot of the records. The engines
-// hand EoS through unread.
+// coefficient and fugacity (MPa) at that phase slot of the records. The engine
+// hands EoS through unread.
 using Fugacity_Function = double (*)(int EoS, int phase, double* xgas, double* xsalt,
                                      double TK, double PMPa);
 
-// Homogenisation point of a fluid of bulk composition bulk_gas / bulk_salt.
-//   methode 1: the pressure at the fixed temperature *Thomo (K), written to *Phomo (MPa);
-//   methode 0: the temperature at the fixed pressure *Phomo, written to *Thomo (a first
-//              approach not above 0 K starts at 273.15 K).
-//   Any other methode is refused: the call returns at once and changes nothing.
-//   mode 1: dew point (the bulk composition is the vapour's); any other value: bubble
-//   point (the bulk composition is the liquid's).
-// The result is written also when the step budget ran out without convergence.
-// Phase slots outside 0 to 9 are refused in the same way as a wrong methode.
-void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
-                     double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo,
-                     int mode);
-
-// Pressure at which a fluid of bulk molar volume Vbulk (cm3/mol) and bulk
-// composition bulk_gas / bulk_salt splits into liquid and vapour at Tlv (K).
-// In: *Plv the first pressure estimate (MPa), *Fvap the first vapour fraction.
-// Out, on every way out: *Plv the last pressure iterate, *Fvap the vapour's share
-// of the bulk volume. Phase slots outside 0 to 9 are refused (nothing changes).
-void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY,
-                        double* bulk_gas, double* bulk_salt, double Vbulk, double Tlv,
-                        double* Plv, double* Fvap);
+namespace Lvengine {
+class Engine;
+}
 
 namespace Lvequil {
 
-// How a search of either engine ended.
+// How a search ended.
 enum class Status {
     Solved,       // two distinct phases in equilibrium
     NoSolution,   // it stopped at a point that is no liquid-vapour equilibrium
@@ -64,10 +46,37 @@ enum class Status {
     Refused       // the arguments were refused; nothing was computed
 };
 
-// One phase of a result: molar volume (cm3/mol, 0 where the model has none), the
-// amount-of-substance fractions by gas and salt code, and the fugacities (MPa).
+// What the checks of a stop found, in the order a report gives them. Each
+// "No..." finding says why the stop is no solution; the warnings qualify one.
+enum class Finding {
+    TemperatureNotPositive,
+    PressureNotPositive,
+    NoPhaseVolumeWarning,         // split at fixed volume: the last lever rule met a phase without volume
+    FractionOutside,              // split at fixed volume: the vapour's volume share not within 0 to 1
+    ReversedWarning,              // split at fixed volume: the liquid is larger than the bulk volume
+    SumsMissOneSplit,             // the phase fractions do not sum to 1 (split at fixed volume)
+    SumsMissOne,                  // the same (bubble or dew point)
+    FugacitiesDiffer,
+    PressureBeyondRange,          // the given pressure (temperature iterated)
+    TemperatureBeyondRange,       // the given temperature (pressure iterated)
+    TemperatureLeftRange,
+    PressureLeftRange,
+    OneState,                     // both phases are one and the same state
+    NoDewPointOnCurve,            // the point is not the one asked for along the curve
+    NoBubblePointOnCurve,
+    LiquidUnstable,               // the liquid splits otherwise: no bubble point
+    LiquidLarger,                 // the liquid has the larger molar volume
+    BothLiquids,
+    NearlyEqualCompositions,      // warning
+    NearlyEqualDensities          // warning
+};
+
+// One phase of a result: molar volume (cm3/mol, 0 where the model has none),
+// density (g/cm3), the amount-of-substance fractions by gas and salt code, and
+// the fugacities (MPa).
 struct Phase {
     double volume = 0.0;
+    double density = 0.0;
     double gas[10] = {0.0};
     double salt[5] = {0.0};
     double fugacity[10] = {0.0};
@@ -75,23 +84,87 @@ struct Phase {
 };
 
 // The value of one search: its status, the temperature (K) and pressure (MPa) of
-// the last iterate, the vapour's volume fraction (split at fixed volume only), the
-// zero function, the number of steps, and the liquid and the vapour.
+// the phase evaluations, the last iterate of the searched variable (pressure in
+// MPa or temperature in K), the vapour's volume fraction (split at fixed volume
+// only), the zero function, the number of steps, the liquid and the vapour, and
+// what the checks of its stop found.
 struct Result {
     Status status = Status::Refused;
     double TK = 0.0;
     double PMPa = 0.0;
+    double iterate = 0.0;
     double volumeFractionVapour = 0.0;
     double zeroFunction = 0.0;
     int iterations = 0;
     Phase liquid;
     Phase vapour;
+    // What was searched: a split at fixed volume, or a bubble or dew point
+    // (`dew`) with the temperature or the pressure iterated.
+    bool fixedVolume = false;
+    bool dew = false;
+    bool temperatureIterated = false;
+    // The search ended at a stop (the checks apply and it may be taken up again
+    // from typed values), not at a spent budget nor a refusal.
+    bool stopped = false;
+    static constexpr int kMaxFindings = 20;
+    Finding findings[kMaxFindings] = {};
+    int findingCount = 0;
+
+    bool Solved() const { return status == Status::Solved; }
 };
 
-// The searches of the two engines without any console: the arguments are those of
-// BubbleDew_Point (the start values given by value) and LiqVap_Equilibrium; the
-// search runs as the engine runs it and its stop is accepted. Both leave the
-// records and slots as the engines do.
+// A search of either kind that may be taken up again from typed start values,
+// as long as it lives: Value() after every run, Restart to go on, Accept to end.
+class Search {
+public:
+    Search();
+    explicit Search(std::unique_ptr<Lvengine::Engine> engine);
+    Search(Search&&) noexcept;
+    Search& operator=(Search&&) noexcept;
+    ~Search();
+
+    // The value of the search as it stands (status Refused for a refused call).
+    const Result& Value() const { return value_; }
+
+    // Taking the search up again, in this order: the typed composition of the
+    // phase that does not carry the bulk composition (only the components present
+    // in the bulk are taken); at fixed volume, the typed vapour amount fraction,
+    // with the vapour from the mass balance (false where the balance gives no
+    // vapour composition and the last step's is kept); then the new start value
+    // (pressure in MPa, or temperature in K where the temperature is iterated)
+    // and precision, from which the search runs again.
+    void TypedComposition(const double* gas, const double* salt);
+    bool VapourFromMassBalance(double fraction);
+    const Result& Restart(double start, double precision);
+
+    // Ends the search: writes the records of both phase slots from its value and
+    // returns the value with its final status.
+    const Result& Accept();
+
+private:
+    std::unique_ptr<Lvengine::Engine> engine_;
+    Result value_;
+};
+
+// Homogenisation point of a fluid of bulk composition bulk_gas / bulk_salt,
+// run to its first stop.
+//   methode 1: the pressure at the fixed temperature TK;
+//   methode 0: the temperature at the fixed pressure PMPa, from the first
+//              approach TK (one not above 0 K starts at 273.15 K).
+//   mode 1: dew point (the bulk composition is the vapour's); any other value:
+//   bubble point (the bulk composition is the liquid's).
+// Any other methode, a null function or a phase slot outside 0 to 9 is refused.
+Search Start_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode);
+
+// The pressure at which a fluid of bulk molar volume Vbulk (cm3/mol) and bulk
+// composition bulk_gas / bulk_salt splits into liquid and vapour at Tlv (K),
+// from the first pressure estimate Pfirst (MPa) and vapour fraction Fvap, run to
+// its first stop.
+Search Start_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                    const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap);
+
+// The same searches with their first stop accepted.
 Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                        const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
                        int mode);
@@ -106,24 +179,18 @@ Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 // searches. Returns true (for registering from the initialiser of a variable).
 bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 
-// The result tables label the ethane rows "x(C2H6)" followed by one tab; Vivor3
-// aligns them with two. A program that wants the two-tab label calls this with
-// true once, before its first engine call; the setting holds for the rest of the
-// run.
-void Set_Ethane_Label_Two_Tabs(bool two);
-
-// Whether the last call of either engine ended at a solution: the user accepted a
-// stop at which the step had not diverged, the iterate is positive, the two phases
-// have molar volumes and are two different states (not one molar volume), both
-// phase compositions sum to 1 and (at fixed bulk volume) the vapour's volume
-// fraction lies between 0 and 1. False after a step budget that ran out, after a
-// stop the result table reports as "No solution" or as a trivial solution of one
-// state, and after a refused call.
+// Whether the last accepted search ended at a solution: the stop at which the
+// step had not diverged, the iterate is positive, the two phases have molar
+// volumes and are two different states (not one molar volume), both phase
+// compositions sum to 1 and (at fixed bulk volume) the vapour's volume fraction
+// lies between 0 and 1. False after a step budget that ran out, after a stop the
+// checks find no solution or a trivial solution of one state, after a refused
+// call, and while a search is under way.
 bool Solution_Found();
 
-// The line that a program prints above conditions it reports from an engine call
-// that ended without a solution (Solution_Found false): the values are the last
-// iterate of the search, not a result.
+// The line that a program prints above conditions it reports from a search that
+// ended without a solution: the values are the last iterate of the search, not
+// a result.
 inline constexpr const char* kNoSolutionLine =
     "Warning: no solution found, the values below are the last iterate";
 

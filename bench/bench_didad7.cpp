@@ -12,7 +12,7 @@
 #include "Equation_of_state/REDLICH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad7/FUGACITY.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
 namespace {

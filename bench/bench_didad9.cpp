@@ -10,7 +10,7 @@
 #include "Equation_of_state/DUAN92.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad9/FUGACITY.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "bench/geofluid_search.h"
 #include "tests/support/console_capture.h"
 

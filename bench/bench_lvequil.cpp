@@ -19,7 +19,7 @@
 #include "Tavins/Didad7/FUGACITY.h"
 #include "Tavins/Didad9/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
 // The timing loop of the three: one engine call `run(bulk)` per iteration on the pure

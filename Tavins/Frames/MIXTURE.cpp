@@ -7,6 +7,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
@@ -192,7 +193,7 @@ struct Pass {
     void Activities();
     void Homogenisation();
     void LiquidVapour();
-    void EngineSettings() const;
+    Equilibrium::Layout EngineLayout() const;
 };
 
 void Pass::Banner()
@@ -616,11 +617,8 @@ void Pass::Activities()
         Range_Warning(program, 1, TK, PMPa);
 }
 
-// What the liquid-vapour engine takes from the program's row.
-void Pass::EngineSettings() const
-{
-    Lvequil::Set_Ethane_Label_Two_Tabs(program.engine.ethaneTwoTabs);
-}
+// How the liquid-vapour dialogue lays out the program's result table.
+Equilibrium::Layout Pass::EngineLayout() const { return Equilibrium::Layout{program.engine.ethaneTwoTabs}; }
 
 // Procedure (6): the homogenisation pressure at a typed temperature, or the
 // temperature at a typed pressure, with the volume and density of the phase
@@ -649,14 +647,17 @@ void Pass::Homogenisation()
     mode = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 2 : 1;
 
     bool solved = true;
+    double Vh = 0.0, Dh = 0.0;
     if (TP == 0 || TP == 1) {
-        EngineSettings();
-        BubbleDew_Point(program.engine.fugacity, TP == 0 ? 1 : 0, program.engine.EoS, 2, 1, bulk, empty,
-                        &Th, &Ph, mode);
-        solved = Lvequil::Solution_Found();
+        const Lvequil::Result r = Equilibrium::Homogenisation(program.engine.fugacity, TP == 0 ? 1 : 0,
+                                                              program.engine.EoS, 2, 1, bulk, empty, Th, Ph, mode,
+                                                              EngineLayout());
+        (TP == 0 ? Ph : Th) = r.iterate;
+        solved = r.Solved();
+        const Lvequil::Phase* p = Equilibrium::PhaseAt(r, mode, 2, 1);
+        Vh = Shown(p ? p->volume : 0.0);
+        Dh = Shown(p ? p->density : 0.0);
     }
-    double Vh = Shown(Molar_Volume[mode]);
-    double Dh = Shown(Density[mode]);
     Th = Shown(Th);
     Ph = Shown(Ph);
 
@@ -690,8 +691,10 @@ void Pass::LiquidVapour()
     Tlv = AskTemperature(breaks, "Temperature (\xB0" "C) = ");
     Plv = Console::AskNumber(breaks, "First pressure estimation (MPa) = ");
     Frac = Console::AskNumber(breaks, "First volume fraction estimation of vapour (default=0.5) = ");
-    EngineSettings();
-    LiqVap_Equilibrium(program.engine.fugacity, program.engine.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
+    const Lvequil::Result r = Equilibrium::LiquidVapour(program.engine.fugacity, program.engine.EoS, 2, 1, bulk, empty,
+                                                        Vbulk, Tlv, Plv, Frac, EngineLayout());
+    Plv = r.iterate;
+    Frac = r.volumeFractionVapour;
 }
 
 }  // namespace

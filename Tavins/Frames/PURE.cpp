@@ -13,6 +13,7 @@
 #include "Console/CONSOLE.h"
 #include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Tavins/Frames/PURE_ANGUS.h"
 #include "Tavins/Frames/PURE_CALORIC.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -569,17 +570,19 @@ void HomogenisationProcedure(double* bulk)
     // printed below stays 0.
     bool solved = true;
     if (TP == 0 || TP == 1) {
-        BubbleDew_Point(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, &Th, &Ph,
-                        mode);
-        solved = Lvequil::Solution_Found();
+        const Lvequil::Result r =
+            Equilibrium::Homogenisation(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, Th, Ph, mode);
+        (TP == 0 ? Ph : Th) = r.iterate;
+        solved = r.Solved();
         if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
-            Vh = Molar_Volume[mode];
-            Dh = Density[mode];
+            const Lvequil::Phase* p = Equilibrium::PhaseAt(r, mode, 2, 1);
+            Vh = p ? p->volume : 0.0;
+            Dh = p ? p->density : 0.0;
         } else {
             // The phase named in the menu: (0) vapour, slot 1; (1) liquid, slot 2. A
             // mode other than these two leaves 0.
-            if (mode == 0) Vh = Molar_Volume[1];
-            if (mode == 1) Vh = Molar_Volume[2];
+            if (mode == 0) Vh = r.vapour.volume;
+            if (mode == 1) Vh = r.liquid.volume;
             Dh = Density_Of(Vh);
         }
     }
@@ -601,8 +604,10 @@ void LiquidVapourProcedure(double* bulk)
     const double Tlv = Ask_Celsius(1, "Temperature (\xB0" "C) = ");
     double Plv = Console::AskNumber(1, "First pressure estimation (MPa) = ");
     double Frac = Console::AskNumber(1, row.fractionPrompt);
-    LiqVap_Equilibrium(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv, &Plv, &Frac);
-    if (!Lvequil::Solution_Found()) return;
+    const Lvequil::Result r = Equilibrium::LiquidVapour(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv,
+                                                        Plv, Frac);
+    if (!r.Solved()) return;
+    Plv = r.iterate;
     TripleWarning(Tlv);
     RangeWarning(Tlv, Plv);
 }

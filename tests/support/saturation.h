@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Globals/NUMDEF.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
 namespace SaturationTest {

@@ -20,7 +20,7 @@
 #include "Tavins/Didad6/FUGACITY.h"
 #include "Tavins/Didad9/FUGACITY.h"
 #include "Tavins/Frames/GEOFLUID.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/isotherm_scan.h"
 #include "tests/support/mixture_models.h"

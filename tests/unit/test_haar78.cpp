@@ -15,7 +15,7 @@
 
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/pure_checks.h"

@@ -10,7 +10,7 @@
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad7/FUGACITY.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/mixture_models.h"
 

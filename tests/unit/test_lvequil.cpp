@@ -1,7 +1,7 @@
 // Liquid-vapour equilibrium engine, driven by stand-in fugacity functions whose
 // equilibria are known in closed form, with typed answers fed from a string and
 // the console transcript captured.
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +146,6 @@ protected:
         fluid.VV = 2000.0;
         ClearSlots();
     }
-    void TearDown() override { Lvequil::Set_Ethane_Label_Two_Tabs(false); }
-
     static void ClearSlots()
     {
         for (int i = 0; i < 10; ++i) {
@@ -400,11 +398,10 @@ TEST_F(LvequilTest, EthaneRowHasOneTabUnlessTwoAreSet)
         std::string label;
     } const cases[] = {{false, "\nx(C2H6)\t"}, {true, "\nx(C2H6)\t\t"}};
     for (const auto& c : cases) {
-        Lvequil::Set_Ethane_Label_Two_Tabs(c.two);
         double ethane[10] = {0.0, 0.0, 0.0, 0.0, 1.0};
-        double T = 250.0, P = 1.0;
         Dialogue d("n\n");
-        BubbleDew_Point(HalfFugacity, 0, 63, kLiquid, kVapour, ethane, salts, &T, &P, 2);
+        Equilibrium::Homogenisation(HalfFugacity, 0, 63, kLiquid, kVapour, ethane, salts, 250.0, 1.0, 2,
+                                    Equilibrium::Layout{c.two});
         EXPECT_NE(d.Text().find(c.label + "1 (f = "), std::string::npos) << d.Text();
         EXPECT_NE(d.Text().find(c.label + "0.5 (f = "), std::string::npos) << d.Text();
     }

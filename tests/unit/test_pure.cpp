@@ -18,7 +18,7 @@
 #include "Equation_of_state/HAAR84.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
 

@@ -17,7 +17,7 @@
 #include "Equation_of_state/ANGUS76.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
-#include "Thermodynamic_model/LVEQUIL.h"
+#include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
 namespace {

@@ -1,0 +1,53 @@
+#ifndef ROZIZI_TAVINS_FRAMES_EQUILIBRIUM_H
+#define ROZIZI_TAVINS_FRAMES_EQUILIBRIUM_H
+
+// The dialogue of the liquid-vapour engine, shared by every program with a
+// homogenisation or liquid-vapour procedure: the engine's searches
+// (Thermodynamic_model/LVEQUIL) print nothing, and this piece prints from
+// their value the heading, the iteration counter line, the result table, the
+// checks and warnings, and asks the restart question; on "y" it asks the new
+// start values and takes the search up again.
+
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace Equilibrium {
+
+// How a program lays out the result table: Vivor3 aligns the ethane rows with
+// two tabs after "x(C2H6)", the others with one.
+struct Layout {
+    bool ethaneTwoTabs = false;
+};
+
+// The homogenisation point (Lvequil::Start_BubbleDew, same arguments) with its
+// dialogue; returns the accepted value (status Refused, and nothing printed,
+// for a refused call).
+Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                               const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
+                               Layout layout = {});
+
+// The split at fixed bulk volume (Lvequil::Start_LiqVap, same arguments) with
+// its dialogue; returns the accepted value.
+Lvequil::Result LiquidVapour(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+                             const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap,
+                             Layout layout = {});
+
+// The phase of a value at a phase slot of the searches above (the liquid at
+// phaseX, the vapour at phaseY); null at any other slot.
+const Lvequil::Phase* PhaseAt(const Lvequil::Result& r, int slot, int phaseX, int phaseY);
+
+}  // namespace Equilibrium
+
+// The engines' entry points with their dialogue, as the programs' homogenisation
+// and liquid-vapour procedures run them. BubbleDew_Point: methode 1 searches the
+// pressure at *Thomo (K) and writes it to *Phomo (MPa), methode 0 the temperature
+// at *Phomo from the first approach *Thomo and writes it to *Thomo; the result is
+// written also where the step budget ran out. LiqVap_Equilibrium: from the first
+// pressure *Plv and vapour fraction *Fvap, writes the last pressure iterate to
+// *Plv and the vapour's share of the bulk volume to *Fvap on every way out. A
+// refused call (see Lvequil::Start_BubbleDew) prints nothing and changes nothing.
+void BubbleDew_Point(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
+                     double* bulk_gas, double* bulk_salt, double* Thomo, double* Phomo, int mode);
+void LiqVap_Equilibrium(Fugacity_Function func, int EoS, int phaseX, int phaseY, double* bulk_gas,
+                        double* bulk_salt, double Vbulk, double Tlv, double* Plv, double* Fvap);
+
+#endif

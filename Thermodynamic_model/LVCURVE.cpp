@@ -1,0 +1,500 @@
+// Points of the bubble (dew) curve at a given temperature by successive
+// substitution, from the engine's own start, from other start pressures and
+// followed along the curve from a nearby temperature; the liquid-liquid and
+// stability tests of a point.
+
+#include "Thermodynamic_model/LVENGINE.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Lvengine {
+
+// Substitution steps left to the search under way, negative where it has no bound.
+int curveStepsLeft = -1;
+
+namespace {
+
+// The start of the substitution at TK: the engine's own (Raoult's K-factors and
+// pressure, Wilson's above 2 MPa) where `from` is null, otherwise the pressure and
+// K-factors of the nearby point `from` of the curve. Returns the start pressure;
+// the K-factors are left in shared state.
+double SubstitutionStart(const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    const bool dew = c.mode == 1;
+    double P = 0.0;
+    if (from == nullptr) {
+        P = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+        if (!(P > 0.0)) P = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+        if (P > 2.0) K_Wilson(TK, P);
+    } else {
+        P = from->PMPa;
+        for (int i = 0; i < kGases; ++i) Kgas[i] = from->K[i];
+        for (int j = 0; j < kSalts; ++j) Ksalt[j] = from->Ks[j];
+    }
+    return P;
+}
+
+// Near a cricondentherm (or any point where the curve turns in temperature) the
+// substitution contracts by a factor close to 1 in one direction only: the
+// pressure and the K-factors creep along that direction by steps in a fixed
+// ratio r. Once three steps of the pressure show one such ratio above 0.9, the
+// rest of the geometric series, r / (1 - r) times the last step, is added to the
+// pressure and to the logarithms of the K-factors at once, where it moves the
+// pressure by no more than 2 % (a larger leap may carry the phases onto the
+// trivial split); the substitution then goes on from there and corrects what the
+// extrapolation missed.
+class GeometricLeap {
+public:
+    explicit GeometricLeap(double P) : lastP_(P)
+    {
+        for (int i = 0; i < kGases; ++i) lastLnK_[i] = Kgas[i] > 0.0 ? std::log(Kgas[i]) : 0.0;
+    }
+
+    // After a step to *P: whether the rest of the series was added to *P and to
+    // the K-factors of the gases present in z.
+    bool Taken(double* P, const double* z)
+    {
+        const double step = *P - lastP_;
+        const double ratio = lastStep_ != 0.0 ? step / lastStep_ : 0.0;
+        ++sinceLeap_;
+        const bool geometric =
+            ratio > 0.9 && ratio < 0.9999 && std::fabs(ratio - lastRatio_) < 1e-3 * (1.0 - ratio);
+        const double a = ratio / (1.0 - ratio);
+        if (geometric && sinceLeap_ > 4 && std::fabs(a * step) <= 0.02 * *P) {
+            *P += a * step;
+            for (int i = 0; i < kGases; ++i) {
+                if (!(z[i] > 0.0 && Kgas[i] > 0.0)) continue;
+                const double lnK = std::log(Kgas[i]);
+                Kgas[i] = std::exp(lnK + a * (lnK - lastLnK_[i]));
+            }
+            sinceLeap_ = 0;
+            lastStep_ = 0.0;
+            lastRatio_ = 0.0;
+            return true;
+        }
+        lastStep_ = step;
+        lastRatio_ = ratio;
+        return false;
+    }
+
+    // The pressure and K-factors the step ended with.
+    void Record(double P)
+    {
+        lastP_ = P;
+        for (int i = 0; i < kGases; ++i) lastLnK_[i] = Kgas[i] > 0.0 ? std::log(Kgas[i]) : 0.0;
+    }
+
+private:
+    double lastP_;
+    double lastStep_ = 0.0;
+    double lastRatio_ = 0.0;
+    double lastLnK_[kGases] = {0.0};
+    int sinceLeap_ = 0;
+};
+
+}  // namespace
+
+// The pressure of the bubble (dew) point at TK by successive substitution: the
+// incipient phase w from the K-factors (w = K z / sum K z at a bubble point,
+// w = (z / K) / sum z / K at a dew point), the pressure scaled by that sum (its
+// inverse at a dew point), both phases evaluated again, until the sum is 1. The
+// start is the engine's own (Raoult's or Wilson's K-factors) when `from` is null,
+// otherwise the pressure and K-factors of a nearby point of the curve. A point
+// whose two phases are one (see Engine::Trivial), or a phase without a volume,
+// is no point of the curve, and neither is a split whose liquid has the larger
+// molar volume (Duan 1996 H2O-CO2 0.7/0.3, dew point at 350 C: the curve followed
+// there ended at 1.1 GPa on the fluid at 21.3 cc/mol beside a CO2-rich phase at
+// 26.9 cc/mol).
+CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    CurvePoint p;
+    p.TK = TK;
+    const bool dew = c.mode == 1;
+    double P = SubstitutionStart(c, TK, from);
+    double zg[kGases], zs[kSalts], wg[kGases] = {0.0}, ws[kSalts] = {0.0};
+    int components = 0;
+    for (int i = 0; i < kGases; ++i) {
+        zg[i] = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+        if (zg[i] > 0.0) ++components;
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        zs[j] = c.bulkSalt[j] > 0.0 ? c.bulkSalt[j] : 0.0;
+        if (zs[j] > 0.0) ++components;
+    }
+    auto incipient = [&]() {
+        double S = 0.0;
+        for (int i = 0; i < kGases; ++i) {
+            wg[i] = zg[i] > 0.0 ? (dew ? zg[i] / Kgas[i] : zg[i] * Kgas[i]) : 0.0;
+            S += wg[i];
+        }
+        for (int j = 0; j < kSalts; ++j) {
+            ws[j] = zs[j] > 0.0 ? (dew ? zs[j] / Ksalt[j] : zs[j] * Ksalt[j]) : 0.0;
+            S += ws[j];
+        }
+        if (S > 0.0 && std::isfinite(S)) {
+            for (double& v : wg) v /= S;
+            for (double& v : ws) v /= S;
+        }
+        return S;
+    };
+    double S = incipient();
+    double lastChange = HUGE_VAL;
+    double lastExcess = 0.0;   // S - 1 of the step before
+    GeometricLeap leap(P);
+    for (int it = 0; it < kCurveBudget; ++it) {
+        if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
+        if (curveStepsLeft == 0) return p;
+        if (curveStepsLeft > 0) --curveStepsLeft;
+        double* xg = dew ? wg : zg;
+        double* xs = dew ? ws : zs;
+        double* yg = dew ? zg : wg;
+        double* ys = dew ? zs : ws;
+        const double VX = c.func(c.EoS, c.phaseX, xg, xs, TK, P);
+        const double VY = c.func(c.EoS, c.phaseY, yg, ys, TK, P);
+        Molar_Volume[c.phaseX] = VX;
+        Molar_Volume[c.phaseY] = VY;
+        if (!(VX > 0.0 && VY > 0.0)) return p;
+        New_Kfactors(c.phaseX, c.phaseY);
+        double previous[kGases];
+        for (int i = 0; i < kGases; ++i) previous[i] = wg[i];
+        S = incipient();
+        const double Pnew = dew ? P / S : P * S;
+        if (!(Pnew > 0.0) || !std::isfinite(Pnew)) return p;
+        // From its second step on, a substitution that converges moves the
+        // pressure by less than a factor of 10 per step (its first step, from
+        // Raoult's or Wilson's K-factors, by up to some hundredfold). A step by
+        // more than a factor of 1000 has left the curve: the fugacity
+        // coefficients of phases evaluated far from any equilibrium (a vapour
+        // at 1e-29 MPa) send the pressure on over dozens of decades a step.
+        if (it > 0 && std::fabs(std::log(Pnew / P)) > kCollapseLog) return p;
+        double change = std::fabs(S - 1.0);
+        for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
+        const bool oneVolume = std::fabs(VX - VY) <= (components > 1 ? 0.01 : 1e-6) * std::fmax(VX, VY);
+        bool oneComposition = true;
+        for (int i = 0; i < kGases; ++i)
+            if (zg[i] > 0.0 && !(std::fabs(zg[i] - wg[i]) <= 1e-4)) oneComposition = false;
+        if (oneVolume && oneComposition) return p;   // the trivial split
+        P = Pnew;
+        if (leap.Taken(&P, zg)) S = incipient();
+        leap.Record(P);
+        // The models' volume searches leave their fugacities a little noise (near
+        // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
+        // below 1e-10 is converged, and so is one below 1e-6 that has stopped
+        // falling. A change that holds steady (within 1 % of the last) while the
+        // sum stays on one side of 1 is no such noise: the substitution creeps
+        // along the curve, and its point still lies some way off (Zudivi CO2-N2
+        // 0.97/0.03 bubble at 25.66 C: 7.2215 MPa after 30 steps, where the
+        // curve has 7.51 MPa; that false point once turned the walk along the
+        // curve away from the pressure sought).
+        const bool creeping = (S - 1.0) * lastExcess > 0.0 && std::fabs(change / lastChange - 1.0) < 0.01;
+        if (change < 1e-10 || (change < 1e-6 && ((change >= lastChange && !creeping) || it == kCurveBudget - 1))) {
+            // At a bubble or a dew point the liquid has the smaller molar volume.
+            p.found = VX < VY;
+            break;
+        }
+        lastChange = change;
+        lastExcess = S - 1.0;
+    }
+    p.PMPa = P;
+    TakeKfactors(&p);
+    return p;
+}
+
+namespace {
+
+// The pressure of the bubble (dew) point at TK as the engine's temperature-given
+// search finds it from its own start, with its probes for two phases: where the
+// successive substitution from that start ends at a single state.
+CurvePoint EnginePressureAt(const BubbleDewCall& c, double TK, int budget = kEngineCheckBudget)
+{
+    CurvePoint p;
+    p.TK = TK;
+    // Its steps count against the bound of the search under way.
+    if (curveStepsLeft == 0) return p;
+    std::unique_ptr<Engine> e = StartBubbleDew(c, 1, TK, 0.0);
+    e->checking = true;
+    e->maxit = curveStepsLeft > 0 && curveStepsLeft < budget ? curveStepsLeft : budget;
+    e->Run();
+    if (curveStepsLeft > 0) curveStepsLeft = std::max(0, curveStepsLeft - e->Count());
+    p.found = e->SolvedNow();
+    p.PMPa = e->result;
+    TakeKfactors(&p);
+    return p;
+}
+
+}  // namespace
+
+// The curve's point at TK from the engine's own start: by successive
+// substitution, or by the engine's search where that finds none.
+CurvePoint StartPoint(const BubbleDewCall& c, double TK)
+{
+    CurvePoint p = PressureAt(c, TK, nullptr);
+    return p.found ? p : EnginePressureAt(c, TK);
+}
+
+// The curve's point at TK where the engine's own start leads to none: successive
+// substitution from Wilson's K-factors at start pressures around the Raoult
+// pressure (from a tenth to ten times it).
+CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
+{
+    const bool dew = c.mode == 1;
+    double P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+    if (!(P0 > 0.0)) P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+    if (!(P0 > 0.0 && P0 < 1e4)) P0 = 1.0;
+    for (double factor : {1.0, 0.5, 2.0, 0.25, 4.0, 0.1, 10.0}) {
+        CurvePoint start;
+        start.PMPa = P0 * factor;
+        K_Wilson(TK, start.PMPa);
+        TakeKfactors(&start);
+        const CurvePoint p = PressureAt(c, TK, &start);
+        if (p.found) return p;
+    }
+    return CurvePoint{};
+}
+
+// The curve's point at TK reached along the curve from a temperature where a
+// start finds it. Within a fraction of a kelvin of a cricondentherm the two dew
+// pressures at TK lie close together and the substitution at fixed TK contracts
+// so slowly that it converges from no start pressure; from a point of the curve
+// a little below (or above) TK it does, and so near a critical point. The curve
+// is followed in steps that halve where the substitution finds no point and
+// grow where it does; after kFollowMisses halvings the curve is taken not to
+// reach TK. The foothold near TK is taken from the engine's own start only: where
+// the fluid has no point at TK the other start pressures at a dozen temperatures
+// would only multiply the cost of saying so. It is sought first by the
+// substitution from that start, from 0.5 to 16 K away. Near the critical point of
+// a mixture that substitution falls onto the trivial split at every one of these
+// temperatures, and so does the engine's own search up to some 25 K below it
+// (Bowers-Helgeson H2O-CO2 0.95/0.05, whose dew curve runs on to 421 C: the
+// search from its start ends on one phase from 398 C on). The foothold is then
+// sought by that search, as the temperature-given mode runs it, from 1 to 64 K
+// away, within kFootholdBudget steps each: from 1 K on, since a branch of the
+// curve that its start reaches only here and there lies on either side of TK
+// within a kelvin or two (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew points at 346 and
+// 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds
+// it follows from are left in `footholds` (up to four). Where neither finds one,
+// the engine's search is tried 128 and 256 K away: Kerrick-Jacobs H2O-CO2
+// 0.7/0.3 has its dew points at 1,000 to 2,000 MPa from 383 to 417 C, where the
+// engine's start ends on one phase at every temperature; from 393 C the search
+// finds a foothold 64 K below (22.5 MPa at 329 C) and follows the curve up to
+// 1,311 MPa, from 394 C none within 64 K.
+CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
+{
+    enum class Start { own, engine, farther };
+    for (Start start : {Start::own, Start::engine, Start::farther}) {
+        if (start == Start::farther && footholds->n > 0) break;
+        for (double side : {-1.0, 1.0}) {
+            CurvePoint a;
+            const double nearest = start == Start::own ? 0.5 : (start == Start::engine ? 1.0 : 128.0);
+            const double farthest = start == Start::own ? 16.0 : (start == Start::engine ? 64.0 : 256.0);
+            for (double d = nearest; d <= farthest && !a.found; d *= 2.0) {
+                const double T = TK + side * d;
+                if (!(T > 1.0)) break;
+                a = start == Start::own ? PressureAt(c, T, nullptr) : EnginePressureAt(c, T, kFootholdBudget);
+            }
+            if (!a.found) continue;
+            if (footholds->n < 4) footholds->at[footholds->n++] = a;
+            double h = 0.5 * (TK - a.TK);
+            int misses = 0;
+            CurvePoint before[2];
+            while (a.TK != TK && misses <= kFollowMisses) {
+                const double T = std::fabs(TK - a.TK) <= std::fabs(h) ? TK : a.TK + h;
+                const CurvePoint p = PressureAt(c, T, &a);
+                if (p.found) {
+                    before[1] = before[0];
+                    before[0] = a;
+                    a = p;
+                    h *= 1.5;
+                } else {
+                    h *= 0.5;
+                    ++misses;
+                }
+            }
+            for (const CurvePoint& b : before)
+                if (b.found && b.TK != footholds->at[footholds->n - 1].TK) footholds->Keep(b);
+            if (a.TK == TK) return a;
+            // Near a critical point the substitution contracts ever more slowly
+            // and the curve followed by it stops short of TK: Newton's method
+            // goes on from the point reached.
+            CurvePoint p;
+            if (NewtonTo(c, true, TK, 0.0, a, &p)) return p;
+        }
+    }
+    return CurvePoint{};
+}
+
+// The highest triple-point temperature (K) of the gases present in the bulk, as
+// their saturation curves give it; 0 where none has one.
+double HighestTriplePoint(const double* bulkGas)
+{
+    double Tt = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        if (!(bulkGas[i] > 0.0)) continue;
+        saturationCurve[i](1.0);   // the curve stores its gas's triple point
+        Tt = std::fmax(Tt, gasRecord[i]->Ttrip);
+    }
+    return Tt;
+}
+
+// The highest critical temperature (K) of the gases present in the bulk, as
+// their records hold it; 0 where none has one.
+double HighestCriticalPoint(const double* bulkGas)
+{
+    double Tc = 0.0;
+    for (int i = 0; i < kGases; ++i)
+        if (bulkGas[i] > 0.0) Tc = std::fmax(Tc, gasRecord[i]->Tcrit);
+    return Tc;
+}
+
+// Whether the fluid is one component (one gas, no salt).
+bool OneComponent(const BubbleDewCall& c) { return ComponentCount(c.bulkGas, c.bulkSalt) == 1; }
+
+namespace {
+
+// The gas code of a fluid's first gas, -1 where it has none.
+int SingleGas(const BubbleDewCall& c)
+{
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0) return i;
+    return -1;
+}
+
+}  // namespace
+
+// Whether a one-component fluid has no point of its curve at TK: above its
+// critical temperature, as its vapour-pressure correlation stores it in the gas's
+// record, or above its triple point where that correlation gives no pressure (some
+// correlations go on above the critical point); the margin of 1 % covers the
+// equation of state's own critical temperature. False for a mixture.
+bool BeyondCriticalPoint(const BubbleDewCall& c, double TK)
+{
+    const int single = OneComponent(c) ? SingleGas(c) : -1;
+    if (single < 0) return false;
+    const double Ps = saturationCurve[single](TK / 1.01);
+    const Gas& g = *gasRecord[single];
+    return (g.Tcrit > 0.0 && TK > 1.01 * g.Tcrit) || (!(Ps > 0.0) && TK > 1.01 * g.Ttrip);
+}
+
+// The curve's point at TK by substitution from a nearby point of the curve. Near
+// the critical point of a one-component fluid the vapour pressure changes so
+// steeply that the pressure of the nearby point lies beyond the vapour's spinodal
+// at TK, and the substitution from there meets a single state; the fluid's own
+// vapour-pressure curve then gives a start close to the point (the curve has one
+// point at each temperature).
+CurvePoint PressureFrom(const BubbleDewCall& c, double TK, const CurvePoint& from)
+{
+    const CurvePoint p = PressureAt(c, TK, &from);
+    return p.found || !OneComponent(c) ? p : PressureAt(c, TK, nullptr);
+}
+
+// Whether the point p of the curve is a liquid-liquid equilibrium of the model:
+// its vapour (the incipient phase at a bubble point, the bulk at a dew point),
+// evaluated again at p, is liquid-like (see LiquidLike).
+bool LiquidLiquidAt(const BubbleDewCall& c, const CurvePoint& p)
+{
+    // A fluid of one component has no second liquid.
+    if (OneComponent(c)) return false;
+    const bool dew = c.mode == 1;
+    double y[kGases] = {0.0}, ys[kSalts] = {0.0}, S = 0.0;
+    for (int i = 0; i < kGases; ++i) {
+        const double z = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+        y[i] = dew ? z : z * p.K[i];
+        S += y[i];
+    }
+    for (int j = 0; j < kSalts; ++j) {
+        const double z = c.bulkSalt[j] > 0.0 ? c.bulkSalt[j] : 0.0;
+        ys[j] = dew ? z : z * p.Ks[j];
+        S += ys[j];
+    }
+    if (!(S > 0.0) || !std::isfinite(S)) return false;
+    for (double& v : y) v /= S;
+    for (double& v : ys) v /= S;
+    const SharedState kept(c.phaseX, c.phaseY);
+    const double V = c.func(c.EoS, c.phaseY, y, ys, p.TK, p.PMPa);
+    kept.Restore();
+    return V > 0.0 && LiquidLike(y, p.TK, V);
+}
+
+namespace {
+
+// Whether the bulk liquid at TK and P splits: the tangent-plane test of the
+// liquid there, from a vapour-like and a liquid-like trial phase (Wilson's
+// K-factors, the trial evaluated on the vapour's and the liquid's side), by
+// successive substitution Y_i = z_i phi_i(z) / phi_i(y), y = Y / sum Y. A trial
+// that settles away from the bulk with a sum of Y above 1 has a negative
+// tangent-plane distance: the liquid is unstable. The shared state is kept.
+bool LiquidSplitsAt(const BubbleDewCall& c, double TK, double P)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    double z[kGases] = {0.0}, zs[kSalts] = {0.0}, ys[kSalts] = {0.0};
+    for (int i = 0; i < kGases; ++i) z[i] = c.bulkGas[i] > 0.0 ? c.bulkGas[i] : 0.0;
+    const double VL = c.func(c.EoS, c.phaseX, z, zs, TK, P);
+    bool splits = false;
+    if (VL > 0.0) {
+        double lnFz[kGases] = {0.0}, K[kGases] = {0.0};
+        K_Wilson(TK, P);
+        for (int i = 0; i < kGases; ++i)
+            if (z[i] > 0.0) {
+                lnFz[i] = std::log(z[i]) + std::log(gasRecord[i]->Coefficient[c.phaseX]);
+                K[i] = Kgas[i];
+            }
+        for (int slot : {c.phaseY, c.phaseX}) {
+            double Y[kGases] = {0.0};
+            for (int i = 0; i < kGases; ++i)
+                if (z[i] > 0.0) Y[i] = slot == c.phaseY ? z[i] * K[i] : z[i] / K[i];
+            for (int it = 0; it < 200 && !splits; ++it) {
+                double S = 0.0;
+                for (int i = 0; i < kGases; ++i) S += Y[i];
+                if (!(S > 0.0) || !std::isfinite(S)) break;
+                double y[kGases] = {0.0};
+                for (int i = 0; i < kGases; ++i) y[i] = Y[i] / S;
+                const double V = c.func(c.EoS, slot, y, ys, TK, P);
+                if (!(V > 0.0)) break;
+                double change = 0.0, distance = 0.0, sum = 0.0;
+                bool usable = true;
+                for (int i = 0; i < kGases && usable; ++i) {
+                    if (!(z[i] > 0.0)) continue;
+                    const double next = std::exp(lnFz[i] - std::log(gasRecord[i]->Coefficient[slot]));
+                    usable = next > 0.0 && std::isfinite(next);
+                    change = std::fmax(change, std::fabs(std::log(next / Y[i])));
+                    distance = std::fmax(distance, std::fabs(y[i] - z[i]));
+                    Y[i] = next;
+                    sum += next;
+                }
+                if (!usable) break;
+                // The trial has become the bulk itself: no other phase.
+                if (distance < 1e-4 && std::fabs(V - VL) < 0.01 * VL) break;
+                if (change < 1e-9) {
+                    splits = sum > 1.0 + 1e-6;
+                    break;
+                }
+            }
+        }
+    }
+    kept.Restore();
+    return splits;
+}
+
+}  // namespace
+
+// Whether a bubble point at TK and PMPa is no edge of the two-phase region: its
+// liquid splits there into phases other than the incipient vapour, with a
+// negative tangent-plane distance (at an edge the incipient vapour's distance is 0
+// and no trial's is below it). Lee-Kesler CO2-CH4 0.5/0.5 at -24 C has such a
+// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.542 MPa, whose
+// "liquid" a liquid of 47.5 cc/mol undercuts; the bubble curve has 8.540 MPa there.
+// Mixtures of gases only, above the triple points of all of them: below one the
+// liquid is metastable anyway, and there a cubic fluid's liquid may split into two
+// liquids as well (Peng-Robinson CO2-CH4 0.5/0.5, bubble point at 2 MPa and 171.1 K).
+bool OffTheEdge(const BubbleDewCall& c, double TK, double PMPa)
+{
+    if (c.mode == 1 || ComponentCount(c.bulkGas, c.bulkSalt) < 2) return false;
+    if (!(TK > HighestTriplePoint(c.bulkGas))) return false;
+    for (int j = 0; j < kSalts; ++j)
+        if (c.bulkSalt[j] > 0.0) return false;
+    return LiquidSplitsAt(c, TK, PMPa);
+}
+
+}  // namespace Lvengine

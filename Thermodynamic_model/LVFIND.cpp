@@ -1,0 +1,334 @@
+// The temperature at a given pressure along the bubble (dew) curve from the first
+// temperature, and the crossings of the pressure nearer to the first temperature.
+
+#include "Thermodynamic_model/LVENGINE.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Lvengine {
+
+namespace {
+
+// The point of the curve the search along it starts from: at T0, or where the
+// model has none there, at the nearest temperature within half T0 on either side
+// that has one, or from the highest triple point or critical point of the fluid's
+// gases (`fromAbove`).
+CurvePoint StartNearT0(const BubbleDewCall& c, double T0, bool* fromAbove)
+{
+    // A one-component fluid has no point of its curve above its critical
+    // temperature: the searches there (hundreds of engine steps each) are skipped.
+    auto startPoint = [&](double T) { return BeyondCriticalPoint(c, T) ? CurvePoint{} : StartPoint(c, T); };
+    CurvePoint a = startPoint(T0);
+    constexpr int kScan = 12;
+    constexpr double kScanStep = 0.04;
+    for (int k = 1; k <= kScan && !a.found; ++k) {
+        for (double side : {-1.0, 1.0}) {
+            a = startPoint(T0 * (1.0 + side * kScanStep * k));
+            if (a.found) break;
+        }
+    }
+    // A first temperature so far below the triple points that the scan stays below
+    // them all (a liquid cooled to a third of its triple point): the curve, stable
+    // or metastable, is taken up from the highest triple point of the fluid's gases.
+    if (!a.found) {
+        const double Tt = HighestTriplePoint(c.bulkGas);
+        if (T0 * (1.0 + kScanStep * kScan) < Tt)
+            for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
+    }
+    // A first temperature so far above the critical points of the fluid's gases
+    // that the scan stays above them all (twice the critical temperature of a
+    // one-component fluid; Peng-Robinson CO2-CH4 0.9/0.1, bubble point at 5 MPa
+    // from 500 C, where the curve ends near 285 K): the curve is taken down from
+    // the highest of them.
+    if (!a.found) {
+        const double Tc = HighestCriticalPoint(c.bulkGas);
+        if (Tc > 0.0 && T0 * (1.0 - kScanStep * kScan) > Tc)
+            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
+        *fromAbove = a.found;
+    }
+    return a;
+}
+
+// The point at PMPa followed by Newton's method (TraceTo) from the curve's point
+// `from` within `steps` evaluations, where `from` lies within a factor of 1000 of
+// PMPa (see FindOnCurve).
+bool Traced(const BubbleDewCall& c, double PMPa, const CurvePoint& from, int steps, CurvePoint* p)
+{
+    if (!(std::fabs(Misfit(from, PMPa)) <= kCollapseLog)) return false;
+    const CurveStepBound bound(steps);
+    return TraceTo(c, false, from.TK, PMPa, from, p);
+}
+
+// The curve taken up again one step beyond the last point of the walk from `a`,
+// where the curve followed from the walk's start runs on beyond a jump on a
+// branch that ends short of the pressure: one step beyond the walk's last point,
+// in the direction it went, the engine's own start takes the curve up again
+// where it lies nearer the pressure, and the walk goes on from there; where that
+// walk finds no point either, Newton's method follows the curve on from its last
+// point (test LvequilSweepGeofluid.BubblePointBeyondAJumpOfTheCurve). The branch
+// taken up may also lie across the pressure from the walk's last point, where
+// the walk crept up the curve towards its critical end and spent the bound of
+// the search; the walk back along that branch finds the crossing (test
+// LvequilSweepGeofluid.BubblePointOnTheBranchAcrossThePressureFromTheWalksEnd).
+// A walk that spent the bound leaves the engine's own start a bound of its own.
+// The model's constants may change between ranges of temperature, and its curve
+// jump there more than once: where the walk from the point taken up beyond a
+// jump ends short of the pressure, the same is done beyond its end, up to
+// kCurveJumps times; a stretch too short for the step is taken up half a kelvin
+// beyond; where the engine's own start finds no point, the start pressures
+// around Raoult's are tried (test LvequilSweepGeofluid.
+// DewPointOnAShortStretchBeyondASecondJumpOfTheCurve).
+bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, const CurvePoint& last, CurvePoint* out)
+{
+    const double sense = last.TK > a.TK ? 1.0 : -1.0;
+    std::optional<CurveStepBound> own;
+    if (curveStepsLeft == 0) own.emplace(kBeyondWalkSteps);
+    // A fluid of one component has one curve, without jumps of composition, and
+    // is taken up once, one step beyond; a point whose phases have the bulk
+    // composition (every K-factor 1) is no split of a mixture and is not taken.
+    const bool one = OneComponent(c);
+    auto bulk = [&](const CurvePoint& q) { return SplitSquared(c, q) < 1e-8; };   // every |ln K| below 1e-4
+    CurvePoint end = last;
+    for (int jump = 0; jump < (one ? 1 : kCurveJumps); ++jump) {
+        const double step = std::fmax(0.5, 0.02 * end.TK);
+        CurvePoint fresh;
+        const double steps[] = {step, 0.5};
+        for (int k = 0; k < (one ? 1 : 2); ++k) {
+            const double d = steps[k];
+            CurvePoint q = StartPoint(c, end.TK + sense * d);
+            if (!one && (!q.found || bulk(q))) q = LadderPoint(c, end.TK + sense * d);
+            if (!q.found || (!one && bulk(q))) continue;
+            const bool across = (Misfit(q, PMPa) < 0.0) != (Misfit(end, PMPa) < 0.0);
+            if (across || std::fabs(Misfit(q, PMPa)) < std::fabs(Misfit(end, PMPa))) {
+                fresh = q;
+                break;
+            }
+        }
+        if (!fresh.found) return false;
+        CurvePoint beyond;
+        if (WalkAlong(c, fresh, PMPa, out, nullptr, &beyond) && !LiquidLiquidAt(c, *out)) return true;
+        if (beyond.found && Traced(c, PMPa, beyond, kTraceEvaluations, out)) return true;
+        // Where the walk spends what is left of the bound on a short stretch
+        // (regula falsi on a bracket whose far end lies beyond its jump),
+        // Newton's method follows the curve from the point taken up: Duan 1992
+        // H2O-CO2 0.7/0.3, dew point at 150 MPa from 400 C, whose walk crept to
+        // the end of the first stretch (601.4 K, 29.7 MPa) before it took up the
+        // second and the third (151.29 MPa at 623.65 K, 0.12 K from the point).
+        if (Traced(c, PMPa, fresh, kTraceEvaluations, out)) return true;
+        if (!beyond.found || (beyond.TK - end.TK) * sense <= 0.0) return false;
+        end = beyond;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
+// curve's pressure at T0 (or, where the model has none there, at the nearest
+// temperature within half T0 on either side that has one, or, from a first
+// temperature far below the triple points, at the lowest temperature above the
+// highest of them that has one), steps along the
+// curve, growing while the pressure approaches PMPa from one side, until it is
+// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
+// ends (a critical point, the range of the model) before it reaches PMPa.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    bool fromAbove = false;
+    CurvePoint a = StartNearT0(c, T0, &fromAbove);
+    if (!a.found) return false;
+    // A start on another branch of the model's equilibria than the curve (Lee-Kesler
+    // CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
+    // split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
+    // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
+    // whose ends lie on the two branches. Where the walk finds no point, it goes
+    // again from the point it met on the other branch.
+    // A walk that went past a pressure maximum of the curve (the bubble curve of a
+    // mixture near its critical end) and down along it may reach, and end on, a
+    // liquid-liquid equilibrium at a temperature far below (Peng-Robinson
+    // CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
+    // curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
+    // that is no point of the liquid-vapour curve, and Newton's method follows the
+    // curve from the start instead.
+    CurvePoint other, last;
+    bool liquidLiquid = false;
+    if (WalkAlong(c, a, PMPa, out, &other, &last, T0)) {
+        if (!LiquidLiquidAt(c, *out)) {
+            // From a start taken up below the first temperature, the curve may
+            // cross the pressure again between the point found and the first
+            // temperature, nearer to it (the same mixture at 9 MPa from 1500 C:
+            // 10.09 C from the start at 7 C, and 14.08 C past the curve's
+            // maximum of 9.034 MPa at 12 C).
+            CurvePoint q;
+            if (fromAbove && !OneComponent(c) && NextCrossingTowards(c, *out, PMPa, T0, &q) &&
+                std::fabs(q.TK - T0) < std::fabs(out->TK - T0) && !LiquidLiquidAt(c, q))
+                *out = q;
+            return true;
+        }
+        liquidLiquid = true;
+    }
+    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) {
+        if (!LiquidLiquidAt(c, *out)) return true;
+        liquidLiquid = true;
+    }
+    // A curve that folds in temperature, as the walk steps it, may leave it a
+    // bracket whose ends lie on two of its branches, or stop it where the curve
+    // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
+    // 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
+    // 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
+    // walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
+    // short of 551.886 K. There the curve is followed by Newton's method towards
+    // the pressure (TraceTo, which holds the pressure or whichever unknown moves
+    // most) from the start and from the point met on the other branch; of the
+    // points found, the one nearest the first temperature. Where neither finds one,
+    // from the last point the walk stepped to: a walk that crept towards a
+    // cricondentherm may have spent the whole bound of the search on its way
+    // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
+    // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
+    // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+    // The curve is not followed over more than a factor of 1000 in pressure: the
+    // folds it follows lie within a factor of ten or so of the pressure, and a
+    // pressure asked some decades off the curve (a dew point at 1e-300 MPa on
+    // Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
+    // of the model's evaluations takes milliseconds (6 s before "No solution").
+    auto traced = [&](const CurvePoint& from, int steps, CurvePoint* p) { return Traced(c, PMPa, from, steps, p); };
+    const bool spent = curveStepsLeft == 0;
+    bool found = false;
+    // The point followed from `from` within `steps`, kept where it is the first
+    // found or nearer the first temperature.
+    auto keepNearest = [&](const CurvePoint& from, int steps) {
+        CurvePoint p;
+        if (traced(from, steps, &p) && (!found || std::fabs(p.TK - T0) < std::fabs(out->TK - T0))) {
+            *out = p;
+            found = true;
+        }
+    };
+    for (const CurvePoint* from : {&a, &other, &last}) {
+        if (!from->found || (from == &last && found)) continue;
+        keepNearest(*from, from == &last ? kTraceEvaluations : WithinLeft(kPressureTraceEvaluations));
+    }
+    // A walk that spent the whole bound of the search leaves Newton's method
+    // nothing to follow the curve with: Duan 1996 H2O-CO2 0.7/0.3, dew point at
+    // 70 MPa from 400 C, where the walk from 28.4 MPa at 565.4 K crept along the
+    // curve for 30,000 steps, and from 150 C, where it crept from 184 to 258 C.
+    // There each of the three follows the curve with a bound of its own (to
+    // 572.196 K, the point found from 300 and 550 C).
+    if (spent && !found)
+        for (const CurvePoint* from : {&a, &other, &last})
+            if (from->found) keepNearest(*from, kPressureTraceEvaluations);
+    // Where the walk ended on a liquid-liquid split, the point Newton's method
+    // found from the start is the first crossing of the pressure along the curve
+    // from there; beyond it, towards the first temperature, the curve may cross
+    // the pressure again, nearer to it (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05,
+    // bubble point at 9 MPa from 30 C: 10.09 C from the start at -6.4 C, and
+    // 14.07 C past the curve's maximum of 9.034 MPa at 12 C).
+    if (found && liquidLiquid && (out->TK - a.TK) * (T0 - out->TK) > 0.0) {
+        CurvePoint q;
+        if (NextCrossingTowards(c, *out, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(out->TK - T0)) *out = q;
+    }
+    if (found || !last.found || last.TK == a.TK) return found;
+    // A curve whose pressure jumps where one of the model's phases changes from
+    // one root of its isotherm to another: the curve followed from the walk's
+    // start runs on beyond the jump on a branch that ends short of the pressure
+    // (see BeyondTheWalk).
+    return BeyondTheWalk(c, PMPa, a, last, out);
+}
+
+// The first crossing of PMPa along the curve from its point a at the first
+// temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
+// the walk back), where it lies nearer to T0 than the point found at Tfound.
+// The secant from the first temperature runs one way only (Redlich-Kwong-Chueh
+// CO2-N2 0.8/0.2, whose bubble curve has a minimum of 8.29 MPa near -70 C: at
+// 9 MPa from -60 C the secant ends at -101.88 C, where the curve crosses 9 MPa
+// again at -19.08 C), and may end beyond a stretch of the curve whose pressure
+// runs far from PMPa (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 150 MPa from
+// 150 C: 73.92 C, beyond the curve's rise to 3 GPa near 90 C, where the curve
+// falls from 121.8 MPa at 150 C through 51.6 MPa at 112 C and crosses 150 MPa at
+// 110.57 C). The walk goes past a maximum of the curve's pressure (the same
+// fluid at 75 MPa from 150 C: 192.58 C, where the curve rises to 124.8 MPa near
+// 144 C and crosses 75 MPa at 118.46 C). A fluid of one component has one point
+// at each pressure.
+bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
+                  CurvePoint* out)
+{
+    if (OneComponent(c) || !a.found) return false;
+    CurvePoint q;
+    {
+        const CurveStepBound bound(kBetweenSteps);
+        // The walk away from the point found looks for a crossing past a maximum
+        // of the curve's pressure; where the pressure has moved a factor of ten
+        // farther from PMPa than at the first temperature, the curve runs off
+        // towards its end instead (Duan 1996 H2O-CO2 0.7/0.3, dew point at 5 MPa
+        // from 300 C: from 45.6 MPa there up the fold of the curve towards 1 GPa,
+        // where the substitution finds no point near 613 K after thousands of
+        // steps).
+        const bool away = (end - T0) * (Tfound - T0) < 0.0;
+        const double reach = away ? std::fabs(Misfit(a, PMPa)) + kTurnReach : HUGE_VAL;
+        if (!NextCrossingTowards(c, a, PMPa, end, &q, false, nullptr, reach)) return false;
+    }
+    if (!(std::fabs(q.TK - T0) < std::fabs(Tfound - T0)) || std::fabs(q.TK - Tfound) <= 1e-6 * Tfound ||
+        LiquidLiquidAt(c, q))
+        return false;
+    *out = q;
+    return true;
+}
+
+// The crossing of PMPa nearest to T0 along the curve from its point at T0, where
+// the search along the curve found none: walked both ways within half T0
+// (NextCrossingTowards from T0), as far as the curve's pressure stays within a
+// factor of five of PMPa (Duan 1992 H2O-CO2 0.98/0.02, bubble point at 40 MPa
+// from 350 C: the curve stays between 15 and 25 MPa down to 140 C, falls to
+// 9.2 MPa at 112 C, a factor of 4.4 below, and crosses 40 MPa at 98.26 C). The
+// walks start at T0 only where the curve's pressure there lies within a factor
+// of four of PMPa. A fluid of one component has one curve without maxima.
+constexpr double kPastMaximumReach = 1.6094379124341003;   // ln 5
+
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    const CurvePoint a = PressureAt(c, T0, nullptr);
+    if (!a.found || !(std::fabs(Misfit(a, PMPa)) <= kBetweenReach)) return false;
+    bool found = false;
+    for (double side : {-1.0, 1.0}) {
+        CurvePoint q;
+        const CurveStepBound bound(kBetweenSteps);
+        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
+            !LiquidLiquidAt(c, q) && (!found || std::fabs(q.TK - T0) < std::fabs(out->TK - T0))) {
+            *out = q;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// A crossing of PMPa by the curve between its point p (at PMPa) and T0, the
+// nearest to T0: the walk along the curve from p towards T0
+// (NextCrossingTowards), taken on from each crossing it finds, within a bound of
+// its own. The secant from the first temperature may jump over a stretch of the
+// curve that lies across the pressure: Duan 1992 H2O-CO2 0.95/0.05, whose bubble
+// curve falls from 183 MPa at 110 C to 81.5 MPa at 120 C, rises to 124.5 MPa at
+// 140 C and falls again, to 32.6 MPa at 250 C; at 100 MPa from 250 C the secant
+// ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
+// the first temperature. The walk runs over the whole distance to T0 (or to
+// where the curve ends, or its pressure lies a factor of four from PMPa), since
+// the curve may cross the pressure twice between p and T0: Duan 1992 H2O-CO2
+// 0.9/0.1 at 150 MPa from 300 C, where the secant ends at 489.09 K, the curve
+// dips to 139 MPa, jumps down to 50 MPa near 495 K and rises through 150 MPa
+// again at 500.72 K, before a gap at 505 to 513 K.
+bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out, bool* reached)
+{
+    *reached = false;
+    if (OneComponent(c)) return false;
+    const CurveStepBound bound(kBetweenSteps);
+    bool found = false;
+    CurvePoint q;
+    while (NextCrossingTowards(c, p, PMPa, T0, &q, true, reached) &&
+           std::fabs(q.TK - T0) < std::fabs(p.TK - T0) - 1e-6 * T0 && !LiquidLiquidAt(c, q)) {
+        *out = q;
+        found = true;
+        p = q;
+    }
+    return found;
+}
+
+}  // namespace Lvengine
