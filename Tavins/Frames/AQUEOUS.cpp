@@ -152,6 +152,8 @@ void Salinity_Result(int breaks, const char* source, const char* salt, double we
     std::ostream& out = Console::Item(breaks) << source;
     if (!fits || !(weight >= 0.0 && weight <= 100.0) || !(molality >= 0.0))
         out << "Error Calculation, temperature does not fit in chosen field";
+    else if (weight == 100.0)   // the molten salt at its melting point: no water
+        out << salt << weight << unit << "molten salt, no water)";
     else
         out << salt << weight << unit << molality << " molality)";
 }
