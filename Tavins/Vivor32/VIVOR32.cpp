@@ -182,8 +182,19 @@ double Halite_Dissolution()
 
     const double Tm = Console::AskNumber(2, "\tHomogenisation Temperature (" CELSIUS ") = ") + 273.15;
     double Ph = Pressure_Halite_Liquidus_Bodnar(Tm, xH2O, xNaCl);
+    // Above the starting point the liquidus runs below the liquid + vapour + halite
+    // curve: halite of this salinity dissolves there only beside vapour, so no isochore
+    // of a liquid starts there.
+    const bool beyond = Tm > Tlow + 1e-3;   // the start as printed, to its last digit
+    if (beyond) Ph = 0.0;
     Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
-    if (Ph == 0.0) return 0.0;
+    if (Ph == 0.0) {
+        if (beyond)
+            Console::Item(1) << "Warning: above the starting point (" << Tlow - 273.15
+                             << " " DEG ") halite of this salinity dissolves only beside vapour";
+        return 0.0;
+    }
+    Console::Range_Warning(1, Isochore_Range, Tm, Ph);
 
     Console::Item(2) << "Isochore construction is based on partial homogenisation (L+V). Total and";
     Console::Item(1) << "partial homogenisation are directly related according to the isochore within";
