@@ -134,6 +134,7 @@ bool Fixed_State(double* xgas, State& s)
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
         if (!std::isfinite(10.0 * s.PMPa)) s.PMPa = 0.0;
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
+        if (s.PMPa != 0.0) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
     }
 
     // Each pure gas at the fluid's temperature and pressure (their volumes

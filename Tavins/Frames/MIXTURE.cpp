@@ -458,6 +458,7 @@ void Pass::FixedPair()
         phase = 1;
         Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
         return;
     }
 
@@ -478,14 +479,17 @@ void Pass::FixedPair()
         Console::Item(1) << program.twoSolutionsHeading;
         Console::Item(1) << "\t1. " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
         Console::Item(1) << "\t2. " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
         // 1 keeps the vapour side; every other number takes the liquid side.
         phase = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 1 : 2;
     } else if (Vcm1 > 0.0) {
         phase = 1;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     } else if (Vcm2 > 0.0) {
         phase = 2;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     } else {
         No_Volume_Warning(PMPa);
     }
@@ -657,7 +661,16 @@ void Pass::LiquidVapour()
 
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
 {
-    return program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa);
+    // The warning follows the first number printed of a state outside the range; the
+    // later results of the same state do not repeat it.
+    static bool warned = false;
+    static double warnedTK = 0.0, warnedP = 0.0;
+    if (warned && TK == warnedTK && PMPa == warnedP) return false;
+    if (!(program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa))) return false;
+    warned = true;
+    warnedTK = TK;
+    warnedP = PMPa;
+    return true;
 }
 
 double AskTemperature(int breaks, const std::string& prompt)
