@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
+# usage: tests/console/aqueous_sweep.py build/bin
 """Sweep of the aqueous programs (Vivor38, Vivor32, Vaze1e to Vaze5e, Riro4z) over grids of
 salinities, temperatures (the ends of each field included) and bad inputs: every printed value
 that no state has (a density above 2.2 g/cc or not positive, a negative pressure or temperature in K, a mass% above
+100 or negative, a non-finite number) must carry a Warning, ERROR or No solution line next
 to it (the line itself or the next non-empty line)."""
 import itertools, re, subprocess, sys
 B = sys.argv[1]
