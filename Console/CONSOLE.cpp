@@ -73,7 +73,11 @@ std::ostream& Item(int breaks)
     return o;
 }
 
-std::string NextToken()
+namespace {
+
+// The next token; with `blankEnds`, a blank line read while looking for it ends the
+// search and gives "" (an Enter without an answer).
+std::string Token(bool blankEnds)
 {
     State& s = state();
     for (;;) {
@@ -93,8 +97,30 @@ std::string NextToken()
         s.pos = 0;
         if (s.echo) out() << s.line << '\n';
         s.atLineStart = true;
+        if (blankEnds) {
+            while (s.pos < s.line.size() && isBlank(s.line[s.pos])) ++s.pos;
+            if (s.pos == s.line.size()) return std::string();
+        }
     }
 }
+
+// The value a prompt names as its default, "(default=0.5)" or "(default is 1e-12)";
+// false when it names none.
+bool NamedDefault(const std::string& prompt, double* value)
+{
+    for (const std::string mark : {"(default=", "(default is "}) {
+        const std::size_t at = prompt.find(mark);
+        if (at == std::string::npos) continue;
+        const std::size_t first = at + mark.size();
+        const std::size_t last = prompt.find(')', first);
+        return last != std::string::npos && IsNumber(prompt.substr(first, last - first), value);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string NextToken() { return Token(false); }
 
 void SkipLine()
 {
@@ -141,6 +167,15 @@ bool IsInteger(const std::string& token, int* value)
     return true;
 }
 
+bool IsYesNo(const std::string& token, char* answer)
+{
+    if (token.size() != 1) return false;
+    const char c = token[0];
+    if (c != 'y' && c != 'Y' && c != 'n' && c != 'N') return false;
+    *answer = c == 'y' || c == 'Y' ? 'y' : 'n';
+    return true;
+}
+
 void RefuseToken(const std::string& token, const char* what)
 {
     SkipLine();
@@ -149,9 +184,12 @@ void RefuseToken(const std::string& token, const char* what)
 
 double AskNumber(int breaks, const std::string& prompt)
 {
+    double fallback = 0.0;
+    const bool hasDefault = NamedDefault(prompt, &fallback);
     Item(breaks) << prompt;
     for (;;) {
-        std::string token = NextToken();
+        std::string token = Token(hasDefault);
+        if (token.empty()) return fallback;
         double value = 0.0;
         if (IsNumber(token, &value)) return value;
         RefuseToken(token, "a number");
@@ -175,8 +213,8 @@ char AskYesNo(int breaks, const std::string& prompt, int retryBreaks, const std:
 {
     for (;;) {
         Item(breaks) << prompt;
-        std::string token = NextToken();
-        if (token == "y" || token == "n") return token[0];
+        char answer = '\0';
+        if (IsYesNo(NextToken(), &answer)) return answer;
         SkipLine();
         Item(retryBreaks) << retry;
     }

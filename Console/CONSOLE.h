@@ -26,14 +26,20 @@ std::ostream& Item(int breaks);
 
 // Writes the prompt as an item and reads one number. A token that is not wholly a finite
 // decimal number is refused with an "ERROR: " line naming it, and the prompt is repeated.
+// A prompt that names its default, "(default=0.5)" or "(default is 1e-12)", takes that
+// value from an empty line (Enter without an answer).
 double AskNumber(int breaks, const std::string& prompt);
 
 // The same for a whole number (an int).
 int AskInteger(int breaks, const std::string& prompt);
 
-// Writes the question as an item and reads one token until it is exactly "y" or "n";
+// Writes the question as an item and reads one token until it is "y", "Y", "n" or "N";
 // after any other token writes `retry` as an item with `retryBreaks` breaks and asks again.
+// Returns 'y' or 'n'.
 char AskYesNo(int breaks, const std::string& prompt, int retryBreaks, const std::string& retry);
+
+// True when `token` is a yes/no answer, "y", "Y", "n" or "N"; stores 'y' or 'n' in *answer.
+bool IsYesNo(const std::string& token, char* answer);
 
 // The next whitespace-separated token, for dialogues with checks of their own.
 std::string NextToken();

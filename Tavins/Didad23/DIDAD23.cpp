@@ -134,10 +134,12 @@ bool Fixed_State(double* xgas, State& s)
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
         if (!std::isfinite(10.0 * s.PMPa)) s.PMPa = 0.0;
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
-        if (s.PMPa == 0.0)
+        if (s.PMPa == 0.0) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
-        else
+        } else {
+            Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
             Mixture::Pressure_State_Warning(s.PMPa);
+        }
     }
 
     // Each pure gas at the fluid's temperature and pressure (their volumes

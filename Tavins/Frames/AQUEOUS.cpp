@@ -152,6 +152,8 @@ void Salinity_Result(int breaks, const char* source, const char* salt, double we
     std::ostream& out = Console::Item(breaks) << source;
     if (!fits || !(weight >= 0.0 && weight <= 100.0) || !(molality >= 0.0))
         out << "Error Calculation, temperature does not fit in chosen field";
+    else if (weight == 100.0)   // the molten salt at its melting point: no water
+        out << salt << weight << unit << "molten salt, no water)";
     else
         out << salt << weight << unit << molality << " molality)";
 }
@@ -332,8 +334,15 @@ void Ask_Phases(const System& system, Pass& pass)
                 "\thalite        (y/n) : ", "\tsylvite       (y/n) : ", "\tAntarcticite  (y/n) : "};
             Console::Item(first ? 1 : 0) << questions[field];
             first = false;
-            const std::string answer = Console::NextToken();
-            pass.melt[field] = answer[0] == 'y' ? 1 : 0;
+            // Only y, Y, n or N answers the question; anything else is refused and the
+            // question asked again.
+            char answer = '\0';
+            for (std::string token = Console::NextToken(); !Console::IsYesNo(token, &answer);
+                 token = Console::NextToken()) {
+                Console::RefuseToken(token, "y or n");
+                Console::Item(1) << questions[field];
+            }
+            pass.melt[field] = answer == 'y' ? 1 : 0;
         }
         int sum = system.oneSalt ? 1 : 0;
         for (int field = 1; field < Fields; ++field) sum += pass.melt[field];

@@ -134,9 +134,10 @@ bool Fits(const Span& span, double TK);
 
 // A one-salt result: `source` (the correlation's name and a tab, or a tab alone), then
 // `salt`, the mass%, `unit` (" mass% (" or " mass% NaCl (") and the molality with
-// " molality)". A melting temperature outside the field (`fits` false), a mass%
-// outside 0 to 100 or a negative molality gives, after `source`, "Error Calculation,
-// temperature does not fit in chosen field" instead.
+// " molality)"; at 100 mass% (the molten salt) "molten salt, no water)" in place of the
+// molality. A melting temperature outside the field (`fits` false), a mass% outside 0
+// to 100 or a negative molality gives, after `source`, "Error Calculation, temperature
+// does not fit in chosen field" instead.
 void Salinity_Result(int breaks, const char* source, const char* salt, double weight,
                      const char* unit, double molality, bool fits = true);
 // A melting temperature: `source`, `label`, then as Temperature_Line; a temperature

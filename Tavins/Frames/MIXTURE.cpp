@@ -480,10 +480,12 @@ void Pass::FixedPair()
         phase = 1;
         Fugacity(1, bulk, salt, TK, PMPa, Vcm1);
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
-        if (PMPa == 0.0)
+        if (PMPa == 0.0) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
-        else
+        } else {
+            Mixture::Range_Warning(program, 1, TK, PMPa);
             Pressure_State_Warning(PMPa);
+        }
         return;
     }
 
@@ -515,13 +517,16 @@ void Pass::FixedPair()
         Console::Item(1) << "\t2. " << V[second] << " cc/mol (" << D[second] << " g/cc)";
         if (!(V[second] > 0.0))
             Console::Item(1) << "Warning: 2. is no state of the fluid (a molar volume not positive), it has no fugacity";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
         phase = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? first : second;
     } else if (Vcm1 > 0.0) {
         phase = 1;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm1 << " cc/mol (" << Dens1 << " g/cc)";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     } else if (Vcm2 > 0.0) {
         phase = 2;
         Console::Item(1) << "Calculated Molar Volume: " << Vcm2 << " cc/mol (" << Dens2 << " g/cc)";
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     } else {
         No_Volume_Warning(PMPa);
     }
@@ -744,7 +749,16 @@ void Activity_Warnings(bool missing, bool huge, bool vanished)
 
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
 {
-    return program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa);
+    // The warning follows the first number printed of a state outside the range; the
+    // later results of the same state do not repeat it.
+    static bool warned = false;
+    static double warnedTK = 0.0, warnedP = 0.0;
+    if (warned && TK == warnedTK && PMPa == warnedP) return false;
+    if (!(program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa))) return false;
+    warned = true;
+    warnedTK = TK;
+    warnedP = PMPa;
+    return true;
 }
 
 double AskTemperature(int breaks, const std::string& prompt)

@@ -289,7 +289,7 @@ struct Program {
 
 // After a result at TK (K) and PMPa (MPa) outside the program's range: the
 // line "Warning: outside the range of the equation (...)", with `breaks` line
-// breaks. Returns whether it wrote.
+// breaks; once for a state, after its first number. Returns whether it wrote.
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa);
 
 // The line that refuses fractions whose sum is not 1, with the sum typed.

@@ -293,11 +293,18 @@ double AskExperimental(int breaks, const char* prompt, bool (*valid)(double), co
 
 bool HasRange(const Row& row) { return row.validity.Tmax > row.validity.Tmin; }
 
-// After a result at TK and PMPa outside the equation's range, the range line.
+// After a result at TK and PMPa outside the equation's range, the range line: after
+// the first number printed of that state, not repeated by its later results.
 void RangeWarning(double TK, double PMPa)
 {
-    if (active.row && HasRange(*active.row))
-        Console::Range_Warning(1, active.row->validity, TK, PMPa);
+    static bool warned = false;
+    static double warnedTK = 0.0, warnedP = 0.0;
+    if (warned && TK == warnedTK && PMPa == warnedP) return;
+    if (active.row && HasRange(*active.row) && Console::Range_Warning(1, active.row->validity, TK, PMPa)) {
+        warned = true;
+        warnedTK = TK;
+        warnedP = PMPa;
+    }
 }
 
 // After a homogenisation or a liquid-vapour split below the triple point: the
@@ -643,10 +650,12 @@ void PropertyBranch(int methode)
         s.PMPa = ModelPressure(s.TK, s.Vcm1);
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa
                          << " bar)";
-        if (s.PMPa != 0.0)
+        if (s.PMPa != 0.0) {
+            RangeWarning(s.TK, s.PMPa);
             PressureStateWarning(s.TK, s.Vcm1, s.PMPa);
-        else if (Checked())
+        } else if (Checked()) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+        }
     }
     if (pair == 1 && !(s.Vcm1 > 0.0)) NoVolumeWarning(s.TK, s.PMPa);
     // A typed volume between the spinodals, or where the equation is unstable,

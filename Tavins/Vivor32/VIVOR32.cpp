@@ -182,8 +182,19 @@ double Halite_Dissolution()
 
     const double Tm = Console::AskNumber(2, "\tHomogenisation Temperature (" CELSIUS ") = ") + 273.15;
     double Ph = Pressure_Halite_Liquidus_Bodnar(Tm, xH2O, xNaCl);
+    // Below the starting point's pressure the liquidus runs below the liquid + vapour +
+    // halite curve: halite of this salinity dissolves there only beside vapour, so no
+    // isochore of a liquid starts there (the start itself, as printed, is one).
+    const bool beyond = Ph < Plow && std::fabs(Tm - Tlow) > 1e-3;
+    if (beyond) Ph = 0.0;
     Pressure_Line(0, "\tHomogenisation Pressure = ", Ph);
-    if (Ph == 0.0) return 0.0;
+    if (Ph == 0.0) {
+        if (beyond)
+            Console::Item(1) << "Warning: below the starting point (" << Plow
+                             << " MPa) halite of this salinity dissolves only beside vapour";
+        return 0.0;
+    }
+    Console::Range_Warning(1, Isochore_Range, Tm, Ph);
 
     Console::Item(2) << "Isochore construction is based on partial homogenisation (L+V). Total and";
     Console::Item(1) << "partial homogenisation are directly related according to the isochore within";

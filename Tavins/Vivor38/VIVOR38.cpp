@@ -2,7 +2,9 @@
 // solutions H2O-NaCl-KCl-CaCl2 on the model of Zhang and Frantz (1987), from the
 // homogenisation temperature of a fluid inclusion into the liquid and its salinity.
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
@@ -16,8 +18,14 @@ using namespace Aqueous;
 #define DEG "\xB0" "C"
 
 // The isochores were fitted to synthetic inclusions trapped at 300 to 700 C and up to
-// 300 MPa (Zhang and Frantz 1987).
+// 300 MPa (Zhang and Frantz 1987), of solutions up to 4.5 mol/kg NaCl or KCl and 2.0
+// mol/kg CaCl2 (the molalities named in the banner).
 const Console::Range Isochore_Range = {300.0, 700.0, 300.0};
+const double Largest_Molality[3] = {4.5, 4.5, 2.0};   // NaCl, KCl, CaCl2
+
+// Densities (g/cc) of the crystalline salts NaCl, KCl and CaCl2: no solution of them is
+// denser than the densest of its salts.
+const double Crystal_Density[3] = {2.165, 1.988, 2.15};
 
 enum Entry { No_Salt = 0, Mass_Percentages = 1, Molalities = 2, Fractions = 3 };
 enum Procedure_Number { Volume = 1, Pressure = 2, Temperature = 3, Homogenisation = 4 };
@@ -34,6 +42,47 @@ bool Not_Negative(double x) { return x >= 0.0; }
 double molal[3] = {};
 double MW = 0.0;
 
+bool Salinity_Outside()
+{
+    for (int i = 0; i < 3; ++i)
+        if (!(molal[i] <= Largest_Molality[i])) return true;
+    return false;
+}
+
+// Directly after a result: the line "Warning: outside the range of the equation (...)"
+// when the salinity lies beyond the model's molalities or, for a point of an isochore
+// (`isochore`), its temperature TK or pressure lies outside the isochores' range; the
+// parentheses name the part of the range left.
+void Range_Warning(bool isochore, double TK, double PMPa)
+{
+    std::string range;
+    if (isochore && Console::Outside(Isochore_Range, TK, PMPa)) range = "300 to 700 " DEG ", up to 300 MPa";
+    if (Salinity_Outside()) {
+        if (!range.empty()) range += "; ";
+        range += "up to 4.5 mol/kg NaCl or KCl, 2.0 mol/kg CaCl2";
+    }
+    if (!range.empty()) Console::Item(1) << "Warning: outside the range of the equation (" << range << ")";
+}
+
+// The "Homogenisation pressure = " line of the homogenisation temperature Th (K), with
+// its warning; the start of the isochore.
+void Homogenisation_Pressure(double Th)
+{
+    const double Ph = Pressure_Zhang(molal, Th, Th);
+    Console::Item(0) << "Homogenisation pressure = " << Ph << " MPa";
+    Range_Warning(true, Th, Ph);
+}
+
+// A liquid denser than the densest of its crystalline salts is no state of the solution
+// (the density polynomial taken far beyond its molalities).
+bool Possible_Density(double Dens)
+{
+    double densest = 0.0;
+    for (int i = 0; i < 3; ++i)
+        if (molal[i] > 0.0) densest = std::max(densest, Crystal_Density[i]);
+    return densest == 0.0 || Dens <= densest;
+}
+
 // The salinity dialogue: fills the salts' Molality, the molalities of the model and the
 // molar mass of the solution from its amount fractions.
 void Salinity()
@@ -48,7 +97,19 @@ void Salinity()
                                                        "\tMolality (mole CaCl2 / kgH2O) = "};
         const int unit = choice == Mass_Percentages ? Mass_Percent : Molality;
         Console::Item(1);
-        for (int i = 0; i < 3; ++i) Ask_Salinity(unit, *salts[i], weightPrompts[i], molalityPrompts[i]);
+        double total = 0.0;   // mass% of the salts asked so far
+        for (int i = 0; i < 3; ++i) {
+            Ask_Salinity(unit, *salts[i], weightPrompts[i], molalityPrompts[i]);
+            // The salts together make less than 100 mass% of a solution.
+            while (unit == Mass_Percent && total + salts[i]->Weight >= 100.0) {
+                Console::Item(1) << "\tERROR: the salts make less than 100 mass% of a solution (here "
+                                 << total + salts[i]->Weight << " mass%)";
+                Console::SkipLine();
+                Console::Item(1);
+                Ask_Salinity(unit, *salts[i], weightPrompts[i], molalityPrompts[i]);
+            }
+            total += salts[i]->Weight;
+        }
     }
     if (choice == Fractions) {
         // Each salt's molality follows from its fraction and that of the water, so the
@@ -84,23 +145,25 @@ double Calculate(int methode)
     switch (methode) {
     case Volume: {
         const double Th = Ask_Temperature(1, thPrompt);
-        Console::Item(0) << "Homogenisation pressure = " << Pressure_Zhang(molal, Th, Th) << " MPa";
-        const double Vcm = Volume_Zhang(molal, Th);
+        Homogenisation_Pressure(Th);
+        double Vcm = Volume_Zhang(molal, Th);
+        if (Vcm > 0.0 && !Possible_Density(MW / Vcm)) Vcm = 0.0;
         if (Vcm > 0.0)
             Console::Item(2) << "Molar Volume = " << Vcm << " cc/mol (" << MW / Vcm << " g/cc)";
         else
             No_Solution(2, "Molar Volume = ");
+        Range_Warning(false, Th, 0.0);
         result = Vcm;
         break;
     }
     case Pressure: {
         const double Th = Ask_Temperature(1, thPrompt);
-        Console::Item(0) << "Homogenisation pressure = " << Pressure_Zhang(molal, Th, Th) << " MPa";
+        Homogenisation_Pressure(Th);
         Console::Item(2) << "Isochore:";
         const double TK = Ask_Temperature(2, "\tTemperature (" DEG ") = ");
         result = Pressure_Zhang(molal, TK, Th);
         Console::Item(0) << "\tPressure = " << result << " MPa";
-        Console::Range_Warning(1, Isochore_Range, TK, result);
+        Range_Warning(true, TK, result);
         break;
     }
     case Temperature: {
@@ -110,7 +173,7 @@ double Calculate(int methode)
         result = Temperature_Zhang(molal, PMPa, Th);
         if (result > 0.0) {
             Console::Item(0) << "\tTemperature = " << result << " K (" << result - 273.15 << " " DEG ")";
-            Console::Range_Warning(1, Isochore_Range, result, PMPa);
+            Range_Warning(true, result, PMPa);
         } else
             No_Solution(0, "\tTemperature = ");
         break;
@@ -139,8 +202,11 @@ double Calculate(int methode)
         result = Th_Zhang(molal, Dens);
         Console::Item(2) << "Homogenisation conditions:";
         if (result > 0.0) {
+            // One point, the start of the isochore: one warning after the pair.
+            const double Ph = Pressure_Zhang(molal, result, result);
             Console::Item(2) << "\t" << result << " K (" << result - 273.15 << " " DEG ")";
-            Console::Item(1) << "\t" << Pressure_Zhang(molal, result, result) << " MPa";
+            Console::Item(1) << "\t" << Ph << " MPa";
+            Range_Warning(true, result, Ph);
         } else {
             No_Solution(2, "\t");
         }

@@ -59,12 +59,16 @@ void Oakes_Ice(double TK, double Wt_ratio, const char* salt, bool fits)
     if (fits && Wt >= 0.0) Density_Line(Dens);
 }
 
-// One liquidus of Sterner et al. (1988) at TK for a one-salt solution.
+// One liquidus of Sterner et al. (1988) at TK for a one-salt solution. The halite fit
+// passes 100 mass% at about 800.1 C (100.10 at 801 C); up to the melting point of NaCl,
+// where the field ends, the liquid there is the molten salt, 100 mass%.
 void Sterner_Line(int fluid, int field, double TK, double Wt_ratio, const char* salt)
 {
-    const double Wt = Weight_Sterner88(field, TK, Wt_ratio);
+    double Wt = Weight_Sterner88(field, TK, Wt_ratio);
     const double Mol = Molality_Sterner88(field, TK, Wt_ratio);
-    Salinity_Result(1, Sterner, salt, Wt, Unit, Mol, Field_Fits(fluid, field, TK));
+    const bool fits = Field_Fits(fluid, field, TK);
+    if (fits && Wt > 100.0) Wt = 100.0;
+    Salinity_Result(1, Sterner, salt, Wt, Unit, Mol, fits);
 }
 
 // H2O-NaCl-KCl: the cotectic liquid at Tlow (K) on `line`, exactly where the two

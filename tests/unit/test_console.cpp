@@ -90,11 +90,39 @@ TEST_F(Dialogue, NoEchoAtATerminal)
     EXPECT_EQ(output.str(), "\n\nchoose number: ");
 }
 
-TEST_F(Dialogue, YesNoTakesOnlyTheTwoLowerCaseLetters)
+TEST_F(Dialogue, YesNoTakesTheTwoLettersInEitherCaseAndNothingElse)
 {
-    Type("Y\nyes\nn\n");
-    EXPECT_EQ(Console::AskYesNo(2, "Q (y/n) : ", 1, "Please answer"), 'n');
-    EXPECT_EQ(output.str(), "\n\nQ (y/n) : Y\n\nPlease answer\n\nQ (y/n) : yes\n\nPlease answer\n\nQ (y/n) : n\n");
+    Type("yes\nx\nY\n");
+    EXPECT_EQ(Console::AskYesNo(2, "Q (y/n) : ", 1, "Please answer"), 'y');
+    EXPECT_EQ(output.str(), "\n\nQ (y/n) : yes\n\nPlease answer\n\nQ (y/n) : x\n\nPlease answer\n\nQ (y/n) : Y\n");
+    struct Case { const char* token; bool ok; char answer; };
+    const Case cases[] = {{"y", true, 'y'}, {"Y", true, 'y'}, {"n", true, 'n'}, {"N", true, 'n'},
+                          {"yes", false, 0}, {"no", false, 0}, {"", false, 0}, {"1", false, 0}, {"j", false, 0}};
+    for (const Case& c : cases) {
+        char answer = '\0';
+        EXPECT_EQ(Console::IsYesNo(c.token, &answer), c.ok) << c.token;
+        if (c.ok) {
+            EXPECT_EQ(answer, c.answer) << c.token;
+        }
+    }
+}
+
+TEST_F(Dialogue, AnEmptyLineTakesTheDefaultThePromptNames)
+{
+    const std::string prompt = "fraction (default=0.5) = ";
+    // An empty line (also one of blanks) gives the default; a typed value or one on the
+    // same line as earlier answers wins; a refused token leaves the default open.
+    Type("\n  \n0.3 0.7\nabc\n\n");
+    EXPECT_EQ(Console::AskNumber(1, prompt), 0.5);
+    EXPECT_EQ(Console::AskNumber(1, prompt), 0.5);
+    EXPECT_EQ(Console::AskNumber(1, prompt), 0.3);
+    EXPECT_EQ(Console::AskNumber(1, prompt), 0.7);
+    EXPECT_EQ(Console::AskNumber(1, prompt), 0.5);
+    Type("\n");
+    EXPECT_EQ(Console::AskNumber(1, "\tNew Precision (default is 1e-12) = "), 1e-12);
+    // A prompt without a default skips empty lines, as before.
+    Type("\n\n4\n");
+    EXPECT_EQ(Console::AskNumber(1, "T = "), 4.0);
 }
 
 TEST_F(Dialogue, EndOfInputEndsTheRunWithStatusOneAndTheClosingLines)

@@ -501,7 +501,7 @@ TEST_F(LvequilTest, SplitSumCheckHasItsOwnText)
 TEST_F(LvequilTest, BubblePointRestartTakesNewValuesAndConvergesAgain)
 {
     double T = 300.0, P = 3.0;
-    Dialogue d("Y\ny\n0.3\n0.6\n0.3\n0.7\n5\n1e-10\nn\n");
+    Dialogue d("x\ny\n0.3\n0.6\n0.3\n0.7\n5\n1e-10\nn\n");
     BubbleDew_Point(RaoultFugacity, 1, 39, kLiquid, kVapour, bulk, salts, &T, &P, 2);
     const std::string text = d.Text();
     EXPECT_NEAR(P, 0.4 * 1.5 + 0.6 * 6.0, 1e-7);
@@ -511,7 +511,7 @@ TEST_F(LvequilTest, BubblePointRestartTakesNewValuesAndConvergesAgain)
     ASSERT_NE(first, std::string::npos);
     const int n = std::stoi(text.substr(first + 23));
     const std::string dialogue =
-        "\n\nDo you want to change the numerical approximation? (y/n) Y\n"
+        "\n\nDo you want to change the numerical approximation? (y/n) x\n"
         "\nPlease answer with 'y' or 'n'"
         "\n\nDo you want to change the numerical approximation? (y/n) y\n"
         "\n\tInitial vapour composition (amount-of-substance fractions):\n\n"

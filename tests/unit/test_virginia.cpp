@@ -107,6 +107,27 @@ TEST_F(Virginia, LiquidusTotalsAgreeWithAnIndependentEvaluation)
     EXPECT_NEAR(Density_Oakes90(T0 - 10.0, 1.0), 1.1157, 1e-4);
 }
 
+// The binary H2O-NaCl halite liquidus of Sterner et al. (1988), their own equation for
+// the binary (as quoted by Bodnar and Vityk 1994), in Psi = t/100 C:
+//   26.242 + 0.4928 Psi + 1.42 Psi^2 - 0.223 Psi^3 + 0.04129 Psi^4 + 0.006295 Psi^5
+//   - 0.001967 Psi^6 + 0.0001112 Psi^7 mass% NaCl, from 0.1 C to the melting point 801 C.
+// The ternary surface at R = 1 follows it within 0.15 mass% over the whole field and
+// passes 100 mass% only within the last kelvin below the melting point, where Vaze1e
+// prints the molten salt.
+TEST_F(Virginia, HaliteSurfaceFollowsThePublishedBinaryLiquidusUpToTheMeltingPoint)
+{
+    const double c[8] = {26.242, 0.4928, 1.42, -0.223, 0.04129, 0.006295, -0.001967, 0.0001112};
+    for (double t = 0.1; t <= 801.0; t += 12.5) {
+        const double psi = t / 100.0;
+        double binary = 0.0;
+        for (int i = 7; i >= 0; --i) binary = binary * psi + c[i];
+        EXPECT_NEAR(Weight_Sterner88(3, T0 + t, 1.0), binary, 0.15) << t;
+    }
+    EXPECT_LT(Weight_Sterner88(3, T0 + 800.0, 1.0), 100.0);
+    EXPECT_GT(Weight_Sterner88(3, T0 + 801.0, 1.0), 100.0);
+    EXPECT_LT(Weight_Sterner88(3, T0 + 801.0, 1.0), 100.15);
+}
+
 // ---------------------------------------------------------------- round trips
 
 TEST_F(Virginia, IceMeltingTemperaturesInvertTheIceLiquidus)
