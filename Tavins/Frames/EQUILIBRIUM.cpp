@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Console/CONSOLE.h"
+#include "Tavins/Frames/MIXTURE.h"
 
 namespace Equilibrium {
 namespace {
@@ -183,7 +184,7 @@ private:
             // Without any component there is nothing to type, and asking again could
             // never change the sum.
             if (!asked || (newsum <= 1.000001 && newsum >= 0.999999)) return;
-            Console::Item(1) << "ERROR: sum of fractions is not equal to 1";
+            Mixture::Sum_Error(newsum);
             Console::Item(1);
         }
     }

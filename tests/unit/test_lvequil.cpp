@@ -517,7 +517,7 @@ TEST_F(LvequilTest, BubblePointRestartTakesNewValuesAndConvergesAgain)
         "\n\tInitial vapour composition (amount-of-substance fractions):\n\n"
         "\tx(CO2) = 0.3\n"
         "\tx(CH4) = 0.6\n"
-        "\nERROR: sum of fractions is not equal to 1\n"
+        "\nERROR: sum of fractions is not equal to 1 (the fractions typed sum to 0.9)\n"
         "\tx(CO2) = 0.3\n"
         "\tx(CH4) = 0.7\n"
         "\n\tNew Pressure Approach (in MPa) = 5\n"
