@@ -220,10 +220,9 @@ TEST(LvequilSweepGeofluid, BubblePointFromAFirstTemperatureFarAboveTheCurve)
 
 // Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1992 the
 // curve turns back at 601.40 K near 30 MPa and forward again at 577.96 K near
-// 72 MPa: its dew point at 50 MPa lies on the middle branch, at 584.744 K, and
-// the walk from 150 C creeps along the fold at 601.4 K for some 11,000 steps
-// before it reaches it. The dew point at 10 MPa lies two folds below the
-// curve's points near 105 MPa, where the search from 450 C took up the curve.
+// 72 MPa: its dew point at 50 MPa lies on the middle branch, at 584.744 K. The
+// dew point at 10 MPa lies two folds below the curve's points near 105 MPa,
+// where the search from 450 C took up the curve.
 // From every first temperature the engine now ends at the point.
 TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
 {
