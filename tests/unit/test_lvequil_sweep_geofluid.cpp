@@ -218,14 +218,17 @@ TEST(LvequilSweepGeofluid, BubblePointFromAFirstTemperatureFarAboveTheCurve)
     ExpectNewtonPointAtPressure(kKerrick, WaterCO2(0.1), 2, 1273.15, 50.0, 620.396);
 }
 
-// Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1992 the dew
-// point at 10 MPa lies two folds below the curve's points near 105 MPa, where
-// the search from 450 C took up the curve. From every first temperature the
-// engine now ends at the point.
+// Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1992 the
+// curve turns back at 601.40 K near 30 MPa and forward again at 577.96 K near
+// 72 MPa: its dew point at 50 MPa lies on the middle branch, at 584.744 K. The
+// dew point at 10 MPa lies two folds below the curve's points near 105 MPa,
+// where the search from 450 C took up the curve.
+// From every first temperature the engine now ends at the point.
 TEST(LvequilSweepGeofluid, DewPointOnACurveThatFoldsInTemperature)
 {
     struct Case { const Model* model; double PMPa; double expected; } const cases[] = {
         {&kDuan92, 10.0, 551.886},
+        {&kDuan92, 50.0, 584.744},
     };
     for (const Case& c : cases)
         for (double T0 : {523.15, 623.15, 723.15})
@@ -253,6 +256,18 @@ TEST(LvequilSweepGeofluid, BubblePointBeyondAJumpOfTheCurve)
 TEST(LvequilSweepGeofluid, BubblePointOnTheBranchAcrossThePressureFromTheWalksEnd)
 {
     for (double T0 : {423.15, 673.15}) ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 30.0, 628.476);
+}
+
+// Duan 1992 H2O-CO2 0.9/0.1, bubble point at 100 MPa from 150 C: the curve
+// falls from 165 MPa at 486 K to 138.8 MPa at 493 K, rises to 159.6 MPa at
+// 495.0 K and jumps down to 53.4 MPa at 495.5 K, and rises through 100 MPa at
+// 496.749 K. The ends of the jump bracket the pressure, but no bubble point at
+// 100 MPa lies between them; from first temperatures below the jump the engine
+// ends at the crossing beyond it, not on the jump.
+TEST(LvequilSweepGeofluid, BubblePointPastAJumpThatBracketsThePressure)
+{
+    for (double T0 : {423.15, 473.15})
+        ExpectNewtonPointAtPressure(kDuan92, WaterCO2(0.1), 2, T0, 100.0, 496.749);
 }
 
 // Duan 1992 H2O-CH4 0.9/0.1: the dew curve rises to a cricondentherm near
@@ -470,6 +485,8 @@ TEST(LvequilSweepGeofluid, PointsNearACriticalEndHaveEqualFugacities)
         {&kKerrick, 0.1, 2, 0, 523.15, 100.0},  // 8.8e-6
         {&kDuan92, 0.1, 2, 0, 623.15, 50.0},    // 3.3e-6
         {&kDuan92, 0.1, 2, 1, 523.15, 0.0},     // 3.9e-7
+        {&kDuan96, 0.05, 2, 0, 623.15, 38.0},   // phases of 37.4 and 58.4 cc/mol
+        {&kDuan96, 0.3, 1, 1, 567.15, 0.0},     // 33.0 and 73.6 cc/mol, at 34.6 MPa
     };
     for (const Case& c : cases) {
         const bool dew = c.mode == 1;
@@ -805,6 +822,16 @@ TEST(LvequilSweepGeofluid, DewPointsOnTheHighPressureBranchBetweenPointsFromTheS
     }
 }
 
+// Kerrick-Jacobs H2O-CH4 0.7/0.3, dew point at 300 MPa: 639.916 K from first
+// temperatures of 250 and 350 C. The walk along the curve from 250 C creeps
+// between 634.5 and 636.1 K for some 23,000 of the 30,000 steps of its bound;
+// the engine still ends at the point, which Newton's method on the model's
+// equal fugacities confirms at the pressure.
+TEST(LvequilSweepGeofluid, DewPointAfterAWalkThatCreepsThroughMostOfItsBound)
+{
+    const Composition z = Mix({{0, 0.7}, {2, 0.3}});
+    for (double T0 : {523.15, 623.15}) ExpectNewtonPointAtPressure(kKerrick, z, 1, T0, 300.0, 639.916);
+}
 
 // Kerrick-Jacobs H2O-CO2 0.7/0.3: above 342 C the fluid's dew curve climbs some
 // 20 to 40 MPa per kelvin (501 MPa at 362 C from the engine's own start, 1,862
