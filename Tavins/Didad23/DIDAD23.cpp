@@ -163,8 +163,16 @@ bool Fixed_State(double* xgas, State& s)
     Console::Item(2) << "Reference fugacities for pure fluids at 500 MPa and selected temperatures";
     Console::Item(1) << "are included by the program. Reference fugacities in gas mixture have to";
     Console::Item(1) << "be inserted manually!";
-    Console::Item(2) << "\tDo you what other reference fugacities at 500 MPa?  (y/n)  ";
-    if (Console::NextToken() == "n") {
+    const char* question = "\tDo you what other reference fugacities at 500 MPa?  (y/n)  ";
+    Console::Item(2) << question;
+    // Only y, Y, n or N answers the question; anything else is refused and the question
+    // asked again.
+    char answer = '\0';
+    for (std::string token = Console::NextToken(); !Console::IsYesNo(token, &answer); token = Console::NextToken()) {
+        Console::RefuseToken(token, "y or n");
+        Console::Item(1) << question;
+    }
+    if (answer == 'n') {
         for (int i = 0; i < 10; ++i) s.Fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK) * xgas[i];
         Console::Item(1) << "\tNote: Amagat's law is applied for reference fugacities";
     } else {
