@@ -15,7 +15,7 @@ double Excess_Laar(int what, int phase, double* xgas, double* Vpure, double TK) 
     const double alp[10] = {0.0, 2.65, 2.6, 1.76, 0.0, 0.0, 2.26, 0.79, 1.6, 1.95};
     const double k = 1.380658e-23, invNA = 1.660540186674939e-24, R = 8.31451;
     const double coordination = 10.0;
-    Gas* const record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+    Gas* const (&record)[10] = Ten_Gases;
     const double T = TK;
     const double* x = xgas;
 

@@ -28,7 +28,7 @@ extern double Ksalt[kSalts];
 extern bool solutionFound;
 
 // The records by gas and salt code, and the gases' saturation curves.
-extern Gas* const gasRecord[kGases];
+inline Gas* const (&gasRecord)[kGases] = Ten_Gases;
 extern Salt* const saltRecord[kSalts];
 extern double (*const saturationCurve[kGases])(double);
 

@@ -17,7 +17,6 @@ namespace Lvengine {
 double Kgas[kGases] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 double Ksalt[kSalts] = {1.0, 1.0, 1.0, 1.0, 1.0};
 
-Gas* const gasRecord[kGases] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
 Salt* const saltRecord[kSalts] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2};
 
 double (*const saturationCurve[kGases])(double) = {
