@@ -1,0 +1,75 @@
+// Bounds of the Lee-Kesler fluids' pressure, slope and curvature over a
+// stretch of volume, with which the mixture pressure's root scan proves the
+// sign of its function without evaluating it at every point.
+#include <algorithm>
+#include <cmath>
+
+#include "Equation_of_state/LEE_MODEL.h"
+
+namespace LeeKesler {
+
+BoundTerms BoundTermsOf(int y, double TK) {
+    const Virial& k = VirialAt(y, TK / TcMix);
+    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), c4[y] / k.Tr3, gamma[y], beta[y],
+            VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
+}
+
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
+    const double iV = (1.0 + 1e-12) / Vmin;      // 1/V at Vmin, a little above
+    const double r = f.Q * iV * (1.0 + 1e-12);   // 1/v
+    const double q = f.Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
+    const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2, r5 = r4 * r, r6 = r4 * r2, r7 = r6 * r;
+    const double g = f.g, bt = f.bt;
+    // exp(-z) <= 1/(1 + z + z^2/2 + z^3/6 + z^4/24) for z >= 0.
+    const double z = g * q * q;
+    const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
+    const double a = f.a * e * (1.0 + 1e-12);
+    // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
+    const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
+                         a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
+    const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
+                          a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
+                               g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
+    return {f.RT * iV * iV * first * (1.0 + 1e-10), f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10),
+            1e-12 * f.RT * iV * first};
+}
+
+BracketEnd BracketAt(int y, const Virial& k, double r) {
+    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const double s = r * r, r5 = s * s * r;
+    BracketEnd p;
+    p.r = r;
+    p.e = std::exp(-g * s);
+    p.term[0] = -2.0 * k.B * r;
+    p.term[1] = -3.0 * k.C * s;
+    p.term[2] = -6.0 * k.D * r5;
+    const double u = a * (-3.0 * bt * s + (2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    const double uSize = a * (3.0 * bt * s + std::fabs(2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
+    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
+    return p;
+}
+
+double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
+    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
+    const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
+    const double eHigh = p.e * (1.0 + 1e-12 + 4.0 * g * s * slack), eLow = q.e * (1.0 - 1e-12 - 4.0 * g * s * slack);
+    // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
+    const double U0 = std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s;
+    const double U1 = 2.0 * std::fabs(u2) * r + 4.0 * std::fabs(u4) * s * r + 6.0 * u6 * s * s * r;
+    const double U2 = 2.0 * std::fabs(u2) + 12.0 * std::fabs(u4) * s + 30.0 * u6 * s * s;
+    const double M = (6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
+                      a * eHigh * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0)) * (1.0 + 8.0 * slack);
+    const double h = (r - r1) + 2.0 * slack * r;
+    const double curved = std::max(p.f, q.f) + M * h * h / 8.0 * (1.0 + 1e-12);
+    // Each power of r is monotone.
+    double termwise = -1.0;
+    for (int t = 0; t < 3; t++) termwise += std::max(p.term[t], q.term[t]);
+    const double uTop = a * (std::max(u2 * s1, u2 * s) + std::max(u4 * s1 * s1, u4 * s * s) +
+                             std::max(u6 * s1 * s1 * s1, u6 * s * s * s));
+    termwise += uTop > 0.0 ? uTop * eHigh : uTop * eLow;
+    return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
+}
+
+}  // namespace LeeKesler
