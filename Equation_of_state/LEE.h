@@ -11,8 +11,10 @@
 // function works on a copy divided by the sum of the fractions (unless that
 // sum is exactly 0) and never writes the caller's array. Every call reloads
 // the critical constants of all gas records through Reid_Constants. The
-// inverse problems are secant searches; a search that fails gives 0.0.
-// The functions share module tables and are not reentrant.
+// volume and temperature are secant searches, the pressure a scan for the
+// roots of one equation in the simple fluid's volume, each bisected to the
+// last bit; a search that fails gives 0.0. The functions share module tables
+// and are not reentrant. LEE_MODEL.h lists the model's sources.
 #ifndef ROZIZI_EQUATION_OF_STATE_LEE_H
 #define ROZIZI_EQUATION_OF_STATE_LEE_H
 
