@@ -28,6 +28,52 @@ struct PseudoCritical {
     double TcMix, VcMix, ZcMix, wMix;
 };
 
+// The gases' critical constants `now` (the ten critical temperatures, then
+// pressures, then acentric factors by gas code) stored, with each gas's
+// critical compressibility factor Zc = 0.2905 - 0.085 w and volume
+// Vc = Zc R Tc/Pc, and the pair constants of the mixing rules:
+// Vc_ij = ((Vc_i^(1/3) + Vc_j^(1/3))/2)^3 and Tc_ij = sqrt(Tc_i Tc_j).
+void PairConstants(const double* now) {
+    for (int i = 0; i < 10; i++) {
+        Tc[i] = now[i];
+        Pc[i] = now[10 + i];
+        Ac[i] = now[20 + i];
+        Zc[i] = 0.2905 - 0.085 * Ac[i];
+        Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
+    }
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++) {
+            if (i == j) {
+                Vcij[i][j] = Vc[i];
+            } else {
+                const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
+                Vcij[i][j] = m * m * m;
+            }
+            Tcij[i][j] = std::sqrt(Tc[i] * Tc[j]);
+        }
+}
+
+// The mixture's constants from the pair constants for the fractions xgas:
+// w = sum x_i w_i, Vc = sum x_i x_j Vc_ij, Tc = (sum x_i x_j Vc_ij Tc_ij)/Vc
+// and Zc = 0.2905 - 0.085 w.
+void FormPseudoCritical(const double* xgas, PseudoCritical& p) {
+    p.wMix = 0.0;
+    p.VcMix = 0.0;
+    p.TcMix = 0.0;
+    for (int i = 0; i < 10; i++) {
+        p.wMix += xgas[i] * Ac[i];
+        for (int j = 0; j < 10; j++) {
+            p.VcMix += xgas[i] * xgas[j] * Vcij[i][j];
+            p.TcMix += xgas[i] * xgas[j] * Vcij[i][j] * Tcij[i][j];
+        }
+    }
+    // A composition without any gas has no critical point: its
+    // pseudo-critical temperature stays 0, which every user treats as the
+    // ideal gas.
+    p.TcMix = p.VcMix > 0.0 ? p.TcMix / p.VcMix : 0.0;
+    p.ZcMix = 0.2905 - 0.085 * p.wMix;
+}
+
 }  // namespace
 
 void Mixture(const double* xgas) {
@@ -41,47 +87,13 @@ void Mixture(const double* xgas) {
         now[10 + i] = Ten_Gases[i]->Pcrit;
         now[20 + i] = Ten_Gases[i]->Acentric;
     }
-    paired.Get(now, [&](bool&) {
-        for (int i = 0; i < 10; i++) {
-            Tc[i] = now[i];
-            Pc[i] = now[10 + i];
-            Ac[i] = now[20 + i];
-            Zc[i] = 0.2905 - 0.085 * Ac[i];
-            Vc[i] = R * Zc[i] * Tc[i] / Pc[i];
-        }
-        for (int i = 0; i < 10; i++)
-            for (int j = 0; j < 10; j++) {
-                if (i == j) {
-                    Vcij[i][j] = Vc[i];
-                } else {
-                    const double m = (std::pow(Vc[j], 1.0 / 3.0) + std::pow(Vc[i], 1.0 / 3.0)) / 2.0;
-                    Vcij[i][j] = m * m * m;
-                }
-                Tcij[i][j] = std::sqrt(Tc[i] * Tc[j]);
-            }
-    });
+    paired.Get(now, [&](bool&) { PairConstants(now); });
     // The composition first: the constants rarely change, so another
     // composition is told at the first comparisons.
     double key[40];
     std::copy(xgas, xgas + 10, key);
     std::copy(now, now + 30, key + 10);
-    const PseudoCritical& mix = kept.Get(key, [&](PseudoCritical& p) {
-        p.wMix = 0.0;
-        p.VcMix = 0.0;
-        p.TcMix = 0.0;
-        for (int i = 0; i < 10; i++) {
-            p.wMix += xgas[i] * Ac[i];
-            for (int j = 0; j < 10; j++) {
-                p.VcMix += xgas[i] * xgas[j] * Vcij[i][j];
-                p.TcMix += xgas[i] * xgas[j] * Vcij[i][j] * Tcij[i][j];
-            }
-        }
-        // A composition without any gas has no critical point: its
-        // pseudo-critical temperature stays 0, which every user below treats
-        // as the ideal gas.
-        p.TcMix = p.VcMix > 0.0 ? p.TcMix / p.VcMix : 0.0;
-        p.ZcMix = 0.2905 - 0.085 * p.wMix;
-    });
+    const PseudoCritical& mix = kept.Get(key, [&](PseudoCritical& p) { FormPseudoCritical(xgas, p); });
     TcMix = mix.TcMix;
     VcMix = mix.VcMix;
     ZcMix = mix.ZcMix;

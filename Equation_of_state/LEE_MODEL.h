@@ -44,7 +44,7 @@ extern double TcMix, VcMix, ZcMix, wMix;
 
 // Lee-Kesler mixing rules for the fractions as given. The parameters depend on
 // the composition alone, so each public function forms them once and the
-// searches below read them. The critical constants are reloaded at every
+// searches read them. The critical constants are reloaded at every
 // call; the pair volumes are rebuilt only when those constants change, and
 // the mixture's constants of the last few compositions are kept (the
 // equilibrium engine alternates between a liquid's and a vapour's), so that a
