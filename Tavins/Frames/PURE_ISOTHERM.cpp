@@ -1,13 +1,16 @@
 // The isotherm of a pure fluid and the volume search on it: the scan of the
 // isotherm for its liquid and vapour branches and spinodals, the root on a
-// branch, the model's own search from each side, the roots remembered for the
-// states last asked, and the fugacity function that the liquid-vapour engines
-// call back. Prints nothing.
+// branch by secant steps in a bracket, the roots remembered for the states last
+// asked, the vapour pressure by Newton's method on equal fugacities, and the
+// fugacity function that the liquid-vapour engines call back. Prints nothing.
 
 #include "Tavins/Frames/PURE.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
@@ -30,7 +33,13 @@ namespace {
 // the fluid. The branches are found by following the isotherm in from infinite
 // volume and out from the densest liquid until the pressure first stops falling.
 
-constexpr double kLargestVolume = 1e10;   // cm3/mol: beyond it a root is out of range
+constexpr double kGasConstant = 8.314462618;   // J/(mol K) = MPa cm3/(mol K)
+constexpr double kLargestVolume = 1e10;
+// Newton's method on equal fugacities: it ends at the point that a step in ln P
+// shorter than kSaturationStep leads to (converging quadratically, the point is
+// then the root to the rounding of the fugacities), within kSaturationSteps steps.
+constexpr double kSaturationStep = 1e-7;
+constexpr int kSaturationSteps = 60;   // cm3/mol: beyond it a root is out of range
 constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
 // No liquid reaches five times the critical density: the liquid branch is
 // followed out from this fraction of the critical volume.
@@ -58,6 +67,10 @@ struct Isotherm {
     double liquidFrom = 0.0;
     double liquidTo = 0.0;
     double vapourFrom = 0.0;
+    // The pressures at the ends of the branches (0 where the end is not a
+    // volume), and at the largest volume: the highest and lowest pressure of
+    // each branch, which a root must lie between.
+    double pLiquidFrom = 0.0, pLiquidTo = 0.0, pVapourFrom = 0.0, pFar = 0.0;
 };
 
 // Pressure difference across Vcm (1 +- 1e-6): negative where the pressure falls
@@ -168,6 +181,11 @@ const Isotherm& BranchesAt(double TK)
     const Key key{active.row, active.model.Pressure, DensestVolume(), TK};
     if (!(key == last)) {
         cached = Branches(TK);
+        const auto at = [&](double V) { return V > 0.0 && V < HUGE_VAL ? ModelPressure(TK, V) : 0.0; };
+        cached.pLiquidFrom = at(cached.liquidFrom);
+        cached.pLiquidTo = cached.split ? at(cached.liquidTo) : 0.0;
+        cached.pVapourFrom = cached.split ? at(cached.vapourFrom) : 0.0;
+        cached.pFar = at(kLargestVolume);
         last = key;
     }
     return cached;
@@ -182,48 +200,107 @@ int BranchByPosition(const Isotherm& iso, double Vcm)
     return 0;
 }
 
-// The root of P(V) = PMPa on [low, high], where the pressure falls with the
-// volume, by regula falsi with the Illinois modification; 0.0 when the pressure
-// at the two ends does not enclose PMPa.
-double RootBetween(double TK, double PMPa, double low, double high)
+// The root of f(x) = 0 for the density x = 1 / V on a branch, where f, the
+// pressure at x less the pressure sought, rises with x: from the bracket
+// [lo, hi] (f(lo) < 0 < f(hi)), a point xp with its residual fp and a first
+// trial x0 within the bracket, by secant steps, each through the last two
+// points, undamped. A step that would leave the bracket is replaced by the
+// bracket's midpoint (in the logarithm of the density where the bracket spans
+// more than a factor of 4), so every trial point lies inside the bracket, and
+// the bracket closes on the root. Ends with the point of a secant step shorter
+// than kRootStep of the density, at a point whose residual is 0, or once the
+// bracket's ends are neighbouring doubles; 0.0 where the steps run out. The
+// slope df/dx of the last secant is left in *slope.
+constexpr double kRootStep = 1e-15;
+constexpr int kRootSteps = 200;
+template <class F>
+double DensityRoot(F&& f, double lo, double hi, double xp, double fp, double x0, double* slope)
 {
-    auto residual = [&](double Vcm) { return ModelPressure(TK, Vcm) - PMPa; };
-    const double flow = residual(low), fhigh = residual(high);
-    if (flow < 0.0 && fhigh > 0.0) return 0.0;   // a pressure that rises with the volume
-    return Illinois_Root(residual, low, high, flow, fhigh, {.steps = 300, .relativeWidth = 1e-15, .smallerEnd = true});
+    double x = x0, fx = f(x);
+    for (int i = 0; i < kRootSteps; ++i) {
+        if (fx == 0.0) return x;
+        (fx < 0.0 ? lo : hi) = x;
+        *slope = (fx - fp) / (x - xp);
+        double next = fx != fp ? x - fx / *slope : -1.0;
+        if (next > lo && next < hi) {
+            if (std::fabs(next - x) <= kRootStep * x) return next;
+        } else {
+            next = hi > 4.0 * lo ? std::sqrt(lo * hi) : 0.5 * (lo + hi);
+            if (!(next > lo && next < hi)) return x;   // the ends are neighbouring doubles
+        }
+        xp = x;
+        fp = fx;
+        x = next;
+        fx = f(x);
+    }
+    return 0.0;
 }
 
+// A root found before on the same branch of the same isotherm: its density x at
+// the pressure P, and the slope dP/dx there; a search at a nearby pressure
+// starts from it.
+struct Warm {
+    double x = 0.0, P = 0.0, slope = 0.0;
+};
+
 // The root of a branch (1 vapour, 2 liquid, 3 the one branch) at PMPa, 0.0 when
-// the branch does not reach PMPa within the range of volumes.
-double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa)
+// the branch does not reach PMPa within the range of volumes: the pressure at the
+// branch's ends (its highest at the densest volume, its lowest at the far end)
+// must enclose PMPa. The search starts from the warm root where one is given,
+// otherwise from the ideal gas's volume for the vapour and the one branch, and
+// for the liquid from the regula falsi point of the branch's ends. Where `warm`
+// is given it is left holding the root found.
+double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm* warm = nullptr)
 {
-    double low = 0.0, high = 0.0;
+    double low = 0.0, high = 0.0, pLow = 0.0, pHigh = 0.0;
     if (branch == 1) {
         if (!iso.split || iso.vapourFrom == HUGE_VAL || !(PMPa > 0.0)) return 0.0;
         low = iso.vapourFrom;
         high = kLargestVolume;
+        pLow = iso.pVapourFrom;
+        pHigh = iso.pFar;
     } else if (branch == 2) {
         if (!iso.split || iso.liquidTo == 0.0) return 0.0;
         low = iso.liquidFrom;
         high = iso.liquidTo;
+        pLow = iso.pLiquidFrom;
+        pHigh = iso.pLiquidTo;
     } else {
         if (iso.split) return 0.0;
         low = iso.liquidFrom;
         high = kLargestVolume;
+        pLow = iso.pLiquidFrom;
+        pHigh = iso.pFar;
     }
+    const auto f = [&](double x) { return ModelPressure(TK, 1.0 / x) - PMPa; };
+    // The far end: the lowest pressure of the branch.
+    const double fFar = pHigh - PMPa;
+    if (!(fFar < 0.0)) return 0.0;
     // A branch that starts beyond the densest volume scanned is followed to
     // smaller volumes while it stays stable.
+    double fDense = 0.0;
     if (low == 0.0) {
         low = DensestVolume();
-        while (low > kSmallestVolume && ModelPressure(TK, low) <= PMPa && Falling(TK, low))
+        while ((fDense = f(1.0 / low)) <= 0.0 && low > kSmallestVolume && Falling(TK, low))
             low = std::max(kSmallestVolume, 0.5 * low);
+    } else {
+        fDense = pLow - PMPa;
     }
-    // Narrow the bracket from the dense end in steps of 4, then solve.
-    for (double V = low; V < high; V *= 4.0) {
-        const double next = std::min(4.0 * V, high);
-        if (ModelPressure(TK, next) <= PMPa) return RootBetween(TK, PMPa, V, next);
+    if (!(fDense > 0.0)) return 0.0;
+    const double lo = 1.0 / high, hi = 1.0 / low;
+    double xp = lo, fp = fFar, x0 = 0.0;
+    if (warm && warm->x > lo && warm->x < hi && warm->slope > 0.0) {
+        xp = warm->x;
+        fp = warm->P - PMPa;
+        x0 = xp - fp / warm->slope;
+    } else {
+        x0 = branch == 2 ? (lo * fDense - hi * fFar) / (fDense - fFar) : PMPa / (kGasConstant * TK);
     }
-    return 0.0;
+    if (!(x0 > lo && x0 < hi) || x0 == xp) x0 = 0.5 * (lo + hi);
+    double slope = 0.0;
+    const double x = DensityRoot(f, lo, hi, xp, fp, x0, &slope);
+    if (warm && x > 0.0) *warm = {x, PMPa, slope};
+    return x > 0.0 ? 1.0 / x : 0.0;
 }
 
 }  // namespace
@@ -254,156 +331,47 @@ bool FallsThrough(double TK, double PMPa, double V)
     return (ModelPressure(TK, V + 1e-5) - PMPa) * 1e5 < 0.0;
 }
 
-// The search of the root from one side, with its starts, restarts and attempt
-// count; 0.0 when it ends without a root, or on a root with falling pressure
-// that is no state of the fluid.
-double SideSearch(bool gas, double TK, double PMPa)
+// The root on one branch. The pressure falls monotonically along a branch, so
+// the branch holds at most one root, solved inside the bracket that the scan of
+// the isotherm gives. 0.0 where the branch has no root that is a state.
+double SearchOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
 {
-    // Of its many starts and restarts most find no root where the isotherm
-    // has none on this side: such a start gives up once it no longer comes
-    // closer; a start that finds its root runs as before.
-    const Secant_Patience patience(200);
-    const RootSearch& c = active.row->search;
-    const double limit =
-        c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
-    const double gasStart = c.gasStart[0] * limit + c.gasStart[1];
-    const double liquidStart = c.liquidStart[0] * limit + c.liquidStart[1];
-    // The start after attempt k where it found an out-of-range root: the side's
-    // start moved by the attempt.
-    const auto stepped = [&](int k) { return gas ? gasStart - c.gasOutStep * k : liquidStart + c.liquidOutStep * k; };
-    // A start as an attempt takes it: raised to the floor where it lies below.
-    const auto floored = [&](double first) { return c.firstFloor > 0.0 && first <= c.firstFloor ? c.firstFloor : first; };
-
-    // The model's secant searches of the attempts from the second on, with
-    // those of the attempts that would follow out-of-range roots beside them
-    // (see Secant_Lanes): the starts the loop below takes after such roots,
-    // while they are above 0 and the model searches from them.
-    const Volume_Secant* const lanes = active.model.Secant;
-    const auto residuals = [&](int n, const double* V, double* F) { lanes->residuals(TK, PMPa, n, V, F); };
-    const auto next = [&](int k) {
-        const double start = stepped(k);
-        return start > 0.0 && lanes->searches(floored(start), TK, PMPa) ? floored(start) : 0.0;
-    };
-    Secant_Lanes runs(lanes != nullptr ? lanes->secant : Secant_Starts{}, residuals, c.attempts, next);
-
-    double first = gas ? gasStart : liquidStart;
-    double mid = c.midAtLimit ? limit : 0.0;
-    for (int k = 1;; ++k) {
-        first = floored(first);
-        // The first attempt is the model's own search: it finds its root more
-        // often than not, and then nothing would have been gained by running
-        // the next attempts beside it.
-        double result;
-        if (lanes == nullptr || k == 1)
-            result = ModelVolume(first, TK, PMPa);
-        else
-            result = lanes->searches(first, TK, PMPa) ? lanes->root(runs.Root(k, first), TK, PMPa) : 0.0;
-        bool accepted = false;
-        if (!(result > 1.0) || result > 1e10) {
-            // Out of range: start again from the side's start, moved by the attempt.
-            first = stepped(k);
-        } else if (!FallsThrough(TK, PMPa, result)) {
-            // The slope of the isotherm decides mechanical stability: the pressure
-            // must fall as the volume grows. Start again beyond the unstable root.
-            mid = result;
-            if (c.additiveUnstable)
-                first = gas ? mid + 10.0 * k : mid - k;
-            else
-                first = gas ? 2.0 * mid * (1.0 + 0.5 * k) : 0.5 * mid * (1.0 - 0.05 * k);
-        } else if (active.model.Pressure && Branch_Of(TK, result) == 0) {
-            // Falling pressure between the spinodals, or a negative heat capacity:
-            // no state. Restarts cannot tell such stretches from the branches; the
-            // caller finds the branch's root on the branch itself.
-            return 0.0;
-        } else if (gas && mid > 0.0 && result <= mid) {
-            first = mid + 10.0 * k;   // a liquid-like root beyond the unstable one
-        } else if (!gas && mid > 0.0 && result >= mid) {
-            first = mid - k;          // a gas-like root beyond the unstable one
-        } else {
-            accepted = true;
-        }
-        if (k >= c.attempts || first <= 0.0) return 0.0;
-        if (accepted) return result;
-    }
-}
-
-// The highest pressure of a branch (at its densest volume) and its lowest (at its
-// far end): it has a root at PMPa only in between.
-bool Reaches(const Isotherm& iso, int branch, double TK, double PMPa)
-{
-    if (branch == 1) {
-        if (!iso.split || iso.vapourFrom == HUGE_VAL) return false;
-        return PMPa < ModelPressure(TK, iso.vapourFrom) && PMPa > ModelPressure(TK, kLargestVolume);
-    }
-    if (branch == 2) {
-        if (!iso.split || iso.liquidTo == 0.0) return false;
-        if (!(PMPa > ModelPressure(TK, iso.liquidTo))) return false;
-        return iso.liquidFrom == 0.0 || PMPa < ModelPressure(TK, iso.liquidFrom);
-    }
-    return !iso.split;
-}
-
-// Fraction of the triple-point temperature below which the side's own search is
-// not run.
-constexpr double kFarBelowTriple = 0.75;
-
-// The root on one branch, searched from the gas side (gas) or the liquid side.
-// The pressure falls monotonically along a branch, so the branch holds at most
-// one root; it is first solved inside the bracket that the scan of the isotherm
-// gives (a few tens of pressure evaluations). Where there is none, the search
-// ends there (the side's own search would run through all its restarts, several
-// thousand evaluations); where there is one, the side's own search gives it to
-// the last digit as it always has, and the bracketed root stands in where that
-// search ends elsewhere. 0.0 where the branch has no root that is a state.
-double SearchOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
-{
-    if (!Reaches(iso, branch, TK, PMPa)) return 0.0;
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
     // A root, not the edge of a range where the equation gives no pressure: the
     // pressure there is PMPa to the rounding of the equation's sums, which grows with
     // the pressure scale R T / V of the state (in liquid water at 0 C, 126 MPa, the
     // pressures of neighbouring doubles of the volume scatter by some 2e-9 MPa).
-    constexpr double kGasConstant = 8.314462618;   // J/(mol K) = MPa cm3/(mol K)
     const double scale = std::fabs(PMPa) + 1.0 + kGasConstant * TK / root;
     if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * scale)) return 0.0;
     if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
-    // Far below the triple point (where the engines follow a metastable liquid
-    // down to half its temperature) the side's starts lie among the equation's
-    // artefacts at extreme compression: its search runs through all its restarts
-    // and ends without the root, at a hundred times the cost of the bracket.
-    const Row& row = *active.row;
-    if (row.tripleKnown && TK < kFarBelowTriple * (row.tripleC + 273.15)) return root;
-    const double found = SideSearch(gas, TK, PMPa);
-    if (found > 0.0 && BranchByPosition(iso, found) == branch) return found;
     return root;
 }
 
 // SearchOnBranch, remembered for the last few states asked. Where the fluid has a
 // single phase the engines ask for the liquid and the vapour at the same
-// temperature and pressure, and both get the one root, searched the same way; a
-// search repeated at the same state gives the same volume, to the last bit.
+// temperature and pressure, and both get the one root; a search repeated at the
+// same state gives the same volume, to the last bit.
 struct RememberedRoot {
     const Row* row = nullptr;
     Model model;
     int branch = 0;
-    bool gas = false;
     double TK = 0.0, PMPa = 0.0, volume = 0.0;
-    bool Is(const Row* r, const Model& m, int b, bool g, double T, double P) const
+    bool Is(const Row* r, const Model& m, int b, double T, double P) const
     {
         return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
-               model.Cv == m.Cv && branch == b && gas == g && TK == T && PMPa == P;
+               model.Cv == m.Cv && branch == b && TK == T && PMPa == P;
     }
 };
 RememberedRoot remembered[8];
 int nextRemembered = 0;
 
-double RootOnBranch(const Isotherm& iso, int branch, bool gas, double TK, double PMPa)
+double RootOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
 {
     for (const RememberedRoot& r : remembered)
-        if (r.Is(active.row, active.model, branch, gas, TK, PMPa)) return r.volume;
-    const double volume = SearchOnBranch(iso, branch, gas, TK, PMPa);
-    remembered[nextRemembered] = {active.row, active.model, branch, gas, TK, PMPa, volume};
+        if (r.Is(active.row, active.model, branch, TK, PMPa)) return r.volume;
+    const double volume = SearchOnBranch(iso, branch, TK, PMPa);
+    remembered[nextRemembered] = {active.row, active.model, branch, TK, PMPa, volume};
     nextRemembered = (nextRemembered + 1) % 8;
     return volume;
 }
@@ -422,15 +390,67 @@ double Volume_Search(int phase, double TK, double PMPa)
     // tension either: it is metastable at best.
     if (!(TK > 0.0) || !active.row || (Checked() && !(PMPa > 0.0))) return 0.0;
     const bool gas = phase != 2;
-    if (!active.model.Pressure) return SideSearch(gas, TK, PMPa);
+    // Without the equation's pressure there is no isotherm to search.
+    if (!active.model.Pressure) return 0.0;
 
     // The side's own branch comes first: the vapour for the gas side, the liquid
     // for the liquid side; where that branch has no root, the state at TK and
     // PMPa is the other branch's root, searched as from the other side.
     const Isotherm iso = BranchesAt(TK);
-    if (!iso.split) return RootOnBranch(iso, 3, gas, TK, PMPa);
-    const double own = RootOnBranch(iso, gas ? 1 : 2, gas, TK, PMPa);
-    return own > 0.0 ? own : RootOnBranch(iso, gas ? 2 : 1, !gas, TK, PMPa);
+    if (!iso.split) return RootOnBranch(iso, 3, TK, PMPa);
+    const double own = RootOnBranch(iso, gas ? 1 : 2, TK, PMPa);
+    return own > 0.0 ? own : RootOnBranch(iso, gas ? 2 : 1, TK, PMPa);
+}
+
+bool Frame::Saturation_At(double TK, Saturation* out)
+{
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
+    // Both branches have a root between the lowest pressure of the liquid branch
+    // (its spinodal; at or below 0 no state is offered) and the highest of the
+    // vapour branch (its spinodal). On that range ln(fV / fL) = (GV - GL) / R T
+    // rises with the pressure, d/dlnP = P (VV - VL) / R T.
+    double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
+    if (!(low > 0.0) || !(high > low)) return false;
+    Gas& fluid = Fluid();
+    Warm liquid, vapour;
+    double P = std::sqrt(low * high);
+    bool settled = false;
+    for (int k = 1; k <= kSaturationSteps; ++k) {
+        const double VL = BranchRoot(iso, 2, TK, P, &liquid);
+        const double VV = BranchRoot(iso, 1, TK, P, &vapour);
+        if (!(VL > 0.0) || !(VV > VL)) return false;
+        fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+        ModelFugacity(2, TK, P, VL);
+        ModelFugacity(1, TK, P, VV);
+        const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+        if (!(fL > 0.0) || !(fV > 0.0) || !std::isfinite(fL) || !std::isfinite(fV)) return false;
+        const double g = std::log(fV / fL);
+        (g > 0.0 ? high : low) = P;
+        *out = {P, VL, VV, fL, fV, k};
+        // The fugacities carry rounding noise (in a dense liquid ln f sums terms
+        // of opposite sign: some 1e-12 of noise in ln(fV / fL)); once Newton's
+        // step is short, the point it leads to is the root to that noise, and
+        // is the last evaluated.
+        if (g == 0.0 || settled) {
+            // The roots at the point are states of their branches, and distinct.
+            for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}}) {
+                const double scale = P + 1.0 + kGasConstant * TK / V;
+                if (!(std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * scale) || !FallsThrough(TK, P, V) ||
+                    Branch_Of(TK, V) != branch)
+                    return false;
+            }
+            return VV - VL > 1e-6 * VV;
+        }
+        const double step = -g * kGasConstant * TK / (P * (VV - VL));
+        settled = std::fabs(step) <= kSaturationStep;
+        double next = P * std::exp(step);
+        if (!(next > low && next < high)) next = std::sqrt(low * high);
+        if (!(next > low && next < high)) return false;   // the bracket is closed
+        P = next;
+    }
+    return false;
 }
 
 double Volume_Fugacity(int /*EoS*/, int phase, double* /*nix1*/, double* /*nix2*/, double TK,
