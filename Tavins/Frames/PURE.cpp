@@ -332,6 +332,39 @@ void PointLines(const Row& row)
     Console::Item(1) << row.pointLines[1];
 }
 
+// The vapour pressure at TK by Newton's method on equal fugacities (Saturation_At)
+// as the value of the engine's bubble point (dew point for mode 1) at the
+// liquid slot 2 and the vapour slot 1; its zero function the sum of the other
+// phase's fractions less 1, fL / fV - 1 for a bubble point. False where the
+// method finds no two distinct phases (the engine searches then).
+bool SaturationFound(double TK, int mode, Lvequil::Result* r)
+{
+    Saturation s;
+    if (!Saturation_At(TK, &s)) return false;
+    const int code = active.row->gasCode;
+    if (code < 0 || code >= 10) return false;
+    const bool dew = mode == 1;
+    r->status = Lvequil::Status::Solved;
+    r->TK = TK;
+    r->PMPa = s.PMPa;
+    r->iterate = s.PMPa;
+    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : s.fLiquid / s.fVapour - 1.0;
+    r->iterations = s.iterations;
+    const auto fill = [&](Lvequil::Phase& p, double V, double f) {
+        p.volume = V;
+        p.density = Density_Of(V);
+        p.gas[code] = 1.0;
+        p.fugacity[code] = f;
+    };
+    fill(r->liquid, s.liquid, s.fLiquid);
+    fill(r->vapour, s.vapour, s.fVapour);
+    r->dew = dew;
+    r->stopped = true;
+    // As the engine's checks say of two phases so close.
+    if (std::fabs(s.liquid - s.vapour) < 0.1) r->findings[r->findingCount++] = Lvequil::Finding::NearlyEqualDensities;
+    return true;
+}
+
 void HomogenisationProcedure(double* bulk)
 {
     const Row& row = *active.row;
@@ -366,8 +399,12 @@ void HomogenisationProcedure(double* bulk)
     // printed below stays 0.
     bool solved = true;
     if (TP == 0 || TP == 1) {
+        Lvequil::Result found;
         const Lvequil::Result r =
-            Equilibrium::Homogenisation(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, Th, Ph, mode);
+            TP == 0 && SaturationFound(Th, mode, &found)
+                ? Equilibrium::Homogenisation_Found(found, Volume_Fugacity, 1, row.EoS, 2, 1, bulk, empty, Th, Ph, mode)
+                : Equilibrium::Homogenisation(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, Th, Ph,
+                                              mode);
         (TP == 0 ? Ph : Th) = r.iterate;
         solved = r.Solved();
         if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
