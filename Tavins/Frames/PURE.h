@@ -184,7 +184,8 @@ struct Program {
 int Run(const Program& program);
 
 // Makes `program` the one that the functions below serve (Run does so itself),
-// and forgets the roots that Volume_Search remembers for the last states asked.
+// and forgets the roots that Volume_Search remembers for the last states asked
+// and the isotherm it keeps for the last temperature.
 void Select(const Program& program);
 
 // The fluid's Gas record of the selected program.

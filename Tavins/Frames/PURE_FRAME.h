@@ -24,7 +24,8 @@ inline void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
     if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
 }
 
-// Forgets the roots remembered for the states last asked (PURE_ISOTHERM.cpp).
+// Forgets the roots remembered for the states last asked and the isotherm kept
+// for the last temperature (PURE_ISOTHERM.cpp).
 void ForgetRoots();
 
 // Whether the fluid's isotherm at TK has a loop (liquid and vapour branches).

@@ -51,8 +51,8 @@ constexpr double kDensestFraction = 0.2;
 // the root itself refuses.
 constexpr double kStep = 1.1;
 // Where the pressure falls nearly as 1/V the gas is nearly ideal and the steps
-// grow: ratio 1 + 0.05 / |-(V/P) dP/dV - 1|, up to a doubling.
-constexpr double kIdealStep = 2.0;
+// grow: ratio 1 + 0.05 / |-(V/P) dP/dV - 1|, up to 4.
+constexpr double kIdealStep = 4.0;
 constexpr double kIdeality = 0.05;
 // Spinodals are located to this relative width.
 constexpr double kSpinodalWidth = 1e-6;
@@ -89,14 +89,38 @@ Slope SlopeAt(double TK, double Vcm)
 bool Falling(double TK, double Vcm) { return SlopeAt(TK, Vcm).rise < 0.0; }
 
 // The stability limit between a stable and an unstable volume, to kSpinodalWidth;
-// returns the unstable end, so that the branch keeps every stable volume.
+// returns the unstable end, so that the branch keeps every stable volume. The
+// pressure difference across a volume (Slope) changes sign at the limit: it is
+// located by regula falsi in ln V on that difference, with the Illinois halving
+// of an end that stays twice, every fourth point the midpoint.
 double Spinodal(double TK, double stable, double unstable)
 {
-    for (int i = 0; i < 200; ++i) {
+    double us = std::log(stable), uu = std::log(unstable);
+    double rs = SlopeAt(TK, stable).rise, ru = SlopeAt(TK, unstable).rise;
+    int side = 0;   // the end replaced last: 1 the stable, -1 the unstable
+    for (int i = 1; i <= 200; ++i) {
         const double ratio = stable > unstable ? stable / unstable : unstable / stable;
         if (ratio - 1.0 <= kSpinodalWidth) break;
-        const double mid = std::sqrt(stable * unstable);
-        (Falling(TK, mid) ? stable : unstable) = mid;
+        double u = 0.5 * (us + uu);
+        if (i % 4 != 0 && rs < 0.0 && ru > 0.0 && std::isfinite(ru - rs)) {
+            const double t = us + (uu - us) * rs / (rs - ru);
+            if ((t - us) * (t - uu) < 0.0) u = t;
+        }
+        const double mid = std::exp(u);
+        const double r = SlopeAt(TK, mid).rise;
+        if (r < 0.0) {
+            stable = mid;
+            us = u;
+            rs = r;
+            if (side == 1) ru *= 0.5;
+            side = 1;
+        } else {
+            unstable = mid;
+            uu = u;
+            ru = r;
+            if (side == -1) rs *= 0.5;
+            side = -1;
+        }
     }
     return unstable;
 }
@@ -165,6 +189,8 @@ Isotherm Branches(double TK)
 
 // The branches at TK for the active program, kept for the last temperature asked:
 // the equilibrium engines ask for both phases at one temperature many times.
+Isotherm cached;
+bool cachedValid = false;
 const Isotherm& BranchesAt(double TK)
 {
     struct Key {
@@ -176,10 +202,10 @@ const Isotherm& BranchesAt(double TK)
             return row == o.row && pressure == o.pressure && densest == o.densest && TK == o.TK;
         }
     };
-    static Isotherm cached;
     static Key last{nullptr, nullptr, 0.0, 0.0};
     const Key key{active.row, active.model.Pressure, DensestVolume(), TK};
-    if (!(key == last)) {
+    if (!(key == last) || !cachedValid) {
+        cachedValid = true;
         cached = Branches(TK);
         const auto at = [&](double V) { return V > 0.0 && V < HUGE_VAL ? ModelPressure(TK, V) : 0.0; };
         cached.pLiquidFrom = at(cached.liquidFrom);
@@ -380,6 +406,7 @@ double RootOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
 
 void Frame::ForgetRoots()
 {
+    cachedValid = false;
     for (RememberedRoot& r : remembered) r = RememberedRoot{};
     nextRemembered = 0;
 }
@@ -415,12 +442,31 @@ bool Frame::Saturation_At(double TK, Saturation* out)
     if (!(low > 0.0) || !(high > low)) return false;
     Gas& fluid = Fluid();
     Warm liquid, vapour;
-    double P = std::sqrt(low * high);
+    // Where the equation has a pole beyond the vapour spinodal, the pressure at
+    // its unstable end is no pressure of the branch: the first pressure lies
+    // below that of the ideal gas there.
+    double P = std::sqrt(low * std::min(high, kGasConstant * TK / iso.vapourFrom));
+    if (!(P > low && P < high)) P = std::sqrt(low * high);
     bool settled = false;
+    // A root of the branch: the pressure there is P to the rounding of the equation.
+    const auto isRoot = [&](double V) {
+        return V > 0.0 && std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * (P + 1.0 + kGasConstant * TK / V);
+    };
     for (int k = 1; k <= kSaturationSteps; ++k) {
         const double VL = BranchRoot(iso, 2, TK, P, &liquid);
         const double VV = BranchRoot(iso, 1, TK, P, &vapour);
-        if (!(VL > 0.0) || !(VV > VL)) return false;
+        const bool liquidRoot = isRoot(VL), vapourRoot = isRoot(VV);
+        if (!liquidRoot || !vapourRoot) {
+            // Beyond the pressures the branch reaches: the liquid's lies above P,
+            // the vapour's below; bisect towards them.
+            if (!liquidRoot && !vapourRoot) return false;
+            (liquidRoot ? high : low) = P;
+            settled = false;
+            P = std::sqrt(low * high);
+            if (!(P > low && P < high)) return false;
+            continue;
+        }
+        if (!(VV > VL)) return false;
         fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
         ModelFugacity(2, TK, P, VL);
         ModelFugacity(1, TK, P, VV);
@@ -435,12 +481,8 @@ bool Frame::Saturation_At(double TK, Saturation* out)
         // is the last evaluated.
         if (g == 0.0 || settled) {
             // The roots at the point are states of their branches, and distinct.
-            for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}}) {
-                const double scale = P + 1.0 + kGasConstant * TK / V;
-                if (!(std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * scale) || !FallsThrough(TK, P, V) ||
-                    Branch_Of(TK, V) != branch)
-                    return false;
-            }
+            for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}})
+                if (!FallsThrough(TK, P, V) || Branch_Of(TK, V) != branch) return false;
             return VV - VL > 1e-6 * VV;
         }
         const double step = -g * kGasConstant * TK / (P * (VV - VL));
