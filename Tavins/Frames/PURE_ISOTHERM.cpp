@@ -320,7 +320,11 @@ double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm*
         fp = warm->P - PMPa;
         x0 = xp - fp / warm->slope;
     } else {
-        x0 = branch == 2 ? (lo * fDense - hi * fFar) / (fDense - fFar) : PMPa / (kGasConstant * TK);
+        // The liquid's pressure rises about exponentially with the density: the
+        // first trial interpolates the logarithm of the pressure above the
+        // branch's lowest between the branch's ends.
+        x0 = branch == 2 ? lo + (hi - lo) * std::log1p(-fFar) / std::log1p(fDense - fFar)
+                         : PMPa / (kGasConstant * TK);
     }
     if (!(x0 > lo && x0 < hi) || x0 == xp) x0 = 0.5 * (lo + hi);
     double slope = 0.0;
