@@ -58,7 +58,8 @@ void BM_Didad18_LiquidVapour(benchmark::State& state)
 }
 BENCHMARK(BM_Didad18_LiquidVapour)->Unit(benchmark::kMillisecond);
 
-// Both sides of a two-phase state (vapour and superheated liquid at 280 K, 3 MPa).
+// Both sides of a two-phase state (vapour and superheated liquid at 280 K, 3 MPa),
+// with the scan of the isotherm (selecting the program forgets it).
 void BM_Didad18_VolumeSearch(benchmark::State& state)
 {
     SelectDidad18();
@@ -86,9 +87,10 @@ void SelectCountedDidad18()
 
 // Stable-root searches of CO2 at new temperatures: gas, liquid and supercritical
 // states, each at a temperature of its own, the roots and the isotherm forgotten
-// before each. "evaluations" counts the pressures per search with the scan of
-// the isotherm, "root evaluations" those of the search on the branch alone (a
-// second search at the same temperature, 0.01 % higher pressure).
+// before each; the time is that of the "searches" of one iteration.
+// "evaluations" counts the pressures per search with the scan of the isotherm,
+// "root evaluations" those of the search on the branch alone (a second search
+// at the same temperature, 0.01 % higher pressure).
 struct SearchedState {
     double TK, PMPa;
     int phase;
@@ -120,9 +122,7 @@ void BM_Didad18_VolumeSearch_NewTemperatures(benchmark::State& state)
     }
     state.counters["evaluations"] = double(counted) / double(searches);
     state.counters["root evaluations"] = double(rootCounted) / double(rootSearches);
-    state.counters["us/search"] = benchmark::Counter(double(searches) / double(state.iterations()) * 1e-6,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["searches"] = double(searches) / double(state.iterations());
 }
 BENCHMARK(BM_Didad18_VolumeSearch_NewTemperatures)->Unit(benchmark::kMicrosecond);
 
