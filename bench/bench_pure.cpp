@@ -22,6 +22,7 @@
 #include "Tavins/Frames/PURE.h"
 #include "Tavins/Frames/PURE_ANGUS.h"
 #include "Tavins/Frames/PURE_CALORIC.h"
+#include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 
@@ -57,7 +58,8 @@ void BM_Didad18_LiquidVapour(benchmark::State& state)
 }
 BENCHMARK(BM_Didad18_LiquidVapour)->Unit(benchmark::kMillisecond);
 
-// Both sides of a two-phase state (vapour and superheated liquid at 280 K, 3 MPa).
+// Both sides of a two-phase state (vapour and superheated liquid at 280 K, 3 MPa),
+// with the scan of the isotherm (selecting the program forgets it).
 void BM_Didad18_VolumeSearch(benchmark::State& state)
 {
     SelectDidad18();
@@ -68,6 +70,81 @@ void BM_Didad18_VolumeSearch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Didad18_VolumeSearch)->Unit(benchmark::kMicrosecond);
+
+// The Span-Wagner CO2 equation with its pressures counted.
+long pressures = 0;
+double CountedPressure(double TK, double Vcm)
+{
+    ++pressures;
+    return Pressure_Span(TK, Vcm);
+}
+void SelectCountedDidad18()
+{
+    Pure::Model m = Pure::Helmholtz_Model<Helmholtz::Span>();
+    m.Pressure = CountedPressure;
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad18), m});
+}
+
+// Stable-root searches of CO2 at new temperatures: gas, liquid and supercritical
+// states, each at a temperature of its own, the roots and the isotherm forgotten
+// before each; the time is that of the "searches" of one iteration.
+// "evaluations" counts the pressures per search with the scan of the isotherm,
+// "root evaluations" those of the search on the branch alone (a second search
+// at the same temperature, 0.01 % higher pressure).
+struct SearchedState {
+    double TK, PMPa;
+    int phase;
+};
+const SearchedState kNewTemperatures[] = {
+    {220.1, 0.3, 1}, {240.3, 0.8, 1},  {260.7, 1.5, 1},  {280.2, 3.0, 1},  {295.5, 4.5, 1},  {250.9, 0.05, 1},
+    {220.4, 5.0, 2}, {240.6, 10.0, 2}, {260.1, 20.0, 2}, {280.8, 6.0, 2},  {295.2, 8.0, 2},  {230.3, 50.0, 2},
+    {310.3, 5.0, 1}, {350.2, 20.0, 1}, {400.1, 10.0, 2}, {500.5, 50.0, 1}, {320.7, 9.0, 2}, {700.2, 100.0, 1}};
+
+void BM_Didad18_VolumeSearch_NewTemperatures(benchmark::State& state)
+{
+    long searches = 0, counted = 0, rootSearches = 0, rootCounted = 0;
+    for (auto _ : state) {
+        for (const SearchedState& s : kNewTemperatures) {
+            SelectCountedDidad18();
+            pressures = 0;
+            benchmark::DoNotOptimize(Pure::Volume_Search(s.phase, s.TK, s.PMPa));
+            counted += pressures;
+            ++searches;
+        }
+    }
+    for (const SearchedState& s : kNewTemperatures) {
+        SelectCountedDidad18();
+        Pure::Volume_Search(s.phase, s.TK, s.PMPa);
+        pressures = 0;
+        Pure::Volume_Search(s.phase, s.TK, 1.0001 * s.PMPa);
+        rootCounted += pressures;
+        ++rootSearches;
+    }
+    state.counters["evaluations"] = double(counted) / double(searches);
+    state.counters["root evaluations"] = double(rootCounted) / double(rootSearches);
+    state.counters["searches"] = double(searches) / double(state.iterations());
+}
+BENCHMARK(BM_Didad18_VolumeSearch_NewTemperatures)->Unit(benchmark::kMicrosecond);
+
+// The vapour pressure of CO2 at 20 C by Newton's method on equal fugacities, the
+// isotherm scanned anew each time; "evaluations" counts its pressures (the
+// fugacities come on top), "MPa" reports the pressure found.
+void BM_Didad18_SaturationPressure(benchmark::State& state)
+{
+    Pure::Frame::Saturation s;
+    long counted = 0, runs = 0;
+    for (auto _ : state) {
+        SelectCountedDidad18();
+        pressures = 0;
+        benchmark::DoNotOptimize(Pure::Frame::Saturation_At(293.15, &s));
+        counted += pressures;
+        ++runs;
+    }
+    state.counters["MPa"] = s.PMPa;
+    state.counters["evaluations"] = double(counted) / double(runs);
+    state.counters["Newton steps"] = s.iterations;
+}
+BENCHMARK(BM_Didad18_SaturationPressure)->Unit(benchmark::kMicrosecond);
 
 // The isobaric heat capacity of the liquid at 20 C, 5 MPa.
 void BM_Didad18_Cp(benchmark::State& state)

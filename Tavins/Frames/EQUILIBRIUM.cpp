@@ -1,7 +1,9 @@
 #include "Tavins/Frames/EQUILIBRIUM.h"
 
 #include <cmath>
+#include <functional>
 #include <ostream>
+#include <utility>
 
 #include "Console/CONSOLE.h"
 #include "Tavins/Frames/MIXTURE.h"
@@ -49,8 +51,15 @@ void Intro(bool fixedVolume)
 // The dialogue of one search, from its first stop to its acceptance.
 class Dialogue {
 public:
-    Dialogue(Lvequil::Search& search, const double* bulkGas, const double* bulkSalt, Layout layout)
-        : search_(search), bulkGas_(bulkGas), bulkSalt_(bulkSalt), layout_(layout)
+    Dialogue(Lvequil::Search search, const double* bulkGas, const double* bulkSalt, Layout layout)
+        : search_(std::move(search)), bulkGas_(bulkGas), bulkSalt_(bulkSalt), layout_(layout)
+    {
+    }
+    // A point found without the engine, shown as its first stop; a restart
+    // starts the engine's search (start) and takes it up from the typed values.
+    Dialogue(const Lvequil::Result& found, std::function<Lvequil::Search()> start, const double* bulkGas,
+             const double* bulkSalt, Layout layout)
+        : found_(&found), start_(std::move(start)), bulkGas_(bulkGas), bulkSalt_(bulkSalt), layout_(layout)
     {
     }
 
@@ -58,7 +67,7 @@ public:
     // question; a restart runs the search again from the typed values.
     Lvequil::Result Run()
     {
-        const Lvequil::Result* r = &search_.Value();
+        const Lvequil::Result* r = found_ ? found_ : &search_.Value();
         Intro(r->fixedVolume);
         Console::Item(2) << "Iteration number:";
         Counts(*r);
@@ -74,7 +83,7 @@ public:
         // A split whose steps ran out without a stop has found nothing; the
         // program prints no result after it, so the dialogue says so.
         if (!r->stopped && r->fixedVolume) Console::Item(1) << "No solution: the iteration did not converge";
-        return search_.Accept();
+        return found_ ? *found_ : search_.Accept();
     }
 
 private:
@@ -192,6 +201,10 @@ private:
     // The new start values, asked and handed to the search, which runs again.
     const Lvequil::Result& Restart(const Lvequil::Result& r)
     {
+        if (found_) {
+            search_ = start_();
+            found_ = nullptr;
+        }
         double gas[kGases] = {0.0}, salt[kSalts] = {0.0};
         double start = 0.0;
         if (r.fixedVolume) {
@@ -214,7 +227,9 @@ private:
         return search_.Restart(start, precision);
     }
 
-    Lvequil::Search& search_;
+    Lvequil::Search search_;
+    const Lvequil::Result* found_ = nullptr;
+    std::function<Lvequil::Search()> start_;
     const double* bulkGas_;
     const double* bulkSalt_;
     Layout layout_;
@@ -225,7 +240,7 @@ private:
 Lvequil::Result Converse(Lvequil::Search search, const double* bulkGas, const double* bulkSalt, Layout layout)
 {
     if (search.Value().status == Lvequil::Status::Refused) return search.Accept();
-    return Dialogue(search, bulkGas, bulkSalt, layout).Run();
+    return Dialogue(std::move(search), bulkGas, bulkSalt, layout).Run();
 }
 
 }  // namespace
@@ -236,6 +251,16 @@ Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int
 {
     return Converse(Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode),
                     bulk_gas, bulk_salt, layout);
+}
+
+Lvequil::Result Homogenisation_Found(const Lvequil::Result& found, Fugacity_Function func, int methode, int EoS,
+                                     int phaseX, int phaseY, const double* bulk_gas, const double* bulk_salt,
+                                     double TK, double PMPa, int mode, Layout layout)
+{
+    const auto start = [=] {
+        return Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode);
+    };
+    return Dialogue(found, start, bulk_gas, bulk_salt, layout).Run();
 }
 
 Lvequil::Result LiquidVapour(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,

@@ -25,6 +25,16 @@ Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int
                                const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
                                Layout layout = {});
 
+// The same dialogue for a point found without the engine (a pure fluid's
+// vapour pressure by Newton's method on equal fugacities): `found` is shown as
+// the engine's first stop would be; on a restart the engine's search
+// (Lvequil::Start_BubbleDew, same arguments) runs and is taken up from the typed
+// values. Returns the accepted value (`found` where it is not restarted; the
+// records of the phase slots are then not written).
+Lvequil::Result Homogenisation_Found(const Lvequil::Result& found, Fugacity_Function func, int methode, int EoS,
+                                     int phaseX, int phaseY, const double* bulk_gas, const double* bulk_salt,
+                                     double TK, double PMPa, int mode, Layout layout = {});
+
 // The split at fixed bulk volume (Lvequil::Start_LiqVap, same arguments) with
 // its dialogue; returns the accepted value.
 Lvequil::Result LiquidVapour(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,

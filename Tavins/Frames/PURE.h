@@ -143,13 +143,10 @@ const Row& Row_Of(Id id);
 // Each takes temperatures in K, pressures in MPa, molar volumes in cm3/mol and
 // returns 0.0 where it cannot produce a value.
 struct Model {
+    // The model's own volume search from a start volume, and the secant it
+    // writes out; the frame's stable-root search (Volume_Search) solves on the
+    // isotherm's branches with Pressure and calls neither.
     double (*Volume)(double first, double TK, double PMPa) = nullptr;
-    // Where Volume is the search that `Secant` writes out: from its second
-    // attempt on, the stable-root search runs the model's secant itself, with
-    // those of the attempts that would follow a start without a usable root
-    // beside it (from the starts the search would take; Secant_Lanes), so that
-    // several evaluations are in flight at once. The same secants, the same
-    // roots to the last bit. Without it each attempt calls Volume.
     const Volume_Secant* Secant = nullptr;
     double (*Pressure)(double TK, double Vcm) = nullptr;
     double (*Temperature)(double first, double PMPa, double Vcm) = nullptr;
@@ -187,7 +184,8 @@ struct Program {
 int Run(const Program& program);
 
 // Makes `program` the one that the functions below serve (Run does so itself),
-// and forgets the roots that Volume_Search remembers for the last states asked.
+// and forgets the roots that Volume_Search remembers for the last states asked
+// and the isotherm it keeps for the last temperature.
 void Select(const Program& program);
 
 // The fluid's Gas record of the selected program.
@@ -246,8 +244,8 @@ double Ask_Bulk_Volume();
 // (the vapour for the gas side, the liquid for the liquid side), or where that
 // branch does not reach PMPa the root on the other; never a volume that
 // Branch_Of counts as no phase. 0.0 when TK is not positive, when PMPa is not
-// positive for a checked row (no liquid under tension is offered), or no branch
-// has a root. Prints nothing.
+// positive for a checked row (no liquid under tension is offered), where no
+// branch has a root, or where the model has no Pressure. Prints nothing.
 double Volume_Search(int phase, double TK, double PMPa);
 
 // Branch of the fluid's isotherm at TK that the molar volume Vcm lies on: 1 the

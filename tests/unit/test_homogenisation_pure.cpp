@@ -29,6 +29,7 @@
 #include "Tavins/Frames/PURE.h"
 #include "Tavins/Frames/PURE_ANGUS.h"
 #include "Tavins/Frames/PURE_CALORIC.h"
+#include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/saturation.h"
@@ -420,6 +421,27 @@ TEST_P(PureGrid, PressureAtAGivenTemperatureIsTheEqualAreaPressure)
     }
 }
 
+// The frame's own vapour pressure (Newton's method on equal fugacities, which
+// the homogenisation at a given temperature prints) is the equal-area pressure,
+// with the liquid and vapour roots of the branches and equal fugacities; from
+// the printed triple point to 1 K below the critical point.
+TEST_P(PureGrid, NewtonsVapourPressureIsTheEqualAreaPressure)
+{
+    const PureProgram& p = GetParam();
+    for (double T : GridTemperatures(p)) {
+        const Saturation& s = MaxwellAt(p, T);
+        SCOPED_TRACE(testing::Message() << p.name << " at " << T << " K, Maxwell " << s.PMPa << " MPa");
+        Pure::Frame::Saturation n;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(T, &n));
+        EXPECT_NEAR(n.PMPa, s.PMPa, kTolerance * s.PMPa);
+        EXPECT_NEAR(n.liquid, s.Vliquid, 10.0 * kTolerance * s.Vliquid);
+        EXPECT_NEAR(n.vapour, s.Vvapour, 10.0 * kTolerance * s.Vvapour);
+        EXPECT_NEAR(n.fLiquid, n.fVapour, 1e-9 * n.fVapour);
+        EXPECT_EQ(Pure::Fluid().Fugacity[2], n.fLiquid);
+        EXPECT_EQ(Pure::Fluid().Fugacity[1], n.fVapour);
+    }
+}
+
 // With the pressure given, the temperature at the equal-area pressure of T, from
 // first approaches 10 K below it, 0.5 K above it and 50 K above the critical point
 // (above the triple point: at it, see TriplePointAsPrintedAndBelow).
@@ -623,6 +645,42 @@ TEST(PureGridPublished, VapourPressuresAsPublished)
         EXPECT_NEAR(r.PMPa, c.PMPa, 0.5 * c.unit);
         EXPECT_NEAR(MaxwellAt(p, c.TK).PMPa, c.PMPa, 0.5 * c.unit);
     }
+}
+
+// The frame's vapour pressure against published values: Span and Wagner (1996)
+// for CO2 at 20 C (pressure and both densities, kg/m3); the steam tables of
+// Haar, Gallagher and Kell (1984), on the 1968 temperature scale, on which water
+// boils at 100 C and 0.101325 MPa (their equation's own equal-area pressure lies
+// 2e-6 MPa below); towards the critical point of CO2 (7.3773 MPa, 467.6 kg/m3)
+// the pressure reaches the critical pressure and both densities close on the
+// critical density, and above it there is no split.
+TEST(PureNewtonSaturation, PublishedVapourPressuresAndTheCriticalLimit)
+{
+    struct Case {
+        int program;
+        double TK, PMPa, dP;               // published pressure, half its last printed unit
+        double rhoLiquid, rhoVapour, dRho; // kg/m3 (0: not compared)
+    };
+    const Case cases[] = {
+        {0, 293.15, 5.7291, 5e-5, 773.39, 194.20, 5e-3},
+        {7, 373.15, 0.101325, 3e-6, 0.0, 0.0, 0.0},
+        {0, 304.12, 7.3773, 2e-3, 467.6, 467.6, 30.0},
+    };
+    for (const Case& c : cases) {
+        const PureProgram& p = programs[c.program];
+        SCOPED_TRACE(testing::Message() << p.name << " at " << c.TK << " K");
+        Pure::Select(Pure::Program{&Pure::Row_Of(p.id), p.model()});
+        Pure::Frame::Saturation n;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(c.TK, &n));
+        EXPECT_NEAR(n.PMPa, c.PMPa, c.dP);
+        if (c.dRho > 0.0) {
+            EXPECT_NEAR(1000.0 * Pure::Density_Of(n.liquid), c.rhoLiquid, c.dRho);
+            EXPECT_NEAR(1000.0 * Pure::Density_Of(n.vapour), c.rhoVapour, c.dRho);
+        }
+    }
+    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad18), programs[0].model()});
+    Pure::Frame::Saturation n;
+    EXPECT_FALSE(Pure::Frame::Saturation_At(304.2, &n));
 }
 
 }  // namespace

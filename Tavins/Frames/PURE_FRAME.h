@@ -1,0 +1,53 @@
+// What the pieces of the pure-fluid frame share (internal to the frame's
+// sources): the program the frame serves, the model calls that answer 0.0
+// where the program has no such function, and the isotherm's loop test and
+// remembered roots, which the dialogue consults.
+#ifndef ROZIZI_TAVINS_FRAMES_PURE_FRAME_H
+#define ROZIZI_TAVINS_FRAMES_PURE_FRAME_H
+
+#include "Tavins/Frames/PURE.h"
+
+namespace Pure::Frame {
+
+// The program the frame serves (Select).
+extern Program active;
+
+// Whether the served row refuses answers that are no state (Row::checked).
+inline bool Checked() { return active.row && active.row->checked; }
+
+inline double ModelPressure(double TK, double Vcm)
+{
+    return active.model.Pressure ? active.model.Pressure(TK, Vcm) : 0.0;
+}
+inline void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
+{
+    if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
+}
+
+// Forgets the roots remembered for the states last asked and the isotherm kept
+// for the last temperature (PURE_ISOTHERM.cpp).
+void ForgetRoots();
+
+// Whether the fluid's isotherm at TK has a loop (liquid and vapour branches).
+bool LoopAt(double TK);
+
+// The liquid and the vapour of the fluid in equilibrium at TK.
+struct Saturation {
+    double PMPa = 0.0;                  // the vapour pressure, MPa
+    double liquid = 0.0, vapour = 0.0;  // molar volumes, cm3/mol
+    double fLiquid = 0.0, fVapour = 0.0;   // fugacities, MPa
+    int iterations = 0;                 // Newton steps taken
+};
+
+// The vapour pressure of the fluid at TK, where the isotherm has a loop: the
+// pressure at which the roots of its liquid and its vapour branch have equal
+// fugacities (equal molar Gibbs energies), by Newton's method; each step leaves
+// the fugacity of the liquid at phase slot 2 of the fluid's record and that of
+// the vapour at slot 1, as the fugacity function does. False where the
+// isotherm has no loop, the method does not converge or the two roots are one
+// state; then *out holds nothing of use.
+bool Saturation_At(double TK, Saturation* out);
+
+}  // namespace Pure::Frame
+
+#endif

@@ -1,0 +1,512 @@
+// The isotherm of a pure fluid and the volume search on it: the scan of the
+// isotherm for its liquid and vapour branches and spinodals, the root on a
+// branch by secant steps in a bracket, the roots remembered for the states last
+// asked, the vapour pressure by Newton's method on equal fugacities, and the
+// fugacity function that the liquid-vapour engines call back. Prints nothing.
+
+#include "Tavins/Frames/PURE.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Globals/EQUATION.h"
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE_FRAME.h"
+
+namespace Pure {
+
+using namespace Frame;
+
+namespace {
+
+// ---------------------------------------------------------------- branches of an isotherm
+//
+// Below the critical temperature a reference equation's isotherm has a vapour
+// branch, on which the pressure rises from 0 at infinite volume to a maximum at
+// the vapour spinodal, and a liquid branch, on which it falls from the highest
+// compressions to a minimum at the liquid spinodal. Between the two spinodals
+// the multiparameter equations draw loops with short stretches of falling
+// pressure: those stretches satisfy P(V) = P and dP/dV < 0 but are no state of
+// the fluid. The branches are found by following the isotherm in from infinite
+// volume and out from the densest liquid until the pressure first stops falling.
+
+constexpr double kGasConstant = 8.314462618;   // J/(mol K) = MPa cm3/(mol K)
+constexpr double kLargestVolume = 1e10;
+// Newton's method on equal fugacities: it ends at the point that a step in ln P
+// shorter than kSaturationStep leads to (converging quadratically, the point is
+// then the root to the rounding of the fugacities), within kSaturationSteps steps.
+constexpr double kSaturationStep = 1e-7;
+constexpr int kSaturationSteps = 60;   // cm3/mol: beyond it a root is out of range
+constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
+// No liquid reaches five times the critical density: the liquid branch is
+// followed out from this fraction of the critical volume.
+constexpr double kDensestFraction = 0.2;
+// Volume ratio of the steps along the isotherm: the unstable stretch next to a
+// branch spans a ratio of 1.25 and more wherever the isotherm has a spurious
+// stretch beside it; a loop narrower than a step lies so close to the critical
+// point that its only inner root is an unstable one, which the slope test of
+// the root itself refuses.
+constexpr double kStep = 1.1;
+// Where the pressure falls nearly as 1/V the gas is nearly ideal and the steps
+// grow: ratio 1 + 0.05 / |-(V/P) dP/dV - 1|, up to 4.
+constexpr double kIdealStep = 4.0;
+constexpr double kIdeality = 0.05;
+// Spinodals are located to this relative width.
+constexpr double kSpinodalWidth = 1e-6;
+
+// The mechanically stable branches of one isotherm. With a loop (split), the
+// liquid branch runs from liquidFrom (0: from the densest volume scanned and
+// beyond) to liquidTo (0: no liquid branch) and the vapour branch from
+// vapourFrom to infinite volume (vapourFrom infinite: no vapour branch).
+// Without a loop one branch runs from liquidFrom to infinite volume.
+struct Isotherm {
+    bool split = false;
+    double liquidFrom = 0.0;
+    double liquidTo = 0.0;
+    double vapourFrom = 0.0;
+    // The pressures at the ends of the branches (0 where the end is not a
+    // volume), and at the largest volume: the highest and lowest pressure of
+    // each branch, which a root must lie between.
+    double pLiquidFrom = 0.0, pLiquidTo = 0.0, pVapourFrom = 0.0, pFar = 0.0;
+};
+
+// Pressure difference across Vcm (1 +- 1e-6): negative where the pressure falls
+// as the volume grows, that is where the fluid is mechanically stable.
+struct Slope {
+    double rise;       // P(V (1 + h)) - P(V (1 - h))
+    double pressure;   // their mean
+};
+Slope SlopeAt(double TK, double Vcm)
+{
+    constexpr double h = 1e-6;
+    const double up = ModelPressure(TK, Vcm * (1.0 + h));
+    const double down = ModelPressure(TK, Vcm * (1.0 - h));
+    return {up - down, 0.5 * (up + down)};
+}
+bool Falling(double TK, double Vcm) { return SlopeAt(TK, Vcm).rise < 0.0; }
+
+// The stability limit between a stable and an unstable volume, to kSpinodalWidth;
+// returns the unstable end, so that the branch keeps every stable volume. The
+// pressure difference across a volume (Slope) changes sign at the limit: it is
+// located by regula falsi in ln V on that difference, with the Illinois halving
+// of an end that stays twice, every fourth point the midpoint.
+double Spinodal(double TK, double stable, double unstable)
+{
+    double us = std::log(stable), uu = std::log(unstable);
+    double rs = SlopeAt(TK, stable).rise, ru = SlopeAt(TK, unstable).rise;
+    int side = 0;   // the end replaced last: 1 the stable, -1 the unstable
+    for (int i = 1; i <= 200; ++i) {
+        const double ratio = stable > unstable ? stable / unstable : unstable / stable;
+        if (ratio - 1.0 <= kSpinodalWidth) break;
+        double u = 0.5 * (us + uu);
+        if (i % 4 != 0 && rs < 0.0 && ru > 0.0 && std::isfinite(ru - rs)) {
+            const double t = us + (uu - us) * rs / (rs - ru);
+            if ((t - us) * (t - uu) < 0.0) u = t;
+        }
+        const double mid = std::exp(u);
+        const double r = SlopeAt(TK, mid).rise;
+        if (r < 0.0) {
+            stable = mid;
+            us = u;
+            rs = r;
+            if (side == 1) ru *= 0.5;
+            side = 1;
+        } else {
+            unstable = mid;
+            uu = u;
+            ru = r;
+            if (side == -1) rs *= 0.5;
+            side = -1;
+        }
+    }
+    return unstable;
+}
+
+double DensestVolume()
+{
+    const RootSearch& c = active.row->search;
+    const double limit =
+        c.limitScalesWithMass ? 1000.0 * Fluid().Mole_Weight * c.limitValue : c.limitValue;
+    return std::max(kSmallestVolume, kDensestFraction * limit);
+}
+
+Isotherm Branches(double TK)
+{
+    Isotherm iso;
+    const double densest = DensestVolume();
+
+    // In from infinite volume to the first volume where the pressure stops falling.
+    // Volumes where the equation gives no pressure (0.0 on both sides: beyond the
+    // range of an equation built on its saturation curve) hold no root and are
+    // passed over.
+    double stable = 0.0, unstable = 0.0;
+    for (double V = kLargestVolume;;) {
+        const Slope s = SlopeAt(TK, V);
+        if (stable == 0.0 && s.rise == 0.0 && s.pressure == 0.0 && V > densest) {
+            V = std::max(V / kIdealStep, densest);
+            continue;
+        }
+        if (!(s.rise < 0.0)) {
+            unstable = V;
+            break;
+        }
+        stable = V;
+        if (V <= densest) break;
+        // -(V/P) dP/dV is 1 for an ideal gas.
+        const double deviation = std::fabs(-s.rise / (2e-6 * s.pressure) - 1.0);
+        const double step = deviation > 0.0 ? 1.0 + kIdeality / deviation : kIdealStep;
+        V = std::max(V / std::min(kIdealStep, std::max(kStep, step)), densest);
+    }
+    if (unstable == 0.0) {
+        iso.liquidFrom = 0.0;   // no loop: one branch
+        return iso;
+    }
+    iso.split = true;
+    iso.vapourFrom = stable > 0.0 ? Spinodal(TK, stable, unstable) : HUGE_VAL;
+
+    // Out from the densest liquid: past a stretch of rising pressure at extreme
+    // compression (where the equation has one), then to the liquid spinodal.
+    double V = densest;
+    double last = 0.0;   // last unstable volume before the branch
+    while (V < unstable && !Falling(TK, V)) {
+        last = V;
+        V *= kStep;
+    }
+    if (!(V < unstable)) return iso;   // no liquid branch
+    iso.liquidFrom = last > 0.0 ? Spinodal(TK, V, last) : 0.0;
+    for (;;) {
+        const double next = std::min(V * kStep, unstable);
+        if (next >= unstable || !Falling(TK, next)) {
+            iso.liquidTo = Spinodal(TK, V, next);
+            return iso;
+        }
+        V = next;
+    }
+}
+
+// The branches at TK for the active program, kept for the last temperature asked:
+// the equilibrium engines ask for both phases at one temperature many times.
+Isotherm cached;
+bool cachedValid = false;
+const Isotherm& BranchesAt(double TK)
+{
+    struct Key {
+        const Row* row;
+        double (*pressure)(double, double);
+        double densest, TK;
+        bool operator==(const Key& o) const
+        {
+            return row == o.row && pressure == o.pressure && densest == o.densest && TK == o.TK;
+        }
+    };
+    static Key last{nullptr, nullptr, 0.0, 0.0};
+    const Key key{active.row, active.model.Pressure, DensestVolume(), TK};
+    if (!(key == last) || !cachedValid) {
+        cachedValid = true;
+        cached = Branches(TK);
+        const auto at = [&](double V) { return V > 0.0 && V < HUGE_VAL ? ModelPressure(TK, V) : 0.0; };
+        cached.pLiquidFrom = at(cached.liquidFrom);
+        cached.pLiquidTo = cached.split ? at(cached.liquidTo) : 0.0;
+        cached.pVapourFrom = cached.split ? at(cached.vapourFrom) : 0.0;
+        cached.pFar = at(kLargestVolume);
+        last = key;
+    }
+    return cached;
+}
+
+// Branch that the volume lies on by position alone (see Branch_Of).
+int BranchByPosition(const Isotherm& iso, double Vcm)
+{
+    if (!iso.split) return Vcm >= iso.liquidFrom ? 3 : 0;
+    if (Vcm >= iso.vapourFrom) return 1;
+    if (iso.liquidTo > 0.0 && Vcm >= iso.liquidFrom && Vcm <= iso.liquidTo) return 2;
+    return 0;
+}
+
+// The root of f(x) = 0 for the density x = 1 / V on a branch, where f, the
+// pressure at x less the pressure sought, rises with x: from the bracket
+// [lo, hi] (f(lo) < 0 < f(hi)), a point xp with its residual fp and a first
+// trial x0 within the bracket, by secant steps, each through the last two
+// points, undamped. A step that would leave the bracket is replaced by the
+// bracket's midpoint (in the logarithm of the density where the bracket spans
+// more than a factor of 4), so every trial point lies inside the bracket, and
+// the bracket closes on the root. Ends with the point of a secant step shorter
+// than kRootStep of the density, at a point whose residual is 0, or once the
+// bracket's ends are neighbouring doubles; 0.0 where the steps run out. The
+// slope df/dx of the last secant is left in *slope.
+constexpr double kRootStep = 1e-15;
+constexpr int kRootSteps = 200;
+template <class F>
+double DensityRoot(F&& f, double lo, double hi, double xp, double fp, double x0, double* slope)
+{
+    double x = x0, fx = f(x);
+    for (int i = 0; i < kRootSteps; ++i) {
+        if (fx == 0.0) return x;
+        (fx < 0.0 ? lo : hi) = x;
+        *slope = (fx - fp) / (x - xp);
+        double next = fx != fp ? x - fx / *slope : -1.0;
+        if (next > lo && next < hi) {
+            if (std::fabs(next - x) <= kRootStep * x) return next;
+        } else {
+            next = hi > 4.0 * lo ? std::sqrt(lo * hi) : 0.5 * (lo + hi);
+            if (!(next > lo && next < hi)) return x;   // the ends are neighbouring doubles
+        }
+        xp = x;
+        fp = fx;
+        x = next;
+        fx = f(x);
+    }
+    return 0.0;
+}
+
+// A root found before on the same branch of the same isotherm: its density x at
+// the pressure P, and the slope dP/dx there; a search at a nearby pressure
+// starts from it.
+struct Warm {
+    double x = 0.0, P = 0.0, slope = 0.0;
+};
+
+// The root of a branch (1 vapour, 2 liquid, 3 the one branch) at PMPa, 0.0 when
+// the branch does not reach PMPa within the range of volumes: the pressure at the
+// branch's ends (its highest at the densest volume, its lowest at the far end)
+// must enclose PMPa. The search starts from the warm root where one is given,
+// otherwise from the ideal gas's volume for the vapour and the one branch, and
+// for the liquid from the regula falsi point of the branch's ends. Where `warm`
+// is given it is left holding the root found.
+double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm* warm = nullptr)
+{
+    double low = 0.0, high = 0.0, pLow = 0.0, pHigh = 0.0;
+    if (branch == 1) {
+        if (!iso.split || iso.vapourFrom == HUGE_VAL || !(PMPa > 0.0)) return 0.0;
+        low = iso.vapourFrom;
+        high = kLargestVolume;
+        pLow = iso.pVapourFrom;
+        pHigh = iso.pFar;
+    } else if (branch == 2) {
+        if (!iso.split || iso.liquidTo == 0.0) return 0.0;
+        low = iso.liquidFrom;
+        high = iso.liquidTo;
+        pLow = iso.pLiquidFrom;
+        pHigh = iso.pLiquidTo;
+    } else {
+        if (iso.split) return 0.0;
+        low = iso.liquidFrom;
+        high = kLargestVolume;
+        pLow = iso.pLiquidFrom;
+        pHigh = iso.pFar;
+    }
+    const auto f = [&](double x) { return ModelPressure(TK, 1.0 / x) - PMPa; };
+    // The far end: the lowest pressure of the branch.
+    const double fFar = pHigh - PMPa;
+    if (!(fFar < 0.0)) return 0.0;
+    // A branch that starts beyond the densest volume scanned is followed to
+    // smaller volumes while it stays stable.
+    double fDense = 0.0;
+    if (low == 0.0) {
+        low = DensestVolume();
+        while ((fDense = f(1.0 / low)) <= 0.0 && low > kSmallestVolume && Falling(TK, low))
+            low = std::max(kSmallestVolume, 0.5 * low);
+    } else {
+        fDense = pLow - PMPa;
+    }
+    if (!(fDense > 0.0)) return 0.0;
+    const double lo = 1.0 / high, hi = 1.0 / low;
+    double xp = lo, fp = fFar, x0 = 0.0;
+    if (warm && warm->x > lo && warm->x < hi && warm->slope > 0.0) {
+        xp = warm->x;
+        fp = warm->P - PMPa;
+        x0 = xp - fp / warm->slope;
+    } else {
+        // The liquid's pressure rises about exponentially with the density: the
+        // first trial interpolates the logarithm of the pressure above the
+        // branch's lowest between the branch's ends.
+        x0 = branch == 2 ? lo + (hi - lo) * std::log1p(-fFar) / std::log1p(fDense - fFar)
+                         : PMPa / (kGasConstant * TK);
+    }
+    if (!(x0 > lo && x0 < hi) || x0 == xp) x0 = 0.5 * (lo + hi);
+    double slope = 0.0;
+    const double x = DensityRoot(f, lo, hi, xp, fp, x0, &slope);
+    if (warm && x > 0.0) *warm = {x, PMPa, slope};
+    return x > 0.0 ? 1.0 / x : 0.0;
+}
+
+}  // namespace
+
+bool Frame::LoopAt(double TK) { return BranchesAt(TK).split; }
+
+int Branch_Of(double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0) || !active.row || !active.model.Pressure) return 0;
+    if (!Falling(TK, Vcm)) return 0;
+    // A state with a negative heat capacity is thermally unstable.
+    if (active.model.Cv && active.model.Cv(TK, Vcm) < 0.0) return 0;
+    return BranchByPosition(BranchesAt(TK), Vcm);
+}
+
+bool Between_Spinodals(double TK, double Vcm)
+{
+    if (!(TK > 0.0) || !(Vcm > 0.0) || !active.row || !active.model.Pressure) return false;
+    const Isotherm& iso = BranchesAt(TK);
+    return iso.split && iso.liquidTo > 0.0 && Vcm > iso.liquidTo && Vcm < iso.vapourFrom;
+}
+
+namespace {
+
+// The slope test of a root: the pressure just above it lies below PMPa.
+bool FallsThrough(double TK, double PMPa, double V)
+{
+    return (ModelPressure(TK, V + 1e-5) - PMPa) * 1e5 < 0.0;
+}
+
+// The root on one branch. The pressure falls monotonically along a branch, so
+// the branch holds at most one root, solved inside the bracket that the scan of
+// the isotherm gives. 0.0 where the branch has no root that is a state.
+double SearchOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
+{
+    const double root = BranchRoot(iso, branch, TK, PMPa);
+    if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
+    // A root, not the edge of a range where the equation gives no pressure: the
+    // pressure there is PMPa to the rounding of the equation's sums, which grows with
+    // the pressure scale R T / V of the state (in liquid water at 0 C, 126 MPa, the
+    // pressures of neighbouring doubles of the volume scatter by some 2e-9 MPa).
+    const double scale = std::fabs(PMPa) + 1.0 + kGasConstant * TK / root;
+    if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * scale)) return 0.0;
+    if (!(FallsThrough(TK, PMPa, root) && Branch_Of(TK, root) == branch)) return 0.0;
+    return root;
+}
+
+// SearchOnBranch, remembered for the last few states asked. Where the fluid has a
+// single phase the engines ask for the liquid and the vapour at the same
+// temperature and pressure, and both get the one root; a search repeated at the
+// same state gives the same volume, to the last bit.
+struct RememberedRoot {
+    const Row* row = nullptr;
+    Model model;
+    int branch = 0;
+    double TK = 0.0, PMPa = 0.0, volume = 0.0;
+    bool Is(const Row* r, const Model& m, int b, double T, double P) const
+    {
+        return row == r && model.Volume == m.Volume && model.Pressure == m.Pressure &&
+               model.Cv == m.Cv && branch == b && TK == T && PMPa == P;
+    }
+};
+RememberedRoot remembered[8];
+int nextRemembered = 0;
+
+double RootOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
+{
+    for (const RememberedRoot& r : remembered)
+        if (r.Is(active.row, active.model, branch, TK, PMPa)) return r.volume;
+    const double volume = SearchOnBranch(iso, branch, TK, PMPa);
+    remembered[nextRemembered] = {active.row, active.model, branch, TK, PMPa, volume};
+    nextRemembered = (nextRemembered + 1) % 8;
+    return volume;
+}
+
+}  // namespace
+
+void Frame::ForgetRoots()
+{
+    cachedValid = false;
+    for (RememberedRoot& r : remembered) r = RememberedRoot{};
+    nextRemembered = 0;
+}
+
+double Volume_Search(int phase, double TK, double PMPa)
+{
+    // At or below 0 MPa no state of the fluid is offered, no liquid under
+    // tension either: it is metastable at best.
+    if (!(TK > 0.0) || !active.row || (Checked() && !(PMPa > 0.0))) return 0.0;
+    const bool gas = phase != 2;
+    // Without the equation's pressure there is no isotherm to search.
+    if (!active.model.Pressure) return 0.0;
+
+    // The side's own branch comes first: the vapour for the gas side, the liquid
+    // for the liquid side; where that branch has no root, the state at TK and
+    // PMPa is the other branch's root, searched as from the other side.
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split) return RootOnBranch(iso, 3, TK, PMPa);
+    const double own = RootOnBranch(iso, gas ? 1 : 2, TK, PMPa);
+    return own > 0.0 ? own : RootOnBranch(iso, gas ? 2 : 1, TK, PMPa);
+}
+
+bool Frame::Saturation_At(double TK, Saturation* out)
+{
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
+    // Both branches have a root between the lowest pressure of the liquid branch
+    // (its spinodal; at or below 0 no state is offered) and the highest of the
+    // vapour branch (its spinodal). On that range ln(fV / fL) = (GV - GL) / R T
+    // rises with the pressure, d/dlnP = P (VV - VL) / R T.
+    double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
+    if (!(low > 0.0) || !(high > low)) return false;
+    Gas& fluid = Fluid();
+    Warm liquid, vapour;
+    // Where the equation has a pole beyond the vapour spinodal, the pressure at
+    // its unstable end is no pressure of the branch: the first pressure lies
+    // below that of the ideal gas there.
+    double P = std::sqrt(low * std::min(high, kGasConstant * TK / iso.vapourFrom));
+    if (!(P > low && P < high)) P = std::sqrt(low * high);
+    bool settled = false;
+    // A root of the branch: the pressure there is P to the rounding of the equation.
+    const auto isRoot = [&](double V) {
+        return V > 0.0 && std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * (P + 1.0 + kGasConstant * TK / V);
+    };
+    for (int k = 1; k <= kSaturationSteps; ++k) {
+        const double VL = BranchRoot(iso, 2, TK, P, &liquid);
+        const double VV = BranchRoot(iso, 1, TK, P, &vapour);
+        const bool liquidRoot = isRoot(VL), vapourRoot = isRoot(VV);
+        if (!liquidRoot || !vapourRoot) {
+            // Beyond the pressures the branch reaches: the liquid's lies above P,
+            // the vapour's below; bisect towards them.
+            if (!liquidRoot && !vapourRoot) return false;
+            (liquidRoot ? high : low) = P;
+            settled = false;
+            P = std::sqrt(low * high);
+            if (!(P > low && P < high)) return false;
+            continue;
+        }
+        if (!(VV > VL)) return false;
+        fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+        ModelFugacity(2, TK, P, VL);
+        ModelFugacity(1, TK, P, VV);
+        const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+        if (!(fL > 0.0) || !(fV > 0.0) || !std::isfinite(fL) || !std::isfinite(fV)) return false;
+        const double g = std::log(fV / fL);
+        (g > 0.0 ? high : low) = P;
+        *out = {P, VL, VV, fL, fV, k};
+        // The fugacities carry rounding noise (in a dense liquid ln f sums terms
+        // of opposite sign: some 1e-12 of noise in ln(fV / fL)); once Newton's
+        // step is short, the point it leads to is the root to that noise, and
+        // is the last evaluated.
+        if (g == 0.0 || settled) {
+            // The roots at the point are states of their branches, and distinct.
+            for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}})
+                if (!FallsThrough(TK, P, V) || Branch_Of(TK, V) != branch) return false;
+            return VV - VL > 1e-6 * VV;
+        }
+        const double step = -g * kGasConstant * TK / (P * (VV - VL));
+        settled = std::fabs(step) <= kSaturationStep;
+        double next = P * std::exp(step);
+        if (!(next > low && next < high)) next = std::sqrt(low * high);
+        if (!(next > low && next < high)) return false;   // the bracket is closed
+        P = next;
+    }
+    return false;
+}
+
+double Volume_Fugacity(int /*EoS*/, int phase, double* /*nix1*/, double* /*nix2*/, double TK,
+                       double PMPa)
+{
+    // Only the phase slots of the records can take a result.
+    if (!(TK > 0.0) || !(PMPa > 0.0) || phase < 0 || phase > 9) return 0.0;
+    const double V = Volume_Search(phase, TK, PMPa);
+    ModelFugacity(phase, TK, PMPa, V);
+    return V;
+}
+
+}  // namespace Pure
