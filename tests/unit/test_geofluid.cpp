@@ -252,6 +252,43 @@ TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
     }
 }
 
+// Where the model's first start finds no root of its side, the search takes the
+// root of the side's branch at once instead of the later starts (the liquid of
+// dense water with CH4 at 2,274 MPa: its starts from 12 cm3/mol creep up by a
+// tenth each). The root is the one the later starts find, to far better than
+// any printed digit, and the one an independent scan of the isotherm gives on
+// that side: the liquid the smallest stable root, the vapour the largest.
+TEST(GeofluidSearch, BranchRootInPlaceOfTheLaterStarts)
+{
+    struct Row { const char* model; Geofluid::Model m; Composition x; };
+    const Row rows[] = {
+        {"Duan 1992", Didad9::model, Mix({{0, 0.95}, {2, 0.05}})},
+        {"Duan 1992", Didad9::model, Mix({{0, 0.9}, {1, 0.1}})},
+        {"Duan 1996", Didad10::model, Mix({{0, 0.9}, {1, 0.1}})},
+        {"Duan 1996", Didad10::model, Mix({{0, 0.95}, {2, 0.05}})},
+        {"Kerrick-Jacobs", Didad6::model, Mix({{0, 0.9}, {1, 0.1}})},
+    };
+    for (const Row& r : rows)
+        for (double TK : {298.13, 333.15, 460.372, 573.3})
+            for (double PMPa : {33.0, 107.6, 574.0, 1085.62, 2273.6})
+                for (int side : {1, 2}) {
+                    Composition x = r.x;
+                    const double V = Geofluid::Volume_Search(r.m, side, x.data(), TK, PMPa);
+                    const double later = Geofluid::Stable_Volume(
+                        r.m.search, side, true, TK, PMPa,
+                        [&](double first) { return r.m.volume(first, x.data(), TK, PMPa); },
+                        [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); });
+                    const std::string at = std::string(r.model) + ", " + std::to_string(TK) + " K, " +
+                                           std::to_string(PMPa) + " MPa, side " + std::to_string(side);
+                    EXPECT_NEAR(V, later, 1e-9 * later) << at;
+                    if (!(V > 0.0)) continue;
+                    const std::vector<Root> roots = IsothermScan::Stable_Roots(
+                        [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); }, PMPa, 1.0001, 1e7, 1.002);
+                    ASSERT_FALSE(roots.empty()) << at;
+                    EXPECT_NEAR(V, side == 2 ? roots.front().V : roots.back().V, 1e-7 * V) << at;
+                }
+}
+
 // The engines' fugacity function: nothing at a temperature or pressure that
 // is not positive, the slot left as it was where no volume above 5 cm3/mol is
 // found, and the slot written from the root of its side otherwise.
