@@ -447,9 +447,13 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa)
 {
     const Lane_Model lanes{model.secant, model.pressures, model.root, xgas};
+    int attempts = 0;
     return Stable_Root(
         model.search, phase, xgas[0] > 0.0, TK, PMPa,
-        [&](double first) { return model.volume(first, xgas, TK, PMPa); },
+        [&](double first) {
+            const bool firstAttempt = attempts++ == 0;
+            return (firstAttempt && model.finished != nullptr ? model.finished : model.volume)(first, xgas, TK, PMPa);
+        },
         [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr,
         true);
 }

@@ -14,6 +14,7 @@
 
 #include "Equation_of_state/DUAN92.h"
 #include "Equation_of_state/DUAN96.h"
+#include "Equation_of_state/FINISHED_SECANT.h"
 #include "Equation_of_state/KERRICK.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
@@ -287,6 +288,51 @@ TEST(GeofluidSearch, BranchRootInPlaceOfTheLaterStarts)
                     ASSERT_FALSE(roots.empty()) << at;
                     EXPECT_NEAR(V, side == 2 ? roots.front().V : roots.back().V, 1e-7 * V) << at;
                 }
+}
+
+// The damped secants of Duan 1992 and 1996 finished by a bracket: the ideal
+// gas's root R T / P to the last digits, and over a grid of states and starts
+// the root the model's own search reaches (to within that search's stop);
+// where the model's search ends without a root (Duan 1996 asks a relative step
+// of 1e-16, which a secant cycling about its root between neighbouring doubles
+// may never meet), a volume at which the model's pressure is the one asked.
+TEST(GeofluidSearch, FinishedSecantReachesTheDampedSecantsRoot)
+{
+    const double R = 8.31451, TK = 500.0;
+    for (const Secant_Starts& s : {Duan92_Volume_Secant, Duan96_Volume_Secant})
+        for (double P : {0.01, 1.0, 100.0})
+            for (double first : {12.0, 800.0, 1e5}) {
+                const double V = Finished_Secant(s, first, [&](double Vcm) { return R * TK / Vcm - P; });
+                EXPECT_NEAR(V, R * TK / P, 1e-14 * R * TK / P) << P << " MPa from " << first;
+            }
+
+    struct Model {
+        const char* name;
+        double (*volume)(double, double*, double, double);
+        double (*finished)(double, double*, double, double);
+        double (*pressure)(double*, double, double);
+    };
+    const Model models[] = {{"Duan 1992", Volume_Duan92, Volume_Duan92_Finished, Pressure_Duan92},
+                            {"Duan 1996", Volume_Duan96, Volume_Duan96_Finished, Pressure_Duan96}};
+    int rootsCompared = 0;
+    for (const Model& m : models)
+        for (const Composition& c : {Mix({{0, 1.0}}), Mix({{0, 0.9}, {1, 0.1}}), Mix({{0, 0.5}, {2, 0.5}})})
+            for (double T : {280.0, 373.15, 573.15, 900.0})
+                for (double P : {0.1, 5.0, 30.0, 300.0, 2000.0})
+                    for (double first : {12.0, 30.0, 800.0}) {
+                        Composition x = c;
+                        const double damped = m.volume(first, x.data(), T, P);
+                        const double V = m.finished(first, x.data(), T, P);
+                        const std::string at = std::string(m.name) + ", " + std::to_string(T) + " K, " +
+                                               std::to_string(P) + " MPa from " + std::to_string(first);
+                        if (damped > 0.0) {
+                            EXPECT_NEAR(V, damped, 1e-10 * damped) << at;
+                            ++rootsCompared;
+                        } else if (V > 0.0) {
+                            EXPECT_NEAR(m.pressure(x.data(), T, V), P, 1e-9 * P) << at;
+                        }
+                    }
+    EXPECT_GT(rootsCompared, 200);
 }
 
 // The engines' fugacity function: nothing at a temperature or pressure that
