@@ -1,7 +1,9 @@
 #include "Equation_of_state/DUAN92.h"
 
+#include "Equation_of_state/FINISHED_SECANT.h"
 #include <cmath>
 
+#include "Equation_of_state/FINISHED_SECANT.h"
 #include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
@@ -559,6 +561,15 @@ double Volume_Duan92(double first, double* xgas, double TK, double PMPa)
     const Secant_Starts& s = Duan92_Volume_Secant;
     const double V = RootSectant(FV, s.low * first, s.high * first, xgas, empty, TK, PMPa, s.accuracy, s.maxit);
     searched = nullptr;
+    return Root_Duan92(V, xgas, TK, PMPa);
+}
+
+double Volume_Duan92_Finished(double first, double* xgas, double TK, double PMPa)
+{
+    if (!(TK > 0.0)) return 0.0;
+    const Mixture sums = Isotherm_Sums(xgas, TK);
+    const double V = Finished_Secant(Duan92_Volume_Secant, first,
+                                     [&](double Vcm) { return Pressure_On(sums, TK, Vcm) - PMPa; });
     return Root_Duan92(V, xgas, TK, PMPa);
 }
 

@@ -51,6 +51,11 @@ inline constexpr Secant_Starts Duan92_Volume_Secant{.low = 0.9, .high = 2.0, .ac
 // pressure there is PMPa (to a millionth of PMPa and R T / V), else 0.0.
 double Root_Duan92(double V, double* xgas, double TK, double PMPa);
 
+// The root that Volume_Duan92 reaches from `first`, found by its secant
+// finished by a bracket (Finished_Secant): the same root in fewer steps, to
+// the last few of its sixteen digits.
+double Volume_Duan92_Finished(double first, double* xgas, double TK, double PMPa);
+
 // Pressure_Duan92 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 

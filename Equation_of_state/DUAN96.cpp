@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Equation_of_state/FINISHED_SECANT.h"
 #include "Globals/EQUATION.h"
 #include "Globals/KEPT.h"
 #include "Globals/NUMDEF.h"
@@ -270,6 +271,12 @@ double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     const double V = RootSectant(FV, s.low * first, s.high * first, xgas, empty, TK, PMPa, s.accuracy, s.maxit);
     searched = nullptr;
     return V;
+}
+
+double Volume_Duan96_Finished(double first, double* xgas, double TK, double PMPa) {
+    if (!(TK > 0.0)) return 0.0;
+    const Isotherm iso = Isotherm_Of(xgas, TK);
+    return Finished_Secant(Duan96_Volume_Secant, first, [&](double Vcm) { return Pressure_On(iso, Vcm) - PMPa; });
 }
 
 double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm) {

@@ -22,6 +22,11 @@ double Pressure_Duan96(double* xgas, double TK, double Vcm);
 // TK > 0, and 0.0 when the search fails.
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa);
 
+// The root that Volume_Duan96 reaches from `first`, found by its secant
+// finished by a bracket (Finished_Secant): the same root in fewer steps, to
+// the last few of its sixteen digits.
+double Volume_Duan96_Finished(double first, double* xgas, double TK, double PMPa);
+
 // That search: RootSectant over Pressure_Duan96 minus PMPa from 0.9 and 1.1
 // times `first`, to a relative step of 1e-16, at most 3000 (quarter) steps.
 inline constexpr Secant_Starts Duan96_Volume_Secant{.low = 0.9, .high = 1.1, .accuracy = 1e-16, .maxit = 3000};

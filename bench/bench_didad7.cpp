@@ -15,7 +15,33 @@
 #include "Tavins/Frames/EQUILIBRIUM.h"
 #include "tests/support/console_capture.h"
 
+// The Lee-Kesler equation evaluates each fluid's terms with one exponential
+// (its compressibility factor, or its slope): the calls of exp that a search
+// makes count its evaluations of the equation. The benchmark links with exp
+// wrapped (bench/CMakeLists.txt) so that each call passes through here.
+extern "C" double __real_exp(double x);
+long expCalls = 0;
+extern "C" double __wrap_exp(double x)
+{
+    ++expCalls;
+    return __real_exp(x);
+}
+
 namespace {
+
+// A new isotherm for each iteration of a timing loop: the temperature moved by
+// a micro-kelvin per iteration over a cycle of 64, so that neither the
+// program's store of its last searches nor the model's kept isotherms hold the
+// state asked (each keeps at most four), and every iteration runs a search.
+double NewTemperature(double TK, long iteration) { return TK + 1e-6 * static_cast<double>(iteration % 64); }
+
+// The equation's evaluations per iteration of a timing loop, from the calls of
+// exp counted since `before`.
+void Evaluations(benchmark::State& state, long before)
+{
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(expCalls - before), benchmark::Counter::kAvgIterations);
+}
 
 double fluid[10] = {0.1, 0.6, 0.2, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
@@ -32,14 +58,19 @@ void BM_HomogenisationFourGases(benchmark::State& state)
 }
 BENCHMARK(BM_HomogenisationFourGases)->Unit(benchmark::kMillisecond);
 
+// One stable-root search from each side at -20 C and 10 MPa, on a new isotherm
+// each time.
 void BM_StableRootSearch(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
+    const long before = expCalls;
+    long i = 0;
     for (auto _ : state) {
-        double V = Didad7::Volume_Search(side, fluid, 253.15, 10.0);
+        double V = Didad7::Volume_Search(side, fluid, NewTemperature(253.15, i++), 10.0);
         benchmark::DoNotOptimize(V);
         state.counters["cc/mol"] = V;
     }
+    Evaluations(state, before);
 }
 BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -53,13 +84,19 @@ void BM_FugacityCoefficients(benchmark::State& state)
 }
 BENCHMARK(BM_FugacityCoefficients)->Unit(benchmark::kMicrosecond);
 
-// The program's fugacity callback of the liquid (2) and then the vapour (1).
+// The program's fugacity callback of the liquid (2) and then the vapour (1),
+// each a search on a new isotherm (the program keeps its last two searches and
+// would otherwise give back its stored copy).
 void Time_Callback(benchmark::State& state, double* gas, double TK, double PMPa)
 {
+    const long before = expCalls;
+    long i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, gas, empty, TK, PMPa));
-        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, gas, empty, TK, PMPa));
+        const double T = NewTemperature(TK, i++);
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 2, gas, empty, T, PMPa));
+        benchmark::DoNotOptimize(Didad7::Volume_Fugacity(39, 1, gas, empty, T, PMPa));
     }
+    Evaluations(state, before);
 }
 
 // The fugacity callback of both phases of CO2-CH4 0.6/0.4 at -30 C and 5 MPa:

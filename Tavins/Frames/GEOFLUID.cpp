@@ -331,9 +331,13 @@ struct Stepped_Start {
 // Stable_Volume with the model's search and pressure of any callable type
 // (called with the start volume, with the volume), so that the scans of the
 // isotherm reach the model without a type-erased call.
+// With `branchAfterFirst`, where the first attempt finds no usable root, the
+// root of the side's branch is taken in place of the later attempts wherever
+// the branch has one (see below).
 template <class VolumeF, class PressureF>
 double Stable_Root(const Search& search, int phase, bool aqueous, double TK, double PMPa,
-                   const VolumeF& volume, const PressureF& modelPressure, const Lane_Model* lanes = nullptr)
+                   const VolumeF& volume, const PressureF& modelPressure, const Lane_Model* lanes = nullptr,
+                   bool branchAfterFirst = false)
 {
     if (!(TK > 0.0)) return 0.0;
     const bool vapour = phase != 2;
@@ -398,6 +402,17 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
         }
         if (accepted) return V;
         if (k >= search.attempts || !(first > 0.0)) break;
+        if (k == 1 && branchAfterFirst) {
+            // The model's own start found no root of this side. The later
+            // starts find the root of the side's branch where it has one (a
+            // dense liquid's starts creep up from 12 cm3/mol by a tenth at a
+            // time, a few hundred steps each, until one reaches it): it is
+            // taken at once.
+            const double Vb = Branch_Root(vapour, TK, PMPa, pressure);
+            if (Vb > 0.0 && AtPressure(pressure, TK, Vb, PMPa) && (pressure(Vb + 1e-5) - PMPa) * 1e5 < 0.0 &&
+                !Loop_Holds(pressure, TK, Vb))
+                return Vb;
+        }
     }
     // The starts ran out without a root. Where the side's branch of the
     // isotherm reaches PMPa, its root is the phase (the model's secant can
@@ -432,10 +447,15 @@ double Volume_Search(const Search& search, VolumeFunction volume, PressureFuncti
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa)
 {
     const Lane_Model lanes{model.secant, model.pressures, model.root, xgas};
+    int attempts = 0;
     return Stable_Root(
         model.search, phase, xgas[0] > 0.0, TK, PMPa,
-        [&](double first) { return model.volume(first, xgas, TK, PMPa); },
-        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr);
+        [&](double first) {
+            const bool firstAttempt = attempts++ == 0;
+            return (firstAttempt && model.finished != nullptr ? model.finished : model.volume)(first, xgas, TK, PMPa);
+        },
+        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr,
+        true);
 }
 
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),

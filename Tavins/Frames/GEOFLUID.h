@@ -178,6 +178,11 @@ struct Model {
     // Where the model passes its secant's result through a check of its own
     // (the result, or 0.0 where the check fails): that check.
     double (*root)(double V, double* xgas, double TK, double PMPa) = nullptr;
+    // Where given, the first attempt (the model's own search from the side's
+    // first start, which decides most searches) runs this instead of `volume`:
+    // the same search finished in fewer steps, its root the same to the last
+    // few of its sixteen digits. The later attempts run `volume`.
+    VolumeFunction finished = nullptr;
 };
 
 // Stable_Volume for the composition `xgas` on a model row (see Model).

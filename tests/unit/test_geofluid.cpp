@@ -14,6 +14,7 @@
 
 #include "Equation_of_state/DUAN92.h"
 #include "Equation_of_state/DUAN96.h"
+#include "Equation_of_state/FINISHED_SECANT.h"
 #include "Equation_of_state/KERRICK.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
@@ -250,6 +251,88 @@ TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
                       Geofluid::Volume_Search(plain, side, x.data(), r.TK, r.PMPa))
                 << r.TK << " K, " << r.PMPa << " MPa, side " << side;
     }
+}
+
+// Where the model's first start finds no root of its side, the search takes the
+// root of the side's branch at once instead of the later starts (the liquid of
+// dense water with CH4 at 2,274 MPa: its starts from 12 cm3/mol creep up by a
+// tenth each). The root is the one the later starts find, to far better than
+// any printed digit, and the one an independent scan of the isotherm gives on
+// that side: the liquid the smallest stable root, the vapour the largest.
+TEST(GeofluidSearch, BranchRootInPlaceOfTheLaterStarts)
+{
+    struct Row { const char* model; Geofluid::Model m; Composition x; };
+    const Row rows[] = {
+        {"Duan 1992", Didad9::model, Mix({{0, 0.95}, {2, 0.05}})},
+        {"Duan 1992", Didad9::model, Mix({{0, 0.9}, {1, 0.1}})},
+        {"Duan 1996", Didad10::model, Mix({{0, 0.9}, {1, 0.1}})},
+        {"Duan 1996", Didad10::model, Mix({{0, 0.95}, {2, 0.05}})},
+        {"Kerrick-Jacobs", Didad6::model, Mix({{0, 0.9}, {1, 0.1}})},
+    };
+    for (const Row& r : rows)
+        for (double TK : {298.13, 333.15, 460.372, 573.3})
+            for (double PMPa : {33.0, 107.6, 574.0, 1085.62, 2273.6})
+                for (int side : {1, 2}) {
+                    Composition x = r.x;
+                    const double V = Geofluid::Volume_Search(r.m, side, x.data(), TK, PMPa);
+                    const double later = Geofluid::Stable_Volume(
+                        r.m.search, side, true, TK, PMPa,
+                        [&](double first) { return r.m.volume(first, x.data(), TK, PMPa); },
+                        [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); });
+                    const std::string at = std::string(r.model) + ", " + std::to_string(TK) + " K, " +
+                                           std::to_string(PMPa) + " MPa, side " + std::to_string(side);
+                    EXPECT_NEAR(V, later, 1e-9 * later) << at;
+                    if (!(V > 0.0)) continue;
+                    const std::vector<Root> roots = IsothermScan::Stable_Roots(
+                        [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); }, PMPa, 1.0001, 1e7, 1.002);
+                    ASSERT_FALSE(roots.empty()) << at;
+                    EXPECT_NEAR(V, side == 2 ? roots.front().V : roots.back().V, 1e-7 * V) << at;
+                }
+}
+
+// The damped secants of Duan 1992 and 1996 finished by a bracket: the ideal
+// gas's root R T / P to the last digits, and over a grid of states and starts
+// the root the model's own search reaches (to within that search's stop);
+// where the model's search ends without a root (Duan 1996 asks a relative step
+// of 1e-16, which a secant cycling about its root between neighbouring doubles
+// may never meet), a volume at which the model's pressure is the one asked.
+TEST(GeofluidSearch, FinishedSecantReachesTheDampedSecantsRoot)
+{
+    const double R = 8.31451, TK = 500.0;
+    for (const Secant_Starts& s : {Duan92_Volume_Secant, Duan96_Volume_Secant})
+        for (double P : {0.01, 1.0, 100.0})
+            for (double first : {12.0, 800.0, 1e5}) {
+                const double V = Finished_Secant(s, first, [&](double Vcm) { return R * TK / Vcm - P; });
+                EXPECT_NEAR(V, R * TK / P, 1e-14 * R * TK / P) << P << " MPa from " << first;
+            }
+
+    struct Model {
+        const char* name;
+        double (*volume)(double, double*, double, double);
+        double (*finished)(double, double*, double, double);
+        double (*pressure)(double*, double, double);
+    };
+    const Model models[] = {{"Duan 1992", Volume_Duan92, Volume_Duan92_Finished, Pressure_Duan92},
+                            {"Duan 1996", Volume_Duan96, Volume_Duan96_Finished, Pressure_Duan96}};
+    int rootsCompared = 0;
+    for (const Model& m : models)
+        for (const Composition& c : {Mix({{0, 1.0}}), Mix({{0, 0.9}, {1, 0.1}}), Mix({{0, 0.5}, {2, 0.5}})})
+            for (double T : {280.0, 373.15, 573.15, 900.0})
+                for (double P : {0.1, 5.0, 30.0, 300.0, 2000.0})
+                    for (double first : {12.0, 30.0, 800.0}) {
+                        Composition x = c;
+                        const double damped = m.volume(first, x.data(), T, P);
+                        const double V = m.finished(first, x.data(), T, P);
+                        const std::string at = std::string(m.name) + ", " + std::to_string(T) + " K, " +
+                                               std::to_string(P) + " MPa from " + std::to_string(first);
+                        if (damped > 0.0) {
+                            EXPECT_NEAR(V, damped, 1e-10 * damped) << at;
+                            ++rootsCompared;
+                        } else if (V > 0.0) {
+                            EXPECT_NEAR(m.pressure(x.data(), T, V), P, 1e-9 * P) << at;
+                        }
+                    }
+    EXPECT_GT(rootsCompared, 200);
 }
 
 // The engines' fugacity function: nothing at a temperature or pressure that
