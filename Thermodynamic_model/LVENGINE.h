@@ -528,10 +528,10 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL);
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out);
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);
-bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out);
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& start, CurvePoint* out);
 bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out, bool* reached);
 
 // The split at fixed volume from flashes (LVFLASH.cpp).

@@ -36,15 +36,18 @@ CurvePoint StartNearT0(const BubbleDewCall& c, double T0, bool* fromAbove)
         if (T0 * (1.0 + kScanStep * kScan) < Tt)
             for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
-    // A first temperature so far above the critical points of the fluid's gases
-    // that the scan stays above them all (twice the critical temperature of a
-    // one-component fluid; Peng-Robinson CO2-CH4 0.9/0.1, bubble point at 5 MPa
-    // from 500 C, where the curve ends near 285 K): the curve is taken down from
-    // the highest of them.
+    // A first temperature above the critical points of the fluid's gases whose
+    // scan ends without a point (Peng-Robinson CO2-CH4 0.9/0.1, bubble point at
+    // 5 MPa from 500 C, where the curve ends near 285 K; CH4-C2H6 0.7/0.3, dew
+    // point at 1 MPa from 250 C, whose scan ends at 272 K, above the
+    // cricondentherm near 250 K): the curve is taken down in the same steps from
+    // the highest critical point or the scan's end, whichever is lower (test
+    // LvLastCrossings.PressureGivenFromEveryFirstTemperature).
     if (!a.found) {
         const double Tc = HighestCriticalPoint(c.bulkGas);
-        if (Tc > 0.0 && T0 * (1.0 - kScanStep * kScan) > Tc)
-            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
+        const double top = std::fmin(Tc, T0 * (1.0 - kScanStep * kScan));
+        if (Tc > 0.0 && T0 > Tc)
+            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(top - Tc * kScanStep * k);
         *fromAbove = a.found;
     }
     return a;
@@ -132,10 +135,11 @@ bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, con
 // curve, growing while the pressure approaches PMPa from one side, until it is
 // crossed; then regula falsi (Illinois) inside the bracket. False where the curve
 // ends (a critical point, the range of the model) before it reaches PMPa.
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start)
 {
     bool fromAbove = false;
     CurvePoint a = StartNearT0(c, T0, &fromAbove);
+    *start = a;
     if (!a.found) return false;
     // A start on another branch of the model's equilibria than the curve (Lee-Kesler
     // CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
@@ -274,25 +278,31 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
 }
 
 // The crossing of PMPa nearest to T0 along the curve from its point at T0, where
-// the search along the curve found none: walked both ways within half T0
-// (NextCrossingTowards from T0), as far as the curve's pressure stays within a
+// the search along the curve found none: walked both ways within half the
+// start's temperature (NextCrossingTowards), as far as the curve's pressure stays within a
 // factor of five of PMPa (Duan 1992 H2O-CO2 0.98/0.02, bubble point at 40 MPa
 // from 350 C: the curve stays between 15 and 25 MPa down to 140 C, falls to
 // 9.2 MPa at 112 C, a factor of 4.4 below, and crosses 40 MPa at 98.26 C). The
-// walks start at T0 only where the curve's pressure there lies within a factor
-// of four of PMPa. A fluid of one component has one curve without maxima.
+// walks start at T0, or where the model has no point there, at the point
+// nearest to it that the search along the curve started from (`start`), and
+// only where the curve's pressure there lies within a factor of four of PMPa:
+// a curve that ends at its critical point below PMPa may cross it past a
+// minimum on the other side (test LvLastCrossings.
+// PressureGivenFromEveryFirstTemperature: Peng-Robinson CO2-N2 0.9/0.1 at
+// 10.856 MPa from 29 C). A fluid of one component has one curve without maxima.
 constexpr double kPastMaximumReach = 1.6094379124341003;   // ln 5
 
-bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& start, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
-    const CurvePoint a = PressureAt(c, T0, nullptr);
+    CurvePoint a = PressureAt(c, T0, nullptr);
+    if (!a.found) a = start;
     if (!a.found || !(std::fabs(Misfit(a, PMPa)) <= kBetweenReach)) return false;
     bool found = false;
     for (double side : {-1.0, 1.0}) {
         CurvePoint q;
         const CurveStepBound bound(kBetweenSteps);
-        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
+        if (NextCrossingTowards(c, a, PMPa, a.TK * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
             !LiquidLiquidAt(c, q) && (!found || std::fabs(q.TK - T0) < std::fabs(out->TK - T0))) {
             *out = q;
             found = true;

@@ -166,6 +166,9 @@ struct PressureGiven {
     double T0;
     double PMPa;
     CurvePoint found;   // the secant's point, where it maps back to PMPa
+    // The point of the curve nearest to T0 that the search along the curve
+    // started from (see FindOnCurve).
+    mutable CurvePoint start;
 };
 
 // A crossing nearer to T0 than the point found: the nearest of those met by the
@@ -199,7 +202,7 @@ bool NearerThanTheSecant(const PressureGiven& g, CurvePoint* at) { return Neares
 // to T0 from the point it found.
 bool AlongTheCurve(const PressureGiven& g, CurvePoint* at)
 {
-    if (!FindOnCurve(g.c, g.T0, g.PMPa, at)) return false;
+    if (!FindOnCurve(g.c, g.T0, g.PMPa, at, &g.start)) return false;
     CurvePoint q;
     if (NearestCrossing(g, *at, &q)) *at = q;
     return true;
@@ -211,7 +214,7 @@ bool AlongTheCurve(const PressureGiven& g, CurvePoint* at)
 // BubblePointPastAMaximumWhereTheSearchAlongTheCurveTurned). The
 // curve is walked from T0 both ways, each walk ending where its pressure lies a
 // factor of four from PMPa.
-bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximum(g.c, g.T0, g.PMPa, at); }
+bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximum(g.c, g.T0, g.PMPa, g.start, at); }
 
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
@@ -253,7 +256,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
 {
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
-    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}};
+    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

@@ -390,14 +390,33 @@ namespace {
 // point on the ends' branch; the end nearer to PMPa is the crossing where both
 // ends then lie within kJumpMisfit of it (not on two sides of a jump), for the
 // secant from the curve to settle.
+// The curve's point at T between its points `near` and `far` on one branch:
+// Newton's method from either end, or the substitution from either. Within a
+// kelvin of the critical end of a bubble curve, where the phases differ by a
+// few percent in volume, Newton's method from the end nearer to that critical
+// point may find no point where the substitution from either end converges
+// (test LvLastCrossings.PressureGivenFromEveryFirstTemperature: Soave CO2-CH4
+// 0.8/0.2 between 287.30 and 287.72 K).
+bool MidPoint(const BubbleDewCall& c, double T, const CurvePoint& near, const CurvePoint& far, CurvePoint* m)
+{
+    for (const CurvePoint* from : {&near, &far})
+        if (NewtonAt(c, true, T, 0.0, *from, m) && SameBranch(c, *from, *m)) return true;
+    for (const CurvePoint* from : {&near, &far}) {
+        *m = PressureFrom(c, T, *from);
+        if (m->found && SameBranch(c, *from, *m)) return true;
+    }
+    return false;
+}
+
 bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoint b, double gb, double PMPa,
                          CurvePoint* q, bool* jump = nullptr)
 {
     for (int k = 0; k < 60 && std::fabs(b.TK - a.TK) > 1e-12 * a.TK; ++k) {
         const double T = 0.5 * (a.TK + b.TK);
         const CurvePoint& near = std::fabs(ga) < std::fabs(gb) ? a : b;
+        const CurvePoint& far = std::fabs(ga) < std::fabs(gb) ? b : a;
         CurvePoint m;
-        if (!NewtonAt(c, true, T, 0.0, near, &m) || !SameBranch(c, near, m)) break;
+        if (!MidPoint(c, T, near, far, &m)) break;
         const double gm = Misfit(m, PMPa);
         if (!std::isfinite(gm)) break;
         if ((gm <= 0.0) == (ga <= 0.0)) {
