@@ -311,6 +311,88 @@ bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoi
     return found;
 }
 
+namespace {
+
+// The crossing of PMPa inside the bracket of the curve's points a and b (misfits
+// on two sides of 0) found by the scan below: regula falsi (Illinois) on the
+// misfit over the temperature, each point by substitution from the nearer end,
+// or from the engine's own start where that finds none (on a wall of the curve
+// whose pressure rises by decades within a kelvin the nearer end's pressure lies
+// far from the point). Closed to 1e-9 of the temperature for the secant from
+// the curve to settle.
+bool ScannedBracket(const BubbleDewCall& c, CurvePoint a, CurvePoint b, double PMPa, CurvePoint* out)
+{
+    double fa = Misfit(a, PMPa), fb = Misfit(b, PMPa);
+    int side = 0;
+    for (int it = 0; it < 100; ++it) {
+        double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
+        const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
+        if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
+        CurvePoint m = PressureFrom(c, T, std::fabs(T - a.TK) < std::fabs(T - b.TK) ? a : b);
+        if (!m.found) m = StartPoint(c, T);
+        if (!m.found) return false;
+        const double g = Misfit(m, PMPa);
+        if (!std::isfinite(g)) return false;
+        if (std::fabs(g) < 1e-11 || hi - lo < 1e-9 * hi) {
+            *out = m;
+            return true;
+        }
+        if ((g <= 0.0) == (fb <= 0.0)) {
+            b = m;
+            fb = g;
+            if (side == -1) fa *= 0.5;
+            side = -1;
+        } else {
+            a = m;
+            fa = g;
+            if (side == 1) fb *= 0.5;
+            side = 1;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The crossing of PMPa nearest to T0 by a scan of the curve's pressure, where
+// the walks along the curve find none: the engine's own start at temperatures
+// stepped out from T0 by kScanStep of it, both ways in turn, the first two
+// successive points on one side whose pressures lie on two sides of PMPa
+// bracketing the crossing (ScannedBracket); up to half T0 above it, and below
+// down to half T0 or just below the highest triple point of the fluid's gases,
+// whichever is lower. A curve whose pressure wanders over
+// decades far from PMPa and rises through it within a few kelvin (Duan 1992
+// H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40 to 135 C and
+// falls through 3 MPa at 22.8 C to 0.02 MPa at 10 C) leaves the walks no step
+// to follow it by (test LvLastCrossings.BubblePointBelowAWallOfTheCurve). A fluid
+// of one component has one curve, which the walks follow.
+bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    constexpr int kScan = 12;
+    constexpr double kScanStep = 0.04;
+    const double lowest = std::fmin(T0 * (1.0 - kScanStep * kScan), (1.0 - kScanStep) * HighestTriplePoint(c.bulkGas));
+    CurvePoint last[2];
+    const CurvePoint at0 = PressureAt(c, T0, nullptr);
+    if (at0.found) last[0] = last[1] = at0;
+    for (int k = 1; k < 1.0 / kScanStep && curveStepsLeft != 0; ++k) {
+        for (int s = 0; s < 2; ++s) {
+            const double T = T0 * (1.0 + (s == 0 ? -1.0 : 1.0) * kScanStep * k);
+            if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && k > kScan) || curveStepsLeft == 0)
+                continue;
+            const CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            // A point whose phases have the bulk composition (every K-factor
+            // 1) is no split of a mixture.
+            if (!p.found || SplitSquared(c, p) < 1e-8) continue;
+            if (last[s].found && (Misfit(p, PMPa) <= 0.0) != (Misfit(last[s], PMPa) <= 0.0) &&
+                ScannedBracket(c, last[s], p, PMPa, out) && !LiquidLiquidAt(c, *out))
+                return true;
+            last[s] = p;
+        }
+    }
+    return false;
+}
+
 // A crossing of PMPa by the curve between its point p (at PMPa) and T0, the
 // nearest to T0: the walk along the curve from p towards T0
 // (NextCrossingTowards), taken on from each crossing it finds, within a bound of

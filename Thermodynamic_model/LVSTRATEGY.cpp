@@ -94,6 +94,11 @@ std::unique_ptr<Engine> ConfirmedFrom(const TemperatureGiven& g, const CurvePoin
 // the Raoult pressure (LadderPoint).
 std::unique_ptr<Engine> FromOtherStarts(TemperatureGiven& g) { return ConfirmedFrom(g, LadderPoint(g.c, g.TK)); }
 
+// A one-component fluid next to its critical point: the saturation pressure
+// from the stretch of pressures where the model has two roots
+// (PureSaturationPoint).
+std::unique_ptr<Engine> FromTwoRoots(TemperatureGiven& g) { return ConfirmedFrom(g, PureSaturationPoint(g.c, g.TK)); }
+
 // The curve followed from a nearby temperature (FollowedTo), where the other
 // starts find no point or one the secant does not confirm (a liquid inside the
 // two-phase region has its own bubble point); it leaves its footholds.
@@ -133,6 +138,7 @@ struct TemperatureStrategy {
 };
 const TemperatureStrategy kTemperatureGiven[] = {
     {"other start pressures", FromOtherStarts},
+    {"a pure fluid's stretch of two roots", FromTwoRoots},
     {"the curve followed from a nearby temperature", FromNearbyTemperature},
     {"Newton's method from each foothold", TracedFromFootholds},
     {"Newton's method from the footholds' trails", TracedFromTrails},
@@ -216,6 +222,14 @@ bool AlongTheCurve(const PressureGiven& g, CurvePoint* at)
 // factor of four from PMPa.
 bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximum(g.c, g.T0, g.PMPa, g.start, at); }
 
+// Where the walks find no crossing, the curve's pressure at temperatures stepped
+// out from T0 (see ScanForCrossing), within kScanSteps.
+bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
+{
+    const CurveStepBound bound(WithinLeft(kScanSteps));
+    return ScanForCrossing(g.c, g.T0, g.PMPa, at);
+}
+
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
 // search (the secant's point stands unless a nearer crossing is confirmed), the
@@ -229,6 +243,7 @@ const PressureStrategy kPressureGiven[] = {
     {"a crossing nearer to T0 than the secant's point", true, NearerThanTheSecant},
     {"the search along the curve from T0", false, AlongTheCurve},
     {"the walks from T0 past a maximum of the curve's pressure", false, PastTheMaximum},
+    {"a scan of the curve's pressure at temperatures stepped out from T0", false, ScannedFromT0},
 };
 
 // The secant run from the point of the curve that `s` finds (within its bound),
