@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "Globals/EQUATION.h"
+
 namespace Lvengine {
 
 // Substitution steps left to the search under way, negative where it has no bound.
@@ -326,32 +328,21 @@ CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK)
         }
     }
     if (!bracketed) return p;
-    int side = 0;
-    for (int it = 0; it < 200; ++it) {
-        double P = b - gb * (b - a) / (gb - ga);
-        if (!(P > std::fmin(a, b) && P < std::fmax(a, b))) P = 0.5 * (a + b);
+    // A pressure of one root ends the search: its residual 0 stops the regula falsi.
+    bool failed = false;
+    auto residual = [&](double P) {
         PureRoots q;
-        if (!PureRootsAt(c, TK, P, &q) || !q.Two()) return p;
-        if (q.g == 0.0 || std::fabs(b - a) <= 1e-14 * P) {
-            a = P;
-            break;
-        }
-        if ((q.g > 0.0) == (gb > 0.0)) {
-            b = P;
-            gb = q.g;
-            if (side == -1) ga *= 0.5;
-            side = -1;
-        } else {
-            a = P;
-            ga = q.g;
-            if (side == 1) gb *= 0.5;
-            side = 1;
-        }
-    }
+        failed = failed || !PureRootsAt(c, TK, P, &q) || !q.Two();
+        return failed ? 0.0 : q.g;
+    };
+    Illinois_Rule rule;
+    rule.steps = 200;
+    rule.relativeWidth = 1e-14;
+    const double Psat = a < b ? Illinois_Root(residual, a, b, ga, gb, rule) : Illinois_Root(residual, b, a, gb, ga, rule);
     PureRoots q;
-    if (!PureRootsAt(c, TK, a, &q) || !q.Two() || !(q.VX < q.VY)) return p;
+    if (failed || !PureRootsAt(c, TK, Psat, &q) || !q.Two() || !(q.VX < q.VY)) return p;
     p.found = true;
-    p.PMPa = a;
+    p.PMPa = Psat;
     for (int i = 0; i < kGases; ++i) p.K[i] = 1.0;
     for (int j = 0; j < kSalts; ++j) p.Ks[j] = 1.0;
     return p;

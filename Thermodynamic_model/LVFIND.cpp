@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "Globals/EQUATION.h"
+
 namespace Lvengine {
 
 namespace {
@@ -315,41 +317,37 @@ namespace {
 
 // The crossing of PMPa inside the bracket of the curve's points a and b (misfits
 // on two sides of 0) found by the scan below: regula falsi (Illinois) on the
-// misfit over the temperature, each point by substitution from the nearer end,
+// misfit over the temperature, each point by substitution from the last one,
 // or from the engine's own start where that finds none (on a wall of the curve
-// whose pressure rises by decades within a kelvin the nearer end's pressure lies
-// far from the point). Closed to 1e-9 of the temperature for the secant from
-// the curve to settle.
-bool ScannedBracket(const BubbleDewCall& c, CurvePoint a, CurvePoint b, double PMPa, CurvePoint* out)
+// whose pressure rises by decades within a kelvin the last point's pressure
+// lies far from the next). Closed to 1e-9 of the temperature for the secant
+// from the curve to settle.
+bool ScannedBracket(const BubbleDewCall& c, const CurvePoint& a, const CurvePoint& b, double PMPa, CurvePoint* out)
 {
-    double fa = Misfit(a, PMPa), fb = Misfit(b, PMPa);
-    int side = 0;
-    for (int it = 0; it < 100; ++it) {
-        double T = b.TK - fb * (b.TK - a.TK) / (fb - fa);
-        const double lo = std::fmin(a.TK, b.TK), hi = std::fmax(a.TK, b.TK);
-        if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
-        CurvePoint m = PressureFrom(c, T, std::fabs(T - a.TK) < std::fabs(T - b.TK) ? a : b);
-        if (!m.found) m = StartPoint(c, T);
-        if (!m.found) return false;
-        const double g = Misfit(m, PMPa);
-        if (!std::isfinite(g)) return false;
-        if (std::fabs(g) < 1e-11 || hi - lo < 1e-9 * hi) {
-            *out = m;
-            return true;
-        }
-        if ((g <= 0.0) == (fb <= 0.0)) {
-            b = m;
-            fb = g;
-            if (side == -1) fa *= 0.5;
-            side = -1;
-        } else {
-            a = m;
-            fa = g;
-            if (side == 1) fb *= 0.5;
-            side = 1;
-        }
-    }
-    return false;
+    CurvePoint last = std::fabs(Misfit(a, PMPa)) < std::fabs(Misfit(b, PMPa)) ? a : b;
+    auto pointAt = [&](double T) {
+        CurvePoint m = PressureFrom(c, T, last);
+        return m.found ? m : StartPoint(c, T);
+    };
+    // A point not found ends the search: its residual 0 stops the regula falsi.
+    bool failed = false;
+    auto misfit = [&](double T) {
+        const CurvePoint m = failed ? CurvePoint{} : pointAt(T);
+        const double g = m.found ? Misfit(m, PMPa) : 0.0;
+        failed = failed || !m.found || !std::isfinite(g);
+        if (failed) return 0.0;
+        last = m;
+        return g;
+    };
+    const CurvePoint& lo = a.TK < b.TK ? a : b;
+    const CurvePoint& hi = a.TK < b.TK ? b : a;
+    Illinois_Rule rule;
+    rule.steps = 100;
+    rule.relativeWidth = 1e-9;
+    const double T = Illinois_Root(misfit, lo.TK, hi.TK, Misfit(lo, PMPa), Misfit(hi, PMPa), rule);
+    if (failed || !(T > 0.0)) return false;
+    *out = T == last.TK ? last : pointAt(T);
+    return out->found;
 }
 
 }  // namespace
