@@ -129,36 +129,28 @@ bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, con
 
 }  // namespace
 
-// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
-// curve's pressure at T0 (or, where the model has none there, at the nearest
-// temperature within half T0 on either side that has one, or, from a first
-// temperature far below the triple points, at the lowest temperature above the
-// highest of them that has one), steps along the
-// curve, growing while the pressure approaches PMPa from one side, until it is
-// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
-// ends (a critical point, the range of the model) before it reaches PMPa.
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start)
+namespace {
+
+// A start on another branch of the model's equilibria than the curve (Lee-Kesler
+// CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
+// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
+// the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
+// whose ends lie on the two branches. Where the walk finds no point, it goes
+// again from the point it met on the other branch.
+// A walk that went past a pressure maximum of the curve (the bubble curve of a
+// mixture near its critical end) and down along it may reach, and end on, a
+// liquid-liquid equilibrium at a temperature far below (Peng-Robinson
+// CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
+// curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
+// that is no point of the liquid-vapour curve, and Newton's method follows the
+// curve from the start instead.
+// The point found is left in *out; the point met on another branch and the last
+// point the walk stepped to in *other and *last, and whether a walk ended on a
+// liquid-liquid split in *liquidLiquid.
+bool WalkedFromStart(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& a, bool fromAbove,
+                     CurvePoint* out, CurvePoint* other, CurvePoint* last, bool* liquidLiquid)
 {
-    bool fromAbove = false;
-    CurvePoint a = StartNearT0(c, T0, &fromAbove);
-    *start = a;
-    if (!a.found) return false;
-    // A start on another branch of the model's equilibria than the curve (Lee-Kesler
-    // CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
-    // split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
-    // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
-    // whose ends lie on the two branches. Where the walk finds no point, it goes
-    // again from the point it met on the other branch.
-    // A walk that went past a pressure maximum of the curve (the bubble curve of a
-    // mixture near its critical end) and down along it may reach, and end on, a
-    // liquid-liquid equilibrium at a temperature far below (Peng-Robinson
-    // CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
-    // curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
-    // that is no point of the liquid-vapour curve, and Newton's method follows the
-    // curve from the start instead.
-    CurvePoint other, last;
-    bool liquidLiquid = false;
-    if (WalkAlong(c, a, PMPa, out, &other, &last, T0)) {
+    if (WalkAlong(c, a, PMPa, out, other, last, T0)) {
         if (!LiquidLiquidAt(c, *out)) {
             // From a start taken up below the first temperature, the curve may
             // cross the pressure again between the point found and the first
@@ -171,32 +163,38 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
                 *out = q;
             return true;
         }
-        liquidLiquid = true;
+        *liquidLiquid = true;
     }
-    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) {
+    if (other->found && WalkAlong(c, *other, PMPa, out, nullptr, nullptr)) {
         if (!LiquidLiquidAt(c, *out)) return true;
-        liquidLiquid = true;
+        *liquidLiquid = true;
     }
-    // A curve that folds in temperature, as the walk steps it, may leave it a
-    // bracket whose ends lie on two of its branches, or stop it where the curve
-    // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
-    // 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
-    // 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
-    // walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
-    // short of 551.886 K. There the curve is followed by Newton's method towards
-    // the pressure (TraceTo, which holds the pressure or whichever unknown moves
-    // most) from the start and from the point met on the other branch; of the
-    // points found, the one nearest the first temperature. Where neither finds one,
-    // from the last point the walk stepped to: a walk that crept towards a
-    // cricondentherm may have spent the whole bound of the search on its way
-    // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
-    // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
-    // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
-    // The curve is not followed over more than a factor of 1000 in pressure: the
-    // folds it follows lie within a factor of ten or so of the pressure, and a
-    // pressure asked some decades off the curve (a dew point at 1e-300 MPa on
-    // Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
-    // of the model's evaluations takes milliseconds (6 s before "No solution").
+    return false;
+}
+
+// A curve that folds in temperature, as the walk steps it, may leave it a
+// bracket whose ends lie on two of its branches, or stop it where the curve
+// turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
+// 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
+// 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
+// walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
+// short of 551.886 K. There the curve is followed by Newton's method towards
+// the pressure (TraceTo, which holds the pressure or whichever unknown moves
+// most) from the start and from the point met on the other branch; of the
+// points found, the one nearest the first temperature. Where neither finds one,
+// from the last point the walk stepped to: a walk that crept towards a
+// cricondentherm may have spent the whole bound of the search on its way
+// (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
+// 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
+// comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+// The curve is not followed over more than a factor of 1000 in pressure: the
+// folds it follows lie within a factor of ten or so of the pressure, and a
+// pressure asked some decades off the curve (a dew point at 1e-300 MPa on
+// Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
+// of the model's evaluations takes milliseconds (6 s before "No solution").
+bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& a, const CurvePoint& other,
+                   const CurvePoint& last, bool liquidLiquid, CurvePoint* out)
+{
     auto traced = [&](const CurvePoint& from, int steps, CurvePoint* p) { return Traced(c, PMPa, from, steps, p); };
     const bool spent = curveStepsLeft == 0;
     bool found = false;
@@ -232,13 +230,37 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         CurvePoint q;
         if (NextCrossingTowards(c, *out, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(out->TK - T0)) *out = q;
     }
-    if (found || !last.found || last.TK == a.TK) return found;
+    return found;
+}
+
+}  // namespace
+
+// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
+// curve's pressure at T0 (or, where the model has none there, at the nearest
+// temperature within half T0 on either side that has one, or, from a first
+// temperature far below the triple points, at the lowest temperature above the
+// highest of them that has one), steps along the
+// curve, growing while the pressure approaches PMPa from one side, until it is
+// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
+// ends (a critical point, the range of the model) before it reaches PMPa.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start)
+{
+    bool fromAbove = false;
+    CurvePoint a = StartNearT0(c, T0, &fromAbove);
+    *start = a;
+    if (!a.found) return false;
+    CurvePoint other, last;
+    bool liquidLiquid = false;
+    if (WalkedFromStart(c, T0, PMPa, a, fromAbove, out, &other, &last, &liquidLiquid)) return true;
+    if (TracedNearest(c, T0, PMPa, a, other, last, liquidLiquid, out)) return true;
+    if (!last.found || last.TK == a.TK) return false;
     // A curve whose pressure jumps where one of the model's phases changes from
     // one root of its isotherm to another: the curve followed from the walk's
     // start runs on beyond the jump on a branch that ends short of the pressure
     // (see BeyondTheWalk).
     return BeyondTheWalk(c, PMPa, a, last, out);
 }
+
 
 // The first crossing of PMPa along the curve from its point a at the first
 // temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
