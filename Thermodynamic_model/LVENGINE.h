@@ -440,11 +440,12 @@ constexpr double kTurnReach = 2.302585092994046;
 constexpr int kBeyondWalkSteps = 5000;
 // The bound of the scan of the curve's pressure from the first temperature (see
 // ScanForCrossing), and of the engine's own start at each temperature it scans:
-// the scans that find Duan 1992 H2O-CH4 0.95/0.05 at 3 MPa from 150 and 350 C
-// take some 800 and 1,100 steps, the points they find under 100 each; a scan
-// that finds nothing costs a fluid without a point some tenths of a second.
-constexpr int kScanSteps = 2500;
-constexpr int kScanPointSteps = 150;
+// the points the scan meets take some 30 to 60 steps each, and a step of an
+// aqueous model below 85 C a millisecond and more (both phases' volume searches),
+// so that a scan that finds nothing costs up to some tenths of a second (test
+// LvLastCrossings.BubblePointBelowAWallOfTheCurve).
+constexpr int kScanSteps = 1000;
+constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
 constexpr int kCurveJumps = 3;
 // Steps after which the split of a one-component fluid at fixed volume gives up

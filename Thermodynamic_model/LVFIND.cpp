@@ -378,9 +378,10 @@ bool ScannedBracket(const BubbleDewCall& c, const CurvePoint& a, const CurvePoin
 // the walks along the curve find none: the engine's own start at temperatures
 // stepped out from T0 by kScanStep of it, both ways in turn, the first two
 // successive points on one side whose pressures lie on two sides of PMPa
-// bracketing the crossing (ScannedBracket); up to half T0 above it, and below
-// down to half T0 or just below the highest triple point of the fluid's gases,
-// whichever is lower. A curve whose pressure wanders over
+// bracketing the crossing (ScannedBracket), or the first point past
+// temperatures without one followed back towards them; up to half T0 above it,
+// and below down to just below the highest triple point of the fluid's gases
+// (where the aqueous models' volume searches take milliseconds a state). A curve whose pressure wanders over
 // decades far from PMPa and rises through it within a few kelvin (Duan 1992
 // H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40 to 135 C and
 // falls through 3 MPa at 22.8 C to 0.02 MPa at 10 C) leaves the walks no step
@@ -391,8 +392,10 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
     if (OneComponent(c)) return false;
     constexpr int kScan = 12;
     constexpr double kScanStep = 0.04;
-    const double lowest = std::fmin(T0 * (1.0 - kScanStep * kScan), (1.0 - kScanStep) * HighestTriplePoint(c.bulkGas));
+    const double Tt = HighestTriplePoint(c.bulkGas);
+    const double lowest = Tt > 0.0 ? (1.0 - kScanStep) * Tt : T0 * (1.0 - kScanStep * kScan);
     CurvePoint last[2];
+    double gap[2] = {0.0, 0.0};   // the last temperature without a point since the last point, by side
     const CurvePoint at0 = PressureAt(c, T0, nullptr);
     if (at0.found) last[0] = last[1] = at0;
     for (int k = 1; k < 1.0 / kScanStep && curveStepsLeft != 0; ++k) {
@@ -403,11 +406,23 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
             const CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
             // A point whose phases have the bulk composition (every K-factor
             // 1) is no split of a mixture.
-            if (!p.found || SplitSquared(c, p) < 1e-8) continue;
+            if (!p.found || SplitSquared(c, p) < 1e-8) {
+                gap[s] = T;
+                continue;
+            }
             if (last[s].found && (Misfit(p, PMPa) <= 0.0) != (Misfit(last[s], PMPa) <= 0.0) &&
                 ScannedBracket(c, last[s], p, PMPa, out) && !LiquidLiquidAt(c, *out))
                 return true;
+            // The first point past temperatures without one: the curve is
+            // followed from it back towards them, where the substitution from
+            // the engine's start finds no point on a wall of the curve (Duan
+            // 1992 H2O-CH4 0.9/0.1 from 250 C: 0.98 MPa at 293 K, none at 314 K).
+            if (!last[s].found && gap[s] > 0.0 &&
+                ChargedWithin(3 * kScanPointSteps, [&] { return NextCrossingTowards(c, p, PMPa, gap[s], out, false); }) &&
+                !LiquidLiquidAt(c, *out))
+                return true;
             last[s] = p;
+            gap[s] = 0.0;
         }
     }
     return false;

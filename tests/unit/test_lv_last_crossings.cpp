@@ -97,7 +97,9 @@ TEST(LvLastCrossings, PressureGivenFromEveryFirstTemperature)
 // to 135 C, has no point from 150 to 250 C, and falls from 200 MPa at 30 C
 // through 3 MPa at 22.8 C to 0.02 MPa at 10 C: from first temperatures above
 // 100 C the walks along the curve creep over its wanderings at gigapascals; the
-// crossing lies below the wall of the curve.
+// crossing lies below the wall of the curve. H2O-CH4 0.9/0.1 has no point that
+// the substitution from the engine's start finds from 40 to 270 C, but 0.98 MPa
+// at 20 C, from which the curve is followed up the wall.
 TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
 {
     const Composition z = Mix({{0, 0.95}, {2, 0.05}});
@@ -105,6 +107,7 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
         {&kDuan92, z, kBubble, 1.0, {350.0}, 294.430},
         {&kDuan92, z, kBubble, 3.0, {50.0, 150.0}, 295.970},
         {&kDuan92, z, kBubble, 30.0, {250.0}, 299.320},
+        {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 3.0, {250.0}, 294.405},
     };
     for (const Crossing& k : cases)
         for (double T0 : k.firstCelsius)
