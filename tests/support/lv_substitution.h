@@ -185,14 +185,18 @@ inline Point NewtonPressure(const Model& m, const Composition& z, bool dew, doub
         r[n] = std::log(S);
         return std::isfinite(r[n]);
     };
-    double u[11], lnP = std::log(Pstart);
+    double u[11], lnP = std::log(Pstart), lastStep = 1.0;
     for (int k = 0; k < n; ++k) u[k] = std::log(Kstart[idx[k]]);
     for (int it = 0; it < 100; ++it) {
         double r[11];
         if (!residuals(u, lnP, r)) return Point{};
         double size = 0.0;
         for (int k = 0; k <= n; ++k) size = std::fmax(size, std::fabs(r[k]));
-        if (size < 1e-12) {
+        // Converged where the residuals vanish, or where they have come down to
+        // the noise of the model's volume roots (a liquid's root known to a few
+        // units of the last digit leaves its ln phi uncertain by some 1e-11) and
+        // the last step no longer moves the unknowns.
+        if (size < 1e-12 || (size < 1e-9 && lastStep < 1e-9)) {
             Point p;
             bool split = false;
             for (int k = 0; k < n; ++k) split = split || std::fabs(u[k]) > 1e-3;
@@ -234,6 +238,7 @@ inline Point NewtonPressure(const Model& m, const Composition& z, bool dew, doub
         const double scale = big > 0.1 ? 0.1 / big : 1.0;
         for (int k = 0; k < n; ++k) u[k] += scale * d[k];
         lnP += scale * d[n];
+        lastStep = scale * big;
     }
     return Point{};
 }
