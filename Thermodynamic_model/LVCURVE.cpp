@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "Globals/EQUATION.h"
+
 namespace Lvengine {
 
 // Substitution steps left to the search under way, negative where it has no bound.
@@ -232,6 +234,118 @@ CurvePoint StartPoint(const BubbleDewCall& c, double TK)
 {
     CurvePoint p = PressureAt(c, TK, nullptr);
     return p.found ? p : EnginePressureAt(c, TK);
+}
+
+namespace {
+
+// The molar volumes of the liquid-side and the vapour-side search of a
+// one-component fluid at TK and P, and ln(phi(liquid) / phi(vapour)) there;
+// false where a side has no volume.
+struct PureRoots {
+    double VX = 0.0, VY = 0.0, g = 0.0;
+    bool Two() const { return std::fabs(VX - VY) > 1e-6 * VX; }
+};
+bool PureRootsAt(const BubbleDewCall& c, double TK, double P, PureRoots* r)
+{
+    if (curveStepsLeft == 0 || !(P > 0.0 && P < 1e4)) return false;
+    if (curveStepsLeft > 0) --curveStepsLeft;
+    double z[kGases] = {0.0}, zs[kSalts] = {0.0};
+    int i0 = -1;
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > 0.0) {
+            z[i] = 1.0;
+            i0 = i;
+        }
+    r->VX = c.func(c.EoS, c.phaseX, z, zs, TK, P);
+    r->VY = c.func(c.EoS, c.phaseY, z, zs, TK, P);
+    Molar_Volume[c.phaseX] = r->VX;
+    Molar_Volume[c.phaseY] = r->VY;
+    if (!(i0 >= 0 && r->VX > 0.0 && r->VY > 0.0)) return false;
+    r->g = std::log(gasRecord[i0]->Coefficient[c.phaseX] / gasRecord[i0]->Coefficient[c.phaseY]);
+    return std::isfinite(r->g);
+}
+
+}  // namespace
+
+// The saturation point of a one-component fluid at TK, within a few hundredths
+// of a kelvin of the model's critical point, where the pressures at which the
+// model has both a liquid and a vapour root span some 1e-4 of the pressure and
+// the substitution, the other starts and the engine's probes all miss them
+// (test LvLastCrossings.PureFluidSaturationNextToTheCriticalPoint: Peng-Robinson
+// CO2 at 31.30 C). From the Raoult pressure, pressures a factor of 1.5 below
+// and above that give one root each, a vapour and a liquid of different molar
+// volumes, bracket the stretch; bisection keeps the half whose ends differ
+// more in volume until both roots exist at its middle, where regula falsi
+// (Illinois) on ln(phi(liquid) / phi(vapour)) between the ends of two roots
+// finds the pressure of equal fugacities. Not found where no bracket or no
+// sign change turns up.
+CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK)
+{
+    CurvePoint p;
+    p.TK = TK;
+    double P0 = K_Raoult(0, TK, c.bulkGas);
+    if (!(P0 > 0.0)) P0 = K_Raoult(0, TK, c.bulkGas, true);
+    if (!OneComponent(c) || !(P0 > 0.0)) return p;
+    PureRoots lo, hi, m;
+    double Plo = P0 / 1.5, Phi = P0 * 1.5, Pm = P0;
+    if (!PureRootsAt(c, TK, Plo, &lo) || !PureRootsAt(c, TK, Phi, &hi) || lo.Two() || hi.Two()) return p;
+    bool two = false;
+    for (int k = 0; k < 80 && !two; ++k) {
+        Pm = 0.5 * (Plo + Phi);
+        if (!PureRootsAt(c, TK, Pm, &m)) return p;
+        two = m.Two();
+        if (two) break;
+        if (std::fabs(std::log(m.VX / lo.VX)) < std::fabs(std::log(m.VX / hi.VX))) {
+            Plo = Pm;
+            lo = m;
+        } else {
+            Phi = Pm;
+            hi = m;
+        }
+    }
+    if (!two) return p;
+    // Regula falsi inside the stretch of two roots between ends whose g lie on
+    // two sides of 0: steps from Pm towards equal fugacities, doubling while
+    // both roots remain and halving where one root is left.
+    double a = Pm, ga = m.g, b = 0.0, gb = 0.0;
+    bool bracketed = false;
+    const double sense = ga > 0.0 ? 1.0 : -1.0;   // below the saturation pressure g > 0
+    double step = 1e-6 * a;
+    for (int n = 0; n < 100 && !bracketed && step > 1e-15 * a; ++n) {
+        PureRoots q;
+        const double P = a + sense * step;
+        if (!PureRootsAt(c, TK, P, &q)) return p;
+        if (!q.Two()) {
+            step *= 0.5;
+        } else if ((q.g > 0.0) != (ga > 0.0)) {
+            b = P;
+            gb = q.g;
+            bracketed = true;
+        } else {
+            a = P;
+            ga = q.g;
+            step *= 2.0;
+        }
+    }
+    if (!bracketed) return p;
+    // A pressure of one root ends the search: its residual 0 stops the regula falsi.
+    bool failed = false;
+    auto residual = [&](double P) {
+        PureRoots q;
+        failed = failed || !PureRootsAt(c, TK, P, &q) || !q.Two();
+        return failed ? 0.0 : q.g;
+    };
+    Illinois_Rule rule;
+    rule.steps = 200;
+    rule.relativeWidth = 1e-14;
+    const double Psat = a < b ? Illinois_Root(residual, a, b, ga, gb, rule) : Illinois_Root(residual, b, a, gb, ga, rule);
+    PureRoots q;
+    if (failed || !PureRootsAt(c, TK, Psat, &q) || !q.Two() || !(q.VX < q.VY)) return p;
+    p.found = true;
+    p.PMPa = Psat;
+    for (int i = 0; i < kGases; ++i) p.K[i] = 1.0;
+    for (int j = 0; j < kSalts; ++j) p.Ks[j] = 1.0;
+    return p;
 }
 
 // The curve's point at TK where the engine's own start leads to none: successive

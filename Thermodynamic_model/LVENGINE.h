@@ -438,6 +438,13 @@ constexpr double kTurnReach = 2.302585092994046;
 // curve that spent the bound above, and of the walk from there (see FindOnCurve):
 // Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
 constexpr int kBeyondWalkSteps = 5000;
+// The bound of the scan of the curve's pressure from the first temperature (see
+// ScanForCrossing), and of the engine's own start at each temperature it scans:
+// the scans that find Duan 1992 H2O-CH4 0.95/0.05 at 3 MPa from 150 and 350 C
+// take some 800 and 1,100 steps, the points they find under 100 each; a scan
+// that finds nothing costs a fluid without a point some tenths of a second.
+constexpr int kScanSteps = 2500;
+constexpr int kScanPointSteps = 150;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
 constexpr int kCurveJumps = 3;
 // Steps after which the split of a one-component fluid at fixed volume gives up
@@ -466,6 +473,20 @@ private:
 
 // A bound of `most` steps within what is left of the one in force.
 inline int WithinLeft(int most) { return curveStepsLeft >= 0 && curveStepsLeft < most ? curveStepsLeft : most; }
+
+// The value of f() run within a bound of `most` steps inside what is left of
+// the bound in force, the steps it took charged to that bound.
+template <class F>
+auto ChargedWithin(int most, F f)
+{
+    const int outer = curveStepsLeft;
+    const int bound = WithinLeft(most);
+    curveStepsLeft = bound;
+    auto value = f();
+    const int used = bound - curveStepsLeft;
+    curveStepsLeft = outer >= 0 ? std::max(0, outer - used) : outer;
+    return value;
+}
 
 // The footholds from which FollowedTo followed the curve.
 struct Footholds {
@@ -497,6 +518,7 @@ struct CurveBreaks {
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from);
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
+CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
 double HighestTriplePoint(const double* bulkGas);
 double HighestCriticalPoint(const double* bulkGas);
@@ -528,10 +550,11 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL);
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out);
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);
-bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out);
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& start, CurvePoint* out);
+bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out);
 bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out, bool* reached);
 
 // The split at fixed volume from flashes (LVFLASH.cpp).

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "Globals/EQUATION.h"
+
 namespace Lvengine {
 
 namespace {
@@ -36,15 +38,18 @@ CurvePoint StartNearT0(const BubbleDewCall& c, double T0, bool* fromAbove)
         if (T0 * (1.0 + kScanStep * kScan) < Tt)
             for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
-    // A first temperature so far above the critical points of the fluid's gases
-    // that the scan stays above them all (twice the critical temperature of a
-    // one-component fluid; Peng-Robinson CO2-CH4 0.9/0.1, bubble point at 5 MPa
-    // from 500 C, where the curve ends near 285 K): the curve is taken down from
-    // the highest of them.
+    // A first temperature above the critical points of the fluid's gases whose
+    // scan ends without a point (Peng-Robinson CO2-CH4 0.9/0.1, bubble point at
+    // 5 MPa from 500 C, where the curve ends near 285 K; CH4-C2H6 0.7/0.3, dew
+    // point at 1 MPa from 250 C, whose scan ends at 272 K, above the
+    // cricondentherm near 250 K): the curve is taken down in the same steps from
+    // the highest critical point or the scan's end, whichever is lower (test
+    // LvLastCrossings.PressureGivenFromEveryFirstTemperature).
     if (!a.found) {
         const double Tc = HighestCriticalPoint(c.bulkGas);
-        if (Tc > 0.0 && T0 * (1.0 - kScanStep * kScan) > Tc)
-            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(Tc * (1.0 - kScanStep * k));
+        const double top = std::fmin(Tc, T0 * (1.0 - kScanStep * kScan));
+        if (Tc > 0.0 && T0 > Tc)
+            for (int k = 1; k <= kScan && !a.found; ++k) a = startPoint(top - Tc * kScanStep * k);
         *fromAbove = a.found;
     }
     return a;
@@ -124,35 +129,28 @@ bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, con
 
 }  // namespace
 
-// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
-// curve's pressure at T0 (or, where the model has none there, at the nearest
-// temperature within half T0 on either side that has one, or, from a first
-// temperature far below the triple points, at the lowest temperature above the
-// highest of them that has one), steps along the
-// curve, growing while the pressure approaches PMPa from one side, until it is
-// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
-// ends (a critical point, the range of the model) before it reaches PMPa.
-bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+namespace {
+
+// A start on another branch of the model's equilibria than the curve (Lee-Kesler
+// CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
+// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
+// the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
+// whose ends lie on the two branches. Where the walk finds no point, it goes
+// again from the point it met on the other branch.
+// A walk that went past a pressure maximum of the curve (the bubble curve of a
+// mixture near its critical end) and down along it may reach, and end on, a
+// liquid-liquid equilibrium at a temperature far below (Peng-Robinson
+// CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
+// curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
+// that is no point of the liquid-vapour curve, and Newton's method follows the
+// curve from the start instead.
+// The point found is left in *out; the point met on another branch and the last
+// point the walk stepped to in *other and *last, and whether a walk ended on a
+// liquid-liquid split in *liquidLiquid.
+bool WalkedFromStart(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& a, bool fromAbove,
+                     CurvePoint* out, CurvePoint* other, CurvePoint* last, bool* liquidLiquid)
 {
-    bool fromAbove = false;
-    CurvePoint a = StartNearT0(c, T0, &fromAbove);
-    if (!a.found) return false;
-    // A start on another branch of the model's equilibria than the curve (Lee-Kesler
-    // CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
-    // split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
-    // the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
-    // whose ends lie on the two branches. Where the walk finds no point, it goes
-    // again from the point it met on the other branch.
-    // A walk that went past a pressure maximum of the curve (the bubble curve of a
-    // mixture near its critical end) and down along it may reach, and end on, a
-    // liquid-liquid equilibrium at a temperature far below (Peng-Robinson
-    // CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
-    // curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
-    // that is no point of the liquid-vapour curve, and Newton's method follows the
-    // curve from the start instead.
-    CurvePoint other, last;
-    bool liquidLiquid = false;
-    if (WalkAlong(c, a, PMPa, out, &other, &last, T0)) {
+    if (WalkAlong(c, a, PMPa, out, other, last, T0)) {
         if (!LiquidLiquidAt(c, *out)) {
             // From a start taken up below the first temperature, the curve may
             // cross the pressure again between the point found and the first
@@ -165,32 +163,38 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
                 *out = q;
             return true;
         }
-        liquidLiquid = true;
+        *liquidLiquid = true;
     }
-    if (other.found && WalkAlong(c, other, PMPa, out, nullptr, nullptr)) {
+    if (other->found && WalkAlong(c, *other, PMPa, out, nullptr, nullptr)) {
         if (!LiquidLiquidAt(c, *out)) return true;
-        liquidLiquid = true;
+        *liquidLiquid = true;
     }
-    // A curve that folds in temperature, as the walk steps it, may leave it a
-    // bracket whose ends lie on two of its branches, or stop it where the curve
-    // turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
-    // 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
-    // 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
-    // walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
-    // short of 551.886 K. There the curve is followed by Newton's method towards
-    // the pressure (TraceTo, which holds the pressure or whichever unknown moves
-    // most) from the start and from the point met on the other branch; of the
-    // points found, the one nearest the first temperature. Where neither finds one,
-    // from the last point the walk stepped to: a walk that crept towards a
-    // cricondentherm may have spent the whole bound of the search on its way
-    // (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
-    // 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
-    // comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
-    // The curve is not followed over more than a factor of 1000 in pressure: the
-    // folds it follows lie within a factor of ten or so of the pressure, and a
-    // pressure asked some decades off the curve (a dew point at 1e-300 MPa on
-    // Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
-    // of the model's evaluations takes milliseconds (6 s before "No solution").
+    return false;
+}
+
+// A curve that folds in temperature, as the walk steps it, may leave it a
+// bracket whose ends lie on two of its branches, or stop it where the curve
+// turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
+// 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
+// 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
+// walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
+// short of 551.886 K. There the curve is followed by Newton's method towards
+// the pressure (TraceTo, which holds the pressure or whichever unknown moves
+// most) from the start and from the point met on the other branch; of the
+// points found, the one nearest the first temperature. Where neither finds one,
+// from the last point the walk stepped to: a walk that crept towards a
+// cricondentherm may have spent the whole bound of the search on its way
+// (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
+// 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
+// comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+// The curve is not followed over more than a factor of 1000 in pressure: the
+// folds it follows lie within a factor of ten or so of the pressure, and a
+// pressure asked some decades off the curve (a dew point at 1e-300 MPa on
+// Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
+// of the model's evaluations takes milliseconds (6 s before "No solution").
+bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& a, const CurvePoint& other,
+                   const CurvePoint& last, bool liquidLiquid, CurvePoint* out)
+{
     auto traced = [&](const CurvePoint& from, int steps, CurvePoint* p) { return Traced(c, PMPa, from, steps, p); };
     const bool spent = curveStepsLeft == 0;
     bool found = false;
@@ -226,13 +230,37 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
         CurvePoint q;
         if (NextCrossingTowards(c, *out, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(out->TK - T0)) *out = q;
     }
-    if (found || !last.found || last.TK == a.TK) return found;
+    return found;
+}
+
+}  // namespace
+
+// The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
+// curve's pressure at T0 (or, where the model has none there, at the nearest
+// temperature within half T0 on either side that has one, or, from a first
+// temperature far below the triple points, at the lowest temperature above the
+// highest of them that has one), steps along the
+// curve, growing while the pressure approaches PMPa from one side, until it is
+// crossed; then regula falsi (Illinois) inside the bracket. False where the curve
+// ends (a critical point, the range of the model) before it reaches PMPa.
+bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start)
+{
+    bool fromAbove = false;
+    CurvePoint a = StartNearT0(c, T0, &fromAbove);
+    *start = a;
+    if (!a.found) return false;
+    CurvePoint other, last;
+    bool liquidLiquid = false;
+    if (WalkedFromStart(c, T0, PMPa, a, fromAbove, out, &other, &last, &liquidLiquid)) return true;
+    if (TracedNearest(c, T0, PMPa, a, other, last, liquidLiquid, out)) return true;
+    if (!last.found || last.TK == a.TK) return false;
     // A curve whose pressure jumps where one of the model's phases changes from
     // one root of its isotherm to another: the curve followed from the walk's
     // start runs on beyond the jump on a branch that ends short of the pressure
     // (see BeyondTheWalk).
     return BeyondTheWalk(c, PMPa, a, last, out);
 }
+
 
 // The first crossing of PMPa along the curve from its point a at the first
 // temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
@@ -274,31 +302,115 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
 }
 
 // The crossing of PMPa nearest to T0 along the curve from its point at T0, where
-// the search along the curve found none: walked both ways within half T0
-// (NextCrossingTowards from T0), as far as the curve's pressure stays within a
+// the search along the curve found none: walked both ways within half the
+// start's temperature (NextCrossingTowards), as far as the curve's pressure stays within a
 // factor of five of PMPa (Duan 1992 H2O-CO2 0.98/0.02, bubble point at 40 MPa
 // from 350 C: the curve stays between 15 and 25 MPa down to 140 C, falls to
 // 9.2 MPa at 112 C, a factor of 4.4 below, and crosses 40 MPa at 98.26 C). The
-// walks start at T0 only where the curve's pressure there lies within a factor
-// of four of PMPa. A fluid of one component has one curve without maxima.
+// walks start at T0, or where the model has no point there, at the point
+// nearest to it that the search along the curve started from (`start`), and
+// only where the curve's pressure there lies within a factor of four of PMPa:
+// a curve that ends at its critical point below PMPa may cross it past a
+// minimum on the other side (test LvLastCrossings.
+// PressureGivenFromEveryFirstTemperature: Peng-Robinson CO2-N2 0.9/0.1 at
+// 10.856 MPa from 29 C). A fluid of one component has one curve without maxima.
 constexpr double kPastMaximumReach = 1.6094379124341003;   // ln 5
 
-bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& start, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
-    const CurvePoint a = PressureAt(c, T0, nullptr);
+    CurvePoint a = PressureAt(c, T0, nullptr);
+    if (!a.found) a = start;
     if (!a.found || !(std::fabs(Misfit(a, PMPa)) <= kBetweenReach)) return false;
     bool found = false;
     for (double side : {-1.0, 1.0}) {
         CurvePoint q;
         const CurveStepBound bound(kBetweenSteps);
-        if (NextCrossingTowards(c, a, PMPa, T0 * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
+        if (NextCrossingTowards(c, a, PMPa, a.TK * (1.0 + 0.5 * side), &q, false, nullptr, kPastMaximumReach) &&
             !LiquidLiquidAt(c, q) && (!found || std::fabs(q.TK - T0) < std::fabs(out->TK - T0))) {
             *out = q;
             found = true;
         }
     }
     return found;
+}
+
+namespace {
+
+// The crossing of PMPa inside the bracket of the curve's points a and b (misfits
+// on two sides of 0) found by the scan below: regula falsi (Illinois) on the
+// misfit over the temperature, each point by substitution from the last one,
+// or from the engine's own start where that finds none (on a wall of the curve
+// whose pressure rises by decades within a kelvin the last point's pressure
+// lies far from the next). Closed to 1e-9 of the temperature for the secant
+// from the curve to settle.
+bool ScannedBracket(const BubbleDewCall& c, const CurvePoint& a, const CurvePoint& b, double PMPa, CurvePoint* out)
+{
+    CurvePoint last = std::fabs(Misfit(a, PMPa)) < std::fabs(Misfit(b, PMPa)) ? a : b;
+    auto pointAt = [&](double T) {
+        CurvePoint m = PressureFrom(c, T, last);
+        return m.found ? m : StartPoint(c, T);
+    };
+    // A point not found ends the search: its residual 0 stops the regula falsi.
+    bool failed = false;
+    auto misfit = [&](double T) {
+        const CurvePoint m = failed ? CurvePoint{} : pointAt(T);
+        const double g = m.found ? Misfit(m, PMPa) : 0.0;
+        failed = failed || !m.found || !std::isfinite(g);
+        if (failed) return 0.0;
+        last = m;
+        return g;
+    };
+    const CurvePoint& lo = a.TK < b.TK ? a : b;
+    const CurvePoint& hi = a.TK < b.TK ? b : a;
+    Illinois_Rule rule;
+    rule.steps = 100;
+    rule.relativeWidth = 1e-9;
+    const double T = Illinois_Root(misfit, lo.TK, hi.TK, Misfit(lo, PMPa), Misfit(hi, PMPa), rule);
+    if (failed || !(T > 0.0)) return false;
+    *out = T == last.TK ? last : pointAt(T);
+    return out->found;
+}
+
+}  // namespace
+
+// The crossing of PMPa nearest to T0 by a scan of the curve's pressure, where
+// the walks along the curve find none: the engine's own start at temperatures
+// stepped out from T0 by kScanStep of it, both ways in turn, the first two
+// successive points on one side whose pressures lie on two sides of PMPa
+// bracketing the crossing (ScannedBracket); up to half T0 above it, and below
+// down to half T0 or just below the highest triple point of the fluid's gases,
+// whichever is lower. A curve whose pressure wanders over
+// decades far from PMPa and rises through it within a few kelvin (Duan 1992
+// H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40 to 135 C and
+// falls through 3 MPa at 22.8 C to 0.02 MPa at 10 C) leaves the walks no step
+// to follow it by (test LvLastCrossings.BubblePointBelowAWallOfTheCurve). A fluid
+// of one component has one curve, which the walks follow.
+bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
+{
+    if (OneComponent(c)) return false;
+    constexpr int kScan = 12;
+    constexpr double kScanStep = 0.04;
+    const double lowest = std::fmin(T0 * (1.0 - kScanStep * kScan), (1.0 - kScanStep) * HighestTriplePoint(c.bulkGas));
+    CurvePoint last[2];
+    const CurvePoint at0 = PressureAt(c, T0, nullptr);
+    if (at0.found) last[0] = last[1] = at0;
+    for (int k = 1; k < 1.0 / kScanStep && curveStepsLeft != 0; ++k) {
+        for (int s = 0; s < 2; ++s) {
+            const double T = T0 * (1.0 + (s == 0 ? -1.0 : 1.0) * kScanStep * k);
+            if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && k > kScan) || curveStepsLeft == 0)
+                continue;
+            const CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            // A point whose phases have the bulk composition (every K-factor
+            // 1) is no split of a mixture.
+            if (!p.found || SplitSquared(c, p) < 1e-8) continue;
+            if (last[s].found && (Misfit(p, PMPa) <= 0.0) != (Misfit(last[s], PMPa) <= 0.0) &&
+                ScannedBracket(c, last[s], p, PMPa, out) && !LiquidLiquidAt(c, *out))
+                return true;
+            last[s] = p;
+        }
+    }
+    return false;
 }
 
 // A crossing of PMPa by the curve between its point p (at PMPa) and T0, the

@@ -94,6 +94,11 @@ std::unique_ptr<Engine> ConfirmedFrom(const TemperatureGiven& g, const CurvePoin
 // the Raoult pressure (LadderPoint).
 std::unique_ptr<Engine> FromOtherStarts(TemperatureGiven& g) { return ConfirmedFrom(g, LadderPoint(g.c, g.TK)); }
 
+// A one-component fluid next to its critical point: the saturation pressure
+// from the stretch of pressures where the model has two roots
+// (PureSaturationPoint).
+std::unique_ptr<Engine> FromTwoRoots(TemperatureGiven& g) { return ConfirmedFrom(g, PureSaturationPoint(g.c, g.TK)); }
+
 // The curve followed from a nearby temperature (FollowedTo), where the other
 // starts find no point or one the secant does not confirm (a liquid inside the
 // two-phase region has its own bubble point); it leaves its footholds.
@@ -133,6 +138,7 @@ struct TemperatureStrategy {
 };
 const TemperatureStrategy kTemperatureGiven[] = {
     {"other start pressures", FromOtherStarts},
+    {"a pure fluid's stretch of two roots", FromTwoRoots},
     {"the curve followed from a nearby temperature", FromNearbyTemperature},
     {"Newton's method from each foothold", TracedFromFootholds},
     {"Newton's method from the footholds' trails", TracedFromTrails},
@@ -166,6 +172,9 @@ struct PressureGiven {
     double T0;
     double PMPa;
     CurvePoint found;   // the secant's point, where it maps back to PMPa
+    // The point of the curve nearest to T0 that the search along the curve
+    // started from (see FindOnCurve).
+    mutable CurvePoint start;
 };
 
 // A crossing nearer to T0 than the point found: the nearest of those met by the
@@ -199,7 +208,7 @@ bool NearerThanTheSecant(const PressureGiven& g, CurvePoint* at) { return Neares
 // to T0 from the point it found.
 bool AlongTheCurve(const PressureGiven& g, CurvePoint* at)
 {
-    if (!FindOnCurve(g.c, g.T0, g.PMPa, at)) return false;
+    if (!FindOnCurve(g.c, g.T0, g.PMPa, at, &g.start)) return false;
     CurvePoint q;
     if (NearestCrossing(g, *at, &q)) *at = q;
     return true;
@@ -211,7 +220,15 @@ bool AlongTheCurve(const PressureGiven& g, CurvePoint* at)
 // BubblePointPastAMaximumWhereTheSearchAlongTheCurveTurned). The
 // curve is walked from T0 both ways, each walk ending where its pressure lies a
 // factor of four from PMPa.
-bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximum(g.c, g.T0, g.PMPa, at); }
+bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximum(g.c, g.T0, g.PMPa, g.start, at); }
+
+// Where the walks find no crossing, the curve's pressure at temperatures stepped
+// out from T0 (see ScanForCrossing), within kScanSteps.
+bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
+{
+    const CurveStepBound bound(WithinLeft(kScanSteps));
+    return ScanForCrossing(g.c, g.T0, g.PMPa, at);
+}
 
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
@@ -226,6 +243,7 @@ const PressureStrategy kPressureGiven[] = {
     {"a crossing nearer to T0 than the secant's point", true, NearerThanTheSecant},
     {"the search along the curve from T0", false, AlongTheCurve},
     {"the walks from T0 past a maximum of the curve's pressure", false, PastTheMaximum},
+    {"a scan of the curve's pressure at temperatures stepped out from T0", false, ScannedFromT0},
 };
 
 // The secant run from the point of the curve that `s` finds (within its bound),
@@ -253,7 +271,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
 {
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
-    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}};
+    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

@@ -246,6 +246,175 @@ bool CrossedHalfway(const BubbleDewCall& c, const CurvePoint& a, double ga, doub
 
 }  // namespace
 
+namespace {
+
+// The state of one walk of WalkAlong and its steps. Each step says how the walk
+// goes on: with the next step, with the crossing inside the bracket it closed,
+// or ended, found or not.
+class Walk {
+public:
+    enum class Then { Next, Bracket, Found, NotFound };
+
+    Walk(const BubbleDewCall& c, const CurvePoint& a, double PMPa, CurvePoint* out, CurvePoint* other,
+         CurvePoint* last, double T0)
+        : c_(c), PMPa_(PMPa), out_(out), other_(other), last_(last), T0_(T0), a_(a), ga_(Misfit(a, PMPa))
+    {
+        // Vapour pressures rise with the temperature: a curve point below the
+        // given pressure lies at a lower temperature than the one sought.
+        dir_ = ga_ < 0.0 ? 1.0 : -1.0;
+        h_ = std::fmax(0.5, 0.02 * a.TK);
+    }
+
+    // The start lies at PMPa itself.
+    bool AtPressure()
+    {
+        if (ga_ != 0.0) return false;
+        *out_ = a_;
+        return true;
+    }
+
+    Then Step(int n);
+
+    bool Crossing() { return CrossingInBracket(c_, a_, ga_, b_, gb_, PMPa_, out_, other_); }
+
+private:
+    Then OverBreak(const CurvePoint& p, double g);
+    Then NoPointOrLeap();
+    Then Advance(const CurvePoint& p, double g, int n, bool atBreak);
+
+    const BubbleDewCall& c_;
+    const double PMPa_;
+    CurvePoint* const out_;
+    CurvePoint* const other_;
+    CurvePoint* const last_;
+    const double T0_;
+    CurvePoint a_;
+    double ga_;
+    double dir_ = 1.0;
+    double h_ = 0.5;
+    bool turned_ = false;
+    double gTurned_ = 0.0;       // the misfit where the walk turned
+    CurvePoint b_;
+    double gb_ = 0.0;
+    bool havePrevious_ = false;  // the point the walk stepped to a from
+    double TPrevious_ = 0.0, gPrevious_ = 0.0;
+    bool acrossBreak_ = false;   // the next step goes over a change of the constants
+    double resumeH_ = 0.0;       // the step taken up again beyond a change
+};
+
+// One step of the walk from its point a to the next temperature.
+Walk::Then Walk::Step(int n)
+{
+    double T = a_.TK + dir_ * h_;
+    if (!(T > 1.0 && T < 1e4)) return Then::NotFound;
+    // Where the model's constants change within the step, the walk steps onto
+    // the last temperature before the change, then across it to the first
+    // temperature beyond (`overBreak`), as the walks for a nearer crossing do:
+    // the curve may jump there and cross the pressure within a fraction of a
+    // kelvin beyond (test LvequilSweepGeofluid.
+    // BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve).
+    bool atBreak = false, overBreak = false;
+    if (!acrossBreak_) T = StepAtBreak(c_, a_.TK, T, dir_, &atBreak, &overBreak);
+    acrossBreak_ = false;
+    const CurvePoint p = PressureFrom(c_, T, a_);
+    const double g = p.found ? Misfit(p, PMPa_) : 0.0;
+    if (p.found && !(std::isfinite(g))) return Then::NotFound;
+    // Where the substitution finds no point next to the change, on either
+    // side, the step is taken over the change as it was.
+    if (atBreak && !p.found) {
+        acrossBreak_ = true;
+        return Then::Next;
+    }
+    if (overBreak) return OverBreak(p, g);
+    if (p.found && ((g <= 0.0) != (ga_ <= 0.0) || g == 0.0)) {
+        b_ = p;
+        gb_ = g;
+        return Then::Bracket;
+    }
+    // A crossing halfway along a step away from the first temperature, where
+    // one is given (see CrossedHalfway).
+    if (p.found && havePrevious_ && T0_ > 0.0 && std::fabs(T - T0_) > std::fabs(a_.TK - T0_) &&
+        !((g <= 0.0) != (ga_ <= 0.0)) && std::fabs(g) <= std::fabs(ga_)) {
+        if (CrossedHalfway(c_, a_, ga_, TPrevious_, gPrevious_, T, PMPa_, &b_, &gb_)) return Then::Bracket;
+    }
+    // A pressure that leaps away from the given one by more than a factor of e
+    // in one step is no point of this curve: the substitution has reached
+    // another branch of the model's equilibria (test LvequilSweepCases.
+    // WalkAlongTheCurveIgnoresALeapToAnotherBranch).
+    const bool leap = p.found && std::fabs(g) > std::fabs(ga_) && std::fabs(g - ga_) > 1.0;
+    if (!p.found || leap) return NoPointOrLeap();
+    return Advance(p, g, n, atBreak);
+}
+
+// Across the change of the model's constants the walk goes on from the first
+// point beyond it.
+Walk::Then Walk::OverBreak(const CurvePoint& p, double g)
+{
+    havePrevious_ = false;
+    a_ = p;
+    ga_ = g;
+    if (ga_ == 0.0) {
+        *out_ = a_;
+        return Then::Found;
+    }
+    if (last_ != nullptr) *last_ = a_;
+    // A short first step beyond the change finds a crossing right there; the
+    // walk then goes on in the steps it took before.
+    resumeH_ = h_;
+    h_ = 0.5;
+    return Then::Next;
+}
+
+// No point at the step's end, or one on another branch: a quarter of the step.
+// The curve turns at a (or ends at a critical point): Newton's method follows
+// it on from there, within a factor of ten in pressure; beyond that the curve
+// has ended where the model no longer finds both phases (test
+// LvequilSweepCases.NoBubblePointAboveTheCurvesMaximumAndNoWalkAwayFromIt).
+Walk::Then Walk::NoPointOrLeap()
+{
+    h_ *= 0.25;
+    if (!(h_ < 1e-6 * a_.TK)) return Then::Next;
+    const bool found = std::fabs(ga_) <= kTurnReach &&
+                       (NewtonTo(c_, false, a_.TK, PMPa_, a_, out_) || TraceTo(c_, false, a_.TK, PMPa_, a_, out_));
+    return found ? Then::Found : Then::NotFound;
+}
+
+// A point of the curve on the same side of PMPa: the walk turns where the
+// pressure moves away from PMPa, ends where the curve runs off, and otherwise
+// goes on from the point with a longer step.
+Walk::Then Walk::Advance(const CurvePoint& p, double g, int n, bool atBreak)
+{
+    if (std::fabs(g) > std::fabs(ga_) && !turned_) {
+        // The pressure moves away from the given one: the curve runs the other
+        // way here (past a pressure maximum). One turn is allowed.
+        if (n == 0 && other_ != nullptr) *other_ = p;
+        turned_ = true;
+        gTurned_ = ga_;
+        dir_ = -dir_;
+        return Then::Next;
+    }
+    // Beyond the turn the curve's pressure may wander away from the given one
+    // and come back; where it falls away by more than a factor of ten beyond
+    // the turn, it runs off towards the end of the model's range (the same
+    // test).
+    if (turned_ && std::fabs(g) > std::fabs(gTurned_) + kTurnReach) return Then::NotFound;
+    if (EndsShortOf(c_, a_, ga_, p, g)) return Then::NotFound;
+    havePrevious_ = true;
+    TPrevious_ = a_.TK;
+    gPrevious_ = ga_;
+    a_ = p;
+    ga_ = g;
+    if (last_ != nullptr) *last_ = a_;
+    h_ *= 1.5;
+    if (resumeH_ > 0.0 && !atBreak) {
+        h_ = std::fmax(h_, resumeH_);
+        resumeH_ = 0.0;
+    }
+    return Then::Next;
+}
+
+}  // namespace
+
 // The walk of FindOnCurve from its point `a` of the curve: steps along the curve,
 // growing while the pressure approaches PMPa from one side, until it is crossed;
 // then regula falsi (Illinois) inside the bracket. Where it meets a point that may
@@ -254,125 +423,20 @@ bool CrossedHalfway(const BubbleDewCall& c, const CurvePoint& a, double ga, doub
 // `other` (when given); the last point it stepped to before the bracket, in `last`
 // (when given). A first temperature T0 (when given) tells the walk which of two
 // crossings within one step is the nearer.
-
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, double T0)
 {
-    double ga = Misfit(a, PMPa);
-    if (ga == 0.0) {
-        *out = a;
-        return true;
-    }
-    // Vapour pressures rise with the temperature: a curve point below the given
-    // pressure lies at a lower temperature than the one sought.
-    double dir = ga < 0.0 ? 1.0 : -1.0;
-    double h = std::fmax(0.5, 0.02 * a.TK);
-    bool turned = false;
-    double gTurned = 0.0;   // the misfit where the walk turned
-    CurvePoint b;
-    double gb = 0.0;
-    bool bracketed = false;
-    bool havePrevious = false;   // the point the walk stepped to a from
-    double TPrevious = 0.0, gPrevious = 0.0;
-    bool acrossBreak = false;   // the next step goes over a change of the constants
-    double resumeH = 0.0;       // the step taken up again beyond a change
-    for (int n = 0; n < 100 && !bracketed; ++n) {
-        double T = a.TK + dir * h;
-        if (!(T > 1.0 && T < 1e4)) return false;
-        // Where the model's constants change within the step, the walk steps
-        // onto the last temperature before the change, then across it to the
-        // first temperature beyond (`overBreak`), as the walks for a nearer
-        // crossing do: the curve may jump there and cross the pressure within
-        // a fraction of a kelvin beyond (test LvequilSweepGeofluid.
-        // BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve).
-        bool atBreak = false, overBreak = false;
-        if (!acrossBreak) T = StepAtBreak(c, a.TK, T, dir, &atBreak, &overBreak);
-        acrossBreak = false;
-        const CurvePoint p = PressureFrom(c, T, a);
-        const double g = p.found ? Misfit(p, PMPa) : 0.0;
-        if (p.found && !(std::isfinite(g))) return false;
-        // Where the substitution finds no point next to the change, on either
-        // side, the step is taken over the change as it was.
-        if (atBreak && !p.found) {
-            acrossBreak = true;
-            continue;
-        }
-        if (overBreak) {
-            // Across the change the walk goes on from the first point beyond it.
-            havePrevious = false;
-            a = p;
-            ga = g;
-            if (ga == 0.0) {
-                *out = a;
-                return true;
-            }
-            if (last != nullptr) *last = a;
-            // A short first step beyond the change finds a crossing right
-            // there; the walk then goes on in the steps it took before.
-            resumeH = h;
-            h = 0.5;
-            continue;
-        }
-        if (p.found && ((g <= 0.0) != (ga <= 0.0) || g == 0.0)) {
-            b = p;
-            gb = g;
-            bracketed = true;
-            break;
-        }
-        // A crossing halfway along a step away from the first temperature, where
-        // one is given (see CrossedHalfway).
-        if (p.found && havePrevious && T0 > 0.0 && std::fabs(T - T0) > std::fabs(a.TK - T0) &&
-            !((g <= 0.0) != (ga <= 0.0)) && std::fabs(g) <= std::fabs(ga)) {
-            if (CrossedHalfway(c, a, ga, TPrevious, gPrevious, T, PMPa, &b, &gb)) {
-                bracketed = true;
-                break;
-            }
-        }
-        // A pressure that leaps away from the given one by more than a factor of e
-        // in one step is no point of this curve: the substitution has reached
-        // another branch of the model's equilibria (test LvequilSweepCases.
-        // WalkAlongTheCurveIgnoresALeapToAnotherBranch).
-        const bool leap = p.found && std::fabs(g) > std::fabs(ga) && std::fabs(g - ga) > 1.0;
-        if (!p.found || leap) {
-            h *= 0.25;
-            // The curve turns at a (or ends at a critical point): Newton's method
-            // follows it on from there, within a factor of ten in pressure; beyond
-            // that the curve has ended where the model no longer finds both phases
-            // (test LvequilSweepCases.NoBubblePointAboveTheCurvesMaximumAndNoWalkAwayFromIt).
-            if (h < 1e-6 * a.TK)
-                return std::fabs(ga) <= kTurnReach &&
-                       (NewtonTo(c, false, a.TK, PMPa, a, out) || TraceTo(c, false, a.TK, PMPa, a, out));
-            continue;
-        }
-        if (std::fabs(g) > std::fabs(ga) && !turned) {
-            // The pressure moves away from the given one: the curve runs the other way
-            // here (past a pressure maximum). One turn is allowed.
-            if (n == 0 && other != nullptr) *other = p;
-            turned = true;
-            gTurned = ga;
-            dir = -dir;
-            continue;
-        }
-        // Beyond the turn the curve's pressure may wander away from the given one
-        // and come back; where it falls away by more than a factor of ten beyond
-        // the turn, it runs off towards the end of the model's range (the same
-        // test).
-        if (turned && std::fabs(g) > std::fabs(gTurned) + kTurnReach) return false;
-        if (EndsShortOf(c, a, ga, p, g)) return false;
-        havePrevious = true;
-        TPrevious = a.TK;
-        gPrevious = ga;
-        a = p;
-        ga = g;
-        if (last != nullptr) *last = a;
-        h *= 1.5;
-        if (resumeH > 0.0 && !atBreak) {
-            h = std::fmax(h, resumeH);
-            resumeH = 0.0;
+    Walk walk(c, a, PMPa, out, other, last, T0);
+    if (walk.AtPressure()) return true;
+    for (int n = 0; n < 100; ++n) {
+        switch (walk.Step(n)) {
+        case Walk::Then::Next: break;
+        case Walk::Then::Bracket: return walk.Crossing();
+        case Walk::Then::Found: return true;
+        case Walk::Then::NotFound: return false;
         }
     }
-    if (!bracketed) return false;
-    return CrossingInBracket(c, a, ga, b, gb, PMPa, out, other);
+    return false;
 }
 
 namespace {
@@ -390,14 +454,33 @@ namespace {
 // point on the ends' branch; the end nearer to PMPa is the crossing where both
 // ends then lie within kJumpMisfit of it (not on two sides of a jump), for the
 // secant from the curve to settle.
+// The curve's point at T between its points `near` and `far` on one branch:
+// Newton's method from either end, or the substitution from either. Within a
+// kelvin of the critical end of a bubble curve, where the phases differ by a
+// few percent in volume, Newton's method from the end nearer to that critical
+// point may find no point where the substitution from either end converges
+// (test LvLastCrossings.PressureGivenFromEveryFirstTemperature: Soave CO2-CH4
+// 0.8/0.2 between 287.30 and 287.72 K).
+bool MidPoint(const BubbleDewCall& c, double T, const CurvePoint& near, const CurvePoint& far, CurvePoint* m)
+{
+    for (const CurvePoint* from : {&near, &far})
+        if (NewtonAt(c, true, T, 0.0, *from, m) && SameBranch(c, *from, *m)) return true;
+    for (const CurvePoint* from : {&near, &far}) {
+        *m = PressureFrom(c, T, *from);
+        if (m->found && SameBranch(c, *from, *m)) return true;
+    }
+    return false;
+}
+
 bool CrossingByBisection(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoint b, double gb, double PMPa,
                          CurvePoint* q, bool* jump = nullptr)
 {
     for (int k = 0; k < 60 && std::fabs(b.TK - a.TK) > 1e-12 * a.TK; ++k) {
         const double T = 0.5 * (a.TK + b.TK);
         const CurvePoint& near = std::fabs(ga) < std::fabs(gb) ? a : b;
+        const CurvePoint& far = std::fabs(ga) < std::fabs(gb) ? b : a;
         CurvePoint m;
-        if (!NewtonAt(c, true, T, 0.0, near, &m) || !SameBranch(c, near, m)) break;
+        if (!MidPoint(c, T, near, far, &m)) break;
         const double gm = Misfit(m, PMPa);
         if (!std::isfinite(gm)) break;
         if ((gm <= 0.0) == (ga <= 0.0)) {
@@ -456,6 +539,80 @@ CurvePoint WalkPoint(const BubbleDewCall& c, const CurvePoint& a, double T, bool
     return s;
 }
 
+// The state of a walk of NextCrossingTowards: its point a of the curve and
+// misfit ga, the point before it, the step h, and whether the next point is
+// taken by Newton's method (`retry`).
+struct Towards {
+    CurvePoint a, previous;
+    double ga = 0.0, h = 0.5;
+    bool retry = false;
+
+    // The walk goes on from s (misfit g) in short steps, as from a new start.
+    void OnwardFrom(const CurvePoint& s, double g)
+    {
+        previous = CurvePoint{};
+        a = s;
+        ga = g;
+        h = 0.5;
+    }
+};
+
+// A step from the walk's point a to s (misfit g, at T) whose ends lie across
+// PMPa: true with the crossing between them in *q (CrossingBetween); otherwise
+// the walk goes on, with a shorter step or beyond a jump of the curve.
+bool AcrossTheStep(const BubbleDewCall& c, Towards& w, const CurvePoint& s, double g, double T, double T0, double dir,
+                   double PMPa, CurvePoint* q)
+{
+    bool jump = false;
+    CurvePoint beyond;
+    if (CrossingBetween(c, w.a, w.ga, s, g, PMPa, q, &jump, &beyond)) return true;
+    // No crossing found across a long step: the curve rises too steeply
+    // there for Newton's method from the step's ends; a shorter step,
+    // its point by Newton's method from a (where the substitution
+    // creeps over a thousand steps).
+    if (!jump && std::fabs(T - w.a.TK) > 0.01) {
+        w.h = 0.25 * std::fabs(T - w.a.TK);
+        w.retry = true;
+        return false;
+    }
+    // A step whose ends lie across the pressure with no crossing
+    // between them, where the halving closed in on two temperatures
+    // next to each other with the curve's pressure on either side of
+    // PMPa, or a step this short, steps over a jump of the curve (where
+    // the model's constants change with the temperature: Duan 1992
+    // H2O-CO2 0.95/0.05, whose bubble curve falls to 247.7 MPa at
+    // 99.9 C and has 314.8 MPa at 100 C): the walk goes on beyond it.
+    // Where Newton's method followed the curve on from s, beyond the
+    // jump, to the pressure, that is the next crossing (Duan 1992
+    // H2O-CO2 0.9/0.1, whose bubble curve falls to 161.8 MPa at
+    // 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 MPa at
+    // 222.42 C).
+    if (beyond.found && (beyond.TK - T0) * dir <= 0.0) {
+        *q = beyond;
+        return true;
+    }
+    w.OnwardFrom(s, g);
+    return false;
+}
+
+// Whether the step's misfit g at T lies more than kBendMisfit from the line
+// through the walk's last two points: the curve bends so sharply within the
+// step that it may dip across PMPa and come back before the step's end (see
+// NextCrossingTowards). A step of kBendStep or less is taken as it is: the
+// curve jumps where the model's constants change with the temperature. So is a
+// step beyond the walk's reach (kBetweenReach) from a curve already moving away
+// from PMPa, where a walk from a point at PMPa ends.
+constexpr double kBendMisfit = 0.1;
+constexpr double kBendStep = 0.05;
+bool BendsAway(const Towards& w, double g, double T, double PMPa, bool atPressure)
+{
+    if (!(w.previous.found && std::fabs(T - w.a.TK) > kBendStep)) return false;
+    const double gp = Misfit(w.previous, PMPa);
+    const double line = w.ga + (w.ga - gp) / (w.a.TK - w.previous.TK) * (T - w.a.TK);
+    const bool receding = std::fabs(w.ga) > std::fabs(gp) && std::fabs(g) > kBetweenReach && atPressure;
+    return !receding && !(std::fabs(g - line) <= kBendMisfit);
+}
+
 }  // namespace
 
 // The next point at PMPa along the curve from its point p (at PMPa) towards T0:
@@ -488,14 +645,12 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
     // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
     // point at 347.074 K).
     if (atPressure) reach = std::fmin(reach, kBetweenReach);
-    constexpr double kBendMisfit = 0.1;
-    constexpr double kBendStep = 0.05;
     const double dir = T0 > p.TK ? 1.0 : -1.0;
-    CurvePoint a = p, previous;
-    double ga = atPressure ? 0.0 : Misfit(p, PMPa), h = 0.5;
-    bool retry = false;
-    for (int n = 0; n < 200 && h >= 1e-3; ++n) {
-        double T = (a.TK + dir * h - T0) * dir > 0.0 ? T0 : a.TK + dir * h;
+    Towards w;
+    w.a = p;
+    w.ga = atPressure ? 0.0 : Misfit(p, PMPa);
+    for (int n = 0; n < 200 && w.h >= 1e-3; ++n) {
+        double T = (w.a.TK + dir * w.h - T0) * dir > 0.0 ? T0 : w.a.TK + dir * w.h;
         if (!(T > 1.0 && T < 1e4)) return false;   // the walk from T0 away from a point far above it
         // The walk steps onto the last temperature of the model's constants
         // before a change of them, then across the change to the first
@@ -504,80 +659,41 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
         // short steps from the change (test LvequilSweepGeofluid.
         // BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve).
         bool atBreak = false, overBreak = false;
-        T = StepAtBreak(c, a.TK, T, dir, &atBreak, &overBreak);
-        const CurvePoint s = WalkPoint(c, a, T, retry || !atPressure);
-        retry = false;
+        T = StepAtBreak(c, w.a.TK, T, dir, &atBreak, &overBreak);
+        const CurvePoint s = WalkPoint(c, w.a, T, w.retry || !atPressure);
+        w.retry = false;
         if (!s.found) {
             if (overBreak) return false;   // the curve ends at the change
-            h *= 0.25;
+            w.h *= 0.25;
             continue;
         }
         const double g = Misfit(s, PMPa);
         if (overBreak) {
             // No crossing lies between the two sides of the change: the curve
             // goes on from its first point beyond it.
-            previous = CurvePoint{};
-            a = s;
-            ga = g;
-            h = 0.5;
+            w.OnwardFrom(s, g);
             continue;
         }
-        if (ga != 0.0 && (g <= 0.0) != (ga <= 0.0)) {
-            bool jump = false;
-            CurvePoint beyond;
-            if (CrossingBetween(c, a, ga, s, g, PMPa, q, &jump, &beyond)) return true;
-            // No crossing found across a long step: the curve rises too steeply
-            // there for Newton's method from the step's ends; a shorter step,
-            // its point by Newton's method from a (where the substitution
-            // creeps over a thousand steps).
-            if (!jump && std::fabs(T - a.TK) > 0.01) {
-                h = 0.25 * std::fabs(T - a.TK);
-                retry = true;
-                continue;
-            }
-            // A step whose ends lie across the pressure with no crossing
-            // between them, where the halving closed in on two temperatures
-            // next to each other with the curve's pressure on either side of
-            // PMPa, or a step this short, steps over a jump of the curve (where
-            // the model's constants change with the temperature: Duan 1992
-            // H2O-CO2 0.95/0.05, whose bubble curve falls to 247.7 MPa at
-            // 99.9 C and has 314.8 MPa at 100 C): the walk goes on beyond it.
-            // Where Newton's method followed the curve on from s, beyond the
-            // jump, to the pressure, that is the next crossing (Duan 1992
-            // H2O-CO2 0.9/0.1, whose bubble curve falls to 161.8 MPa at
-            // 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 MPa at
-            // 222.42 C).
-            if (beyond.found && (beyond.TK - T0) * dir <= 0.0) {
-                *q = beyond;
-                return true;
-            }
-            previous = CurvePoint{};
-            a = s;
-            ga = g;
-            h = 0.5;
+        if (w.ga != 0.0 && (g <= 0.0) != (w.ga <= 0.0)) {
+            if (AcrossTheStep(c, w, s, g, T, T0, dir, PMPa, q)) return true;
             continue;
         }
-        if (previous.found && std::fabs(T - a.TK) > kBendStep) {
-            const double gp = Misfit(previous, PMPa);
-            const double line = ga + (ga - gp) / (a.TK - previous.TK) * (T - a.TK);
-            const bool receding = std::fabs(ga) > std::fabs(gp) && std::fabs(g) > kBetweenReach && atPressure;
-            if (!receding && !(std::fabs(g - line) <= kBendMisfit)) {
-                h = 0.25 * std::fabs(T - a.TK);
-                continue;
-            }
+        if (BendsAway(w, g, T, PMPa, atPressure)) {
+            w.h = 0.25 * std::fabs(T - w.a.TK);
+            continue;
         }
         if (T == T0) {
             if (reached != nullptr) *reached = true;
             return false;
         }
         if (std::fabs(g) > reach) return false;
-        if (previous.found && std::fabs(g) > std::fabs(ga) &&
-            EndsBeforeTurning(c, previous, Misfit(previous, PMPa), a, ga, s, g))
+        if (w.previous.found && std::fabs(g) > std::fabs(w.ga) &&
+            EndsBeforeTurning(c, w.previous, Misfit(w.previous, PMPa), w.a, w.ga, s, g))
             return false;
-        previous = a;
-        a = s;
-        ga = g;
-        h *= 1.5;
+        w.previous = w.a;
+        w.a = s;
+        w.ga = g;
+        w.h *= 1.5;
     }
     return false;
 }

@@ -1,0 +1,163 @@
+// Bubble and dew points with the pressure given, from first temperatures far
+// from the point: above the critical end of the curve, above the critical points
+// of every gas of the fluid, and on the side of the curve where its pressure
+// first moves away from the given one. Each point is checked on the model's own
+// equal fugacities (Newton's method of tests/support/lv_substitution.h, or
+// where it does not converge the successive substitution, from the engine's
+// phases at its temperature gives back the pressure) and against the
+// temperature the model's curve has there to the printed digits.
+#include "Thermodynamic_model/LVEQUIL.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad4/FUGACITY.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "Tavins/Vivor3/FUGACITY.h"
+#include "tests/support/lv_substitution.h"
+#include "tests/support/mixture_models.h"
+
+namespace {
+
+using MixtureTest::Composition;
+using MixtureTest::Mix;
+using namespace LvSubstitution;
+
+const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
+const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
+const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
+
+constexpr int kDew = 1, kBubble = 2;
+
+// The point at PMPa from the first temperature T0: solved at PMPa, two distinct
+// phases, at `expected` K (the model's point to the printed six digits), and
+// the model's equal fugacities at that temperature, solved by Newton's method
+// (or the substitution) from 0.1 % above the pressure with the engine's
+// K-factors, give back PMPa.
+void ExpectPointOnEqualFugacities(const Model& m, const Composition& z, int mode, double PMPa, double T0,
+                                  double expected)
+{
+    SCOPED_TRACE(testing::Message() << m.name << (mode == kDew ? " dew" : " bubble") << " at " << PMPa
+                                    << " MPa from " << T0 - 273.15 << " C");
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(m.func, 0, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, PMPa, mode);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(r.PMPa, PMPa);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.TK, expected, 5e-4);
+    double K[10];
+    KOf(r, K);
+    Point p = NewtonPressure(m, z, mode == kDew, r.TK, 1.001 * PMPa, K);
+    if (!p.found) p = Substitute(m, z, mode == kDew, r.TK, 1.001 * PMPa, K, 6000);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, PMPa, 1e-6 * PMPa);
+}
+
+struct Crossing {
+    const Model* model;
+    Composition z;
+    int mode;
+    double PMPa;
+    std::vector<double> firstCelsius;
+    double expected;   // K
+};
+
+// The curves' crossings of the pressure reached from first temperatures far
+// from them: CO2-N2 0.9/0.1, whose bubble curve has its pressure minimum near
+// 215 K and ends near 296 K below 10.856 MPa, crosses 10.856 MPa only far below,
+// past the minimum; CO2-CH4 0.8/0.2, whose bubble curve rises to 8.3908 MPa at
+// 287 K and ends at 287.7 K, crosses 8.3829 MPa twice, and the crossing nearest
+// to a first temperature above the curve's end lies between its maximum and
+// its end; CH4-C2H6 0.7/0.3 from first temperatures above the critical points
+// of both gases, where the curves end 250 K and more below.
+TEST(LvLastCrossings, PressureGivenFromEveryFirstTemperature)
+{
+    const Composition co2n2 = Mix({{1, 0.9}, {3, 0.1}});
+    const Composition co2ch4 = Mix({{1, 0.8}, {2, 0.2}});
+    const Composition ch4c2h6 = Mix({{2, 0.7}, {4, 0.3}});
+    const Crossing cases[] = {
+        {&kPeng, co2n2, kBubble, 10.856, {-1.0, 29.0, 50.0, 150.0, 350.0}, 148.559},
+        {&kSoave, co2n2, kBubble, 10.856, {29.0, 50.0, 350.0}, 144.059},
+        {&kSoave, co2ch4, kBubble, 8.3829, {20.0, 50.0, 350.0}, 287.607},
+        {&kSoave, co2ch4, kBubble, 8.3829, {-45.0, -10.0}, 286.332},
+        {&kPeng, ch4c2h6, kBubble, 1.0, {150.0, 250.0}, 156.607},
+        {&kPeng, ch4c2h6, kDew, 1.0, {150.0, 250.0}, 206.358},
+        {&kSoave, ch4c2h6, kDew, 4.0, {250.0}, 240.187},
+    };
+    for (const Crossing& k : cases)
+        for (double T0 : k.firstCelsius)
+            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+}
+
+// Duan 1992 H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40
+// to 135 C, has no point from 150 to 250 C, and falls from 200 MPa at 30 C
+// through 3 MPa at 22.8 C to 0.02 MPa at 10 C: from first temperatures above
+// 100 C the walks along the curve creep over its wanderings at gigapascals; the
+// crossing lies below the wall of the curve.
+TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
+{
+    const Composition z = Mix({{0, 0.95}, {2, 0.05}});
+    const Crossing cases[] = {
+        {&kDuan92, z, kBubble, 1.0, {350.0}, 294.430},
+        {&kDuan92, z, kBubble, 3.0, {50.0, 150.0}, 295.970},
+        {&kDuan92, z, kBubble, 30.0, {250.0}, 299.320},
+    };
+    for (const Crossing& k : cases)
+        for (double T0 : k.firstCelsius)
+            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+}
+
+// The dew point of Peng-Robinson CO2-CH4 0.9/0.1 at 296.818 K, 0.2 K below the
+// cricondentherm, with the temperature given: 7.8 MPa, where the pressure-given
+// search finds 296.818 K; the model's equal fugacities give it back.
+TEST(LvLastCrossings, DewPointNearTheCricondenthermWithTheTemperatureGiven)
+{
+    const Composition z = Mix({{1, 0.9}, {2, 0.1}});
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 296.818, 0.0, kDew);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    EXPECT_NEAR(r.PMPa, 7.8, 5e-5);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(kPeng, z, true, 296.818, 1.001 * r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, r.PMPa, 1e-7 * r.PMPa);
+}
+
+// Peng-Robinson CO2 between 31.2 and 31.33 C, next to the model's critical
+// point (the critical temperature of CO2 is 30.98 C; the model's own lies near
+// 31.34 C), where the liquid and the vapour coexist only within some 1e-4 of the
+// saturation pressure: the pressure with the temperature given is the one at
+// which the two roots have equal fugacities, checked here by evaluating the
+// model at the engine's pressure, and the saturated volumes close in on each
+// other towards the critical point.
+TEST(LvLastCrossings, PureFluidSaturationNextToTheCriticalPoint)
+{
+    const Composition z = Mix({{1, 1.0}});
+    double previousGap = HUGE_VAL;
+    for (double T : {304.35, 304.45, 304.47, 304.48}) {
+        SCOPED_TRACE(testing::Message() << "CO2 at " << T << " K");
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, T, 0.0, kBubble);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        ASSERT_LT(r.liquid.volume, r.vapour.volume);
+        double x[10] = {0.0}, salt[5] = {0.0};
+        x[1] = 1.0;
+        const double VL = kPeng.func(kPeng.EoS, kLiquid, x, salt, T, r.PMPa);
+        const double fL = MixtureTest::gases[1]->Fugacity[kLiquid];
+        const double VV = kPeng.func(kPeng.EoS, kVapour, x, salt, T, r.PMPa);
+        const double fV = MixtureTest::gases[1]->Fugacity[kVapour];
+        EXPECT_NEAR(VL, r.liquid.volume, 1e-9 * VL);
+        EXPECT_NEAR(VV, r.vapour.volume, 1e-9 * VV);
+        EXPECT_NEAR(fL, fV, 1e-9 * fV);
+        EXPECT_LT(VV - VL, previousGap);
+        previousGap = VV - VL;
+    }
+}
+
+}  // namespace
