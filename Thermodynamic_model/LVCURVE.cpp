@@ -96,6 +96,36 @@ private:
     int sinceLeap_ = 0;
 };
 
+// Far from any point of the curve the substitution may settle on a cycle of two
+// states, the pressure leaping back and forth by a factor of several at every
+// step (Duan 1992 H2O-CH4 0.95/0.05 at 60 C and 2273.6 MPa: between 1071 and
+// 3409 MPa from the 45th step on, the two pressures the same to 1e-12 at every
+// return), and so to the end of its budget: 3,000 steps that cost some tenths of
+// a second and can only end without a point. Once the pressure has come back to
+// within 1e-10 of its value two steps before (and lies away from the one step
+// before), at each of kCycleReturns steps in a row, while the incipient phase
+// still changes by more than 1e-3 a step, the substitution is taken to be
+// trapped there: a cycle that repeats to the last digits has damped every
+// departure from it.
+class TwoCycle {
+public:
+    bool Trapped(double P, double change)
+    {
+        const bool returned = P2_ > 0.0 && std::fabs(P - P2_) <= 1e-10 * P && std::fabs(P - P1_) > 1e-6 * P &&
+                              change > 1e-3;
+        returns_ = returned ? returns_ + 1 : 0;
+        P2_ = P1_;
+        P1_ = P;
+        return returns_ >= kCycleReturns;
+    }
+
+private:
+    static constexpr int kCycleReturns = 20;
+    double P1_ = 0.0;   // the pressure one step before
+    double P2_ = 0.0;   // and two steps before
+    int returns_ = 0;
+};
+
 }  // namespace
 
 // The pressure of the bubble (dew) point at TK by successive substitution: the
@@ -145,6 +175,7 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     double lastChange = HUGE_VAL;
     double lastExcess = 0.0;   // S - 1 of the step before
     GeometricLeap leap(P);
+    TwoCycle cycle;
     for (int it = 0; it < kCurveBudget; ++it) {
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
         if (curveStepsLeft == 0) return p;
@@ -181,6 +212,18 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         P = Pnew;
         if (leap.Taken(&P, zg)) S = incipient();
         leap.Record(P);
+        if (cycle.Trapped(P, change) && (kCurveBudget - 1 - it) % 2 == 0) {
+            // The substitution alternates between two states and would do so
+            // until its budget is spent: the steps it would take are charged,
+            // and it ends as it would, on this phase of the cycle.
+            const int rest = kCurveBudget - 1 - it;
+            if (curveStepsLeft >= 0 && curveStepsLeft < rest) {
+                curveStepsLeft = 0;
+                return p;
+            }
+            if (curveStepsLeft > 0) curveStepsLeft -= rest;
+            break;
+        }
         // The models' volume searches leave their fugacities a little noise (near
         // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped

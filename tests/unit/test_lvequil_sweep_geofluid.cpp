@@ -218,6 +218,16 @@ TEST(LvequilSweepGeofluid, BubblePointFromAFirstTemperatureFarAboveTheCurve)
     ExpectNewtonPointAtPressure(kKerrick, WaterCO2(0.1), 2, 1273.15, 50.0, 620.396);
 }
 
+// H2O-CH4 0.95/0.05 at 2273.6 MPa, far above Duan 1992's range: from 60 C the
+// substitutions at the temperatures the search scans settle on cycles of two
+// pressures (1071 and 3409 MPa at 60 C) that end without a point; the curve's
+// point near 54 C is still the one found, and Newton's method on the model's
+// fugacities confirms it.
+TEST(LvequilSweepGeofluid, BubblePointWhereTheSubstitutionsNearbyCycleBetweenTwoPressures)
+{
+    ExpectNewtonPointAtPressure(kDuan92, Mix({{0, 0.95}, {2, 0.05}}), 2, 333.15, 2273.6, 326.821);
+}
+
 // Dew curves of H2O-CO2 0.7/0.3 that fold in temperature. On Duan 1992 the
 // curve turns back at 601.40 K near 30 MPa and forward again at 577.96 K near
 // 72 MPa: its dew point at 50 MPa lies on the middle branch, at 584.744 K. The
