@@ -4,12 +4,11 @@
 // on the same callback: the pressure at given temperatures and the temperature
 // at given pressures, bubble and dew, for H2O-CO2 0.9/0.1 and 0.7/0.3 at
 // temperatures inside each model's fitted range. Where the model has no point,
-// the engine says so quickly and the substitution finds none either.
+// the engine says so and the substitution finds none either.
 #include "Thermodynamic_model/LVEQUIL.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <cmath>
 #include <string>
 
@@ -33,18 +32,6 @@ const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
 const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
 
 Composition WaterCO2(double xCO2) { return Mix({{0, 1.0 - xCO2}, {1, xCO2}}); }
-
-// The processor time of "No solution" in a Release build, a measure that other
-// tests running beside this one do not lengthen: two seconds, twice the aim, so
-// that a slower machine does not fail it; the sanitizer build runs the models ten
-// to thirty times slower, and there only the result is checked.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double kNoSolutionMs = HUGE_VAL;
-#else
-constexpr double kNoSolutionMs = 2000.0;
-#endif
-
-double Milliseconds(std::clock_t since) { return 1000.0 * double(std::clock() - since) / CLOCKS_PER_SEC; }
 
 // The substitution at TK from 0.1 % above the engine's pressure with its K-factors
 // comes back to that pressure: the engine's point is a fixed point of the model's
@@ -104,8 +91,8 @@ class GeofluidTemperatureGiven : public ::testing::TestWithParam<TemperatureCase
 // The pressure at a given temperature, bubble and dew. Where the engine reports
 // a point, the substitution from near it confirms it, with two distinct phases,
 // and where the substitution from Wilson's K-factors finds the curve, the engine
-// reports a point. Where it reports none, it says so quickly and the
-// substitution finds none.
+// reports a point. Where it reports none, the substitution finds none
+// either (the time it takes is measured by bench_didad9 and bench_didad10).
 TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
 {
     const TemperatureCase& c = GetParam();
@@ -115,10 +102,8 @@ TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
         const bool dew = mode == 1;
         SCOPED_TRACE(testing::Message() << c.model->name << " H2O-CO2 x(CO2) = " << c.xCO2 << (dew ? " dew" : " bubble")
                                         << " at " << c.TK << " K");
-        const std::clock_t start = std::clock();
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(c.model->func, 1, c.model->EoS, kLiquid, kVapour, bulk, kNoSalt, c.TK, 0.0, mode);
-        const double ms = Milliseconds(start);
         const Point fromWilson = CurveStart(*c.model, z, dew, c.TK);
         if (r.status == Lvequil::Status::Solved) {
             EXPECT_EQ(r.TK, c.TK);
@@ -127,7 +112,6 @@ TEST_P(GeofluidTemperatureGiven, PressureMatchesSuccessiveSubstitution)
         } else {
             EXPECT_FALSE(fromWilson.found) << "the model has a point at " << fromWilson.P << " MPa";
             EXPECT_FALSE(Lvequil::Solution_Found());
-            EXPECT_LT(ms, kNoSolutionMs) << "no solution, slowly";
         }
     }
 }
