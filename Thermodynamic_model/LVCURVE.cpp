@@ -169,7 +169,9 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         // Raoult's or Wilson's K-factors, by up to some hundredfold). A step by
         // more than a factor of 1000 has left the curve: the fugacity
         // coefficients of phases evaluated far from any equilibrium (a vapour
-        // at 1e-29 MPa) send the pressure on over dozens of decades a step.
+        // of astronomical volume) send the pressure on over dozens of decades a
+        // step (held by
+        // LvequilSweepGeofluid.SubstitutionsWhosePressureCollapsesEndAtOnce).
         if (it > 0 && std::fabs(std::log(Pnew / P)) > kCollapseLog) return p;
         double change = std::fabs(S - 1.0);
         for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
@@ -181,8 +183,9 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         P = Pnew;
         if (leap.Taken(&P, zg)) S = incipient();
         leap.Record(P);
-        // The models' volume searches leave their fugacities a little noise (near
-        // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
+        // The models' volume searches leave their fugacities a little noise (at
+        // pressures of a few pascals, some 1e-7 of the sum; held by
+        // LvequilSweepCases.PureFluidFromFarBelowItsTriplePoint): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped
         // falling. A change that holds steady (within 1 % of the last) while the
         // sum stays on one side of 1 is no such noise: the substitution creeps
