@@ -416,7 +416,7 @@ constexpr int kPressureTraceEvaluations = 2000;
 // The bound of the pressure-given search along the curve from the first
 // temperature, the engine's own searches at the temperatures it scans for a start
 // included: the points it finds take a few hundred steps, near a critical end
-// some ten thousand (held by LvRegressions.PressureGiven); a fluid without a point
+// some ten thousand; a fluid without a point
 // at the pressure would spend several times the bound following the curve towards
 // its critical end, which EndsShortOf cuts short (held by
 // LvequilSweepGeofluid.NoBubblePointBeforeTheCriticalEndIsSaidCheaply).

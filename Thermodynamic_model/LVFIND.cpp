@@ -175,8 +175,8 @@ bool WalkedFromStart(const BubbleDewCall& c, double T0, double PMPa, const Curve
 // bracket whose ends lie on two of its branches, or stop it where the curve
 // turns: a dew curve that turns back and forward again within a few tenths of a
 // kelvin brackets the pressure between points on two branches, and a walk on a
-// curve that folds twice stops short of the point (held by LvRegressions.
-// PressureGiven and LvequilSweepGeofluid.DewPointOnACurveThatFoldsInTemperature).
+// curve that folds twice stops short of the point (held by
+// LvequilSweepGeofluid.DewPointOnACurveThatFoldsInTemperature).
 // There the curve is followed by Newton's method towards
 // the pressure (TraceTo, which holds the pressure or whichever unknown moves
 // most) from the start and from the point met on the other branch; of the
@@ -212,7 +212,7 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
     // A walk that spent the whole bound of the search leaves Newton's method
     // nothing to follow the curve with, where the substitution crept along a
     // curve that folds in temperature; there each of the three follows the curve
-    // with a bound of its own (held by LvRegressions.PressureGiven).
+    // with a bound of its own.
     if (spent && !found)
         for (const CurvePoint* from : {&a, &other, &last})
             if (from->found) keepNearest(*from, kPressureTraceEvaluations);

@@ -189,8 +189,8 @@ bool CrossingInBracket(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoi
         // crossing, where the curve's pressure leaps across the given one within
         // the last bits of the temperature and the point lies a fraction of a
         // kelvin away. Near a critical end the bracket may close on a step just
-        // short of the pressure, from which the secant finds the point (both held
-        // by LvRegressions.PressureGiven).
+        // short of the pressure, from which the secant finds the point (held by
+        // LvRegressions.PressureGiven).
         if (hi - lo < 1e-13 * hi && !(std::fabs(g) < kJumpMisfit)) return false;
         if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
             *out = m;
