@@ -183,9 +183,9 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         P = Pnew;
         if (leap.Taken(&P, zg)) S = incipient();
         leap.Record(P);
-        // The models' volume searches leave their fugacities a little noise (at
-        // pressures of a few pascals, some 1e-7 of the sum; held by
-        // LvequilSweepCases.PureFluidFromFarBelowItsTriplePoint): a change
+        // The models' volume searches leave their fugacities a little noise (near
+        // a triple point, at pressures of a few pascals, some 1e-7 of the sum;
+        // held by LvequilSweepCases.PureFluidFromFarBelowItsTriplePoint): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped
         // falling. A change that holds steady (within 1 % of the last) while the
         // sum stays on one side of 1 is no such noise: the substitution creeps
