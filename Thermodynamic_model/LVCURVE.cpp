@@ -136,9 +136,9 @@ private:
 // otherwise the pressure and K-factors of a nearby point of the curve. A point
 // whose two phases are one (see Engine::Trivial), or a phase without a volume,
 // is no point of the curve, and neither is a split whose liquid has the larger
-// molar volume (Duan 1996 H2O-CO2 0.7/0.3, dew point at 350 C: the curve followed
-// there ended at 1.1 GPa on the fluid at 21.3 cc/mol beside a CO2-rich phase at
-// 26.9 cc/mol).
+// molar volume: a curve followed up to gigapascals may end on a fluid denser than
+// the phase beside it, which is no bubble or dew point (held by
+// GeofluidTemperatureGiven.PressureMatchesSuccessiveSubstitution).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
 {
     CurvePoint p;
@@ -200,7 +200,9 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         // Raoult's or Wilson's K-factors, by up to some hundredfold). A step by
         // more than a factor of 1000 has left the curve: the fugacity
         // coefficients of phases evaluated far from any equilibrium (a vapour
-        // at 1e-29 MPa) send the pressure on over dozens of decades a step.
+        // of astronomical volume) send the pressure on over dozens of decades a
+        // step (held by
+        // LvequilSweepGeofluid.SubstitutionsWhosePressureCollapsesEndAtOnce).
         if (it > 0 && std::fabs(std::log(Pnew / P)) > kCollapseLog) return p;
         double change = std::fabs(S - 1.0);
         for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(wg[i] - previous[i]));
@@ -225,14 +227,15 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
             break;
         }
         // The models' volume searches leave their fugacities a little noise (near
-        // the triple point of ethane, at 1.5 Pa, some 1e-7 of the sum): a change
+        // a triple point, at pressures of a few pascals, some 1e-7 of the sum;
+        // held by LvequilSweepCases.PureFluidFromFarBelowItsTriplePoint): a change
         // below 1e-10 is converged, and so is one below 1e-6 that has stopped
         // falling. A change that holds steady (within 1 % of the last) while the
         // sum stays on one side of 1 is no such noise: the substitution creeps
-        // along the curve, and its point still lies some way off (Zudivi CO2-N2
-        // 0.97/0.03 bubble at 25.66 C: 7.2215 MPa after 30 steps, where the
-        // curve has 7.51 MPa; that false point once turned the walk along the
-        // curve away from the pressure sought).
+        // along the curve, and its point may still lie some per cent off in
+        // pressure; taken for a point it turns the walk along the curve away from
+        // the pressure sought (held by
+        // LvequilSweepCases.NearestBubblePointOnTheCurveFromTheFirstTemperature).
         const bool creeping = (S - 1.0) * lastExcess > 0.0 && std::fabs(change / lastChange - 1.0) < 0.01;
         if (change < 1e-10 || (change < 1e-6 && ((change >= lastChange && !creeping) || it == kCurveBudget - 1))) {
             // At a bubble or a dew point the liquid has the smaller molar volume.
@@ -314,8 +317,8 @@ bool PureRootsAt(const BubbleDewCall& c, double TK, double P, PureRoots* r)
 // of a kelvin of the model's critical point, where the pressures at which the
 // model has both a liquid and a vapour root span some 1e-4 of the pressure and
 // the substitution, the other starts and the engine's probes all miss them
-// (test LvLastCrossings.PureFluidSaturationNextToTheCriticalPoint: Peng-Robinson
-// CO2 at 31.30 C). From the Raoult pressure, pressures a factor of 1.5 below
+// (held by LvLastCrossings.PureFluidSaturationNextToTheCriticalPoint). From the
+// Raoult pressure, pressures a factor of 1.5 below
 // and above that give one root each, a vapour and a liquid of different molar
 // volumes, bracket the stretch; bisection keeps the half whose ends differ
 // more in volume until both roots exist at its middle, where regula falsi
@@ -424,19 +427,18 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // substitution from that start, from 0.5 to 16 K away. Near the critical point of
 // a mixture that substitution falls onto the trivial split at every one of these
 // temperatures, and so does the engine's own search up to some 25 K below it
-// (Bowers-Helgeson H2O-CO2 0.95/0.05, whose dew curve runs on to 421 C: the
-// search from its start ends on one phase from 398 C on). The foothold is then
+// (held by LvequilSweepGeofluid.
+// DewPointNearTheMixturesCriticalPointWithTheTemperatureGiven). The foothold is then
 // sought by that search, as the temperature-given mode runs it, from 1 to 64 K
 // away, within kFootholdBudget steps each: from 1 K on, since a branch of the
 // curve that its start reaches only here and there lies on either side of TK
-// within a kelvin or two (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew points at 346 and
-// 349 C from the start, 243 and 285 MPa, none at 347 and 348 C). The footholds
+// within a kelvin or two (held by LvequilSweepGeofluid.
+// DewPointsOnTheHighPressureBranchBetweenPointsFromTheStart). The footholds
 // it follows from are left in `footholds` (up to four). Where neither finds one,
-// the engine's search is tried 128 and 256 K away: Kerrick-Jacobs H2O-CO2
-// 0.7/0.3 has its dew points at 1,000 to 2,000 MPa from 383 to 417 C, where the
-// engine's start ends on one phase at every temperature; from 393 C the search
-// finds a foothold 64 K below (22.5 MPa at 329 C) and follows the curve up to
-// 1,311 MPa, from 394 C none within 64 K.
+// the engine's search is tried 128 and 256 K away: a dew curve that climbs
+// steeply to gigapascals may have no point that the engine's start reaches within
+// 64 K, and a foothold farther down is followed up the climb (held by
+// LvequilSweepGeofluid.DewPointsFarUpTheCurveFromAFarFoothold).
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     enum class Start { own, engine, farther };
@@ -639,12 +641,13 @@ bool LiquidSplitsAt(const BubbleDewCall& c, double TK, double P)
 // Whether a bubble point at TK and PMPa is no edge of the two-phase region: its
 // liquid splits there into phases other than the incipient vapour, with a
 // negative tangent-plane distance (at an edge the incipient vapour's distance is 0
-// and no trial's is below it). Lee-Kesler CO2-CH4 0.5/0.5 at -24 C has such a
-// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.542 MPa, whose
-// "liquid" a liquid of 47.5 cc/mol undercuts; the bubble curve has 8.540 MPa there.
+// and no trial's is below it). Just below the critical end of a bubble curve a
+// model may split the bulk into two vapour-like phases at a pressure below the
+// curve's, and a denser liquid undercuts that "liquid" (held by
+// LvequilSweepCases.BubblePointsOnTheCurveThatNewtonsMethodFollows).
 // Mixtures of gases only, above the triple points of all of them: below one the
 // liquid is metastable anyway, and there a cubic fluid's liquid may split into two
-// liquids as well (Peng-Robinson CO2-CH4 0.5/0.5, bubble point at 2 MPa and 171.1 K).
+// liquids as well (held by LvequilSweep.PressureGivenMatchesSuccessiveSubstitution).
 bool OffTheEdge(const BubbleDewCall& c, double TK, double PMPa)
 {
     if (c.mode == 1 || ComponentCount(c.bulkGas, c.bulkSalt) < 2) return false;

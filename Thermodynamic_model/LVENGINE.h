@@ -85,11 +85,10 @@ public:
     // kFugacitySettled is settled by Newton's method (see Polish). The zero
     // function that stops the secant sums the incipient phase's fractions, and
     // near a critical end of the curve it falls to 1e-9 and below while the
-    // K-factors, renewed once a step, are still on their way: Kerrick-Jacobs
-    // H2O-CO2 0.9/0.1, bubble point at 70 MPa from 300 C, stopped with a zero
-    // function of 7.5e-10 and the fugacities of CO2 35.5657 and 35.5667 MPa, its
-    // vapour at x(H2O) = 0.714026 where the model's own point has 0.714109. There
-    // the substitution contracts by a factor of 0.9 to 0.998 a step.
+    // K-factors, renewed once a step, are still on their way, since there the
+    // substitution contracts by a factor of 0.9 to 0.998 a step: the incipient
+    // phase would be reported off the model's own in the fourth digit (held by
+    // LvequilSweepGeofluid.PointsNearACriticalEndHaveEqualFugacities).
     void Polish();
 
     void Conclude();
@@ -380,7 +379,7 @@ inline CurvePoint StoppedAt(double TK, double PMPa)
 // Budget of one search for a point of the curve: a search that converges needs
 // a few dozen steps away from a critical point, but within a kelvin of a
 // cricondentherm the substitution contracts so slowly that it needs some
-// hundreds to thousands (CO2-CH4 0.9/0.1 at 7.8 MPa on Peng-Robinson).
+// hundreds to thousands (held by LvequilSweepCases.DewPointNearTheCricondentherm).
 constexpr int kCurveBudget = 3000;
 // Factor by which one substitution step after the first may move the pressure
 // (see PressureAt): ln 1000.
@@ -390,19 +389,17 @@ constexpr double kCollapseLog = 6.9077552789821371;
 constexpr int kFollowMisses = 8;
 // Budget of the engine's own temperature-given search when it checks a point.
 constexpr int kEngineCheckBudget = 1000;
-// The same when it seeks a foothold for following the curve. Over a grid of
-// near-critical H2O-CO2 mixtures the footholds it found took 34 to 85 steps (one
-// took 543; a foothold farther away served there as well), and those on the
-// high-pressure branch of a dew curve some hundreds (Kerrick-Jacobs H2O-CO2
-// 0.7/0.3 at 346 C, 243 MPa), while up to fourteen searches run for one point:
-// the bound keeps those that find none cheap.
+// The same when it seeks a foothold for following the curve. Near a critical
+// point a foothold takes some tens of steps, one on the high-pressure branch of
+// a dew curve some hundreds (held by LvequilSweepGeofluid.
+// DewPointsOnTheHighPressureBranchBetweenPointsFromTheStart), while up to
+// fourteen searches run for one point: the bound keeps those that find none cheap.
 constexpr int kFootholdBudget = 400;
 // Substitution steps that the temperature-given search may spend on other starts
 // and on following the curve once its own start has failed. The points it finds
 // that way take some hundreds of steps, near a critical point or a cricondentherm
-// up to about 7000 (Peng-Robinson CO2-CH4 0.5/0.5 bubble at -20 C); a fluid without
-// a point at the temperature spent up to 75,000 (Duan 1992 H2O-CO2 0.7/0.3 bubble
-// at 250 C, more than a minute) before it said so.
+// some thousands; a fluid without a point at the temperature would spend several
+// times the bound before it said so (both held by LvRegressions.TemperatureGiven).
 constexpr int kFallbackSteps = 15000;
 // Evaluations of the model's phases that Newton's method may spend following the
 // curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
@@ -411,18 +408,18 @@ constexpr int kTraceEvaluations = 500;
 // The same from a foothold of the temperature-given search (see TracedAt).
 constexpr int kFootholdTraceEvaluations = 1000;
 // The same from the start of the pressure-given walk along the curve and from the
-// point it met on another branch, where the walk finds no point: Duan 1992
-// H2O-CO2 0.7/0.3, dew point at 10 MPa from 450 C, follows its curve from
-// 104.85 MPa at 607.4 K through two folds in temperature to 551.886 K in 1059
-// evaluations.
+// point it met on another branch, where the walk finds no point: a curve that
+// folds twice in temperature is followed over some hundreds of MPa in about a
+// thousand evaluations (held by
+// LvequilSweepGeofluid.DewPointOnACurveThatFoldsInTemperature).
 constexpr int kPressureTraceEvaluations = 2000;
 // The bound of the pressure-given search along the curve from the first
 // temperature, the engine's own searches at the temperatures it scans for a start
-// included: the points it finds take a few hundred steps, at most some 12,000
-// (Redlich-Kwong-Chueh CO2-CH4 0.9/0.1 bubble at 8 MPa from 20 C); a fluid without
-// a point at the pressure spent up to 95,000 (Duan 1992 H2O-CO2 0.9/0.1 bubble at
-// 5 MPa from 300 C, four seconds) before the bound, and most of the 30,000 after
-// it, following the curve towards its critical end (see EndsShortOf: 1300).
+// included: the points it finds take a few hundred steps, near a critical end
+// some ten thousand; a fluid without a point
+// at the pressure would spend several times the bound following the curve towards
+// its critical end, which EndsShortOf cuts short (held by
+// LvequilSweepGeofluid.NoBubblePointBeforeTheCriticalEndIsSaidCheaply).
 constexpr int kAlongCurveSteps = 30000;
 
 // Bound of each walk for a crossing nearer to the first temperature (from a point
@@ -436,7 +433,8 @@ constexpr double kBetweenReach = 1.3862943611198906;
 constexpr double kTurnReach = 2.302585092994046;
 // The bound of the engine's own start beyond the last point of a walk along the
 // curve that spent the bound above, and of the walk from there (see FindOnCurve):
-// Duan 1992 H2O-CO2 0.9/0.1, bubble point at 30 MPa from 150 C, takes a few hundred.
+// the points found that way take a few hundred steps (held by LvequilSweepGeofluid.
+// BubblePointOnTheBranchAcrossThePressureFromTheWalksEnd).
 constexpr int kBeyondWalkSteps = 5000;
 // The bound of the scan of the curve's pressure from the first temperature (see
 // ScanForCrossing), and of the engine's own start at each temperature it scans:
@@ -450,10 +448,9 @@ constexpr int kScanPointSteps = 60;
 constexpr int kCurveJumps = 3;
 // Steps after which the split of a one-component fluid at fixed volume gives up
 // the secant from the first pressure for the start at the saturation point: the
-// splits it finds take up to some 400 steps (CO2 at 20 C and 100 cc/mol from a
-// first pressure of 1 MPa: 381); a secant that has stepped beyond the spinodal of
-// the vapour cycles there until its budget is spent (ethane at 111.848 K and
-// 1.82e6 cc/mol from 2.04e-4 MPa).
+// splits it finds take up to some 400 steps; a secant that has stepped beyond the
+// spinodal of the vapour cycles there until its budget is spent (held by
+// LvequilSweepCases.PureSplitOfAVapourWithATraceOfLiquid).
 constexpr int kPureSplitSteps = 1000;
 
 // Substitution steps left to the search under way, negative where it has no bound

@@ -39,11 +39,10 @@ CurvePoint StartNearT0(const BubbleDewCall& c, double T0, bool* fromAbove)
             for (int k = 0; k <= kScan && !a.found; ++k) a = StartPoint(c, Tt * (1.0 + kScanStep * k));
     }
     // A first temperature above the critical points of the fluid's gases whose
-    // scan ends without a point (Peng-Robinson CO2-CH4 0.9/0.1, bubble point at
-    // 5 MPa from 500 C, where the curve ends near 285 K; CH4-C2H6 0.7/0.3, dew
-    // point at 1 MPa from 250 C, whose scan ends at 272 K, above the
-    // cricondentherm near 250 K): the curve is taken down in the same steps from
-    // the highest critical point or the scan's end, whichever is lower (test
+    // scan ends without a point, above the curve's critical end or above a
+    // cricondentherm: the curve is taken down in the same steps from the highest
+    // critical point or the scan's end, whichever is lower (held by
+    // LvequilSweepCases.BubblePointFromAFirstTemperatureFarAboveTheCurve and
     // LvLastCrossings.PressureGivenFromEveryFirstTemperature).
     if (!a.found) {
         const double Tc = HighestCriticalPoint(c.bulkGas);
@@ -116,10 +115,11 @@ bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, con
         if (beyond.found && Traced(c, PMPa, beyond, kTraceEvaluations, out)) return true;
         // Where the walk spends what is left of the bound on a short stretch
         // (regula falsi on a bracket whose far end lies beyond its jump),
-        // Newton's method follows the curve from the point taken up: Duan 1992
-        // H2O-CO2 0.7/0.3, dew point at 150 MPa from 400 C, whose walk crept to
-        // the end of the first stretch (601.4 K, 29.7 MPa) before it took up the
-        // second and the third (151.29 MPa at 623.65 K, 0.12 K from the point).
+        // Newton's method follows the curve from the point taken up: a walk may
+        // creep to the end of one stretch of a curve whose constants jump with the
+        // temperature and take up the next only a fraction of a kelvin from the
+        // point (held by
+        // LvequilSweepGeofluid.DewPointOnAShortStretchBeyondASecondJumpOfTheCurve).
         if (Traced(c, PMPa, fresh, kTraceEvaluations, out)) return true;
         if (!beyond.found || (beyond.TK - end.TK) * sense <= 0.0) return false;
         end = beyond;
@@ -131,19 +131,18 @@ bool BeyondTheWalk(const BubbleDewCall& c, double PMPa, const CurvePoint& a, con
 
 namespace {
 
-// A start on another branch of the model's equilibria than the curve (Lee-Kesler
-// CO2-CH4 0.5/0.5 at 249.17 K, 3 K below the bubble curve's critical end: a
-// split of two vapour-like phases of 125.9 and 146.9 cc/mol at 6.545 MPa, where
-// the curve has 8.54 MPa) sends the walk the wrong way, or leaves it a bracket
+// A start on another branch of the model's equilibria than the curve (just below
+// a bubble curve's critical end, a split of two vapour-like phases below the
+// curve's pressure; held by LvequilSweepCases.WalkFromAStartOnAnotherBranch)
+// sends the walk the wrong way, or leaves it a bracket
 // whose ends lie on the two branches. Where the walk finds no point, it goes
 // again from the point it met on the other branch.
 // A walk that went past a pressure maximum of the curve (the bubble curve of a
 // mixture near its critical end) and down along it may reach, and end on, a
-// liquid-liquid equilibrium at a temperature far below (Peng-Robinson
-// CO2-CH4-N2 0.8/0.15/0.05, bubble point at 9 MPa from 30 C: 161 K, where the
-// curve through the start at -6.4 C and 8.15 MPa reaches 9 MPa at 10.09 C):
-// that is no point of the liquid-vapour curve, and Newton's method follows the
-// curve from the start instead.
+// liquid-liquid equilibrium at a temperature far below: that is no point of the
+// liquid-vapour curve, and Newton's method follows the curve from the start
+// instead (held by
+// LvequilSweepCases.BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit).
 // The point found is left in *out; the point met on another branch and the last
 // point the walk stepped to in *other and *last, and whether a walk ended on a
 // liquid-liquid split in *liquidLiquid.
@@ -154,9 +153,9 @@ bool WalkedFromStart(const BubbleDewCall& c, double T0, double PMPa, const Curve
         if (!LiquidLiquidAt(c, *out)) {
             // From a start taken up below the first temperature, the curve may
             // cross the pressure again between the point found and the first
-            // temperature, nearer to it (the same mixture at 9 MPa from 1500 C:
-            // 10.09 C from the start at 7 C, and 14.08 C past the curve's
-            // maximum of 9.034 MPa at 12 C).
+            // temperature, nearer to it, on the far side of a maximum of the
+            // curve's pressure (held by LvequilSweepCases.
+            // BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit).
             CurvePoint q;
             if (fromAbove && !OneComponent(c) && NextCrossingTowards(c, *out, PMPa, T0, &q) &&
                 std::fabs(q.TK - T0) < std::fabs(out->TK - T0) && !LiquidLiquidAt(c, q))
@@ -174,24 +173,23 @@ bool WalkedFromStart(const BubbleDewCall& c, double T0, double PMPa, const Curve
 
 // A curve that folds in temperature, as the walk steps it, may leave it a
 // bracket whose ends lie on two of its branches, or stop it where the curve
-// turns: Duan 1996 H2O-CO2 0.7/0.3, whose dew curve turns back at 573.245 K and
-// 48.5 MPa and forward again near 571.8 K and 120 MPa, has its dew point at
-// 50 MPa at 573.230 K, between points of 24.8 and 165.9 MPa; on Duan 1992, the
-// walk from 104.85 MPa at 607.4 K towards 10 MPa stops at 583.9 K, two folds
-// short of 551.886 K. There the curve is followed by Newton's method towards
+// turns: a dew curve that turns back and forward again within a few tenths of a
+// kelvin brackets the pressure between points on two branches, and a walk on a
+// curve that folds twice stops short of the point (held by
+// LvequilSweepGeofluid.DewPointOnACurveThatFoldsInTemperature).
+// There the curve is followed by Newton's method towards
 // the pressure (TraceTo, which holds the pressure or whichever unknown moves
 // most) from the start and from the point met on the other branch; of the
 // points found, the one nearest the first temperature. Where neither finds one,
 // from the last point the walk stepped to: a walk that crept towards a
-// cricondentherm may have spent the whole bound of the search on its way
-// (Redlich-Kwong-Chueh CO2-CH4-N2 0.8/0.15/0.05 dew point at 8 MPa from -40 C:
-// 30,000 steps to 7.86 MPa at 286.79 K, next to the turn beyond which the curve
-// comes back to 8 MPa at 286.559 K), so that trace has a bound of its own.
+// cricondentherm may have spent the whole bound of the search on its way, next to
+// the turn beyond which the curve comes back to the pressure, so that trace has a
+// bound of its own (held by
+// LvequilSweepCases.DewPointPastTheCricondenthermAfterTheWalksBound).
 // The curve is not followed over more than a factor of 1000 in pressure: the
 // folds it follows lie within a factor of ten or so of the pressure, and a
-// pressure asked some decades off the curve (a dew point at 1e-300 MPa on
-// Lee-Kesler, from 2.77 MPa at 0 C) is not reached through states where each
-// of the model's evaluations takes milliseconds (6 s before "No solution").
+// pressure asked some decades off the curve is not sought through states so far
+// from any equilibrium that each of the model's evaluations takes milliseconds.
 bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& a, const CurvePoint& other,
                    const CurvePoint& last, bool liquidLiquid, CurvePoint* out)
 {
@@ -212,20 +210,18 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
         keepNearest(*from, from == &last ? kTraceEvaluations : WithinLeft(kPressureTraceEvaluations));
     }
     // A walk that spent the whole bound of the search leaves Newton's method
-    // nothing to follow the curve with: Duan 1996 H2O-CO2 0.7/0.3, dew point at
-    // 70 MPa from 400 C, where the walk from 28.4 MPa at 565.4 K crept along the
-    // curve for 30,000 steps, and from 150 C, where it crept from 184 to 258 C.
-    // There each of the three follows the curve with a bound of its own (to
-    // 572.196 K, the point found from 300 and 550 C).
+    // nothing to follow the curve with, where the substitution crept along a
+    // curve that folds in temperature; there each of the three follows the curve
+    // with a bound of its own.
     if (spent && !found)
         for (const CurvePoint* from : {&a, &other, &last})
             if (from->found) keepNearest(*from, kPressureTraceEvaluations);
     // Where the walk ended on a liquid-liquid split, the point Newton's method
     // found from the start is the first crossing of the pressure along the curve
     // from there; beyond it, towards the first temperature, the curve may cross
-    // the pressure again, nearer to it (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05,
-    // bubble point at 9 MPa from 30 C: 10.09 C from the start at -6.4 C, and
-    // 14.07 C past the curve's maximum of 9.034 MPa at 12 C).
+    // the pressure again, nearer to it, past a maximum of the curve's pressure
+    // (held by
+    // LvequilSweepCases.BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit).
     if (found && liquidLiquid && (out->TK - a.TK) * (T0 - out->TK) > 0.0) {
         CurvePoint q;
         if (NextCrossingTowards(c, *out, PMPa, T0, &q) && std::fabs(q.TK - T0) < std::fabs(out->TK - T0)) *out = q;
@@ -265,17 +261,13 @@ bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out
 // The first crossing of PMPa along the curve from its point a at the first
 // temperature T0 towards `end` (NextCrossingTowards from T0, within the bound of
 // the walk back), where it lies nearer to T0 than the point found at Tfound.
-// The secant from the first temperature runs one way only (Redlich-Kwong-Chueh
-// CO2-N2 0.8/0.2, whose bubble curve has a minimum of 8.29 MPa near -70 C: at
-// 9 MPa from -60 C the secant ends at -101.88 C, where the curve crosses 9 MPa
-// again at -19.08 C), and may end beyond a stretch of the curve whose pressure
-// runs far from PMPa (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 150 MPa from
-// 150 C: 73.92 C, beyond the curve's rise to 3 GPa near 90 C, where the curve
-// falls from 121.8 MPa at 150 C through 51.6 MPa at 112 C and crosses 150 MPa at
-// 110.57 C). The walk goes past a maximum of the curve's pressure (the same
-// fluid at 75 MPa from 150 C: 192.58 C, where the curve rises to 124.8 MPa near
-// 144 C and crosses 75 MPa at 118.46 C). A fluid of one component has one point
-// at each pressure.
+// The secant from the first temperature runs one way only, past a minimum of the
+// curve's pressure to the farther crossing (held by
+// LvequilSweepCases.NearerOfTwoBubblePointsOnACurveWithAMinimum), and may end
+// beyond a stretch of the curve whose pressure runs far from PMPa. The walk goes
+// past a maximum of the curve's pressure (both held by LvequilSweepGeofluid.
+// BubblePointNearestTheFirstTemperatureBeyondAPeakOfTheCurve). A fluid of one
+// component has one point at each pressure.
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out)
 {
@@ -286,10 +278,9 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
         // The walk away from the point found looks for a crossing past a maximum
         // of the curve's pressure; where the pressure has moved a factor of ten
         // farther from PMPa than at the first temperature, the curve runs off
-        // towards its end instead (Duan 1996 H2O-CO2 0.7/0.3, dew point at 5 MPa
-        // from 300 C: from 45.6 MPa there up the fold of the curve towards 1 GPa,
-        // where the substitution finds no point near 613 K after thousands of
-        // steps).
+        // towards its end instead, up a fold towards gigapascals where the
+        // substitution finds no point after thousands of steps (held by
+        // LvRegressions.PressureGiven).
         const bool away = (end - T0) * (Tfound - T0) < 0.0;
         const double reach = away ? std::fabs(Misfit(a, PMPa)) + kTurnReach : HUGE_VAL;
         if (!NextCrossingTowards(c, a, PMPa, end, &q, false, nullptr, reach)) return false;
@@ -304,16 +295,16 @@ bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double
 // The crossing of PMPa nearest to T0 along the curve from its point at T0, where
 // the search along the curve found none: walked both ways within half the
 // start's temperature (NextCrossingTowards), as far as the curve's pressure stays within a
-// factor of five of PMPa (Duan 1992 H2O-CO2 0.98/0.02, bubble point at 40 MPa
-// from 350 C: the curve stays between 15 and 25 MPa down to 140 C, falls to
-// 9.2 MPa at 112 C, a factor of 4.4 below, and crosses 40 MPa at 98.26 C). The
+// factor of five of PMPa, since a curve may dip to a factor of four or so below
+// the pressure before it crosses it (held by LvequilSweepGeofluid.
+// BubblePointPastAMaximumWhereTheSearchAlongTheCurveTurned). The
 // walks start at T0, or where the model has no point there, at the point
 // nearest to it that the search along the curve started from (`start`), and
 // only where the curve's pressure there lies within a factor of four of PMPa:
 // a curve that ends at its critical point below PMPa may cross it past a
-// minimum on the other side (test LvLastCrossings.
-// PressureGivenFromEveryFirstTemperature: Peng-Robinson CO2-N2 0.9/0.1 at
-// 10.856 MPa from 29 C). A fluid of one component has one curve without maxima.
+// minimum on the other side (held by LvLastCrossings.
+// PressureGivenFromEveryFirstTemperature). A fluid of one component has one curve
+// without maxima.
 constexpr double kPastMaximumReach = 1.6094379124341003;   // ln 5
 
 bool PastAMaximum(const BubbleDewCall& c, double T0, double PMPa, const CurvePoint& start, CurvePoint* out)
@@ -381,12 +372,11 @@ bool ScannedBracket(const BubbleDewCall& c, const CurvePoint& a, const CurvePoin
 // bracketing the crossing (ScannedBracket), or the first point past
 // temperatures without one followed back towards them; up to half T0 above it,
 // and below down to just below the highest triple point of the fluid's gases
-// (where the aqueous models' volume searches take milliseconds a state). A curve whose pressure wanders over
-// decades far from PMPa and rises through it within a few kelvin (Duan 1992
-// H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40 to 135 C and
-// falls through 3 MPa at 22.8 C to 0.02 MPa at 10 C) leaves the walks no step
-// to follow it by (test LvLastCrossings.BubblePointBelowAWallOfTheCurve). A fluid
-// of one component has one curve, which the walks follow.
+// (where the aqueous models' volume searches take milliseconds a state). A curve
+// whose pressure wanders over decades far from PMPa and falls through it within a
+// few kelvin, a wall of the curve, leaves the walks no step to follow it by (held
+// by LvLastCrossings.BubblePointBelowAWallOfTheCurve). A fluid of one component
+// has one curve, which the walks follow.
 bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out)
 {
     if (OneComponent(c)) return false;
@@ -415,8 +405,8 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
                 return true;
             // The first point past temperatures without one: the curve is
             // followed from it back towards them, where the substitution from
-            // the engine's start finds no point on a wall of the curve (Duan
-            // 1992 H2O-CH4 0.9/0.1 from 250 C: 0.98 MPa at 293 K, none at 314 K).
+            // the engine's start finds no point on a wall of the curve (held by
+            // LvLastCrossings.BubblePointBelowAWallOfTheCurve).
             if (!last[s].found && gap[s] > 0.0 &&
                 ChargedWithin(3 * kScanPointSteps, [&] { return NextCrossingTowards(c, p, PMPa, gap[s], out, false); }) &&
                 !LiquidLiquidAt(c, *out))
@@ -432,16 +422,13 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
 // nearest to T0: the walk along the curve from p towards T0
 // (NextCrossingTowards), taken on from each crossing it finds, within a bound of
 // its own. The secant from the first temperature may jump over a stretch of the
-// curve that lies across the pressure: Duan 1992 H2O-CO2 0.95/0.05, whose bubble
-// curve falls from 183 MPa at 110 C to 81.5 MPa at 120 C, rises to 124.5 MPa at
-// 140 C and falls again, to 32.6 MPa at 250 C; at 100 MPa from 250 C the secant
-// ended at 398.16 K, where 444.353 K lies nearer. So may a step of the walk from
-// the first temperature. The walk runs over the whole distance to T0 (or to
-// where the curve ends, or its pressure lies a factor of four from PMPa), since
-// the curve may cross the pressure twice between p and T0: Duan 1992 H2O-CO2
-// 0.9/0.1 at 150 MPa from 300 C, where the secant ends at 489.09 K, the curve
-// dips to 139 MPa, jumps down to 50 MPa near 495 K and rises through 150 MPa
-// again at 500.72 K, before a gap at 505 to 513 K.
+// curve that lies across the pressure (held by LvequilSweepGeofluid.
+// BubblePointNearestTheFirstTemperatureBeyondAStretchTheSecantJumps); so may a
+// step of the walk from the first temperature. The walk runs over the whole
+// distance to T0 (or to where the curve ends, or its pressure lies a factor of
+// four from PMPa), since the curve may cross the pressure twice between p and T0,
+// on both sides of a jump of the model's constants (held by LvequilSweepGeofluid.
+// BubblePointNearestTheFirstTemperatureWhereTheCurveCrossesTwiceBetween).
 bool NearerBetween(const BubbleDewCall& c, double T0, double PMPa, CurvePoint p, CurvePoint* out, bool* reached)
 {
     *reached = false;

@@ -48,8 +48,8 @@ Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, con
     double F = 0.5;
     // K-factors that come back to values met before (kept at steps 1, 2, 4,
     // 8, ...) cycle and settle nowhere: a model whose coefficients jump between
-    // two values of a fraction (Zudivi's CO2-CH4 0.9/0.1 at -30 C and 3.36 MPa,
-    // where its interpolation parameter does) has no split there.
+    // two values as a fraction of the phase crosses a bound of its interpolation
+    // has no split there.
     double kept[kN] = {0.0};
     int keepAt = 1;
     for (int step = 0; step < kSteps; ++step) {
@@ -98,9 +98,8 @@ Flash FlashAt(const BubbleDewCall& c, double TK, double P, const double* K0, con
             K[i] = Knew;
         }
         // K-factors that cycle within the rounding of the model's fugacities
-        // have settled: Duan 1996 H2O-CO2-CH4 0.8/0.15/0.05 at 300 C and
-        // 27.95 MPa comes back to the K-factors of its 64th step at its 70th,
-        // each step changing them by 2e-13.
+        // (some 1e-13 a step) have settled, and are a split, not a cycle (held by
+        // LvequilSweepGeofluid.SplitWhoseFlashSettlesWithinTheRoundingOfTheModel).
         const bool cycled = step > keepAt / 2 && std::equal(K, K + kN, kept);
         if (cycled && !(change < kSettledCycle)) return out;
         if (step == keepAt) {
@@ -210,14 +209,15 @@ Flash FlashAtVolume(const BubbleDewCall& c, double TK, double Vbulk, Flash a, Fl
 }  // namespace
 
 // The split of a mixture at fixed volume where the secant from the typed start
-// finds none (CO2-CH4 0.9/0.1 at 0 C and 100 cc/mol on Soave, from 3 MPa: the
-// trivial split at 7.73 MPa, where the model splits at 5.13462 MPa). At TK the
+// finds none, or ends on the trivial split (held by
+// LvequilSweepCases.SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm). At TK the
 // mixture splits from its dew pressure, where the vapour of the bulk
 // composition has the bulk volume, up to its bubble pressure, where the liquid
 // has it: a bulk volume between those two has one split, at a pressure between
-// them. Where the bubble curve has no point at TK (H2O-CO2 0.7/0.3 at 250 C on
-// Duan 1992: the liquid takes up no more than part of the CO2 at any
-// pressure), the stretch goes on upwards, and the split whose bulk volume lies
+// them. Where the bubble curve has no point at TK (a water-rich liquid that takes
+// up no more than part of the CO2 at any pressure; held by
+// LvequilSweepGeofluid.SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm), the
+// stretch goes on upwards, and the split whose bulk volume lies
 // below Vbulk is sought by doubling the pressure from the dew point's, each
 // flash from the last, in shorter steps where a step finds no split (past the
 // upper of two dew points, between the critical temperature and the
@@ -234,8 +234,8 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
 {
     const BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, 0};
     // The dew point first: without one (above the cricondentherm) there is no
-    // split, and the bubble point's search, as slow as a search that finds
-    // nothing is (half a second on Lee-Kesler), is not run.
+    // split, and the bubble point's search, as slow as any search that finds
+    // nothing, is not run.
     const Flash dew = SplitEndAt(c, 1, Tlv);
     if (!dew.found) return nullptr;
     const Flash bubble = SplitEndAt(c, 0, Tlv);
@@ -268,9 +268,9 @@ std::unique_ptr<Engine> SplitBetweenEnds(Fugacity_Function func, int EoS, int ph
         highest = b.PMPa;
     } else if (!bubble.found) {
         // A bulk volume above the dew point's vapour where the isotherm has no
-        // bubble point: the dew point found may be the upper of two (H2O-CO2
-        // 0.7/0.3 at 300 C on Bowers-Helgeson: 82.92 MPa and 34.86 cc/mol, where
-        // 60 cc/mol splits at 34.57 MPa), and the split lies below it.
+        // bubble point: the dew point found may be the upper of two, and the
+        // split lies below it (held by
+        // LvequilSweepGeofluid.SplitAtFixedVolumeBetweenTheEndsOfTheIsotherm).
         b = dew;
         if (!step(b, 0.5, false, &a)) return nullptr;
         lowest = a.PMPa;

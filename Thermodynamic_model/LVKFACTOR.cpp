@@ -112,12 +112,13 @@ void K_Wilson(double TK, double PMPa)
 // of the gases) and denser than Kay's pseudo-critical molar volume by a quarter.
 // The vapour of a bubble or dew point is neither: near the critical point of the
 // mixture it lies within some tenths of both, and the dense second phase of
-// H2O-CO2 at some hundred MPa (Bowers-Helgeson 0.8/0.2, bubble point at 278 C and
-// 230 MPa: 26.5 cc/mol, 0.40 of its pseudo-critical volume) lies within a
-// hundredth of its pseudo-critical temperature. The CH4-rich liquid of the
-// liquid-liquid split of CO2-CH4-N2 0.8/0.15/0.05 at 9 MPa and 161 K on
-// Peng-Robinson, at 39.2 cc/mol, 0.41 of its pseudo-critical volume and 0.8 of
-// its pseudo-critical temperature, is both. The critical constants are those of
+// H2O-CO2 at some hundred MPa, at 0.4 of its pseudo-critical volume, lies within a
+// hundredth of its pseudo-critical temperature (held by
+// LvRegressions.TemperatureGiven). The second liquid of a liquid-liquid split far
+// below a bubble curve's critical end, at 0.4 of its pseudo-critical volume and
+// 0.8 of its pseudo-critical temperature, is both (held by
+// LvequilSweepCases.BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit).
+// The critical constants are those of
 // the corresponding-states models; the records get back the constants they held.
 bool LiquidLike(const double* y, double TK, double Vcm)
 {

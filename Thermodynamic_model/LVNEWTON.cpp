@@ -70,9 +70,9 @@ bool UnknownsAt(const BubbleDewCall& c, const CurvePoint& a, CurveUnknowns* v)
 // Steps are damped to 0.5 in ln K, 2 K in the temperature and 0.1 in ln P. A
 // split whose ln K all lie within 1e-3 of 0 (one phase), or whose liquid has the
 // larger molar volume, is no point; within a kelvin of a critical end two
-// distinct phases may differ by less than 1 % in volume (Redlich-Kwong-Chueh
-// CO2-CH4 0.7/0.3 at 2 C: 103.07 and 104.12 cc/mol). On success v holds the
-// unknowns of the point.
+// distinct phases may differ by less than 1 % in volume (held by
+// LvequilSweepCases.BubblePointsOnTheCurveThatNewtonsMethodFollows). On success
+// v holds the unknowns of the point.
 bool SolveCurve(const BubbleDewCall& c, CurveUnknowns& v, int fixed, double P, int iterations, CurvePoint* out)
 {
     const bool dew = c.mode == 1;
@@ -201,8 +201,7 @@ bool SameBranch(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p
 // another branch of the model's equilibria that Newton's method reached from q:
 // within a quarter in ln P, 10 K and 0.5 in every ln K. Beyond a turn of the
 // curve that the steps cross, the nearest equilibrium may be a split of two dense
-// phases at hundreds of MPa (Zudivi CO2-CH4 0.3/0.7, dew curve ending near
-// 237.6 K: 362 MPa at 262.15 K).
+// phases at hundreds of MPa, some tens of kelvin beyond the curve's end.
 bool Continues(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
 {
     return std::fabs(std::log(p.PMPa / q.PMPa)) <= 0.25 && std::fabs(p.TK - q.TK) <= 10.0 && SameBranch(c, q, p);
@@ -213,8 +212,8 @@ bool Continues(const BubbleDewCall& c, const CurvePoint& q, const CurvePoint& p)
 // (temperatures) stepped from a's towards the one asked, the step growing where a
 // point is found and halved where none is, until the one asked is reached or the
 // step falls below 1e-4 of the larger of it and the last point's (the curve ends
-// at a critical point short of it). A pressure asked far below the curve's (a dew
-// point at 1e-300 MPa) thus ends after a few halvings, not a thousand.
+// at a critical point short of it). A pressure asked decades below the curve's
+// thus ends after a few halvings, not a thousand.
 bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PMPa, const CurvePoint& a,
               CurvePoint* out)
 {
@@ -247,10 +246,10 @@ bool NewtonTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double P
 // the unknown that moved most over the last step for its scale (0.1 in ln K, 1 K,
 // 0.05 in ln P), the other unknowns predicted along that step. Stepping the
 // pressure alone, as NewtonTo does, stops at a maximum of the pressure along the
-// curve: Lee-Kesler CO2-N2 0.8/0.2 has a dew curve that turns at 294 K and 11 MPa
-// (the cricondentherm) and runs to its critical point near 274.6 K and 13.6 MPa
-// through a maximum of 13.3038 MPa at 281.6 K and a minimum of 13.3022 MPa at
-// 280.1 K; its dew point at 13.5 MPa lies at 275.37 K. A step is shortened where
+// curve, as on a dew curve that runs from its cricondentherm to its critical
+// point through a shallow maximum and minimum of the pressure (held by
+// LvequilSweepCases.DewPointBeyondAMaximumOfThePressureAlongTheCurve). A step is
+// shortened where
 // no point is found there or the one found does not continue the curve; the curve
 // is taken to end (at a critical point) where the step falls below a thousandth
 // of its scale.
@@ -324,15 +323,12 @@ bool TraceTo(const BubbleDewCall& c, bool temperatureFixed, double TK, double PM
 
 // The curve's point at TK followed by Newton's method (TraceTo) from its point
 // `from`, within kFootholdTraceEvaluations evaluations of the phases. The points
-// it finds near their foothold take one to two hundred (Redlich-Kwong-Chueh 115,
-// Soave CO2-CH4 0.5/0.5 at -20 C 207); a dew curve that rises steeply through a
-// fold in temperature takes more. Kerrick-Jacobs H2O-CO2 0.7/0.3 has its dew
-// point at 31 MPa at 340 C and at 190 MPa at 342 C: the two-phase region of the
-// fluid, above the dew curve (the fluid has no bubble point there), shrinks to
-// ever higher pressures as the temperature rises, and the dew points at 364 to
-// 404 C (540 to 1,706 MPa) lie on that curve between the points that the
-// engine's own start finds at 362, 366, 376, 378, 382, 384 and 408 C; from a
-// foothold at 336 C the point at 400 C (1,556 MPa) takes some 700.
+// it finds near their foothold take one to two hundred; a dew curve that rises
+// steeply through a fold in temperature takes more: where the two-phase region of
+// a water-rich fluid lies above its dew curve and shrinks to ever higher
+// pressures as the temperature rises, a point a thousand MPa up the curve from
+// its foothold takes some 700 (held by
+// LvequilSweepGeofluid.DewPointsUpTheSteepStretchOfTheCurve).
 bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePoint* at)
 {
     const CurveStepBound bound(WithinLeft(kFootholdTraceEvaluations));

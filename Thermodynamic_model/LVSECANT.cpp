@@ -350,14 +350,13 @@ bool Engine::NextAfter(Next step)
     if (!Stopped()) return false;
     // The secant's step has passed the precision while the split is still
     // settling: the K-factors, renewed at every step, move the incipient phase
-    // after the temperature or pressure has stopped moving (Lee-Kesler
-    // CO2-CH4-N2 0.8/0.15/0.05, dew point at -60 C: zero function -7.8e-7,
-    // the fugacities of CH4 in the two phases 0.0826857 and 0.0826817 MPa).
+    // after the temperature or pressure has stopped moving, leaving fugacities
+    // that differ in the fifth digit (held by
+    // LvequilSweepCases.DewPointSettlesBeforeItIsReported).
     // A stop that would be a solution goes on, for up to kSettlingSteps steps,
     // until the zero function falls below kSettled, unless a step leaves it
-    // exactly as it was (at the smallest pressures of a model the iteration
-    // may stand still on the model's own noise, Duan 1996 H2O-CO2 dew points
-    // at 175 C near 2e-4 MPa).
+    // exactly as it was (at the smallest pressures of a model, some 1e-4 MPa,
+    // the iteration may stand still on the model's own noise).
     if (std::fabs(fhigh_) > kSettled && settling_ < kSettlingSteps && (settling_ == 0 || fhigh_ != settled_) &&
         Solved()) {
         settled_ = fhigh_;
@@ -384,17 +383,18 @@ double Engine::FugacityMismatch() const
 // Whether the secant creeps: the K-factors, renewed at every step, drift
 // towards those of a split whose two phases slowly merge, and the secant
 // follows the root of the zero function that moves with them, by steps that
-// shrink far too slowly ever to pass the precision (Soave, CO2-CH4 0.5/0.5 at
-// 6 MPa from -50 C: some 9000 steps from 184 K to 185.15 K while the two
-// molar volumes close from 1.5 to 0.08 cc/mol). A secant that converges to a
+// shrink far too slowly ever to pass the precision: thousands of steps over a
+// kelvin while the two molar volumes close to within a tenth of a cc/mol (held
+// by LvequilSweep.PressureGivenMatchesSuccessiveSubstitution). A secant that
+// converges to a
 // split stops within a hundred steps, one that leaves the range of the model
 // moves its iterate far: in a mixture, after kCreepAfter steps, kCreepWindow
 // secant steps in a row between two-phase points that together move the
 // iterate by less than 1e-3 of its value are a creep, where the two phases
 // are within kCreepVolumes of one molar volume. Near a critical end of a curve
 // a secant converging to two distinct phases may take some hundreds of steps
-// of that size (Kerrick-Jacobs H2O-CO2 0.7/0.3, dew at 350 C: 352 steps to
-// 299.657 MPa, phases of 25.16 and 28.65 cc/mol); it goes on.
+// of that size; it goes on (held by
+// LvequilSweepGeofluid.SlowDewPointNearTheCriticalEndIsFound).
 bool Engine::Creeping(Next step)
 {
     // A pure fluid has one composition in both phases and no such drift.
@@ -413,9 +413,8 @@ bool Engine::Creeping(Next step)
 // Whether the secant has stalled: kStallSteps steps in a row without a zero
 // function closer to 0 at a split of two distinct phases. A secant that closes
 // in on a point of the curve brings such a split closer at nearly every step;
-// one that wanders brings none (Kerrick-Jacobs H2O-CO2-CH4 0.8/0.15/0.05, dew
-// point at 10 MPa from 450 C: between 468 and 520 K with zero functions of 0.3
-// to 1.3 until its 10,000th step, where the model's point lies at 569.5 K).
+// one that wanders brings none, and gives way to the search along the curve
+// (held by LvequilSweepGeofluid.WanderingSecantGivesWayBeforeItsBudgetIsSpent).
 bool Engine::Stalled()
 {
     if (std::fabs(fhigh_) < closest_ && PhaseVolumes() && !Trivial()) {
@@ -433,10 +432,10 @@ bool Engine::Stalled()
 // curve may halve its pressure a dozen times on the way down to a point at
 // 1e-5 MPa, but never jumps by more than a factor of 4 one way and then by
 // more than a factor of 4 back; a zero function that has no root near the
-// start (its smallest value far from 0, as for H2O-CO2 0.9/0.1 on Duan 1996
-// at 270 C and 70 to 9,900 MPa) throws the secant back and forth over
+// start (its smallest value far from 0) throws the secant back and forth over
 // decades of pressure for hundreds of steps. After kMaxReversals such
-// reversals the search is taken to have no point.
+// reversals the search is taken to have no point (held by
+// LvequilSweepGeofluid.ChecksWhosePressureJumpsEndWithoutAPoint).
 bool Engine::Hopeless(double from)
 {
     if (!(result > 0.0)) return true;
@@ -470,9 +469,9 @@ void Engine::StartProbing()
 
 // The next probe: outwards, below and above the start estimate in turn, 0.01 %
 // away for the first pair and 10 % further for each next pair, never beyond
-// nine tenths below it nor beyond a hundred times it (a first pressure of 1 bar
-// for CO2 at 20 C, whose two phases coexist only at 57 bar, reaches them); or,
-// while a bracket is being bisected, its middle.
+// nine tenths below it nor beyond a hundred times it (a first pressure some
+// fifty times below a saturation pressure still reaches it); or, while a bracket
+// is being bisected, its middle.
 void Engine::Probe()
 {
     const double from = result;
@@ -599,10 +598,9 @@ bool Engine::FugacitiesDiffer() const
 
 // At a bubble or a dew point of a mixture the liquid has the smaller molar
 // volume. A split of two distinct phases whose liquid has the larger one is
-// another equilibrium of the model: Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05, dew
-// point at 12 MPa from -10 C, stopped at 116.0 K on the bulk at 30.5 cc/mol
-// beside an N2-rich phase at 40.1 cc/mol: there the bulk is the denser phase,
-// and the split is a liquid-liquid equilibrium, not a dew point.
+// another equilibrium of the model: where the bulk is the denser phase beside
+// an N2-rich one, the split is a liquid-liquid equilibrium, not a dew point
+// (held by LvequilSweepCases.LiquidLiquidSplitIsNoDewPoint).
 bool Engine::Reversed() const
 {
     return kind_ == Kind::BubbleDew && Components() > 1 && PhaseVolumes() && !Trivial() &&

@@ -47,10 +47,10 @@ std::unique_ptr<Engine> RunFromCurve(const BubbleDewCall& c, const CurvePoint& a
 // Whether the secant run f from the curve's point `at` confirms it: a solution
 // within 1e-6 of its pressure (with the pressure given, of its temperature). Near
 // a critical point the substitution that found `at` contracts so slowly that it
-// stops short of the point (Lee-Kesler CO2-CH4-N2 0.8/0.15/0.05, bubble point at
-// 10 C, 2 K below the curve's critical end: 10.1673697 MPa, where the secant and
-// Newton's method on the model's equal fugacities give 10.1674039 MPa); there
-// the point refined by Newton's method decides. The state of f is kept.
+// stops short of the point, in the sixth digit of the pressure; there the point
+// refined by Newton's method decides (held by
+// LvequilSweepCases.BubblePointNearTheCriticalEndConfirmedByNewtonsMethod). The
+// state of f is kept.
 bool Confirms(const BubbleDewCall& c, const Engine& f, const CurvePoint& at, bool temperatureIterated)
 {
     if (!f.SolvedNow() || OffTheEdge(c, f.Th, f.Ph)) return false;
@@ -352,9 +352,9 @@ bool Accepted(Fugacity_Function func, int phaseX, int phaseY)
 // first equilibrium. A model callback that finds no volume for a phase stores no
 // coefficients, and the K-factors are then formed from whatever the records
 // hold: without this, a second search in one run (the solver called again, as
-// the tests do) went from the records of the first and could end elsewhere
-// (Duan 1992 H2O-CO2 0.95/0.05, bubble point at 70 MPa from 100 C, asked again,
-// ended at another of the curve's crossings of 70 MPa).
+// the tests do) went from the records of the first and could end at another
+// crossing of the curve (held by
+// LvequilSweepGeofluid.ASearchAskedAgainEndsWhereItEndedFirst).
 void FreshRecords(int phaseX, int phaseY)
 {
     for (const int slot : {phaseX, phaseY}) {

@@ -73,12 +73,10 @@ bool EndsShortOf(const BubbleDewCall& c, const CurvePoint& a, double ga, const C
 // can turn back towards it: the distance left to the end as in EndsShortOf, the
 // distance to the turn where the rate at which the misfit grows along the
 // steps, falling linearly, would reach 0. A turn more than twice as far as the
-// end is not reached (Lee-Kesler CO2-CH4 0.3/0.7, bubble curve followed from
-// 6.5 MPa at 221.6 K towards its critical end near 230 K: the misfit grows by
-// 0.0196, 0.0189, 0.0176 and 0.0148 per kelvin, a turn some 11 K away). A
-// curve whose pressure passes a maximum short of its end comes back
-// (Peng-Robinson CO2-CH4-N2 0.8/0.15/0.05: 9.034 MPa at 12 C, 9 MPa again at
-// 14.07 C).
+// end is not reached: near a critical end the rate falls by a few per cent a
+// kelvin, and the turn it points to lies beyond the end. A curve whose pressure
+// passes a maximum short of its end comes back (held by
+// LvequilSweepCases.BubblePointOnTheLiquidVapourCurveNotALiquidLiquidSplit).
 bool EndsBeforeTurning(const BubbleDewCall& c, const CurvePoint& o, double go, const CurvePoint& a, double ga,
                        const CurvePoint& p, double g)
 {
@@ -188,12 +186,11 @@ bool CrossingInBracket(const BubbleDewCall& c, CurvePoint a, double ga, CurvePoi
         const double g = Misfit(m, PMPa);
         // A bracket closed to the last digits of the temperature on a pressure
         // far from the given one has closed on a jump of the curve, not on a
-        // crossing: Duan 1996 H2O-CH4 0.7/0.3, dew point at 70 MPa from 500 C,
-        // where the substitution gives 43.99 MPa on one side of 573.02767 K and
-        // 131.5 MPa on the other (the dew point at 70 MPa lies at 573.441 K).
-        // Near a critical end the bracket may close on a step just short of the
-        // pressure (Soave CH4-C2H6 0.6/0.4 at 7 MPa: 6.99929 MPa at 253.239 K),
-        // from which the secant finds the point (253.28 K).
+        // crossing, where the curve's pressure leaps across the given one within
+        // the last bits of the temperature and the point lies a fraction of a
+        // kelvin away. Near a critical end the bracket may close on a step just
+        // short of the pressure, from which the secant finds the point (held by
+        // LvRegressions.PressureGiven).
         if (hi - lo < 1e-13 * hi && !(std::fabs(g) < kJumpMisfit)) return false;
         if (std::fabs(g) < 1e-11 || hi - lo < 1e-13 * hi) {
             *out = m;
@@ -445,10 +442,10 @@ namespace {
 // two sides of 0) where Newton's method at PMPa finds none between them: the
 // curve may have a minimum there, from which the pressure stepped from an end
 // leads along the curve away from them, or rise nearly vertically, where neither
-// that Newton's method nor the substitution converges (Duan 1992 H2O-CO2
-// 0.95/0.05 at 70 MPa between 53.7 MPa at 386.39 K and 138.6 MPa at 383.86 K:
-// down to 51.6 MPa at 385.15 K, then up through 70 MPa at 384.155 K at some
-// 400 MPa/K). The interval is halved on the curve's pressure at fixed
+// that Newton's method nor the substitution converges, at hundreds of MPa per
+// kelvin (held by
+// LvequilSweepGeofluid.BubblePointOnAStretchOfTheCurveRisingNearlyVertically).
+// The interval is halved on the curve's pressure at fixed
 // temperatures, each point by Newton's method from the end nearer to PMPa, down
 // to the last digits of the temperature or to where Newton's method finds no
 // point on the ends' branch; the end nearer to PMPa is the crossing where both
@@ -459,8 +456,7 @@ namespace {
 // kelvin of the critical end of a bubble curve, where the phases differ by a
 // few percent in volume, Newton's method from the end nearer to that critical
 // point may find no point where the substitution from either end converges
-// (test LvLastCrossings.PressureGivenFromEveryFirstTemperature: Soave CO2-CH4
-// 0.8/0.2 between 287.30 and 287.72 K).
+// (held by LvLastCrossings.PressureGivenFromEveryFirstTemperature).
 bool MidPoint(const BubbleDewCall& c, double T, const CurvePoint& near, const CurvePoint& far, CurvePoint* m)
 {
     for (const CurvePoint* from : {&near, &far})
@@ -579,14 +575,12 @@ bool AcrossTheStep(const BubbleDewCall& c, Towards& w, const CurvePoint& s, doub
     // between them, where the halving closed in on two temperatures
     // next to each other with the curve's pressure on either side of
     // PMPa, or a step this short, steps over a jump of the curve (where
-    // the model's constants change with the temperature: Duan 1992
-    // H2O-CO2 0.95/0.05, whose bubble curve falls to 247.7 MPa at
-    // 99.9 C and has 314.8 MPa at 100 C): the walk goes on beyond it.
-    // Where Newton's method followed the curve on from s, beyond the
-    // jump, to the pressure, that is the next crossing (Duan 1992
-    // H2O-CO2 0.9/0.1, whose bubble curve falls to 161.8 MPa at
-    // 221.9 C, jumps to 50.1 MPa at 222 C and rises through 60 MPa at
-    // 222.42 C).
+    // the model's constants change with the temperature): the walk goes
+    // on beyond it. Where Newton's method followed the curve on from s,
+    // beyond the jump, to the pressure, that is the next crossing, which
+    // may lie within a kelvin of the jump (both held by
+    // LvequilSweepGeofluid.
+    // BubblePointNearestTheFirstTemperatureAcrossAJumpOfTheCurve).
     if (beyond.found && (beyond.TK - T0) * dir <= 0.0) {
         *q = beyond;
         return true;
@@ -621,10 +615,9 @@ bool BendsAway(const Towards& w, double g, double T, double PMPa, bool atPressur
 // (CrossingBetween). A step whose misfit lies more than kBendMisfit from the line
 // through the last two points is taken again a quarter as long: where the curve
 // bends that sharply within a step, it may dip across PMPa and come back before
-// the step's end (Duan 1992 H2O-CO2 0.95/0.05, whose bubble curve falls from
-// 315 MPa at 105 C to 51.6 MPa at 112 C and rises to 113 MPa at 130 C: steps
-// from 150.2 C to 121.4 C and 100 C lie above 57.32 MPa, which the curve
-// crosses at 111.187 C). A step of kBendStep or less is taken as it is: the
+// the step's end, both ends of the step above the pressure (held by
+// LvequilSweepGeofluid.BubblePointNearestTheFirstTemperatureBeyondADipOfTheCurve).
+// A step of kBendStep or less is taken as it is: the
 // curve jumps where the model's constants change with the temperature. So is a
 // step beyond the walk's reach (kBetweenReach) from a curve already moving away
 // from PMPa, where a walk from a point at PMPa ends. False where the curve ends
@@ -636,14 +629,12 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                          bool atPressure, bool* reached, double reach)
 {
     // From a point at PMPa, a curve whose pressure has moved a factor of four
-    // away from PMPa is not followed on for a crossing beyond (a dew curve of
-    // H2O-CO2 rising from 2 MPa towards its critical end at 100 MPa and more;
-    // Duan 1992 H2O-CO2 0.95/0.05 beyond its bubble point at 150 MPa and 347 K,
-    // rising to 2.2 GPa within 13 K). A walk from the first temperature is
-    // bounded by its caller instead: the curve there may lie farther from PMPa
-    // than that and still cross it on the way (the same fluid at 150 MPa from
-    // 250 C, 32.6 MPa there, crosses 150 MPa at 383.717 K, nearer than the
-    // point at 347.074 K).
+    // away from PMPa is not followed on for a crossing beyond: such a curve
+    // runs towards its critical end, or up a wall of gigapascals within a few
+    // kelvin. A walk from the first temperature is bounded by its caller
+    // instead: the curve there may lie farther from PMPa than that and still
+    // cross it on the way, nearer than the point found (held by
+    // LvequilSweepGeofluid.BubblePointNearestTheFirstTemperatureBeyondAPeakOfTheCurve).
     if (atPressure) reach = std::fmin(reach, kBetweenReach);
     const double dir = T0 > p.TK ? 1.0 : -1.0;
     Towards w;

@@ -1,0 +1,132 @@
+// Bubble and dew points that once broke one of the engine's strategies, each a
+// row of a table, through the console-free solver with each program's own
+// fugacity callback. A point found is checked on the model's own equal
+// fugacities (Newton's method of tests/support/lv_substitution.h, from the
+// engine's phases, gives back the pressure at the engine's temperature) and
+// against the value the program prints, to its digits; a row without a point is
+// one where the model has none.
+#include "Thermodynamic_model/LVEQUIL.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
+#include "Tavins/Didad4/FUGACITY.h"
+#include "Tavins/Didad8/FUGACITY.h"
+#include "Tavins/Didad9/FUGACITY.h"
+#include "Tavins/Vivor3/FUGACITY.h"
+#include "tests/support/lv_substitution.h"
+#include "tests/support/mixture_models.h"
+
+namespace {
+
+using MixtureTest::Composition;
+using MixtureTest::Mix;
+using namespace LvSubstitution;
+
+const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
+const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
+const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
+const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
+const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
+
+constexpr int kDew = 1, kBubble = 2;
+
+// Half a unit in the sixth significant digit of x, as the programs print it.
+double HalfPrintedUnit(double x) { return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0); }
+
+// Newton's method on the model's equal fugacities at TK, from 0.1 % above the
+// engine's pressure with the engine's K-factors, gives back that pressure.
+void ExpectEqualFugacities(const Model& m, const Composition& z, int mode, double TK, const Lvequil::Result& r)
+{
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    Point p = NewtonPressure(m, z, mode == kDew, TK, 1.001 * r.PMPa, K);
+    if (!p.found) p = Substitute(m, z, mode == kDew, TK, 1.001 * r.PMPa, K, 6000);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, r.PMPa, 1e-6 * r.PMPa);
+}
+
+struct PressureRow {
+    const Model* model;
+    Composition z;
+    int mode;
+    double PMPa;
+    std::vector<double> firstCelsius;
+    double expected;   // K, as printed
+};
+
+// Points with the pressure given, from first temperatures where a strategy once
+// failed:
+// - water-rich H2O-CO2 on Duan 1996, whose dew curve lies at some 46 MPa at the
+//   first temperature and rises up a fold towards gigapascals, where the
+//   substitution finds no point after thousands of steps: the walk past the
+//   point found (near 177 C) stops once the curve's pressure has moved a factor
+//   of ten farther from the given one;
+// - CH4-C2H6 on Soave, whose bracket on the bubble curve next to its critical
+//   end closes a fraction of a kelvin short of the pressure; the secant from
+//   there finds the point.
+TEST(LvRegressions, PressureGiven)
+{
+    const PressureRow rows[] = {
+        {&kDuan96, Mix({{0, 0.7}, {1, 0.3}}), kDew, 5.0, {300.0}, 450.411},
+        {&kSoave, Mix({{2, 0.6}, {4, 0.4}}), kBubble, 7.0, {-50.0, 0.0}, 253.280},
+    };
+    for (const PressureRow& k : rows)
+        for (double C : k.firstCelsius) {
+            SCOPED_TRACE(testing::Message() << k.model->name << (k.mode == kDew ? " dew" : " bubble") << " at "
+                                            << k.PMPa << " MPa from " << C << " C");
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(k.model->func, 0, k.model->EoS, kLiquid, kVapour,
+                                                               k.z.data(), kNoSalt, C + 273.15, k.PMPa, k.mode);
+            EXPECT_EQ(r.status, Lvequil::Status::Solved);
+            if (r.status != Lvequil::Status::Solved) continue;
+            EXPECT_EQ(r.PMPa, k.PMPa);
+            EXPECT_NEAR(r.TK, k.expected, HalfPrintedUnit(k.expected));
+            ExpectEqualFugacities(*k.model, k.z, k.mode, r.TK, r);
+        }
+}
+
+struct TemperatureRow {
+    const Model* model;
+    Composition z;
+    int mode;
+    double celsius;
+    double expected;   // MPa, as printed; 0 where the model has no point
+};
+
+// Points with the temperature given where the fallbacks once ran long:
+// - a bubble point of CO2-CH4 near the curve's critical end, which the other
+//   starts reach only after some thousands of steps;
+// - the bubble point of H2O-CO2 0.8/0.2 at some hundred MPa, whose vapour lies
+//   within a hundredth of its pseudo-critical temperature and is no liquid;
+// - H2O-CO2 0.7/0.3 at 250 C, whose liquid takes up no more than part of the
+//   CO2 at any pressure: no bubble point.
+TEST(LvRegressions, TemperatureGiven)
+{
+    const TemperatureRow rows[] = {
+        {&kPeng, Mix({{1, 0.5}, {2, 0.5}}), kBubble, -20.0, 8.66807},
+        {&kBowers, Mix({{0, 0.8}, {1, 0.2}}), kBubble, 278.0, 230.075},
+        {&kDuan92, Mix({{0, 0.7}, {1, 0.3}}), kBubble, 250.0, 0.0},
+    };
+    for (const TemperatureRow& k : rows) {
+        SCOPED_TRACE(testing::Message() << k.model->name << (k.mode == kDew ? " dew" : " bubble") << " at "
+                                        << k.celsius << " C");
+        const double TK = k.celsius + 273.15;
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(k.model->func, 1, k.model->EoS, kLiquid, kVapour,
+                                                           k.z.data(), kNoSalt, TK, 0.0, k.mode);
+        if (k.expected == 0.0) {
+            EXPECT_NE(r.status, Lvequil::Status::Solved);
+            continue;
+        }
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.PMPa, k.expected, HalfPrintedUnit(k.expected));
+        ExpectEqualFugacities(*k.model, k.z, k.mode, TK, r);
+    }
+}
+
+}  // namespace
