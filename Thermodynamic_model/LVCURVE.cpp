@@ -98,10 +98,10 @@ private:
 
 // Far from any point of the curve the substitution may settle on a cycle of two
 // states, the pressure leaping back and forth by a factor of several at every
-// step (Duan 1992 H2O-CH4 0.95/0.05 at 60 C and 2273.6 MPa: between 1071 and
-// 3409 MPa from the 45th step on, the two pressures the same to 1e-12 at every
-// return), and so to the end of its budget: 3,000 steps that cost some tenths of
-// a second and can only end without a point. Once the pressure has come back to
+// step, the two pressures repeating to the last digits at every return, and so to
+// the end of its budget: 3,000 steps that can only end without a point (held by
+// LvequilSweepGeofluid.BubblePointWhereTheSubstitutionsNearbyCycleBetweenTwoPressures,
+// a water-rich fluid at gigapascals whose nearby substitutions cycle). Once the pressure has come back to
 // within 1e-10 of its value two steps before (and lies away from the one step
 // before), at each of kCycleReturns steps in a row, while the incipient phase
 // still changes by more than 1e-3 a step, the substitution is taken to be
