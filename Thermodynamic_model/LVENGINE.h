@@ -551,6 +551,7 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL);
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
+double WithinAqueousRange(const BubbleDewCall& c, double T0);
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);

@@ -271,7 +271,10 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
 {
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
-    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
+    // Where the secant's point does not stand, the searches along the curve
+    // start within the range of the models of water (see WithinAqueousRange).
+    const double from = mapsBack ? T0 : WithinAqueousRange(c, T0);
+    PressureGiven g{c, from, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;
