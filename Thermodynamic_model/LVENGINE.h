@@ -444,7 +444,8 @@ constexpr int kBeyondWalkSteps = 5000;
 // aqueous model below 85 C a millisecond and more (both phases' volume searches),
 // so that a scan that finds nothing costs up to some tenths of a second (test
 // LvLastCrossings.BubblePointBelowAWallOfTheCurve).
-constexpr int kScanSteps = 1000;
+constexpr int kScanSteps = 6000;
+constexpr int kScanEngineSteps = 400;
 constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
 constexpr int kCurveJumps = 3;
@@ -518,6 +519,7 @@ struct CurveBreaks {
 // Points of the curve by substitution (LVCURVE.cpp).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from);
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
+CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);

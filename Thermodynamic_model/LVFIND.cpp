@@ -432,7 +432,12 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
             const double T = T0 * (1.0 + (s == 0 ? -1.0 : 1.0) * kScanStep * k);
             if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && T > highest) || curveStepsLeft == 0)
                 continue;
-            const CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            // Where the substitution from the engine's start finds no point,
+            // the engine's own search at the temperature, within a bound of its
+            // own (Duan 1992 H2O-CO2 0.9/0.1, whose bubble curve the substitution
+            // does not find from 207 to 370 C).
+            CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            if (!p.found) p = ChargedWithin(kScanEngineSteps, [&] { return EngineSearchPoint(c, T); });
             // A point whose phases have the bulk composition (every K-factor
             // 1) is no split of a mixture.
             if (!p.found || SplitSquared(c, p) < 1e-8) {
