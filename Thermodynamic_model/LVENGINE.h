@@ -443,7 +443,11 @@ constexpr int kBeyondWalkSteps = 5000;
 // the points the scan meets take some 30 to 60 steps each, and a step of an
 // aqueous model below 85 C a millisecond and more (both phases' volume searches),
 // so that a scan that finds nothing costs up to some tenths of a second (test
-// LvLastCrossings.BubblePointBelowAWallOfTheCurve).
+// LvLastCrossings.BubblePointBelowAWallOfTheCurve). Where the substitution
+// finds no point, the engine's own search has kScanEngineSteps: Duan 1992
+// H2O-CO2 0.9/0.1 near 630 K takes some 250 of them a point, and the scan from
+// the triple point of water to 628.476 K some 4,800 steps in all (test
+// LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
 constexpr int kScanSteps = 6000;
 constexpr int kScanEngineSteps = 400;
 constexpr int kScanPointSteps = 60;
