@@ -446,10 +446,10 @@ constexpr int kBeyondWalkSteps = 5000;
 // LvLastCrossings.BubblePointBelowAWallOfTheCurve). Where the substitution
 // finds no point, the engine's own search has kScanEngineSteps: Duan 1992
 // H2O-CO2 0.9/0.1 near 630 K takes some 250 of them a point, and the scan from
-// the triple point of water to 628.476 K some 4,800 steps in all (test
+// the triple point of water reaches 628.476 K within kScanSteps (test
 // LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
-constexpr int kScanSteps = 6000;
-constexpr int kScanEngineSteps = 400;
+constexpr int kScanSteps = 5000;
+constexpr int kScanEngineSteps = 300;
 constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
 constexpr int kCurveJumps = 3;

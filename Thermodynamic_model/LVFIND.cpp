@@ -427,17 +427,21 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
     double gap[2] = {0.0, 0.0};   // the last temperature without a point since the last point, by side
     const CurvePoint at0 = PressureAt(c, T0, nullptr);
     if (at0.found) last[0] = last[1] = at0;
+    bool met[2] = {at0.found, at0.found};   // a point found on the side
     for (int k = 1; k <= steps && curveStepsLeft != 0; ++k) {
         for (int s = 0; s < 2; ++s) {
             const double T = T0 * (1.0 + (s == 0 ? -1.0 : 1.0) * kScanStep * k);
             if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && T > highest) || curveStepsLeft == 0)
                 continue;
-            // Where the substitution from the engine's start finds no point,
-            // the engine's own search at the temperature, within a bound of its
-            // own (Duan 1992 H2O-CO2 0.9/0.1, whose bubble curve the substitution
-            // does not find from 207 to 370 C).
+            // Where the substitution from the engine's start, having met the
+            // curve on this side, finds no point, the engine's own search at the
+            // temperature, within a bound of its own (Duan 1992 H2O-CO2 0.9/0.1,
+            // whose bubble curve the substitution finds up to 197 C, and not from
+            // 207 to 370 C). A side where the substitution met no point is left
+            // to it: the engine's search costs hundreds of steps a temperature.
             CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
-            if (!p.found) p = ChargedWithin(kScanEngineSteps, [&] { return EngineSearchPoint(c, T); });
+            if (!p.found && met[s]) p = ChargedWithin(kScanEngineSteps, [&] { return EngineSearchPoint(c, T); });
+            met[s] = met[s] || p.found;
             // A point whose phases have the bulk composition (every K-factor
             // 1) is no split of a mixture.
             if (!p.found || SplitSquared(c, p) < 1e-8) {

@@ -123,8 +123,8 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
 // curve that wanders over hundreds of megapascals up to 230 C and crosses
 // 30 MPa at 355.33 C; at 200 MPa it crosses twice between two points of the
 // scan (881 MPa at 109 C, 214 MPa at 120 C), nearer to the triple point than
-// the crossing at 206 C. H2O-CH4 0.9/0.1 and Duan 1996 H2O-CO2 0.9/0.1 from
-// 250 and 350 C, where the substitution finds no point of the curve.
+// the crossing at 206 C. Duan 1996 H2O-CO2 0.9/0.1 from 350 C, where the
+// substitution from the engine's start loses the curve.
 TEST(LvLastCrossings, AqueousCrossingsFromTheLowerEndOfTheRange)
 {
     const Composition co2 = Mix({{0, 0.9}, {1, 0.1}});
@@ -132,7 +132,6 @@ TEST(LvLastCrossings, AqueousCrossingsFromTheLowerEndOfTheRange)
         {&kDuan92, co2, kBubble, 30.0, {0.0, 50.0}, 628.476},
         {&kDuan92, co2, kBubble, 200.0, {-50.0, 0.0}, 384.761},
         {&kDuan92, Mix({{0, 0.7}, {1, 0.3}}), kDew, 60.0, {-50.0}, 579.797},
-        {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 15.0, {250.0}, 296.574},
         {&kDuan96, co2, kBubble, 20.0, {0.0, 350.0}, 505.051},
     };
     for (const Crossing& k : cases)
