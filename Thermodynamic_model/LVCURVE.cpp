@@ -282,6 +282,10 @@ CurvePoint StartPoint(const BubbleDewCall& c, double TK)
     return p.found ? p : EnginePressureAt(c, TK);
 }
 
+// The curve's point at TK from the engine's own search alone (the secant from
+// its start, as the temperature-given search runs it), within the curve's bound.
+CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK) { return EnginePressureAt(c, TK); }
+
 namespace {
 
 // The molar volumes of the liquid-side and the vapour-side search of a

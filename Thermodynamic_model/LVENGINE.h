@@ -441,8 +441,13 @@ constexpr int kBeyondWalkSteps = 5000;
 // the points the scan meets take some 30 to 60 steps each, and a step of an
 // aqueous model below 85 C a millisecond and more (both phases' volume searches),
 // so that a scan that finds nothing costs up to some tenths of a second (test
-// LvLastCrossings.BubblePointBelowAWallOfTheCurve).
-constexpr int kScanSteps = 1000;
+// LvLastCrossings.BubblePointBelowAWallOfTheCurve). Where the substitution
+// finds no point, the engine's own search has kScanEngineSteps: Duan 1992
+// H2O-CO2 0.9/0.1 near 630 K takes some 250 of them a point, and the scan from
+// the triple point of water reaches 628.476 K within kScanSteps (test
+// LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
+constexpr int kScanSteps = 5000;
+constexpr int kScanEngineSteps = 300;
 constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
 constexpr int kCurveJumps = 3;
@@ -515,6 +520,7 @@ struct CurveBreaks {
 // Points of the curve by substitution (LVCURVE.cpp).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from);
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
+CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
@@ -548,6 +554,7 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL);
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
+double WithinAqueousRange(const BubbleDewCall& c, double T0);
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);

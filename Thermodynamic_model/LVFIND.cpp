@@ -231,6 +231,26 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
 
 }  // namespace
 
+// The temperature the searches along the curve start from for a first
+// temperature T0. An aqueous fluid (water its largest part) below the triple
+// point of water lies below the range of every model of water: there the
+// liquid is ice, and the models' constants, fitted above it, give curves that
+// wander over decades of pressure (Duan 1992 H2O-CO2 0.7/0.3, dew point at
+// 60 MPa from -50 C, which the walks from -50 C do not reach; 579.797 K from
+// 0 C). The searches start at the triple point instead, the lower end of the
+// models' range.
+double WithinAqueousRange(const BubbleDewCall& c, double T0)
+{
+    constexpr int kWater = 0;   // H2O, the first of the ten gases
+    const double water = c.bulkGas[kWater];
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > water) return T0;
+    if (!(water > 0.0)) return T0;
+    saturationCurve[kWater](1.0);   // the curve stores water's triple point
+    const double Tt = gasRecord[kWater]->Ttrip;
+    return Tt > 0.0 && T0 < Tt ? Tt : T0;
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first
@@ -384,16 +404,34 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
     constexpr double kScanStep = 0.04;
     const double Tt = HighestTriplePoint(c.bulkGas);
     const double lowest = Tt > 0.0 ? (1.0 - kScanStep) * Tt : T0 * (1.0 - kScanStep * kScan);
+    // Above, up to half T0, or to just above the highest critical point of the
+    // fluid's gases, where the curves of mixtures end: from a first temperature
+    // near the triple point of water, the bubble curve of Duan 1992 H2O-CO2
+    // 0.9/0.1 wanders over hundreds of megapascals up to 230 C and crosses
+    // 30 MPa only at 355.33 C (test LvLastCrossings.
+    // AqueousCrossingsFromTheLowerEndOfTheRange).
+    const double highest = std::fmax(T0 * (1.0 + kScanStep * kScan),
+                                      (1.0 + kScanStep) * HighestCriticalPoint(c.bulkGas));
+    const int steps = static_cast<int>(std::ceil(std::fmax(1.0, highest / T0 - 1.0) / kScanStep));
     CurvePoint last[2];
     double gap[2] = {0.0, 0.0};   // the last temperature without a point since the last point, by side
     const CurvePoint at0 = PressureAt(c, T0, nullptr);
     if (at0.found) last[0] = last[1] = at0;
-    for (int k = 1; k < 1.0 / kScanStep && curveStepsLeft != 0; ++k) {
+    bool met[2] = {at0.found, at0.found};   // a point found on the side
+    for (int k = 1; k <= steps && curveStepsLeft != 0; ++k) {
         for (int s = 0; s < 2; ++s) {
             const double T = T0 * (1.0 + (s == 0 ? -1.0 : 1.0) * kScanStep * k);
-            if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && k > kScan) || curveStepsLeft == 0)
+            if (!(T > 1.0 && T < 1e4) || (s == 0 && T < lowest) || (s == 1 && T > highest) || curveStepsLeft == 0)
                 continue;
-            const CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            // Where the substitution from the engine's start, having met the
+            // curve on this side, finds no point, the engine's own search at the
+            // temperature, within a bound of its own (Duan 1992 H2O-CO2 0.9/0.1,
+            // whose bubble curve the substitution finds up to 197 C, and not from
+            // 207 to 370 C). A side where the substitution met no point is left
+            // to it: the engine's search costs hundreds of steps a temperature.
+            CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
+            if (!p.found && met[s]) p = ChargedWithin(kScanEngineSteps, [&] { return EngineSearchPoint(c, T); });
+            met[s] = met[s] || p.found;
             // A point whose phases have the bulk composition (every K-factor
             // 1) is no split of a mixture.
             if (!p.found || SplitSquared(c, p) < 1e-8) {

@@ -226,8 +226,17 @@ bool PastTheMaximum(const PressureGiven& g, CurvePoint* at) { return PastAMaximu
 // out from T0 (see ScanForCrossing), within kScanSteps.
 bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
 {
-    const CurveStepBound bound(WithinLeft(kScanSteps));
-    return ScanForCrossing(g.c, g.T0, g.PMPa, at);
+    {
+        const CurveStepBound bound(WithinLeft(kScanSteps));
+        if (!ScanForCrossing(g.c, g.T0, g.PMPa, at)) return false;
+    }
+    // A step of the scan may pass over two crossings nearer to T0 (Duan 1992
+    // H2O-CO2 0.9/0.1 at 200 MPa from 0 C: 881 MPa at 382.4 K and 214 MPa at
+    // 393.4 K, between them 384.761 and 390.854 K; the scan's next bracket
+    // gives 479.382 K): the walk back from the point found takes them up.
+    CurvePoint q;
+    if (NearestCrossing(g, *at, &q)) *at = q;
+    return true;
 }
 
 // The strategies of the pressure-given search, in the order they are tried: the
@@ -271,7 +280,10 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
 {
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
-    PressureGiven g{c, T0, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
+    // Where the secant's point does not stand, the searches along the curve
+    // start within the range of the models of water (see WithinAqueousRange).
+    const double from = mapsBack ? T0 : WithinAqueousRange(c, T0);
+    PressureGiven g{c, from, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

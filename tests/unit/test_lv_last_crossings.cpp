@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Globals/NUMDEF.h"
+#include "Tavins/Didad10/FUGACITY.h"
 #include "Tavins/Didad4/FUGACITY.h"
 #include "Tavins/Didad9/FUGACITY.h"
 #include "Tavins/Vivor3/FUGACITY.h"
@@ -30,6 +31,7 @@ using namespace LvSubstitution;
 const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
 const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
 const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
+const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
 
 constexpr int kDew = 1, kBubble = 2;
 
@@ -108,6 +110,29 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
         {&kDuan92, z, kBubble, 3.0, {50.0, 150.0}, 295.970},
         {&kDuan92, z, kBubble, 30.0, {250.0}, 299.320},
         {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 3.0, {250.0}, 294.405},
+    };
+    for (const Crossing& k : cases)
+        for (double T0 : k.firstCelsius)
+            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+}
+
+// Aqueous fluids from first temperatures at and below the triple point of
+// water, and far above the point: the searches start at the triple point, the
+// lower end of the models' range, and the scan of the curve's pressure reaches
+// past the critical point of water. Duan 1992 H2O-CO2 0.9/0.1 has a bubble
+// curve that wanders over hundreds of megapascals up to 230 C and crosses
+// 30 MPa at 355.33 C; at 200 MPa it crosses twice between two points of the
+// scan (881 MPa at 109 C, 214 MPa at 120 C), nearer to the triple point than
+// the crossing at 206 C. Duan 1996 H2O-CO2 0.9/0.1 from 350 C, where the
+// substitution from the engine's start loses the curve.
+TEST(LvLastCrossings, AqueousCrossingsFromTheLowerEndOfTheRange)
+{
+    const Composition co2 = Mix({{0, 0.9}, {1, 0.1}});
+    const Crossing cases[] = {
+        {&kDuan92, co2, kBubble, 30.0, {0.0, 50.0}, 628.476},
+        {&kDuan92, co2, kBubble, 200.0, {-50.0, 0.0}, 384.761},
+        {&kDuan92, Mix({{0, 0.7}, {1, 0.3}}), kDew, 60.0, {-50.0}, 579.797},
+        {&kDuan96, co2, kBubble, 20.0, {0.0, 350.0}, 505.051},
     };
     for (const Crossing& k : cases)
         for (double T0 : k.firstCelsius)
