@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "Globals/NUMDEF.h"
-#include "Tavins/Didad10/FUGACITY.h"
-#include "Tavins/Didad4/FUGACITY.h"
-#include "Tavins/Didad9/FUGACITY.h"
-#include "Tavins/Vivor3/FUGACITY.h"
+#include "tests/support/engine_programs.h"
 #include "tests/support/lv_substitution.h"
 #include "tests/support/mixture_models.h"
 
@@ -27,11 +24,8 @@ namespace {
 using MixtureTest::Composition;
 using MixtureTest::Mix;
 using namespace LvSubstitution;
+using namespace EnginePrograms;
 
-const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
-const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
-const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
-const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
 
 constexpr int kDew = 1, kBubble = 2;
 

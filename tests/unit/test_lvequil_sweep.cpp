@@ -16,11 +16,7 @@
 #include "Equation_of_state/ANGUS.h"
 #include "Equation_of_state/FRIEND.h"
 #include "Globals/NUMDEF.h"
-#include "Tavins/Didad11/FUGACITY.h"
-#include "Tavins/Didad2/FUGACITY.h"
-#include "Tavins/Didad4/FUGACITY.h"
-#include "Tavins/Didad7/FUGACITY.h"
-#include "Tavins/Vivor3/FUGACITY.h"
+#include "tests/support/engine_programs.h"
 #include "tests/support/lv_substitution.h"
 #include "tests/support/mixture_models.h"
 #include "tests/support/saturation.h"
@@ -33,6 +29,7 @@ namespace {
 using MixtureTest::Composition;
 using MixtureTest::Mix;
 using namespace LvSubstitution;
+using namespace EnginePrograms;
 
 struct Sweep {
     Model model;
@@ -40,11 +37,6 @@ struct Sweep {
     const char* fluid;
 };
 
-const Model kPeng{"Peng-Robinson", Didad4::Volume_Fugacity, 43};
-const Model kSoave{"Soave", Vivor3::Volume_Fugacity, 55};
-const Model kChueh{"Redlich-Kwong-Chueh", Didad2::Volume_Fugacity, 12};
-const Model kZudivi{"Zudivi", Didad11::Volume_Fugacity, 63};
-const Model kLee{"Lee-Kesler", Didad7::Volume_Fugacity, 39};
 
 class LvequilSweep : public ::testing::TestWithParam<Sweep> {};
 

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "Globals/NUMDEF.h"
-#include "Tavins/Didad10/FUGACITY.h"
-#include "Tavins/Didad6/FUGACITY.h"
-#include "Tavins/Didad8/FUGACITY.h"
-#include "Tavins/Didad9/FUGACITY.h"
+#include "tests/support/engine_programs.h"
 #include "tests/support/lv_substitution.h"
 #include "tests/support/mixture_models.h"
 
@@ -25,11 +22,8 @@ namespace {
 using MixtureTest::Composition;
 using MixtureTest::Mix;
 using namespace LvSubstitution;
+using namespace EnginePrograms;
 
-const Model kDuan92{"Duan 1992", Didad9::Volume_Fugacity, 17};
-const Model kKerrick{"Kerrick-Jacobs", Didad6::Volume_Fugacity, 36};
-const Model kDuan96{"Duan 1996", Didad10::Volume_Fugacity, 18};
-const Model kBowers{"Bowers-Helgeson", Didad8::Volume_Fugacity, 10};
 
 Composition WaterCO2(double xCO2) { return Mix({{0, 1.0 - xCO2}, {1, xCO2}}); }
 
