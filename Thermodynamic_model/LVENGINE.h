@@ -442,9 +442,9 @@ constexpr int kBeyondWalkSteps = 5000;
 // aqueous model below 85 C a millisecond and more (both phases' volume searches),
 // so that a scan that finds nothing costs up to some tenths of a second (test
 // LvLastCrossings.BubblePointBelowAWallOfTheCurve). Where the substitution
-// finds no point, the engine's own search has kScanEngineSteps: Duan 1992
-// H2O-CO2 0.9/0.1 near 630 K takes some 250 of them a point, and the scan from
-// the triple point of water reaches 628.476 K within kScanSteps (test
+// finds no point, the engine's own search has kScanEngineSteps: a water-rich
+// curve near its critical end takes some 250 of them a point, and the scan from
+// the triple point of water reaches such a point within kScanSteps (held by
 // LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
 constexpr int kScanSteps = 5000;
 constexpr int kScanEngineSteps = 300;

@@ -235,10 +235,9 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
 // temperature T0. An aqueous fluid (water its largest part) below the triple
 // point of water lies below the range of every model of water: there the
 // liquid is ice, and the models' constants, fitted above it, give curves that
-// wander over decades of pressure (Duan 1992 H2O-CO2 0.7/0.3, dew point at
-// 60 MPa from -50 C, which the walks from -50 C do not reach; 579.797 K from
-// 0 C). The searches start at the triple point instead, the lower end of the
-// models' range.
+// wander over decades of pressure, which the walks from there do not cross. The
+// searches start at the triple point instead, the lower end of the models' range
+// (held by LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
 double WithinAqueousRange(const BubbleDewCall& c, double T0)
 {
     constexpr int kWater = 0;   // H2O, the first of the ten gases
@@ -405,11 +404,10 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
     const double Tt = HighestTriplePoint(c.bulkGas);
     const double lowest = Tt > 0.0 ? (1.0 - kScanStep) * Tt : T0 * (1.0 - kScanStep * kScan);
     // Above, up to half T0, or to just above the highest critical point of the
-    // fluid's gases, where the curves of mixtures end: from a first temperature
-    // near the triple point of water, the bubble curve of Duan 1992 H2O-CO2
-    // 0.9/0.1 wanders over hundreds of megapascals up to 230 C and crosses
-    // 30 MPa only at 355.33 C (test LvLastCrossings.
-    // AqueousCrossingsFromTheLowerEndOfTheRange).
+    // fluid's gases, where the curves of mixtures end: the bubble curve of a
+    // water-rich fluid may wander over hundreds of megapascals far above the
+    // triple point of water and cross a moderate pressure only near the critical
+    // end (held by LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
     const double highest = std::fmax(T0 * (1.0 + kScanStep * kScan),
                                       (1.0 + kScanStep) * HighestCriticalPoint(c.bulkGas));
     const int steps = static_cast<int>(std::ceil(std::fmax(1.0, highest / T0 - 1.0) / kScanStep));
@@ -425,10 +423,11 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
                 continue;
             // Where the substitution from the engine's start, having met the
             // curve on this side, finds no point, the engine's own search at the
-            // temperature, within a bound of its own (Duan 1992 H2O-CO2 0.9/0.1,
-            // whose bubble curve the substitution finds up to 197 C, and not from
-            // 207 to 370 C). A side where the substitution met no point is left
-            // to it: the engine's search costs hundreds of steps a temperature.
+            // temperature, within a bound of its own: the substitution can lose a
+            // water-rich curve over a stretch of a hundred kelvin and more where
+            // the secant still follows it. A side where the substitution met no
+            // point is left to it: the engine's search costs hundreds of steps a
+            // temperature.
             CurvePoint p = ChargedWithin(kScanPointSteps, [&] { return PressureAt(c, T, nullptr); });
             if (!p.found && met[s]) p = ChargedWithin(kScanEngineSteps, [&] { return EngineSearchPoint(c, T); });
             met[s] = met[s] || p.found;

@@ -230,10 +230,10 @@ bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
         const CurveStepBound bound(WithinLeft(kScanSteps));
         if (!ScanForCrossing(g.c, g.T0, g.PMPa, at)) return false;
     }
-    // A step of the scan may pass over two crossings nearer to T0 (Duan 1992
-    // H2O-CO2 0.9/0.1 at 200 MPa from 0 C: 881 MPa at 382.4 K and 214 MPa at
-    // 393.4 K, between them 384.761 and 390.854 K; the scan's next bracket
-    // gives 479.382 K): the walk back from the point found takes them up.
+    // A step of the scan may pass over two crossings nearer to T0, where the
+    // curve rises above the pressure and falls back within the step: the walk
+    // back from the point found takes them up (held by
+    // LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
     CurvePoint q;
     if (NearestCrossing(g, *at, &q)) *at = q;
     return true;
