@@ -334,8 +334,9 @@ void PointLines(const Row& row)
 
 // The vapour pressure at TK by Newton's method on equal fugacities (Saturation_At)
 // as the value of the engine's bubble point (dew point for mode 1) at the
-// liquid slot 2 and the vapour slot 1; its zero function the sum of the other
-// phase's fractions less 1, fL / fV - 1 for a bubble point. False where the
+// liquid slot 2 and the vapour slot 1; its zero function the engine's sum of the
+// liquid's fractions less the vapour's: 1 - fL / fV at a bubble point (the vapour's
+// fraction is K = fL / fV), fV / fL - 1 at a dew point. False where the
 // method finds no two distinct phases (the engine searches then).
 bool SaturationFound(double TK, int mode, Lvequil::Result* r)
 {
@@ -348,7 +349,7 @@ bool SaturationFound(double TK, int mode, Lvequil::Result* r)
     r->TK = TK;
     r->PMPa = s.PMPa;
     r->iterate = s.PMPa;
-    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : s.fLiquid / s.fVapour - 1.0;
+    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : 1.0 - s.fLiquid / s.fVapour;
     r->iterations = s.iterations;
     const auto fill = [&](Lvequil::Phase& p, double V, double f) {
         p.volume = V;
