@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Globals/EQUATION.h"
 
@@ -139,7 +140,21 @@ private:
 // molar volume: a curve followed up to gigapascals may end on a fluid denser than
 // the phase beside it, which is no bubble or dew point (held by
 // GeofluidTemperatureGiven.PressureMatchesSuccessiveSubstitution).
-CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
+namespace {
+
+// What a substitution leaves behind besides its point: the steps it charged to
+// the bound in force, the state its last evaluation of the two phases was made
+// at (which the model's shared records of fugacity coefficients and volumes
+// hold) and the K-factors in shared state when it ended.
+struct SubstitutionEnd {
+    int charged = 0;
+    double P = 0.0;
+    double xg[kGases] = {0.0}, xs[kSalts] = {0.0}, yg[kGases] = {0.0}, ys[kSalts] = {0.0};
+    bool evaluated = false;
+    double Kg[kGases] = {0.0}, Ks[kSalts] = {0.0};
+};
+
+CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from, SubstitutionEnd* end)
 {
     CurvePoint p;
     p.TK = TK;
@@ -180,10 +195,17 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
         if (curveStepsLeft == 0) return p;
         if (curveStepsLeft > 0) --curveStepsLeft;
+        ++end->charged;
         double* xg = dew ? wg : zg;
         double* xs = dew ? ws : zs;
         double* yg = dew ? zg : wg;
         double* ys = dew ? zs : ws;
+        end->evaluated = true;
+        end->P = P;
+        std::copy(xg, xg + kGases, end->xg);
+        std::copy(xs, xs + kSalts, end->xs);
+        std::copy(yg, yg + kGases, end->yg);
+        std::copy(ys, ys + kSalts, end->ys);
         const double VX = c.func(c.EoS, c.phaseX, xg, xs, TK, P);
         const double VY = c.func(c.EoS, c.phaseY, yg, ys, TK, P);
         Molar_Volume[c.phaseX] = VX;
@@ -224,6 +246,7 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
                 return p;
             }
             if (curveStepsLeft > 0) curveStepsLeft -= rest;
+            end->charged += rest;
             break;
         }
         // The models' volume searches leave their fugacities a little noise (near
@@ -247,6 +270,120 @@ CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
     }
     p.PMPa = P;
     TakeKfactors(&p);
+    return p;
+}
+
+// The substitutions of the search under way, by temperature and start. The
+// strategies ask for the curve's point at one temperature from one start more
+// than once (the first temperature's point, by the secant's check, the
+// nearest-crossing test and the scans), and a substitution near a critical
+// point creeps for thousands of steps: a repeated one is answered from here,
+// its steps charged to the bound in force as the run charged them and the
+// shared state left as the run left it, so that the search goes on exactly as
+// it would have. Kept only while a search runs (SubstitutionsKept), since the
+// model's parameters may change between searches.
+struct KeptSubstitution {
+    BubbleDewCall c{};
+    double bulk[kGases + kSalts] = {0.0};
+    double TK = 0.0;
+    bool from = false;
+    CurvePoint start;
+    CurvePoint point;
+    SubstitutionEnd end;
+};
+constexpr int kKeptSubstitutions = 64;
+std::vector<KeptSubstitution> keptSubstitutions;
+int keptNext = 0;
+int searchesRunning = 0;
+
+bool SameCall(const KeptSubstitution& k, const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    if (k.TK != TK || k.c.func != c.func || k.c.EoS != c.EoS || k.c.phaseX != c.phaseX ||
+        k.c.phaseY != c.phaseY || k.c.mode != c.mode || k.from != (from != nullptr))
+        return false;
+    if (!std::equal(c.bulkGas, c.bulkGas + kGases, k.bulk) || !std::equal(c.bulkSalt, c.bulkSalt + kSalts, k.bulk + kGases))
+        return false;
+    return from == nullptr || (from->PMPa == k.start.PMPa && std::equal(from->K, from->K + kGases, k.start.K) &&
+                               std::equal(from->Ks, from->Ks + kSalts, k.start.Ks));
+}
+
+const KeptSubstitution* KeptFor(const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    for (const KeptSubstitution& k : keptSubstitutions)
+        if (SameCall(k, c, TK, from)) return &k;
+    return nullptr;
+}
+
+void Keep(const BubbleDewCall& c, double TK, const CurvePoint* from, const CurvePoint& p, const SubstitutionEnd& end)
+{
+    KeptSubstitution k;
+    k.c = c;
+    std::copy(c.bulkGas, c.bulkGas + kGases, k.bulk);
+    std::copy(c.bulkSalt, c.bulkSalt + kSalts, k.bulk + kGases);
+    k.TK = TK;
+    k.from = from != nullptr;
+    if (from) k.start = *from;
+    k.point = p;
+    k.end = end;
+    if (static_cast<int>(keptSubstitutions.size()) < kKeptSubstitutions) {
+        keptSubstitutions.push_back(k);
+    } else {
+        keptSubstitutions[keptNext] = k;
+        keptNext = (keptNext + 1) % kKeptSubstitutions;
+    }
+}
+
+// The shared state as the kept substitution left it: its last evaluation of the
+// two phases made again, the K-factors it ended with.
+CurvePoint Replayed(const BubbleDewCall& c, const KeptSubstitution& k)
+{
+    const SubstitutionEnd& end = k.end;
+    if (end.evaluated) {
+        double xg[kGases], xs[kSalts], yg[kGases], ys[kSalts];
+        std::copy(end.xg, end.xg + kGases, xg);
+        std::copy(end.xs, end.xs + kSalts, xs);
+        std::copy(end.yg, end.yg + kGases, yg);
+        std::copy(end.ys, end.ys + kSalts, ys);
+        Molar_Volume[c.phaseX] = c.func(c.EoS, c.phaseX, xg, xs, k.TK, end.P);
+        Molar_Volume[c.phaseY] = c.func(c.EoS, c.phaseY, yg, ys, k.TK, end.P);
+    }
+    std::copy(end.Kg, end.Kg + kGases, Kgas);
+    std::copy(end.Ks, end.Ks + kSalts, Ksalt);
+    if (curveStepsLeft > 0) curveStepsLeft -= end.charged;
+    return k.point;
+}
+
+}  // namespace
+
+SubstitutionsKept::SubstitutionsKept()
+{
+    if (searchesRunning++ == 0) {
+        keptSubstitutions.clear();
+        keptNext = 0;
+    }
+}
+
+SubstitutionsKept::~SubstitutionsKept()
+{
+    if (--searchesRunning == 0) keptSubstitutions.clear();
+}
+
+CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from)
+{
+    if (searchesRunning > 0) {
+        const KeptSubstitution* k = KeptFor(c, TK, from);
+        // Answered from the run only where the bound in force lets it run to
+        // the same end.
+        if (k && (curveStepsLeft < 0 || curveStepsLeft >= k->end.charged)) return Replayed(c, *k);
+    }
+    const int before = curveStepsLeft;
+    SubstitutionEnd end;
+    const CurvePoint p = Substituted(c, TK, from, &end);
+    std::copy(Kgas, Kgas + kGases, end.Kg);
+    std::copy(Ksalt, Ksalt + kSalts, end.Ks);
+    // A run cut short by the bound is no run to its own end.
+    const bool cut = before >= 0 && curveStepsLeft == 0;
+    if (searchesRunning > 0 && !cut) Keep(c, TK, from, p, end);
     return p;
 }
 

@@ -519,6 +519,17 @@ struct CurveBreaks {
 
 // Points of the curve by substitution (LVCURVE.cpp).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from);
+
+// While one lives (the outermost over nested searches), PressureAt answers a
+// substitution it has run before, at the same temperature from the same start
+// and on the same fluid, from what that run left, the steps charged as they were.
+class SubstitutionsKept {
+public:
+    SubstitutionsKept();
+    ~SubstitutionsKept();
+    SubstitutionsKept(const SubstitutionsKept&) = delete;
+    SubstitutionsKept& operator=(const SubstitutionsKept&) = delete;
+};
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);

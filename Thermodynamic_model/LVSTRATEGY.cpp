@@ -300,6 +300,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
 // the first temperature), the strategies of the tables above.
 std::unique_ptr<Engine> RunBubbleDew(const BubbleDewCall& c, int methode, double TK, double PMPa)
 {
+    const SubstitutionsKept kept;
     std::unique_ptr<Engine> e = StartBubbleDew(c, methode, TK, PMPa);
     const double T0 = e->Th;
     if (methode == 1 && BeyondCriticalPoint(c, TK)) {
@@ -324,6 +325,7 @@ std::unique_ptr<Engine> RunLiqVap(Fugacity_Function func, int EoS, int phaseX, i
                                   const double* bulk_gas, const double* bulk_salt, double Vbulk,
                                   double Tlv, double Pfirst, double Fvap)
 {
+    const SubstitutionsKept substitutions;
     auto e = std::make_unique<Engine>(Kind::FixedVolume, func, EoS, phaseX, phaseY, bulk_gas, bulk_salt);
     e->Vbulk = Vbulk;
     e->Th = Tlv;
