@@ -443,9 +443,11 @@ bool ScanForCrossing(const BubbleDewCall& c, double T0, double PMPa, CurvePoint*
             // The first point past temperatures without one: the curve is
             // followed from it back towards them, where the substitution from
             // the engine's start finds no point on a wall of the curve (held by
-            // LvLastCrossings.BubblePointBelowAWallOfTheCurve).
+            // LvLastCrossings.BubblePointBelowAWallOfTheCurve). Newton's method
+            // climbs a wall by damped steps of 0.1 in ln P, some four
+            // evaluations each: its bound is ten scan points' steps.
             if (!last[s].found && gap[s] > 0.0 &&
-                ChargedWithin(3 * kScanPointSteps, [&] { return NextCrossingTowards(c, p, PMPa, gap[s], out, false); }) &&
+                ChargedWithin(10 * kScanPointSteps, [&] { return NextCrossingTowards(c, p, PMPa, gap[s], out, false); }) &&
                 !LiquidLiquidAt(c, *out))
                 return true;
             last[s] = p;

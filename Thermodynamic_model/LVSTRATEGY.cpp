@@ -274,12 +274,25 @@ std::unique_ptr<Engine> FromCurve(const PressureGiven& g, const PressureStrategy
     return nullptr;
 }
 
+// Whether the secant's stop p is a point of the curve by Newton's method on the
+// equal fugacities at its pressure: from its K-factors Newton's method ends
+// within 1e-6 of its temperature on a split of two distinct phases.
+bool NewtonKeeps(const BubbleDewCall& c, const CurvePoint& p)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    CurvePoint q;
+    const bool keeps = NewtonAt(c, false, p.TK, p.PMPa, p, &q) && std::fabs(q.TK - p.TK) <= 1e-6 * p.TK;
+    kept.Restore();
+    return keeps;
+}
+
 // The pressure-given search after the secant from the first temperature (e).
 std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMPa, double T0,
                                               std::unique_ptr<Engine> e, bool unstable)
 {
     if (!(PMPa > 0.0) || !(PMPa <= 1e4)) return e;
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
+    const CurvePoint secant = StoppedAt(e->Th, PMPa);
     // Where the secant's point does not stand, the searches along the curve
     // start within the range of the models of water (see WithinAqueousRange).
     const double from = mapsBack ? T0 : WithinAqueousRange(c, T0);
@@ -288,7 +301,16 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;
     }
-    if (!mapsBack && e->SolvedNow()) e->MarkOffCurve();
+    if (!mapsBack && e->SolvedNow()) {
+        // The round trip fails where the curve has more than one pressure at
+        // the secant's temperature and the temperature-given search reaches
+        // another. Where the curve has no point near T0 (the search along it
+        // had no start), no crossing can lie nearer to T0 than one the walks
+        // and the scan did not meet: a point of the curve by Newton's method
+        // stands (held by LvLastCrossings.CrossingOfACurveWithNoPointNearTheFirstTemperature).
+        if (!unstable && !g.start.found && NewtonKeeps(c, secant)) return e;
+        e->MarkOffCurve();
+    }
     return e;
 }
 

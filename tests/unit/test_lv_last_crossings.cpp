@@ -95,7 +95,8 @@ TEST(LvLastCrossings, PressureGivenFromEveryFirstTemperature)
 // 100 C the walks along the curve creep over its wanderings at gigapascals; the
 // crossing lies below the wall of the curve. H2O-CH4 0.9/0.1 has no point that
 // the substitution from the engine's start finds from 40 to 270 C, but 0.98 MPa
-// at 20 C, from which the curve is followed up the wall.
+// at 20 C, from which the curve is followed up the wall to 8, 15 and 30 MPa
+// within 3 K.
 TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
 {
     const Composition z = Mix({{0, 0.95}, {2, 0.05}});
@@ -104,10 +105,25 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
         {&kDuan92, z, kBubble, 3.0, {50.0, 150.0}, 295.970},
         {&kDuan92, z, kBubble, 30.0, {250.0}, 299.320},
         {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 3.0, {250.0}, 294.405},
+        {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 8.0, {250.0}, 295.749},
+        {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 15.0, {250.0}, 296.574},
+        {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 30.0, {250.0}, 297.432},
     };
     for (const Crossing& k : cases)
         for (double T0 : k.firstCelsius)
             ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+}
+
+// Kerrick-Jacobs H2O-CO2 0.9/0.1, whose bubble curve has no point that the
+// searches find within half the first temperature of -50, 0 or 50 C and
+// crosses 150 MPa at 334.17 C, where it has more than one pressure (the
+// temperature-given search there reaches another): the secant's point, a split
+// of two distinct phases on the model's equal fugacities, is the crossing.
+TEST(LvLastCrossings, CrossingOfACurveWithNoPointNearTheFirstTemperature)
+{
+    const Crossing k{&kKerrick, Mix({{0, 0.9}, {1, 0.1}}), kBubble, 150.0, {-50.0, 50.0}, 607.320};
+    for (double T0 : k.firstCelsius)
+        ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
 }
 
 // Aqueous fluids from first temperatures at and below the triple point of
