@@ -459,7 +459,7 @@ constexpr int kCurveJumps = 3;
 constexpr int kPureSplitSteps = 1000;
 
 // Substitution steps left to the search under way, negative where it has no bound
-// (LVCURVE.cpp).
+// (LVSUBSTITUTION.cpp).
 extern int curveStepsLeft;
 
 // Bounds the substitution steps of every PressureAt call while it lives.
@@ -517,7 +517,7 @@ struct CurveBreaks {
     int n;
 };
 
-// Points of the curve by substitution (LVCURVE.cpp).
+// Points of the curve by substitution (LVSUBSTITUTION.cpp).
 CurvePoint PressureAt(const BubbleDewCall& c, double TK, const CurvePoint* from);
 
 // While one lives (the outermost over nested searches), PressureAt answers a
