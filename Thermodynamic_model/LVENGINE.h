@@ -559,13 +559,21 @@ bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePo
 double Misfit(const CurvePoint& p, double PMPa);
 double SplitSquared(const BubbleDewCall& c, const CurvePoint& p);
 std::vector<CurveBreaks>& BreakRegistry();
+
+// The lowest temperature of a registered model's range (see
+// Register_Range_Start), by fugacity function.
+struct RangeStart {
+    Fugacity_Function func;
+    double TK;
+};
+std::vector<RangeStart>& RangeRegistry();
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, double T0 = 0.0);
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,
                          bool atPressure = true, bool* reached = nullptr, double reach = HUGE_VAL);
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
-double WithinAqueousRange(const BubbleDewCall& c, double T0);
+double WithinRange(const BubbleDewCall& c, double T0);
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);

@@ -179,6 +179,14 @@ Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 // searches. Returns true (for registering from the initialiser of a variable).
 bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 
+// The lowest temperature (K) of the range over which the model behind `func`
+// was fitted. Where the secant from a first temperature below it finds no point
+// that stands, the searches along the bubble and dew curves with the pressure
+// given start there: below its range a model's curves wander over decades of
+// pressure. A TK of 0 withdraws it. Returns true (for registering from a
+// program's start).
+bool Register_Range_Start(Fugacity_Function func, double TK);
+
 // Whether the last accepted search ended at a solution: the stop at which the
 // step had not diverged, the iterate is positive, the two phases have molar
 // volumes and are two different states (not one molar volume), both phase

@@ -231,23 +231,45 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
 
 }  // namespace
 
+std::vector<RangeStart>& RangeRegistry()
+{
+    static std::vector<RangeStart> registry;
+    return registry;
+}
+
+namespace {
+
+// The triple point of water where water is the largest part of the fluid; 0
+// otherwise.
+double AqueousRangeStart(const BubbleDewCall& c)
+{
+    constexpr int kWater = 0;   // H2O, the first of the ten gases
+    const double water = c.bulkGas[kWater];
+    for (int i = 0; i < kGases; ++i)
+        if (c.bulkGas[i] > water) return 0.0;
+    if (!(water > 0.0)) return 0.0;
+    saturationCurve[kWater](1.0);   // the curve stores water's triple point
+    return gasRecord[kWater]->Ttrip;
+}
+
+}  // namespace
+
 // The temperature the searches along the curve start from for a first
 // temperature T0. An aqueous fluid (water its largest part) below the triple
 // point of water lies below the range of every model of water: there the
 // liquid is ice, and the models' constants, fitted above it, give curves that
 // wander over decades of pressure, which the walks from there do not cross. The
 // searches start at the triple point instead, the lower end of the models' range
-// (held by LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
-double WithinAqueousRange(const BubbleDewCall& c, double T0)
+// (held by LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange), or at the
+// lowest temperature of the range the model was fitted in, where the program
+// registered one above it (held by
+// LvequilSweepGeofluid.NoBubblePointFromBelowTheFittedRange).
+double WithinRange(const BubbleDewCall& c, double T0)
 {
-    constexpr int kWater = 0;   // H2O, the first of the ten gases
-    const double water = c.bulkGas[kWater];
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > water) return T0;
-    if (!(water > 0.0)) return T0;
-    saturationCurve[kWater](1.0);   // the curve stores water's triple point
-    const double Tt = gasRecord[kWater]->Ttrip;
-    return Tt > 0.0 && T0 < Tt ? Tt : T0;
+    double lowest = AqueousRangeStart(c);
+    for (const RangeStart& r : RangeRegistry())
+        if (r.func == c.func) lowest = std::fmax(lowest, r.TK);
+    return lowest > 0.0 && T0 < lowest ? lowest : T0;
 }
 
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the

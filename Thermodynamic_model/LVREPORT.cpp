@@ -274,6 +274,17 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n)
     return true;
 }
 
+bool Register_Range_Start(Fugacity_Function func, double TK)
+{
+    for (Lvengine::RangeStart& r : Lvengine::RangeRegistry())
+        if (r.func == func) {
+            r.TK = TK;
+            return true;
+        }
+    Lvengine::RangeRegistry().push_back(Lvengine::RangeStart{func, TK});
+    return true;
+}
+
 bool Solution_Found() { return Lvengine::solutionFound; }
 
 }  // namespace Lvequil

@@ -294,8 +294,8 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
     const bool mapsBack = e->SolvedNow() && !unstable && MapsBack(c, e->Th, PMPa);
     const CurvePoint secant = StoppedAt(e->Th, PMPa);
     // Where the secant's point does not stand, the searches along the curve
-    // start within the range of the models of water (see WithinAqueousRange).
-    const double from = mapsBack ? T0 : WithinAqueousRange(c, T0);
+    // start within the model's range (see WithinRange).
+    const double from = mapsBack ? T0 : WithinRange(c, T0);
     PressureGiven g{c, from, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;

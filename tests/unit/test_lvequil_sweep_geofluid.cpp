@@ -652,9 +652,12 @@ TEST(LvequilSweepGeofluid, WaterRichFluidAt300CHasADewPointAndNoBubblePoint)
 Fugacity_Function countedModel = nullptr;
 long countedPairs = 0;
 long countedBelow = 0;   // pairs below 1e-30 MPa
+double countedColdTK = 0.0;   // pairs below this temperature are counted in countedCold
+long countedCold = 0;
 double Counted(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
 {
     if (phase == kLiquid) ++countedPairs;
+    if (phase == kLiquid && TK < countedColdTK) ++countedCold;
     if (phase == kLiquid && PMPa < 1e-30) ++countedBelow;
     return countedModel(EoS, phase, xgas, xsalt, TK, PMPa);
 }
@@ -705,6 +708,32 @@ TEST(LvequilSweepGeofluid, SlowPointNearTheCriticalEndStartsTheSearchAlongTheCur
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(kKerrick.func, 0, kKerrick.EoS, kLiquid, kVapour, bulk, kNoSalt, 623.15, 10.0, 1);
     ExpectCurvePoint(kKerrick, z, 1, 10.0, CurveTemperature(kKerrick, z, true, 10.0, 573.15), r);
+}
+
+// Kerrick and Jacobs fitted their model from 325 C up. H2O-CO2 0.9/0.1 has no
+// bubble point at 5 or 20 MPa; from first temperatures of -50 and 50 C the
+// searches along the curve, started at the first temperature, checked
+// temperatures below the range with the engine's own search, some 4,300
+// callback pairs below 300 C, each liquid evaluation there a volume search over
+// an isotherm without a loop (over a second). With the range registered they
+// start at 325 C: below 300 C only the secant from the first temperature runs.
+TEST(LvequilSweepGeofluid, NoBubblePointFromBelowTheFittedRange)
+{
+    const Composition z = WaterCO2(0.1);
+    countedModel = kKerrick.func;
+    countedColdTK = 573.15;
+    Lvequil::Register_Range_Start(Counted, 598.15);
+    for (double T0 : {223.15, 323.15})
+        for (double P : {5.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << P << " MPa from " << T0 << " K");
+            countedPairs = countedCold = 0;
+            const Lvequil::Result r =
+                Lvequil::Solve_BubbleDew(Counted, 0, kKerrick.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, P, 2);
+            EXPECT_NE(r.status, Lvequil::Status::Solved);
+            EXPECT_LT(countedCold, 500);
+        }
+    Lvequil::Register_Range_Start(Counted, 0.0);
+    countedColdTK = 0.0;
 }
 
 // Bubble points that the models do not have, of H2O-CO2 0.9/0.1: on Duan,
