@@ -469,8 +469,12 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
 
 // Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >
 // 10 cm3/mol and TK > 0, and where it is not a finite number.
+// Pressures evaluated so far (Duan92_Evaluations).
+long evaluations = 0;
+
 double Pressure_On(const Mixture& m, double TK, double Vcm)
 {
+    ++evaluations;
     if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
     const double Zm = Compressibility(m, Vcm);
     const double P = R * Zm * TK / Vcm;
@@ -510,8 +514,11 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm)
     return Pressure_On(Isotherm_Sums(xgas, TK), TK, Vcm);
 }
 
+long Duan92_Evaluations() { return evaluations; }
+
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa)
 {
+    evaluations += n;
     const Mixture& m = Isotherm_Sums(xgas, TK);
     // The pressures of Pressure_On, the same operations on the same values,
     // taken in three passes over a block of volumes: the divisions of each
@@ -536,6 +543,7 @@ void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double*
         bool plain = TK > 0.0;
         for (int i = 0; i < k && plain; ++i) plain = V[i] > 10.0 && std::fabs(quot[i]) < 227.0;
         if (!plain) {
+            evaluations -= k;   // counted by Pressure_On
             for (int i = 0; i < k; ++i) P[i] = Pressure_On(m, TK, V[i]);
             continue;
         }

@@ -56,6 +56,10 @@ double Root_Duan92(double V, double* xgas, double TK, double PMPa);
 // the last few of its sixteen digits.
 double Volume_Duan92_Finished(double first, double* xgas, double TK, double PMPa);
 
+// The number of the model's pressure evaluations so far (each volume of
+// Pressures_Duan92 counts), for benchmarks that count a search's evaluations.
+long Duan92_Evaluations();
+
 // Pressure_Duan92 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 

@@ -196,7 +196,11 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
 }
 
 // Pressure (MPa) of the isotherm `iso` at Vcm.
+// Pressures evaluated so far (Duan96_Evaluations).
+long evaluations = 0;
+
 double Pressure_On(const Isotherm& iso, double Vcm) {
+    ++evaluations;
     double Pbar = 0.0;
     if (Vcm > 0.0 && iso.defined) {
         const double Vr = Vcm / iso.well.volumeScale;
@@ -227,7 +231,10 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 
 double Pressure_Duan96(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), Vcm); }
 
+long Duan96_Evaluations() { return evaluations; }
+
 void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
+    evaluations += n;
     const Isotherm& iso = Isotherm_Of(xgas, TK);
     // The pressures of Pressure_On, the same operations on the same values,
     // taken in three passes over a block of volumes: the divisions of each
@@ -252,6 +259,7 @@ void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double*
         bool plain = iso.defined && t.Tr > 0.0;
         for (int i = 0; i < m && plain; i++) plain = V[i] > 0.0 && Vr[i] > 0.0 && std::fabs(-u[i]) < 227.0;
         if (!plain) {
+            evaluations -= m;   // counted by Pressure_On
             for (int i = 0; i < m; i++) P[i] = Pressure_On(iso, V[i]);
             continue;
         }

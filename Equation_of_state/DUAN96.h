@@ -31,6 +31,10 @@ double Volume_Duan96_Finished(double first, double* xgas, double TK, double PMPa
 // times `first`, to a relative step of 1e-16, at most 3000 (quarter) steps.
 inline constexpr Secant_Starts Duan96_Volume_Secant{.low = 0.9, .high = 1.1, .accuracy = 1e-16, .maxit = 3000};
 
+// The number of the model's pressure evaluations so far (each volume of
+// Pressures_Duan96 counts), for benchmarks that count a search's evaluations.
+long Duan96_Evaluations();
+
 // Pressure_Duan96 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 

@@ -81,6 +81,14 @@ void BM_Didad10_LiquidSideEveryStartFails(benchmark::State& state)
 }
 BENCHMARK(BM_Didad10_LiquidSideEveryStartFails)->Unit(benchmark::kMicrosecond);
 
+// The model's pressure evaluations per stable-root search over a grid of
+// states (see Count_Volume_Searches).
+void BM_Didad10_SearchEvaluations(benchmark::State& state)
+{
+    Count_Volume_Searches(state, Didad10::Volume_Search, Duan96_Evaluations);
+}
+BENCHMARK(BM_Didad10_SearchEvaluations)->Unit(benchmark::kMillisecond);
+
 void BM_Didad10_Pressure(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Duan96(water95, TK, 30.0));

@@ -49,6 +49,14 @@ void BM_LiquidVapourSplit(benchmark::State& state)
 }
 BENCHMARK(BM_LiquidVapourSplit)->Unit(benchmark::kMillisecond);
 
+// The model's pressure evaluations per stable-root search over a grid of
+// states (see Count_Volume_Searches).
+void BM_SearchEvaluations(benchmark::State& state)
+{
+    Count_Volume_Searches(state, Didad9::Volume_Search, Duan92_Evaluations);
+}
+BENCHMARK(BM_SearchEvaluations)->Unit(benchmark::kMillisecond);
+
 void BM_StableRootSearch(benchmark::State& state)
 {
     Time_Volume_Search(state, Didad9::Volume_Search, static_cast<int>(state.range(0)), fluid, TK, 10.0);

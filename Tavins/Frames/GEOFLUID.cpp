@@ -22,6 +22,9 @@ const double LargestVolume = 1e10;
 
 bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
 
+// Pressures of a model row that the searches have evaluated (Evaluations).
+long evaluations = 0;
+
 // The scans of an isotherm evaluate the volumes ahead of them this many at a
 // time (see Isotherm::Ahead).
 constexpr int kAhead = 8;
@@ -136,6 +139,7 @@ public:
             double W = V;
             for (int i = 0; i < kAhead; ++i, W = divide ? W / ratio : W * ratio) aheadV_[i] = W;
             batch_->pressures(batch_->xgas, TK_, kAhead, aheadV_, aheadP_);
+            evaluations += kAhead;
             aheadCount_ = kAhead;
             ahead_ = 1;
             P = aheadP_[0];
@@ -359,6 +363,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     // Secant_Lanes).
     const auto residuals = [&](int n, const double* V, double* F) {
         lanes->pressures(lanes->xgas, TK, n, V, F);
+        evaluations += n;
         for (int i = 0; i < n; ++i) F[i] = F[i] - PMPa;
     };
     Secant_Lanes runs(lanes != nullptr ? lanes->secant : Secant_Starts{}, residuals, search.attempts, stepped);
@@ -424,6 +429,8 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
 
 }  // namespace
 
+long Evaluations() { return evaluations; }
+
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 {
     return Loop_Holds(pressure, TK, Vcm);
@@ -454,8 +461,11 @@ double Volume_Search(const Model& model, int phase, double* xgas, double TK, dou
             const bool firstAttempt = attempts++ == 0;
             return (firstAttempt && model.finished != nullptr ? model.finished : model.volume)(first, xgas, TK, PMPa);
         },
-        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr,
-        true);
+        [&](double Vcm) {
+            ++evaluations;
+            return model.pressure(xgas, TK, Vcm);
+        },
+        model.pressures != nullptr ? &lanes : nullptr, true);
 }
 
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),

@@ -185,6 +185,12 @@ struct Model {
     VolumeFunction finished = nullptr;
 };
 
+// The number of the model's pressures that the searches on model rows have
+// evaluated so far (each volume of `pressures` counts; not those of the
+// model's own search `volume` or `finished`), for benchmarks that count a
+// search's evaluations.
+long Evaluations();
+
 // Stable_Volume for the composition `xgas` on a model row (see Model).
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa);
 
