@@ -43,6 +43,13 @@ void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double*
 // fails.
 double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm);
 
+// The molar volumes of the isotherm at TK beyond which the model's pressure
+// falls strictly as the volume grows, shown by bounds on the terms of the
+// equation: at every volume from *above up (HUGE_VAL where none is shown) and
+// at every volume from *below down to 0 (0 where none is shown), with a fall
+// between volumes a few per cent apart far above the pressure's rounding.
+void Falling_Duan96(double* xgas, double TK, double* above, double* below);
+
 // Fugacity coefficients and fugacities (MPa) of the ten gases of codes 0 to 9
 // at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.
 // Vcm must be the model's molar volume at TK and PMPa. Where the model's

@@ -26,9 +26,11 @@ void BM_Didad10_HomogenisationAtTemperature(benchmark::State& state)
     for (auto _ : state) {
         quiet.Next();
         double T = TK, P = 10.0;
+        const long before = Duan96_Evaluations();
         BubbleDew_Point(Didad10::Volume_Fugacity, 1, 18, 2, 1, ninety, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
         state.counters["MPa"] = P;
+        state.counters["evaluations"] = static_cast<double>(Duan96_Evaluations() - before);
     }
 }
 BENCHMARK(BM_Didad10_HomogenisationAtTemperature)->Unit(benchmark::kMillisecond);

@@ -27,9 +27,11 @@ void Bubble_Point(benchmark::State& state, double* x, double TK0, double P0)
     for (auto _ : state) {
         quiet.Next();
         double T = TK0, P = P0;
+        const long before = Duan92_Evaluations();
         BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, x, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
         state.counters["MPa"] = P;
+        state.counters["evaluations"] = static_cast<double>(Duan92_Evaluations() - before);
     }
 }
 

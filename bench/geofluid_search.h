@@ -19,38 +19,41 @@ inline void Time_Volume_Search(benchmark::State& state, Geofluid::SearchFunction
     state.counters["cc/mol"] = V;
 }
 
-// Both sides' searches of H2O-CO2 0.9/0.1 and 0.7/0.3 at 100 to 400 C and 1 to
-// 200 MPa (gas, liquid and supercritical states, and sides without a root of
-// their own), each at a temperature of its own, so that no result of an earlier
-// search of the same isotherm is at hand. `evaluations` counts the model's
+// Both sides' searches of H2O-CO2 0.9/0.1 and 0.7/0.3 on 13 isotherms 25 K
+// apart from TKmin and at 1 to 200 MPa (gas, liquid and supercritical states,
+// and sides without a root of their own); the searches keep no volume between
+// calls, only the model's parameters of an isotherm. `evaluations` counts the model's
 // pressure evaluations (the model's own counter, or Geofluid::Evaluations); the
-// counter "evaluations" is their mean per search, "found" the share of searches
-// that gave a volume.
+// counters are their mean per search that gave a volume ("found") and per
+// search that gave none ("none"), and the share of searches that gave one.
 inline void Count_Volume_Searches(benchmark::State& state, Geofluid::SearchFunction search, long (*evaluations)(),
                                   double TKmin = 373.15)
 {
     double fluids[2][10] = {{0.9, 0.1}, {0.7, 0.3}};
     const double pressures[] = {1.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0};
-    long searches = 0, found = 0, counted = 0;
-    double shift = 0.0;
+    long searches = 0, found = 0, countedFound = 0, countedNone = 0;
     for (auto _ : state) {
         for (double* x : fluids)
             for (int i = 0; i < 13; ++i)
                 for (double P : pressures)
                     for (int side = 1; side <= 2; ++side) {
-                        // A temperature of its own for each search and pass.
-                        shift += 1e-7;
-                        const double TK = TKmin + 25.0 * i + shift;
+                        const double TK = TKmin + 25.0 * i;
                         const long before = evaluations();
                         const double V = search(side, x, TK, P);
-                        counted += evaluations() - before;
                         benchmark::DoNotOptimize(V);
                         ++searches;
-                        if (V > 0.0) ++found;
+                        if (V > 0.0) {
+                            ++found;
+                            countedFound += evaluations() - before;
+                        } else {
+                            countedNone += evaluations() - before;
+                        }
                     }
     }
-    state.counters["evaluations"] = static_cast<double>(counted) / static_cast<double>(searches);
-    state.counters["found"] = static_cast<double>(found) / static_cast<double>(searches);
+    const auto mean = [](long n, long of) { return of > 0 ? static_cast<double>(n) / static_cast<double>(of) : 0.0; };
+    state.counters["found"] = mean(countedFound, found);
+    state.counters["none"] = mean(countedNone, searches - found);
+    state.counters["share"] = mean(found, searches);
 }
 
 #endif
