@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Tavins/Frames/GEOFLUID.h"
 
 inline void Time_Volume_Search(benchmark::State& state, Geofluid::SearchFunction search, int phase, double* xgas,
@@ -24,14 +27,16 @@ inline void Time_Volume_Search(benchmark::State& state, Geofluid::SearchFunction
 // and sides without a root of their own); the searches keep no volume between
 // calls, only the model's parameters of an isotherm. `evaluations` counts the model's
 // pressure evaluations (the model's own counter, or Geofluid::Evaluations); the
-// counters are their mean per search that gave a volume ("found") and per
-// search that gave none ("none"), and the share of searches that gave one.
+// counters are their median over the searches ("median": a typical search),
+// their mean per search that gave a volume ("found") and per search that gave
+// none ("none"), and the share of searches that gave one.
 inline void Count_Volume_Searches(benchmark::State& state, Geofluid::SearchFunction search, long (*evaluations)(),
                                   double TKmin = 373.15)
 {
     double fluids[2][10] = {{0.9, 0.1}, {0.7, 0.3}};
     const double pressures[] = {1.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0};
     long searches = 0, found = 0, countedFound = 0, countedNone = 0;
+    std::vector<long> each;
     for (auto _ : state) {
         for (double* x : fluids)
             for (int i = 0; i < 13; ++i)
@@ -42,15 +47,19 @@ inline void Count_Volume_Searches(benchmark::State& state, Geofluid::SearchFunct
                         const double V = search(side, x, TK, P);
                         benchmark::DoNotOptimize(V);
                         ++searches;
+                        const long n = evaluations() - before;
+                        each.push_back(n);
                         if (V > 0.0) {
                             ++found;
-                            countedFound += evaluations() - before;
+                            countedFound += n;
                         } else {
-                            countedNone += evaluations() - before;
+                            countedNone += n;
                         }
                     }
     }
     const auto mean = [](long n, long of) { return of > 0 ? static_cast<double>(n) / static_cast<double>(of) : 0.0; };
+    std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+    state.counters["median"] = each.empty() ? 0.0 : static_cast<double>(each[each.size() / 2]);
     state.counters["found"] = mean(countedFound, found);
     state.counters["none"] = mean(countedNone, searches - found);
     state.counters["share"] = mean(found, searches);
