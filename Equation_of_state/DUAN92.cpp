@@ -351,7 +351,9 @@ void Parameters(int n, double TK, Mixture& m)
 // term of g' but the 1 is at most, in magnitude,
 //   Small(u) = 2|B| u + 3|C| u^2 + 5|D| u^4 + 6|E| u^5
 //              + |F| exp(max(-G, 0) u^2) (3|beta| u^2 + |5 G - 2 G beta| u^4 + 2 G^2 u^6),
-// which grows with u: where Small(U) <= 1/2, g' >= 1/2 at every u up to U.
+// which grows with u: where Small(U) <= kSmall, g' is at least 1 - kSmall
+// at every u up to U.
+constexpr double kSmall = 0.9;
 double Small(const Mixture& m, double u)
 {
     const double u2 = u * u, u4 = u2 * u2;
@@ -363,7 +365,7 @@ double Small(const Mixture& m, double u)
                (3.0 * std::fabs(m.Beta) * u2 + std::fabs(5.0 * G - 2.0 * G * m.Beta) * u4 + 2.0 * G * G * u4 * u2);
 }
 
-// The molar volume from which on Small <= 1/2 (found by halving a trial u,
+// The molar volume from which on Small <= kSmall (found by halving a trial u,
 // then narrowed by eight bisections), and where the exponential term is evaluated
 // (|G| u^2 below 227) and the model has a pressure (above 10 cm3/mol): the
 // pressure falls strictly from there on, between volumes a few per cent apart
@@ -371,7 +373,7 @@ double Small(const Mixture& m, double u)
 double Falls_Above(const Mixture& m)
 {
     const auto holds = [&](double u) {
-        return Small(m, u) <= 0.5 && std::fabs(m.GV) * u * u < 227.0 && u < 1.0 / 11.0;
+        return Small(m, u) <= kSmall && std::fabs(m.GV) * u * u < 227.0 && u < 1.0 / 11.0;
     };
     double U = 1.0 / 11.0;
     for (int i = 0; i < 200 && !holds(U); ++i) U *= 0.5;

@@ -166,8 +166,9 @@ struct Isotherm {
 //
 // Every term of g' but the 1 is at most, in magnitude,
 //   Small(u) = 2|v0| u + 3|v1| u^2 + 5|v2| u^4 + 6|v3| u^5 + |k| (3 u^2 + 3 f u^4 + 2 f^2 u^6)
-// (exp(-f u^2) <= 1), which grows with u: where Small(U) <= 1/2, g' >= 1/2
-// at every u up to U, every reduced volume from 1/U up.
+// (exp(-f u^2) <= 1), which grows with u: where Small(U) <= kSmall, g' is at
+// least 1 - kSmall at every u up to U, every reduced volume from 1/U up.
+constexpr double kSmall = 0.9;
 double Small(const TemperatureTerms& t, double u) {
     const double k = t.a13 / t.T3, f = t.a14;
     const double u2 = u * u, u4 = u2 * u2;
@@ -179,8 +180,10 @@ double Small(const TemperatureTerms& t, double u) {
 //   Large(u) = u^-5 + 2|v0| u^-4 + 3|v1| u^-3 + 5|v2| u^-1
 //              + |k| exp(-f u^2) (3 u^-3 + 3 f u^-1 + 2 f^2 u),
 // which falls as u grows once u >= 1/sqrt(2 f) (where u exp(-f u^2) falls):
-// where Large(L) <= 3 v3 for such an L, g' >= 3 v3 u^5 > 0 at every u from
-// L up, every reduced volume up to 1/L.
+// where Large(L) <= kLarge 6 v3 for such an L, g' is at least
+// (1 - kLarge) 6 v3 u^5 > 0 at every u from L up, every reduced volume up to
+// 1/L.
+constexpr double kLarge = 0.9;
 double Large(const TemperatureTerms& t, double u) {
     const double k = t.a13 / t.T3, f = t.a14;
     const double w = 1.0 / u, w2 = w * w, w3 = w2 * w;
@@ -191,20 +194,20 @@ double Large(const TemperatureTerms& t, double u) {
 // The reduced volumes of Isotherm::fallsAbove and fallsBelow for the terms t,
 // each found by halving (doubling) a trial u until its bound holds, then
 // narrowed by eight bisections towards the volumes where it stops holding. The
-// margins (g' at least 1/2, at least half of 6 v3 u^5) keep the fall of the
+// margins (g' at least a tenth of 1, of 6 v3 u^5) keep the fall of the
 // pressure between two volumes of a scan far above its rounding.
 void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
     *above = HUGE_VAL;
     *below = 0.0;
     if (!(t.Tr > 0.0 && t.a14 > 0.0)) return;
     double U = 1.0;
-    for (int i = 0; i < 200 && !(Small(t, U) <= 0.5); ++i) U *= 0.5;
-    if (Small(t, U) <= 0.5) {
-        double hi = 2.0 * U;   // Small(hi) > 0.5 unless U was the first trial
-        for (int i = 0; i < 40 && Small(t, hi) <= 0.5 && hi < 1e6; ++i) hi *= 2.0;
+    for (int i = 0; i < 200 && !(Small(t, U) <= kSmall); ++i) U *= 0.5;
+    if (Small(t, U) <= kSmall) {
+        double hi = 2.0 * U;   // Small(hi) > kSmall unless U was the first trial
+        for (int i = 0; i < 40 && Small(t, hi) <= kSmall && hi < 1e6; ++i) hi *= 2.0;
         for (int i = 0; i < 8; ++i) {
             const double m = 0.5 * (U + hi);
-            (Small(t, m) <= 0.5 ? U : hi) = m;
+            (Small(t, m) <= kSmall ? U : hi) = m;
         }
         *above = 1.0 / U;
     }
@@ -212,13 +215,13 @@ void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
     if (!(v3 > 0.0)) return;
     const double least = 1.0 / std::sqrt(2.0 * t.a14);
     double L = least;
-    for (int i = 0; i < 200 && !(Large(t, L) <= 3.0 * v3); ++i) L *= 2.0;
-    if (!(Large(t, L) <= 3.0 * v3)) return;
+    for (int i = 0; i < 200 && !(Large(t, L) <= kLarge * 6.0 * v3); ++i) L *= 2.0;
+    if (!(Large(t, L) <= kLarge * 6.0 * v3)) return;
     double lo = least;
-    if (!(Large(t, lo) <= 3.0 * v3)) {
+    if (!(Large(t, lo) <= kLarge * 6.0 * v3)) {
         for (int i = 0; i < 8; ++i) {
             const double m = 0.5 * (lo + L);
-            (Large(t, m) <= 3.0 * v3 ? L : lo) = m;
+            (Large(t, m) <= kLarge * 6.0 * v3 ? L : lo) = m;
         }
     }
     *below = 1.0 / L;
