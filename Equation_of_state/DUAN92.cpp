@@ -181,6 +181,9 @@ void K23(int a, int b, int c, double T, double* k2, double* k3)
 struct Mixture {
     double BV = 0.0, CV = 0.0, DV = 0.0, EV = 0.0, FV = 0.0, GV = 0.0, Beta = 0.0;
     double dB[4] = {}, dC[4] = {}, dD[4] = {}, dE[4] = {}, dF[4] = {}, dG[4] = {}, dBeta[4] = {};
+    // The molar volume from which on the pressure falls strictly as the
+    // volume grows (see Falls_Above; HUGE_VAL where none is shown).
+    double fallsAbove = HUGE_VAL;
 };
 
 // One multiset of positions of a combining rule (a pair, triple, 5- or
@@ -338,6 +341,51 @@ void Parameters(int n, double TK, Mixture& m)
     }
 }
 
+// With u = 1/V the pressure is R T g(u) (above 10 cm3/mol, where the fluid is
+// not taken as ideal), with
+//   g(u) = u + B u^2 + C u^3 + D u^5 + E u^6 + F u^3 (beta + G u^2) exp(-G u^2)
+// from the mixture sums, and
+//   g'(u) = 1 + 2 B u + 3 C u^2 + 5 D u^4 + 6 E u^5
+//           + F exp(-G u^2) (3 beta u^2 + (5 G - 2 G beta) u^4 - 2 G^2 u^6).
+// The pressure falls strictly as the volume grows wherever g'(u) > 0. Every
+// term of g' but the 1 is at most, in magnitude,
+//   Small(u) = 2|B| u + 3|C| u^2 + 5|D| u^4 + 6|E| u^5
+//              + |F| exp(max(-G, 0) u^2) (3|beta| u^2 + |5 G - 2 G beta| u^4 + 2 G^2 u^6),
+// which grows with u: where Small(U) <= kSmall, g' is at least 1 - kSmall
+// at every u up to U.
+constexpr double kSmall = 0.9;
+double Small(const Mixture& m, double u)
+{
+    const double u2 = u * u, u4 = u2 * u2;
+    const double G = m.GV;
+    const double grow = std::exp((G < 0.0 ? -G : 0.0) * u2);
+    return 2.0 * std::fabs(m.BV) * u + 3.0 * std::fabs(m.CV) * u2 + 5.0 * std::fabs(m.DV) * u4 +
+           6.0 * std::fabs(m.EV) * u4 * u +
+           std::fabs(m.FV) * grow *
+               (3.0 * std::fabs(m.Beta) * u2 + std::fabs(5.0 * G - 2.0 * G * m.Beta) * u4 + 2.0 * G * G * u4 * u2);
+}
+
+// The molar volume from which on Small <= kSmall (found by halving a trial u,
+// then narrowed by eight bisections), and where the exponential term is evaluated
+// (|G| u^2 below 227) and the model has a pressure (above 10 cm3/mol): the
+// pressure falls strictly from there on, between volumes a few per cent apart
+// by far more than its rounding. HUGE_VAL where no such volume is found.
+double Falls_Above(const Mixture& m)
+{
+    const auto holds = [&](double u) {
+        return Small(m, u) <= kSmall && std::fabs(m.GV) * u * u < 227.0 && u < 1.0 / 11.0;
+    };
+    double U = 1.0 / 11.0;
+    for (int i = 0; i < 200 && !holds(U); ++i) U *= 0.5;
+    if (!holds(U)) return HUGE_VAL;
+    double hi = 1.0 / 11.0;
+    for (int i = 0; i < 8; ++i) {
+        const double mid = 0.5 * (U + hi);
+        (holds(mid) ? U : hi) = mid;
+    }
+    return 1.0 / U;
+}
+
 // The mixture sums depend on the temperature and the composition alone, while
 // a volume search evaluates the pressure thousands of times at one of each:
 // they are formed once for each (fractions of the four gases, temperature) and
@@ -355,6 +403,7 @@ const Mixture& Mixture_Sums(int n, const double* xgas, double TK)
         int loaded = 0;
         Constanten(&loaded, xgas, TK);
         Parameters(n, TK, m);
+        m.fallsAbove = Falls_Above(m);
     });
 }
 
@@ -469,8 +518,12 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
 
 // Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >
 // 10 cm3/mol and TK > 0, and where it is not a finite number.
+// Pressures evaluated so far (Duan92_Evaluations).
+long evaluations = 0;
+
 double Pressure_On(const Mixture& m, double TK, double Vcm)
 {
+    ++evaluations;
     if (!(Vcm > 10.0) || !(TK > 0.0)) return 0.0;
     const double Zm = Compressibility(m, Vcm);
     const double P = R * Zm * TK / Vcm;
@@ -510,8 +563,11 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm)
     return Pressure_On(Isotherm_Sums(xgas, TK), TK, Vcm);
 }
 
+long Duan92_Evaluations() { return evaluations; }
+
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa)
 {
+    evaluations += n;
     const Mixture& m = Isotherm_Sums(xgas, TK);
     // The pressures of Pressure_On, the same operations on the same values,
     // taken in three passes over a block of volumes: the divisions of each
@@ -536,6 +592,7 @@ void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double*
         bool plain = TK > 0.0;
         for (int i = 0; i < k && plain; ++i) plain = V[i] > 10.0 && std::fabs(quot[i]) < 227.0;
         if (!plain) {
+            evaluations -= k;   // counted by Pressure_On
             for (int i = 0; i < k; ++i) P[i] = Pressure_On(m, TK, V[i]);
             continue;
         }
@@ -546,6 +603,12 @@ void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double*
         }
         for (int i = 0; i < k; ++i) P[i] = std::isfinite(P[i]) ? P[i] : 0.0;
     }
+}
+
+void Falling_Duan92(double* xgas, double TK, double* above, double* below)
+{
+    *above = TK > 0.0 ? Isotherm_Sums(xgas, TK).fallsAbove : HUGE_VAL;
+    *below = 0.0;
 }
 
 double Root_Duan92(double V, double* xgas, double TK, double PMPa)

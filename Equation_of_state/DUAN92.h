@@ -56,8 +56,18 @@ double Root_Duan92(double V, double* xgas, double TK, double PMPa);
 // the last few of its sixteen digits.
 double Volume_Duan92_Finished(double first, double* xgas, double TK, double PMPa);
 
+// The number of the model's pressure evaluations so far (each volume of
+// Pressures_Duan92 counts), for benchmarks that count a search's evaluations.
+long Duan92_Evaluations();
+
 // Pressure_Duan92 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Duan92(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
+
+// The molar volume of the isotherm at TK from which on the model's pressure
+// falls strictly as the volume grows, shown by bounds on the terms of the
+// equation, into *above (HUGE_VAL where none is shown); *below gets 0 (below
+// 10 cm3/mol the model has no pressure).
+void Falling_Duan92(double* xgas, double TK, double* above, double* below);
 
 // Temperature at which the model gives PMPa at Vcm, searched from 0.9 `first`
 // and 2.0 `first`; 0.0 unless Vcm > 10 cm3/mol, and 0.0 when the search fails

@@ -152,7 +152,80 @@ struct Isotherm {
     bool defined;   // TK, em and sm positive: the model has a pressure
     WellParameters well;
     TemperatureTerms terms;
+    // The reduced volumes beyond which the pressure falls strictly as the
+    // volume grows (see Falling_Duan96; HUGE_VAL and 0 where none is shown).
+    double fallsAbove = HUGE_VAL, fallsBelow = 0.0;
 };
+
+// With u = 1/Vr the reduced pressure is Tr g(u) times a positive constant,
+//   g(u) = u + v0 u^2 + v1 u^3 + v2 u^5 + v3 u^6 + k u^3 (1 + f u^2) exp(-f u^2)
+// (v the virial coefficients, k = a13/Tr^3, f = a14 > 0), and
+//   g'(u) = 1 + 2 v0 u + 3 v1 u^2 + 5 v2 u^4 + 6 v3 u^5
+//           + k exp(-f u^2) (3 u^2 + 3 f u^4 - 2 f^2 u^6).
+// The pressure falls strictly as the volume grows wherever g'(u) > 0.
+//
+// Every term of g' but the 1 is at most, in magnitude,
+//   Small(u) = 2|v0| u + 3|v1| u^2 + 5|v2| u^4 + 6|v3| u^5 + |k| (3 u^2 + 3 f u^4 + 2 f^2 u^6)
+// (exp(-f u^2) <= 1), which grows with u: where Small(U) <= kSmall, g' is at
+// least 1 - kSmall at every u up to U, every reduced volume from 1/U up.
+constexpr double kSmall = 0.9;
+double Small(const TemperatureTerms& t, double u) {
+    const double k = t.a13 / t.T3, f = t.a14;
+    const double u2 = u * u, u4 = u2 * u2;
+    return 2.0 * std::fabs(t.virial[0]) * u + 3.0 * std::fabs(t.virial[1]) * u2 + 5.0 * std::fabs(t.virial[2]) * u4 +
+           6.0 * std::fabs(t.virial[3]) * u4 * u +
+           std::fabs(k) * (3.0 * u2 + 3.0 * f * u4 + 2.0 * f * f * u4 * u2);
+}
+// Where v3 > 0, g'(u) / u^5 is at least 6 v3 less
+//   Large(u) = u^-5 + 2|v0| u^-4 + 3|v1| u^-3 + 5|v2| u^-1
+//              + |k| exp(-f u^2) (3 u^-3 + 3 f u^-1 + 2 f^2 u),
+// which falls as u grows once u >= 1/sqrt(2 f) (where u exp(-f u^2) falls):
+// where Large(L) <= kLarge 6 v3 for such an L, g' is at least
+// (1 - kLarge) 6 v3 u^5 > 0 at every u from L up, every reduced volume up to
+// 1/L.
+constexpr double kLarge = 0.9;
+double Large(const TemperatureTerms& t, double u) {
+    const double k = t.a13 / t.T3, f = t.a14;
+    const double w = 1.0 / u, w2 = w * w, w3 = w2 * w;
+    return w3 * w2 + 2.0 * std::fabs(t.virial[0]) * w2 * w2 + 3.0 * std::fabs(t.virial[1]) * w3 +
+           5.0 * std::fabs(t.virial[2]) * w + std::fabs(k) * std::exp(-f * u * u) * (3.0 * w3 + 3.0 * f * w + 2.0 * f * f * u);
+}
+
+// The reduced volumes of Isotherm::fallsAbove and fallsBelow for the terms t,
+// each found by halving (doubling) a trial u until its bound holds, then
+// narrowed by eight bisections towards the volumes where it stops holding. The
+// margins (g' at least a tenth of 1, of 6 v3 u^5) keep the fall of the
+// pressure between two volumes of a scan far above its rounding.
+void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
+    *above = HUGE_VAL;
+    *below = 0.0;
+    if (!(t.Tr > 0.0 && t.a14 > 0.0)) return;
+    double U = 1.0;
+    for (int i = 0; i < 200 && !(Small(t, U) <= kSmall); ++i) U *= 0.5;
+    if (Small(t, U) <= kSmall) {
+        double hi = 2.0 * U;   // Small(hi) > kSmall unless U was the first trial
+        for (int i = 0; i < 40 && Small(t, hi) <= kSmall && hi < 1e6; ++i) hi *= 2.0;
+        for (int i = 0; i < 8; ++i) {
+            const double m = 0.5 * (U + hi);
+            (Small(t, m) <= kSmall ? U : hi) = m;
+        }
+        *above = 1.0 / U;
+    }
+    const double v3 = t.virial[3];
+    if (!(v3 > 0.0)) return;
+    const double least = 1.0 / std::sqrt(2.0 * t.a14);
+    double L = least;
+    for (int i = 0; i < 200 && !(Large(t, L) <= kLarge * 6.0 * v3); ++i) L *= 2.0;
+    if (!(Large(t, L) <= kLarge * 6.0 * v3)) return;
+    double lo = least;
+    if (!(Large(t, lo) <= kLarge * 6.0 * v3)) {
+        for (int i = 0; i < 8; ++i) {
+            const double m = 0.5 * (lo + L);
+            (Large(t, m) <= kLarge * 6.0 * v3 ? L : lo) = m;
+        }
+    }
+    *below = 1.0 / L;
+}
 Kept<Isotherm, 11> keptIsotherms;
 
 // The isotherm asked last, a copy with its key: a volume search asks for the
@@ -188,6 +261,7 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
         if (iso.defined) {
             const double Tr = Reduced_T(TK, iso.well.em);
             iso.terms = Terms_At(Column(Tr), Tr);
+            Falling_Volumes(iso.terms, &iso.fallsAbove, &iso.fallsBelow);
         }
     });
     for (int i = 0; i < 11; i++) last.key[i] = key[i];
@@ -196,7 +270,11 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
 }
 
 // Pressure (MPa) of the isotherm `iso` at Vcm.
+// Pressures evaluated so far (Duan96_Evaluations).
+long evaluations = 0;
+
 double Pressure_On(const Isotherm& iso, double Vcm) {
+    ++evaluations;
     double Pbar = 0.0;
     if (Vcm > 0.0 && iso.defined) {
         const double Vr = Vcm / iso.well.volumeScale;
@@ -227,7 +305,10 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
 
 double Pressure_Duan96(double* xgas, double TK, double Vcm) { return Pressure_On(Isotherm_Of(xgas, TK), Vcm); }
 
+long Duan96_Evaluations() { return evaluations; }
+
 void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa) {
+    evaluations += n;
     const Isotherm& iso = Isotherm_Of(xgas, TK);
     // The pressures of Pressure_On, the same operations on the same values,
     // taken in three passes over a block of volumes: the divisions of each
@@ -252,6 +333,7 @@ void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double*
         bool plain = iso.defined && t.Tr > 0.0;
         for (int i = 0; i < m && plain; i++) plain = V[i] > 0.0 && Vr[i] > 0.0 && std::fabs(-u[i]) < 227.0;
         if (!plain) {
+            evaluations -= m;   // counted by Pressure_On
             for (int i = 0; i < m; i++) P[i] = Pressure_On(iso, V[i]);
             continue;
         }
@@ -261,6 +343,17 @@ void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double*
             P[i] = 0.1 * ((((Pr * iso.well.em) * 3.691) * 3.691) * 3.691 / iso.well.pressureScale);
         }
     }
+}
+
+void Falling_Duan96(double* xgas, double TK, double* above, double* below) {
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    *above = HUGE_VAL;
+    *below = 0.0;
+    if (!iso.defined) return;
+    // Vcm = Vr volumeScale, and the pressure is Tr g(1/Vr) times a positive
+    // constant at every Vcm > 0.
+    if (iso.fallsAbove < HUGE_VAL) *above = iso.fallsAbove * iso.well.volumeScale;
+    *below = iso.fallsBelow * iso.well.volumeScale;
 }
 
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {

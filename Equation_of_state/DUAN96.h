@@ -31,6 +31,10 @@ double Volume_Duan96_Finished(double first, double* xgas, double TK, double PMPa
 // times `first`, to a relative step of 1e-16, at most 3000 (quarter) steps.
 inline constexpr Secant_Starts Duan96_Volume_Secant{.low = 0.9, .high = 1.1, .accuracy = 1e-16, .maxit = 3000};
 
+// The number of the model's pressure evaluations so far (each volume of
+// Pressures_Duan96 counts), for benchmarks that count a search's evaluations.
+long Duan96_Evaluations();
+
 // Pressure_Duan96 at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
@@ -38,6 +42,13 @@ void Pressures_Duan96(double* xgas, double TK, int n, const double* Vcm, double*
 // from 0.9 and 2.0 times `first`. 0.0 unless Vcm > 0, and 0.0 when the search
 // fails.
 double Temperature_Duan96(double first, double* xgas, double PMPa, double Vcm);
+
+// The molar volumes of the isotherm at TK beyond which the model's pressure
+// falls strictly as the volume grows, shown by bounds on the terms of the
+// equation: at every volume from *above up (HUGE_VAL where none is shown) and
+// at every volume from *below down to 0 (0 where none is shown), with a fall
+// between volumes a few per cent apart far above the pressure's rounding.
+void Falling_Duan96(double* xgas, double TK, double* above, double* below);
 
 // Fugacity coefficients and fugacities (MPa) of the ten gases of codes 0 to 9
 // at the state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records.

@@ -26,9 +26,11 @@ void BM_Didad10_HomogenisationAtTemperature(benchmark::State& state)
     for (auto _ : state) {
         quiet.Next();
         double T = TK, P = 10.0;
+        const long before = Duan96_Evaluations();
         BubbleDew_Point(Didad10::Volume_Fugacity, 1, 18, 2, 1, ninety, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
         state.counters["MPa"] = P;
+        state.counters["evaluations"] = static_cast<double>(Duan96_Evaluations() - before);
     }
 }
 BENCHMARK(BM_Didad10_HomogenisationAtTemperature)->Unit(benchmark::kMillisecond);
@@ -80,6 +82,14 @@ void BM_Didad10_LiquidSideEveryStartFails(benchmark::State& state)
     Time_Volume_Search(state, Didad10::Volume_Search, 2, ninety, 439.446, 77.336196233302644);
 }
 BENCHMARK(BM_Didad10_LiquidSideEveryStartFails)->Unit(benchmark::kMicrosecond);
+
+// The model's pressure evaluations per stable-root search over a grid of
+// states (see Count_Volume_Searches).
+void BM_Didad10_SearchEvaluations(benchmark::State& state)
+{
+    Count_Volume_Searches(state, Didad10::Volume_Search, Duan96_Evaluations);
+}
+BENCHMARK(BM_Didad10_SearchEvaluations)->Unit(benchmark::kMillisecond);
 
 void BM_Didad10_Pressure(benchmark::State& state)
 {

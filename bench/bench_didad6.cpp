@@ -27,6 +27,15 @@ void BM_Didad6_SplitFrom300MPa(benchmark::State& state)
 }
 BENCHMARK(BM_Didad6_SplitFrom300MPa)->Unit(benchmark::kMillisecond);
 
+// The pressure evaluations per stable-root search over a grid of states at
+// 325 to 625 C (see Count_Volume_Searches): those of the searches' scans and
+// checks, not those of the model's own secant.
+void BM_Didad6_SearchEvaluations(benchmark::State& state)
+{
+    Count_Volume_Searches(state, Didad6::Volume_Search, Geofluid::Evaluations, 598.15);
+}
+BENCHMARK(BM_Didad6_SearchEvaluations)->Unit(benchmark::kMillisecond);
+
 void BM_Didad6_VapourSideWithoutVapour(benchmark::State& state)
 {
     Time_Volume_Search(state, Didad6::Volume_Search, 1, water, 373.15, 300.0);

@@ -27,9 +27,11 @@ void Bubble_Point(benchmark::State& state, double* x, double TK0, double P0)
     for (auto _ : state) {
         quiet.Next();
         double T = TK0, P = P0;
+        const long before = Duan92_Evaluations();
         BubbleDew_Point(Didad9::Volume_Fugacity, 1, 17, 2, 1, x, empty, &T, &P, 2);
         benchmark::DoNotOptimize(P);
         state.counters["MPa"] = P;
+        state.counters["evaluations"] = static_cast<double>(Duan92_Evaluations() - before);
     }
 }
 
@@ -48,6 +50,14 @@ void BM_LiquidVapourSplit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiquidVapourSplit)->Unit(benchmark::kMillisecond);
+
+// The model's pressure evaluations per stable-root search over a grid of
+// states (see Count_Volume_Searches).
+void BM_SearchEvaluations(benchmark::State& state)
+{
+    Count_Volume_Searches(state, Didad9::Volume_Search, Duan92_Evaluations);
+}
+BENCHMARK(BM_SearchEvaluations)->Unit(benchmark::kMillisecond);
 
 void BM_StableRootSearch(benchmark::State& state)
 {

@@ -18,7 +18,7 @@ inline constexpr Geofluid::Model model{
     .volume = Volume_Duan96, .pressure = Pressure_Duan96, .fugacity = Fugacity_Duan96,
     .threshold = 1.0,
     .secant = Duan96_Volume_Secant, .pressures = Pressures_Duan96,
-    .finished = Volume_Duan96_Finished,
+    .finished = Volume_Duan96_Finished, .falling = Falling_Duan96,
 };
 
 // Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)

@@ -27,7 +27,7 @@ inline constexpr Geofluid::Model model{
     .volume = Volume_Duan92, .pressure = Pressure_Duan92, .fugacity = Fugacity,
     .threshold = 5.0,
     .secant = Duan92_Volume_Secant, .pressures = Pressures_Duan92, .root = Root_Duan92,
-    .finished = Volume_Duan92_Finished,
+    .finished = Volume_Duan92_Finished, .falling = Falling_Duan92,
 };
 
 // Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)

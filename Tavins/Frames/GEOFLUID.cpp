@@ -22,6 +22,17 @@ const double LargestVolume = 1e10;
 
 bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
 
+// Pressures of a model row that the searches have evaluated (Evaluations).
+long evaluations = 0;
+
+// The stretches of an isotherm where its pressure is known to fall strictly
+// as the volume grows (see FallingFunction): from `above` up, from `below`
+// down. None known by default.
+struct Falling {
+    double above = HUGE_VAL;
+    double below = 0.0;
+};
+
 // The scans of an isotherm evaluate the volumes ahead of them this many at a
 // time (see Isotherm::Ahead).
 constexpr int kAhead = 8;
@@ -136,6 +147,7 @@ public:
             double W = V;
             for (int i = 0; i < kAhead; ++i, W = divide ? W / ratio : W * ratio) aheadV_[i] = W;
             batch_->pressures(batch_->xgas, TK_, kAhead, aheadV_, aheadP_);
+            evaluations += kAhead;
             aheadCount_ = kAhead;
             ahead_ = 1;
             P = aheadP_[0];
@@ -258,8 +270,14 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
 // there is none. The scan ends where the model's volumes end (a pressure of
 // exactly 0 or none at all), at 1 cm3/mol, and towards large volumes where
 // the fluid is an ideal gas below PMPa.
+//
+// Where the scan enters a stretch where the pressure falls strictly (towards
+// large volumes with the pressure at or below PMPa, towards small ones at or
+// above it) it ends: the pressure moves away from PMPa from there on, and the
+// scan would meet no further root.
 template <class Pressure>
-double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double Vcm, double ratio)
+double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double Vcm, double ratio,
+                        const Falling& falling = {})
 {
     const bool down = ratio < 1.0;
     double result = 0.0;
@@ -279,6 +297,7 @@ double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double
         } else if (!down && V > 2.0 * Vcm && std::fabs(P * V / (R * TK) - 1.0) < 0.01) {
             break;   // an ideal gas below PMPa: no root further out
         }
+        if (!loop && (down ? V <= falling.below : V >= falling.above)) break;
         previous = V;
     }
     return result;
@@ -286,38 +305,52 @@ double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double
 
 
 // Whether the root Vcm lies between the spinodals of a loop of the isotherm
-// `pressure` (see Inside_Loop).
+// `pressure` (see Inside_Loop): a rise of the pressure towards large volumes
+// and a fall of it towards small ones. The two scans are independent; with
+// `downFirst` the one towards small volumes runs first (a liquid's search has
+// evaluated its volumes already), and the other only where it is needed.
+// Neither scan goes on into a stretch where the pressure is known to fall
+// strictly (`falling`): it would meet no rise, no fall, there.
 template <class Pressure>
-bool Loop_Holds(const Pressure& pressure, double TK, double Vcm)
+bool Loop_Holds(const Pressure& pressure, double TK, double Vcm, const Falling& falling = {},
+                bool downFirst = false)
 {
+    const double ratio = 1.03;
+    const double P0 = pressure(Vcm);
     // Towards large volumes, up to where the fluid is nearly an ideal gas
     // (where no loop can lie): without a rise of the pressure the root is on
     // the vapour branch, or on the one branch of an isotherm without a loop.
-    const double ratio = 1.03;
-    const double P0 = pressure(Vcm);
-    double previous = P0;
-    bool rise = false;
-    for (double V = Vcm * ratio; V < 1e8 && !rise; V *= ratio) {
-        const double P = Scanned(pressure, V, ratio, false);
-        if (!std::isfinite(P)) break;
-        rise = P >= previous;
-        previous = P;
-        if (std::fabs(P * V / (R * TK) - 1.0) < 0.01 && V > 2.0 * Vcm) break;
-    }
-    if (!rise) return false;
-
+    const auto rises = [&] {
+        double previous = P0;
+        for (double V = Vcm * ratio; V < 1e8; V *= ratio) {
+            const double P = Scanned(pressure, V, ratio, false);
+            if (!std::isfinite(P)) return false;
+            if (P >= previous) return true;
+            previous = P;
+            if (std::fabs(P * V / (R * TK) - 1.0) < 0.01 && V > 2.0 * Vcm) return false;
+            if (V >= falling.above) return false;
+        }
+        return false;
+    };
     // Below a loop, towards small volumes: the liquid branch climbs steadily
     // to the model's densest states; a root inside the loop meets a fall of
     // the pressure first. A pressure of exactly 0 is the end of the model's
-    // volumes.
-    previous = P0;
-    for (double V = Vcm / ratio; V > 1.0; V /= ratio) {
-        const double P = Scanned(pressure, V, ratio, true);
-        if (!std::isfinite(P) || P == 0.0) return false;
-        if (P <= previous) return true;
-        previous = P;
-    }
-    return false;
+    // volumes. The volumes are those of the scan for a root below a loop
+    // (Root_Beyond_Loop towards small volumes), whose pressures a liquid's
+    // search has evaluated already.
+    const auto falls = [&] {
+        double previous = P0;
+        const double down = 1.0 / ratio;
+        for (double V = Vcm * down; V > 1.0; V *= down) {
+            const double P = Scanned(pressure, V, down, false);
+            if (!std::isfinite(P) || P == 0.0) return false;
+            if (P <= previous) return true;
+            previous = P;
+            if (V <= falling.below) return false;
+        }
+        return false;
+    };
+    return downFirst ? falls() && rises() : rises() && falls();
 }
 
 // The start of the attempt that follows attempt k when k found no usable
@@ -337,7 +370,7 @@ struct Stepped_Start {
 template <class VolumeF, class PressureF>
 double Stable_Root(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                    const VolumeF& volume, const PressureF& modelPressure, const Lane_Model* lanes = nullptr,
-                   bool branchAfterFirst = false)
+                   bool branchAfterFirst = false, const Falling& falling = {})
 {
     if (!(TK > 0.0)) return 0.0;
     const bool vapour = phase != 2;
@@ -359,6 +392,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     // Secant_Lanes).
     const auto residuals = [&](int n, const double* V, double* F) {
         lanes->pressures(lanes->xgas, TK, n, V, F);
+        evaluations += n;
         for (int i = 0; i < n; ++i) F[i] = F[i] - PMPa;
     };
     Secant_Lanes runs(lanes != nullptr ? lanes->secant : Secant_Starts{}, residuals, search.attempts, stepped);
@@ -379,8 +413,8 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
             // A root on the unstable stretch of a loop, inside it or on the
             // other side's branch: the root of the side searched lies beyond
             // that loop, where the isotherm crosses PMPa again.
-            const double own = Root_Beyond_Loop(pressure, TK, PMPa, V, vapour ? 1.03 : 1.0 / 1.03);
-            if (own > 1.0 && (pressure(own + 1e-5) - PMPa) * 1e5 < 0.0 && !Loop_Holds(pressure, TK, own))
+            const double own = Root_Beyond_Loop(pressure, TK, PMPa, V, vapour ? 1.03 : 1.0 / 1.03, falling);
+            if (own > 1.0 && (pressure(own + 1e-5) - PMPa) * 1e5 < 0.0 && !Loop_Holds(pressure, TK, own, falling))
                 return own;
             // The slope of the isotherm decides mechanical stability: the
             // pressure must fall as the volume grows.
@@ -390,7 +424,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
                 first = mid + 10.0 * k;   // beyond an unstable root: the liquid side
             } else if (!unstable && !vapour && mid > 0.0 && mid <= V) {
                 first = mid - k;          // beyond an unstable root: the vapour side
-            } else if (!unstable && Loop_Holds(pressure, TK, V)) {
+            } else if (!unstable && Loop_Holds(pressure, TK, V, falling, !vapour)) {
                 unstable = true;          // between the spinodals of a loop: no phase
             } else if (!unstable) {
                 accepted = true;
@@ -410,7 +444,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
             // taken at once.
             const double Vb = Branch_Root(vapour, TK, PMPa, pressure);
             if (Vb > 0.0 && AtPressure(pressure, TK, Vb, PMPa) && (pressure(Vb + 1e-5) - PMPa) * 1e5 < 0.0 &&
-                !Loop_Holds(pressure, TK, Vb))
+                !Loop_Holds(pressure, TK, Vb, falling))
                 return Vb;
         }
     }
@@ -419,10 +453,12 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
     // miss it from every start, as for the liquid of water at 100 C and
     // 0.1 MPa, whose searches end on the unstable middle root).
     const double V = Branch_Root(vapour, TK, PMPa, pressure);
-    return V > 0.0 && !Loop_Holds(pressure, TK, V) ? V : 0.0;
+    return V > 0.0 && !Loop_Holds(pressure, TK, V, falling) ? V : 0.0;
 }
 
 }  // namespace
+
+long Evaluations() { return evaluations; }
 
 bool Inside_Loop(const PressureAt& pressure, double TK, double Vcm)
 {
@@ -448,14 +484,19 @@ double Volume_Search(const Model& model, int phase, double* xgas, double TK, dou
 {
     const Lane_Model lanes{model.secant, model.pressures, model.root, xgas};
     int attempts = 0;
+    Falling falling;
+    if (model.falling != nullptr && TK > 0.0) model.falling(xgas, TK, &falling.above, &falling.below);
     return Stable_Root(
         model.search, phase, xgas[0] > 0.0, TK, PMPa,
         [&](double first) {
             const bool firstAttempt = attempts++ == 0;
             return (firstAttempt && model.finished != nullptr ? model.finished : model.volume)(first, xgas, TK, PMPa);
         },
-        [&](double Vcm) { return model.pressure(xgas, TK, Vcm); }, model.pressures != nullptr ? &lanes : nullptr,
-        true);
+        [&](double Vcm) {
+            ++evaluations;
+            return model.pressure(xgas, TK, Vcm);
+        },
+        model.pressures != nullptr ? &lanes : nullptr, true, falling);
 }
 
 double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, double PMPa),

@@ -151,6 +151,15 @@ double Volume_Fugacity(double (*search)(int phase, double* xgas, double TK, doub
 // gives.
 using PressuresFunction = void (*)(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
+// The volumes of one isotherm (the composition xgas at TK) beyond which its
+// pressure falls strictly as the volume grows, shown by bounds on the terms
+// of the model's equation: at every volume from *above up (+infinity where
+// none is known) and at every volume from *below down to the model's smallest
+// (0 where none is known). No loop lies there, so a scan of the isotherm for
+// one ends where it enters such a stretch, with the outcome it would have
+// reached by going on.
+using FallingFunction = void (*)(double* xgas, double TK, double* above, double* below);
+
 // A program's stable-root search: molar volume of the fluid `xgas` at TK (K)
 // and PMPa (MPa) from the side of `phase` (1 vapour, 2 liquid).
 using SearchFunction = double (*)(int phase, double* xgas, double TK, double PMPa);
@@ -183,7 +192,16 @@ struct Model {
     // the same search finished in fewer steps, its root the same to the last
     // few of its sixteen digits. The later attempts run `volume`.
     VolumeFunction finished = nullptr;
+    // Where given, the volumes beyond which the model's isotherm has no loop
+    // (see FallingFunction): the scans of the isotherm for a loop end there.
+    FallingFunction falling = nullptr;
 };
+
+// The number of the model's pressures that the searches on model rows have
+// evaluated so far (each volume of `pressures` counts; not those of the
+// model's own search `volume` or `finished`), for benchmarks that count a
+// search's evaluations.
+long Evaluations();
 
 // Stable_Volume for the composition `xgas` on a model row (see Model).
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa);
