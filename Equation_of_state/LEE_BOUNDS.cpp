@@ -88,10 +88,11 @@ bool FallsOver(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q,
 
 bool FallsBetween(int y, double TK, double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
-    if (!(lo > LowestVolume(y) && std::isfinite(hi))) return false;
+    // LowestVolume lies a millionth above the volume where the equation ends.
+    if (!(lo > LowestVolume(y) * (1.0 - 1e-7) && std::isfinite(hi))) return false;
     const Virial& k = VirialAt(y, TK / TcMix);
     const double Q = VcMix / ZcMix;
-    return FallsOver(y, k, BracketAt(y, k, Q / hi), BracketAt(y, k, Q / lo), 5);
+    return FallsOver(y, k, BracketAt(y, k, Q / hi), BracketAt(y, k, Q / lo), 10);
 }
 
 }  // namespace LeeKesler

@@ -565,6 +565,10 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
         {"CO2-CH4 cold vapour", Mix({{1, 0.9}, {2, 0.1}}), 189.15, 0.14374, 1},
         {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 7.3, 1},
         {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 10.0, 1},
+        // Above both fluids' critical temperatures, where the side is told
+        // without the scan of all roots.
+        {"CO2-CH4 0.5/0.5 supercritical", Mix({{1, 0.5}, {2, 0.5}}), 293.15, 12.0, 1},
+        {"CH4-N2 dense", Mix({{2, 0.7}, {3, 0.3}}), 250.0, 30.0, 2},
     };
     for (const Case& c : cases) {
         Composition x = c.x;
