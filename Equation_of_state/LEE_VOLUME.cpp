@@ -78,9 +78,6 @@ public:
             case Stage::probe:
                 V = probe_;
                 return true;
-            case Stage::bracket:
-                V = trial_ = bracket_.Trial();
-                return true;
             case Stage::ended:
                 return false;
             }
@@ -109,9 +106,6 @@ public:
         case Stage::probe:
             Probed(f);
             break;
-        case Stage::bracket:
-            if (bracket_.Residual(trial_, f)) Found(bracket_.Root());
-            break;
         case Stage::ended:
             break;
         }
@@ -136,48 +130,7 @@ public:
     }
 
 private:
-    enum class Stage { low, high, secant, probe, bracket, ended };
-
-    // Regula falsi with the Illinois modification between two volumes whose
-    // residuals have opposite signs. It ends on a residual of exactly 0 (within
-    // its rounding, VolumeResidual) or where the bracket has shrunk to
-    // neighbouring doubles, on the end with the smaller residual.
-    class Bracket {
-    public:
-        Bracket() = default;
-        Bracket(double a, double fa, double b, double fb) : a_(a), fa_(fa), b_(b), fb_(fb) {}
-        double Trial() const {
-            const double x = b_ - fb_ * (b_ - a_) / (fb_ - fa_);
-            return x > std::min(a_, b_) && x < std::max(a_, b_) ? x : 0.5 * (a_ + b_);
-        }
-        // Takes the residual at x; true once the root is known.
-        bool Residual(double x, double f) {
-            steps_++;
-            if (f == 0.0) {
-                root_ = x;
-                return true;
-            }
-            if ((f < 0.0) != (fb_ < 0.0)) {
-                a_ = b_;
-                fa_ = fb_;
-            } else {
-                fa_ *= 0.5;
-            }
-            b_ = x;
-            fb_ = f;
-            const double mid = 0.5 * (a_ + b_);
-            if (mid == a_ || mid == b_ || std::fabs(b_ - a_) < 1e-16 * std::fabs(b_) || steps_ >= 200) {
-                root_ = std::fabs(fb_) <= std::fabs(fa_) ? b_ : a_;
-                return true;
-            }
-            return false;
-        }
-        double Root() const { return root_; }
-
-    private:
-        double a_ = 0.0, fa_ = 0.0, b_ = 0.0, fb_ = 0.0, root_ = 0.0;
-        int steps_ = 0;
-    };
+    enum class Stage { low, high, secant, probe, ended };
 
     void NextTry() {
         tries_++;
@@ -278,11 +231,14 @@ private:
             const double lo = std::min({hx_[2], px_, probe_}), hi = std::max({hx_[2], px_, probe_});
             if (!FallsBetween(y_, TK_, lo, hi)) {
                 Resume();
-            } else if (f == 0.0) {
-                Found(probe_);
             } else {
-                bracket_ = Bracket(px_, pf_, probe_, f);
-                stage_ = Stage::bracket;
+                // Ends on a residual of exactly 0 (within its rounding, as
+                // VolumeResidual gives it) or on the end of a bracket of
+                // neighbouring doubles with the smaller residual.
+                const bool up = probe_ > px_;
+                const Illinois_Rule rule{.steps = 200, .relativeWidth = 1e-16, .smallerEnd = true};
+                Found(Illinois_Root([&](double V) { return ResidualAt(V); }, up ? px_ : probe_, up ? probe_ : px_,
+                                    up ? pf_ : f, up ? f : pf_, rule));
             }
             return;
         }
@@ -302,7 +258,6 @@ private:
     double px_ = 0.0, pf_ = 0.0;       // the last probe (or iterate) before the current one
     double over_ = 1.2;                // the next probe's reach, in secant steps
     int seen_ = 0, wait_ = 0, probes_ = 0, failed_ = 0;
-    Bracket bracket_;
 };
 
 // Runs the searches side by side until all have ended: at each round every

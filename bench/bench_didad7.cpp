@@ -1,10 +1,11 @@
 // Timings of Didad7 on the Lee-Kesler equation: the homogenisations (bubble
 // points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
-// through the program's fugacity function, one stable-root search from each
-// side, one set of fugacity coefficients, the pressure of the search's
-// stability test and the test itself, the callback next to a critical point,
-// and a pressure at a typed volume. The engine's console
-// output goes to a discarded buffer and its restart question is answered "n".
+// through the program's fugacity function, one mixture volume search and one
+// stable-root search from each side, one set of fugacity coefficients, the
+// pressure of the search's stability test and the test itself, the callback
+// next to a critical point, and a pressure at a typed volume. The engine's
+// console output goes to a discarded buffer and its restart question is
+// answered "n".
 #include <benchmark/benchmark.h>
 
 #include "Console/CONSOLE.h"
