@@ -72,4 +72,27 @@ double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const Brac
     return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
 }
 
+namespace {
+
+// Whether the slope bracket stays negative over the densities from p.r to
+// q.r: by its bound over the whole stretch, else over each half, down to
+// `depth` halvings.
+bool FallsOver(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, int depth) {
+    if (SlopeBracketBound(y, k, p, q, 1e-15) < 0.0) return true;
+    if (depth == 0) return false;
+    const BracketEnd m = BracketAt(y, k, 0.5 * (p.r + q.r));
+    return FallsOver(y, k, p, m, depth - 1) && FallsOver(y, k, m, q, depth - 1);
+}
+
+}  // namespace
+
+bool FallsBetween(int y, double TK, double a, double b) {
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    // LowestVolume lies a millionth above the volume where the equation ends.
+    if (!(lo > LowestVolume(y) * (1.0 - 1e-7) && std::isfinite(hi))) return false;
+    const Virial& k = VirialAt(y, TK / TcMix);
+    const double Q = VcMix / ZcMix;
+    return FallsOver(y, k, BracketAt(y, k, Q / hi), BracketAt(y, k, Q / lo), 10);
+}
+
 }  // namespace LeeKesler

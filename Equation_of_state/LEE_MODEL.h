@@ -155,6 +155,14 @@ inline double LowestVolume(int y) {
 enum class Pairing { state, loop, mixed };
 Pairing Pair(double TK, double PMPa, double V0, double Vr);
 
+// Residual of the volume search of fluid y for the mixture formed last:
+// Z(T, V) - P V/(R T). Within the rounding error of its terms the residual is
+// returned as exactly 0, so that a search stops there: the volume is then as
+// exact as the equation allows, and a search whose iterates circle among
+// neighbouring doubles (with residuals of a few units in the last place)
+// cannot run out of steps.
+double VolumeResidual(int y, double Vcm, double TK, double PMPa);
+
 // Molar volume of fluid y (0 simple, 1 reference) alone at TK and PMPa for the
 // mixture formed last, searched from `first` (LEE_VOLUME.cpp); 0.0 for any
 // other y or where no try converges to a positive volume.
@@ -222,6 +230,12 @@ BracketEnd BracketAt(int y, const Virial& k, double r);
 // the others (the repulsion at high density). A margin covers the rounding of
 // the terms and the slack.
 double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack);
+
+// Whether fluid y's isotherm at TK certainly falls over the volumes from a to
+// b (either order), by the bound above, all of them above the volume below
+// which its equation gives the ideal gas: its pressure meets any value at most
+// once there.
+bool FallsBetween(int y, double TK, double a, double b);
 
 }  // namespace LeeKesler
 

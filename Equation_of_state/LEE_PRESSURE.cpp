@@ -42,6 +42,16 @@ public:
     // it (and positive), 0 where neither is certain without the bisection.
     int SideOf(double first);
 
+    // The same answer as SideOf, or as the bisected pressure's side of
+    // `first`, without the scan, where g certainly rises over the whole range
+    // of V0 (both fluids' isotherms fall throughout it, and dVr/dV0 < 0): g
+    // then has its one root in the range where it is negative at the lowest
+    // volume and positive at the highest, and the root's pressure lies at or
+    // above `first` exactly where g is positive at the simple fluid's volume
+    // at `first`, told from a bracket of that volume. 0 where any of that is
+    // not certain (the scan then decides).
+    int SideWhereRising(double first) const;
+
     // The pressure of the mixture: the root's, for one root; for several, a
     // state of the mixture (both fluids liquid or both vapour) first, else the
     // mixture's own unstable loop (both fluids between their spinodals), the
@@ -426,6 +436,48 @@ double RootScan::Pressure(double first) {
     return P > 0.0 && std::isfinite(P) ? P : 0.0;
 }
 
+int RootScan::SideWhereRising(double first) const {
+    if (!(m_ < 0.0 && first > 0.0 && std::isfinite(first))) return 0;
+    const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
+    if (!(FallsBetween(0, TK_, lo_, hi_) && FallsBetween(1, TK_, Vref(hi_) - spread, Vref(lo_) + spread))) return 0;
+    // Certain signs at a volume x: of g, and of the simple fluid's pressure
+    // less `first`, each beyond a margin of its rounding error there.
+    auto signG = [&](double x) {
+        const Stretch st = StretchOf(x, x);
+        const double g = G(x), doubt = 3.0 * st.error;
+        return st.valid && g > doubt ? 1 : (st.valid && g < -doubt ? -1 : 0);
+    };
+    auto signP = [&](double x) {
+        const double p = FluidPressure(0, TK_, x) - first, doubt = 2.0 * PressureBound(terms_[0], x, x).error;
+        return p > doubt ? 1 : (p < -doubt ? -1 : 0);
+    };
+    // One root in the range, at a positive pressure (the simple fluid's
+    // falls to a positive value at the highest volume).
+    if (!(signG(lo_) < 0 && signG(hi_) > 0 && FluidPressure(0, TK_, hi_) > 2.0 * PressureBound(terms_[0], hi_, hi_).error))
+        return 0;
+    // The simple fluid's volume at `first` lies between a and b.
+    double a = lo_, b = hi_;
+    if (!(signP(a) > 0 && signP(b) < 0)) return 0;
+    int ga = -1, gb = 1;
+    for (int it = 0; it < 100; it++) {
+        if (ga > 0) return 1;    // the root lies below a: its pressure above first
+        if (gb < 0) return -1;   // the root lies above b: its pressure below first
+        const double mid = std::sqrt(a * b);
+        if (!(mid > a && mid < b)) return 0;
+        const int side = signP(mid);
+        if (side > 0) {
+            a = mid;
+            ga = signG(a);
+        } else if (side < 0) {
+            b = mid;
+            gb = signG(b);
+        } else {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // The pressure of Pressure_Lee at TK and Vcm (> 1) for the mixture formed
 // last. When `side` is given and the answer is certainly at least `first`
 // (+1) or certainly below it (-1) before its root is bisected to the last bit,
@@ -442,6 +494,10 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
     }
     RootScan scan(TK, Vcm);
     if (scan.Empty()) return 0.0;
+    if (side) {
+        *side = scan.SideWhereRising(first);
+        if (*side != 0) return 0.0;
+    }
     scan.Scan();
     if (side) {
         *side = scan.SideOf(first);

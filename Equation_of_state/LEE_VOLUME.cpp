@@ -16,13 +16,7 @@
 #include "Globals/NUMDEF.h"
 
 namespace LeeKesler {
-namespace {
 
-// Residual of the volume search of fluid y: Z(T, V) - P V/(R T). Within the
-// rounding error of its terms the residual is returned as exactly 0, so that
-// the search stops there: the volume is then as exact as the equation allows,
-// and a search whose iterates circle among neighbouring doubles (with
-// residuals of a few units in the last place) cannot run out of steps.
 double VolumeResidual(int y, double Vcm, double TK, double PMPa) {
     double scale;
     const double Z = Compressibility(y, TK, Vcm, &scale);
@@ -32,6 +26,8 @@ double VolumeResidual(int y, double Vcm, double TK, double PMPa) {
     return residual;
 }
 
+namespace {
+
 // Molar volume of fluid y alone at TK and PMPa, for the mixture formed last,
 // taken one residual at a time so that the searches of both fluids (and the
 // fugacity's) run side by side: each step of a secant is a serial chain of
@@ -40,6 +36,20 @@ double VolumeResidual(int y, double Vcm, double TK, double PMPa) {
 // the vapour side (first > 150 cm3/mol), downwards on the liquid side, each a
 // damped secant from (x1, 1.1 x1) that ends with its first try on a positive
 // volume. Volume() is 0.0 when no try converges to a positive volume.
+//
+// The damped secant takes a quarter of each secant step: once it closes in on
+// a root it approaches it from one side, each step three quarters of the one
+// before, and needs some 130 steps to reach the last bits. Once its steps
+// show that approach (Approaching), probes go ahead of it in its direction,
+// undamped secant steps each reaching beyond its aim (Aim), until the
+// residual changes sign. Where the whole stretch from the secant's last
+// iterate to the probes is proven to lie on a falling stretch of the fluid's
+// isotherm (FallsBetween), that stretch holds one root alone, the one the
+// secant closes in on, and regula falsi (Illinois) finishes it within the
+// bracket in a few steps, to the same rounding band of the residual: the same
+// root to within that band. Where the probes do not bracket it so, the damped
+// secant goes on untouched, its own iterates unchanged, and probes again
+// some steps later.
 class FluidVolume {
 public:
     FluidVolume(int y, double first, double TK, double PMPa) : y_(y), first_(first), TK_(TK), PMPa_(PMPa), x1_(first) {
@@ -59,12 +69,15 @@ public:
             case Stage::secant: {
                 const double x = search_.Trial();
                 if (!search_.Ended()) {
-                    V = x;
+                    V = trial_ = x;
                     return true;
                 }
                 EndTry();
                 break;
             }
+            case Stage::probe:
+                V = probe_;
+                return true;
             case Stage::ended:
                 return false;
             }
@@ -77,15 +90,21 @@ public:
         case Stage::low:
             f1_ = f;
             stage_ = Stage::high;
+            Remember(x1_, f);
             break;
         case Stage::high:
             search_ = Secant_Search(x1_, x2_, f1_, f, 1e-16, 3000);
             stage_ = Stage::secant;
+            Remember(x2_, f);
             if (search_.Ended()) EndTry();
             break;
         case Stage::secant:
             search_.Residual(f);
             if (search_.Ended()) EndTry();
+            else Stepped(f);
+            break;
+        case Stage::probe:
+            Probed(f);
             break;
         case Stage::ended:
             break;
@@ -111,7 +130,7 @@ public:
     }
 
 private:
-    enum class Stage { low, high, secant, ended };
+    enum class Stage { low, high, secant, probe, ended };
 
     void NextTry() {
         tries_++;
@@ -121,6 +140,9 @@ private:
             x1_ = x1_ - 0.1 * first_;
         x2_ = 1.1 * x1_;
         stage_ = Stage::low;
+        seen_ = 0;
+        wait_ = 0;
+        failed_ = 0;
     }
 
     void EndTry() {
@@ -131,6 +153,99 @@ private:
             NextTry();
     }
 
+    void Found(double V) {
+        volume_ = V;
+        stage_ = Stage::ended;
+    }
+
+    // The last three volumes of this try and their residuals, newest last.
+    void Remember(double x, double f) {
+        for (int i = 0; i < 2; i++) {
+            hx_[i] = hx_[i + 1];
+            hf_[i] = hf_[i + 1];
+        }
+        hx_[2] = x;
+        hf_[2] = f;
+        seen_++;
+    }
+
+    // A damped step taken: probe beyond its aim where the secant is closing in.
+    void Stepped(double f) {
+        Remember(trial_, f);
+        if (wait_ > 0) {
+            wait_--;
+            return;
+        }
+        if (!Approaching()) return;
+        px_ = hx_[1];
+        pf_ = hf_[1];
+        probes_ = 0;
+        over_ = 1.2;
+        Aim(hx_[2], hf_[2]);
+    }
+
+    // Whether the last three iterates close in on a root from one side: one
+    // sign of the residual, its magnitude shrinking, each step in the same
+    // direction as the one before.
+    bool Approaching() const {
+        if (seen_ < 3) return false;
+        const bool sameSign = (hf_[0] < 0.0) == (hf_[1] < 0.0) && (hf_[1] < 0.0) == (hf_[2] < 0.0);
+        const bool shrinking = std::fabs(hf_[2]) < std::fabs(hf_[1]) && std::fabs(hf_[1]) < std::fabs(hf_[0]);
+        const double ratio = (hx_[2] - hx_[1]) / (hx_[1] - hx_[0]);
+        return hf_[2] != 0.0 && sameSign && shrinking && ratio > 0.0 && ratio < 1.5;
+    }
+
+    // The next probe beyond the undamped secant's aim from the last probe (or
+    // iterate) `x`, with the residual f there, and the one before: a fifth
+    // beyond it at first, twice as far beyond it at each probe that stays on
+    // the same side (a residual that falls off more slowly towards the root
+    // than the secant takes it, as a liquid's does).
+    void Aim(double x, double f) {
+        const double aim = -f * (x - px_) / (f - pf_);
+        px_ = x;
+        pf_ = f;
+        probe_ = x + over_ * aim;
+        over_ *= 2.0;
+        probes_++;
+        if (probe_ > 0.0 && std::isfinite(probe_) && probes_ <= 12) stage_ = Stage::probe;
+        else Resume();
+    }
+
+    // The damped secant goes on, and probes again a few steps later.
+    void Resume() {
+        stage_ = Stage::secant;
+        failed_++;
+        wait_ = 2 * failed_;
+    }
+
+    // The residual at a probe. Where its sign has changed (or it is 0), the
+    // root lies between the last two probes; it is the one the damped secant
+    // closes in on where the whole stretch from the secant's last iterate to
+    // the probes is proven to lie on a falling stretch of the fluid's
+    // isotherm, which meets the pressure once: regula falsi finishes it
+    // there. Where the residual still shrinks on the same side the probes go
+    // on; otherwise the damped secant does.
+    void Probed(double f) {
+        const bool changed = f == 0.0 || (f < 0.0) != (pf_ < 0.0);
+        if (changed) {
+            const double lo = std::min({hx_[2], px_, probe_}), hi = std::max({hx_[2], px_, probe_});
+            if (!FallsBetween(y_, TK_, lo, hi)) {
+                Resume();
+            } else {
+                // Ends on a residual of exactly 0 (within its rounding, as
+                // VolumeResidual gives it) or on the end of a bracket of
+                // neighbouring doubles with the smaller residual.
+                const bool up = probe_ > px_;
+                const Illinois_Rule rule{.steps = 200, .relativeWidth = 1e-16, .smallerEnd = true};
+                Found(Illinois_Root([&](double V) { return ResidualAt(V); }, up ? px_ : probe_, up ? probe_ : px_,
+                                    up ? pf_ : f, up ? f : pf_, rule));
+            }
+            return;
+        }
+        if (std::fabs(f) < std::fabs(pf_)) Aim(probe_, f);
+        else Resume();
+    }
+
     int y_;
     double first_, TK_, PMPa_;
     double x1_, x2_ = 0.0, f1_ = 0.0;
@@ -138,6 +253,11 @@ private:
     Stage stage_ = Stage::low;
     Secant_Search search_{0.0, 0.0, 0.0, 0.0, 0.0, 0};   // replaced at each try
     double volume_ = 0.0;
+    double trial_ = 0.0, probe_ = 0.0;
+    double hx_[3] = {}, hf_[3] = {};   // the last three iterates of the damped secant
+    double px_ = 0.0, pf_ = 0.0;       // the last probe (or iterate) before the current one
+    double over_ = 1.2;                // the next probe's reach, in secant steps
+    int seen_ = 0, wait_ = 0, probes_ = 0, failed_ = 0;
 };
 
 // Runs the searches side by side until all have ended: at each round every

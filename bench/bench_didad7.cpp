@@ -1,10 +1,11 @@
 // Timings of Didad7 on the Lee-Kesler equation: the homogenisations (bubble
 // points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
-// through the program's fugacity function, one stable-root search from each
-// side, one set of fugacity coefficients, the pressure of the search's
-// stability test and the test itself, the callback next to a critical point,
-// and a pressure at a typed volume. The engine's console
-// output goes to a discarded buffer and its restart question is answered "n".
+// through the program's fugacity function, one mixture volume search and one
+// stable-root search from each side, one set of fugacity coefficients, the
+// pressure of the search's stability test and the test itself, the callback
+// next to a critical point, and a pressure at a typed volume. The engine's
+// console output goes to a discarded buffer and its restart question is
+// answered "n".
 #include <benchmark/benchmark.h>
 
 #include "Console/CONSOLE.h"
@@ -106,6 +107,26 @@ double co2ch4[10] = {0.0, 0.6, 0.4, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
 void BM_FugacityCallbackCO2CH4(benchmark::State& state) { Time_Callback(state, co2ch4, 243.15, 5.0); }
 BENCHMARK(BM_FugacityCallbackCO2CH4)->Unit(benchmark::kMillisecond);
+
+// One volume search of the mixture (the simple and the reference fluid's
+// volumes, searched side by side) on a new isotherm: CO2-CH4 0.6/0.4 at -30 C
+// from a liquid-side start (Arg 15 cc/mol) at 5 MPa, where it finds the
+// liquid, and from a vapour-side start (Arg 800) at 1 MPa, where it finds the
+// vapour. `evaluations` counts the equation's evaluations of both fluids.
+void BM_VolumeSearch(benchmark::State& state)
+{
+    const double first = static_cast<double>(state.range(0));
+    const double PMPa = first > 150.0 ? 1.0 : 5.0;
+    const long before = expCalls;
+    long i = 0;
+    for (auto _ : state) {
+        const double V = Volume_Lee(first, co2ch4, NewTemperature(243.15, i++), PMPa);
+        benchmark::DoNotOptimize(V);
+        state.counters["cc/mol"] = V;
+    }
+    Evaluations(state, before);
+}
+BENCHMARK(BM_VolumeSearch)->Arg(15)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 // The stability test of the stable-root search: the pressure 1e-5 cc/mol above
 // the volume that the search finds for CO2-CH4 0.6/0.4 at -30 C and 5 MPa,

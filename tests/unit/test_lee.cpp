@@ -1,4 +1,5 @@
 #include "Equation_of_state/LEE.h"
+#include "Equation_of_state/LEE_MODEL.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/REID.h"
+#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad7/FUGACITY.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
@@ -162,6 +164,56 @@ TEST(LeeKesler, MixtureVolumeFromIndependentCorrelation)
         const double expected = V0 + AcentricOf(x) / wR * (Vr - V0);
         EXPECT_NEAR(Volume_Lee(1000.0, x.data(), TK, PMPa), expected, 1e-9 * expected) << f.name;
     }
+}
+
+// The volume of fluid y, for the mixture formed last, that the model's search
+// found from `first` when it took every step of its damped secant: ten tries,
+// each a damped secant from (x1, 1.1 x1) on the model's own residual, x1
+// moving a tenth of `first` upwards from a first volume above 150 cc/mol,
+// downwards otherwise. Each try closes in on the first root along its way,
+// whichever root that is; 0 where no try finds one.
+double DampedSecantVolume(int y, double first, double TK, double PMPa)
+{
+    auto residual = [&](double V) { return LeeKesler::VolumeResidual(y, V, TK, PMPa); };
+    double x1 = first;
+    for (int k = 0; k < 10; k++) {
+        x1 += first > 150.0 ? 0.1 * first : -0.1 * first;
+        Secant_Search search(x1, 1.1 * x1, residual(x1), residual(1.1 * x1), 1e-16, 3000);
+        while (!search.Ended()) {
+            const double V = search.Trial();
+            if (!search.Ended()) search.Residual(residual(V));
+        }
+        if (search.Root() > 0.0) return search.Root();
+    }
+    return 0.0;
+}
+
+// The model's volume search reaches its root in fewer steps than the damped
+// secant it started as, and must find the same root from every first volume:
+// on either side of a loop of the isotherm, by the liquid's, the vapour's or
+// the unstable root, from starts on the liquid side and on the vapour side,
+// at pressures below, near and above the two-phase stretch.
+TEST(LeeKesler, VolumeFromEachStartIsTheDampedSecantsRoot)
+{
+    int compared = 0;
+    for (const Fluid& f : fluids) {
+        for (double TK : {200.0, 250.0, 290.0, 330.0, 450.0}) {
+            for (double PMPa : {0.05, 0.5, 2.0, 5.0, 8.0, 20.0, 60.0}) {
+                for (double first : {15.0, 40.0, 120.0, 800.0, 1000.0, R * TK / PMPa}) {
+                    Composition x = f.x;
+                    const double V = Volume_Lee(first, x.data(), TK, PMPa);   // forms the mixture
+                    const double V0 = DampedSecantVolume(0, first, TK, PMPa);
+                    const double Vr = DampedSecantVolume(1, first, TK, PMPa);
+                    if (!(V0 > 1.0 && Vr > 1.0)) continue;
+                    const double expected = V0 + LeeKesler::wMix * (Vr - V0) / LeeKesler::wRef;
+                    EXPECT_NEAR(V, expected, 1e-12 * expected)
+                        << f.name << " from " << first << " at " << TK << " K and " << PMPa << " MPa";
+                    compared++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 500);
 }
 
 // Fugacity coefficients of each fluid are the composition derivatives of its
@@ -513,6 +565,10 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
         {"CO2-CH4 cold vapour", Mix({{1, 0.9}, {2, 0.1}}), 189.15, 0.14374, 1},
         {"CO2 near critical", Mix({{1, 1.0}}), 304.15, 7.3, 1},
         {"CH4-H2", Mix({{2, 0.5}, {7, 0.5}}), 300.0, 10.0, 1},
+        // Above both fluids' critical temperatures, where the side is told
+        // without the scan of all roots.
+        {"CO2-CH4 0.5/0.5 supercritical", Mix({{1, 0.5}, {2, 0.5}}), 293.15, 12.0, 1},
+        {"CH4-N2 dense", Mix({{2, 0.7}, {3, 0.3}}), 250.0, 30.0, 2},
     };
     for (const Case& c : cases) {
         Composition x = c.x;
