@@ -409,6 +409,7 @@ constexpr double kLiquidExponent = 0.35;
 // Steps this short (relative) close on a root within the rounding of the
 // equation.
 constexpr double kRoundingStep = 1e-8;
+constexpr double kNoiseStep = 1e-13;
 // Below the critical temperature the vapour is denser than the ideal gas at its
 // pressure; at the ideal gas's density a pressure this much (relative) above
 // the one sought is no vapour's, beyond the rounding of the equation's sums.
@@ -439,6 +440,7 @@ QuickRoot SecantFrom(double TK, double PMPa, double xp, double fp, double x, boo
     const double densest = 1.0 / kSmallestVolume;
     const bool vapour = dilute && !oneBranch;
     double lo = fp < 0.0 ? xp : 0.0, hi = fp > 0.0 ? xp : 0.0;   // bracket, hi 0 while open
+    double lastSlope = 0.0;
     for (int i = 0; i < kRootSteps; ++i) {
         if (!(x > 0.0)) return {};
         if (!(x < densest)) return vapour ? kNoRoot : QuickRoot{};
@@ -459,8 +461,13 @@ QuickRoot SecantFrom(double TK, double PMPa, double xp, double fp, double x, boo
             lo = std::max(lo, x);
         else
             hi = hi > 0.0 ? std::min(hi, x) : x;
+        // Where the steps have closed on the root to the rounding of the
+        // equation, the residuals are noise and their secant may point anywhere.
+        if (std::fabs(x - xp) <= kNoiseStep * x && lastSlope > 0.0)
+            return {x, lastSlope};
         const double slope = (fx - fp) / (x - xp);
         if (!(slope > 0.0)) return {};
+        lastSlope = slope;
         double next = x - fx / slope;
         if (std::fabs(next - x) <= kRootStep * x) return {next, slope};
         if (hi > 0.0 && !(next > lo && next < hi)) {
