@@ -406,8 +406,9 @@ constexpr double kLiquidSafe = 1.04;
 constexpr double kLiquidFirst = 1.08;
 constexpr double kLiquidSecond = 1.05;
 constexpr double kLiquidExponent = 0.35;
-// Steps this short (relative) close on a root within the rounding of the
-// equation.
+// A point past the root after a step this short (relative), or with a residual
+// this small against the pressure, is a rounding of the steps that close on
+// it; steps shorter than kNoiseStep are within the equation's own noise.
 constexpr double kRoundingStep = 1e-8;
 constexpr double kNoiseStep = 1e-13;
 // Below the critical temperature the vapour is denser than the ideal gas at its
@@ -428,12 +429,14 @@ constexpr QuickRoot kNoRoot{0.0, 0.0, true};
 // `dilute`, every point must lie below the root (f < 0) unless the isotherm is
 // one branch (`oneBranch`), where a point above closes a bracket; otherwise
 // every point must lie above it (f > 0), or below it at densities of at least
-// `safe` (on the liquid branch). Below the critical temperature a point that
-// leaves its side, or a pressure that stops rising, shows that the branch does
-// not reach PMPa: on the vapour branch the gas is denser than the ideal gas at
-// its pressure, and the concave pressure keeps secant steps from the dilute
-// side short of a root; on the liquid branch the convex pressure keeps steps
-// from the dense side beyond it.
+// `safe` (on the liquid branch): the concave pressure of the vapour branch
+// keeps secant steps from the dilute side short of its root, the convex
+// pressure of the liquid branch keeps steps from the dense side beyond it.
+// Below the critical temperature a point that leaves its side otherwise than
+// by the rounding of the last steps, or a pressure that stops rising, leaves
+// the search to the scan; a pressure clearly above the one sought at the ideal
+// gas's density shows that no vapour branch reaches PMPa, as the vapour is
+// denser than the ideal gas at its pressure.
 QuickRoot SecantFrom(double TK, double PMPa, double xp, double fp, double x, bool dilute, bool oneBranch,
                      double safe)
 {
