@@ -9,6 +9,7 @@
 #include "bench/pure_homogenisation.h"
 
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "Equation_of_state/ANGUS76.h"
 #include "Equation_of_state/FRIEND.h"
 #include "Equation_of_state/HAAR78.h"
+#include "Equation_of_state/HAAR84.h"
+#include "Equation_of_state/JACOBSEN.h"
+#include "Equation_of_state/SETZMANN.h"
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/PURE.h"
@@ -71,60 +75,113 @@ void BM_Didad18_VolumeSearch(benchmark::State& state)
 }
 BENCHMARK(BM_Didad18_VolumeSearch)->Unit(benchmark::kMicrosecond);
 
-// The Span-Wagner CO2 equation with its pressures counted.
-long pressures = 0;
+// The equation of the selected program with its evaluations counted: its
+// pressures and its isochoric heat capacities (the stability test of a root).
+long pressures = 0, capacities = 0;
+double (*countedPressure)(double, double) = nullptr;
+double (*countedCv)(double, double) = nullptr;
 double CountedPressure(double TK, double Vcm)
 {
     ++pressures;
-    return Pressure_Span(TK, Vcm);
+    return countedPressure(TK, Vcm);
 }
-void SelectCountedDidad18()
+double CountedCv(double TK, double Vcm)
 {
-    Pure::Model m = Pure::Helmholtz_Model<Helmholtz::Span>();
-    m.Pressure = CountedPressure;
-    Pure::Select(Pure::Program{&Pure::Row_Of(Pure::Didad18), m});
+    ++capacities;
+    return countedCv(TK, Vcm);
 }
+void SelectCounted(Pure::Id id, Pure::Model m)
+{
+    countedPressure = m.Pressure;
+    countedCv = m.Cv;
+    m.Pressure = CountedPressure;
+    if (m.Cv) m.Cv = CountedCv;
+    Pure::Select(Pure::Program{&Pure::Row_Of(id), m});
+}
+void SelectCountedDidad18() { SelectCounted(Pure::Didad18, Pure::Helmholtz_Model<Helmholtz::Span>()); }
 
-// Stable-root searches of CO2 at new temperatures: gas, liquid and supercritical
-// states, each at a temperature of its own, the roots and the isotherm forgotten
-// before each; the time is that of the "searches" of one iteration.
-// "evaluations" counts the pressures per search with the scan of the isotherm,
-// "root evaluations" those of the search on the branch alone (a second search
-// at the same temperature, 0.01 % higher pressure).
+// Stable-root searches at new temperatures: 6 gas, 6 liquid and 6 supercritical
+// states of a fluid, each at a temperature of its own, the roots and the
+// isotherm forgotten before each (Select), so that each is a whole search; the
+// time is that of the 18 searches of one iteration. "evaluations" counts the
+// equation's evaluations (pressures and heat capacities) per search,
+// "pressures" the pressures alone, and "scan evaluations" those of the search
+// that scans each isotherm for its branches first, as it does near the critical
+// temperature (the search before the scan could be spared).
 struct SearchedState {
     double TK, PMPa;
     int phase;
 };
-const SearchedState kNewTemperatures[] = {
-    {220.1, 0.3, 1}, {240.3, 0.8, 1},  {260.7, 1.5, 1},  {280.2, 3.0, 1},  {295.5, 4.5, 1},  {250.9, 0.05, 1},
-    {220.4, 5.0, 2}, {240.6, 10.0, 2}, {260.1, 20.0, 2}, {280.8, 6.0, 2},  {295.2, 8.0, 2},  {230.3, 50.0, 2},
-    {310.3, 5.0, 1}, {350.2, 20.0, 1}, {400.1, 10.0, 2}, {500.5, 50.0, 1}, {320.7, 9.0, 2}, {700.2, 100.0, 1}};
+struct NewTemperatures {
+    const char* name;
+    Pure::Id id;
+    Pure::Model model;
+    SearchedState states[18];
+};
+const NewTemperatures kNewTemperatures[] = {
+    {"Didad18_CO2", Pure::Didad18, Pure::Helmholtz_Model<Helmholtz::Span>(),
+     {{220.1, 0.3, 1}, {240.3, 0.8, 1}, {260.7, 1.5, 1}, {280.2, 3.0, 1}, {295.5, 4.5, 1}, {250.9, 0.05, 1},
+      {220.4, 5.0, 2}, {240.6, 10.0, 2}, {260.1, 20.0, 2}, {280.8, 6.0, 2}, {295.2, 8.0, 2}, {230.3, 50.0, 2},
+      {310.3, 5.0, 1}, {350.2, 20.0, 1}, {400.1, 10.0, 2}, {500.5, 50.0, 1}, {320.7, 9.0, 2}, {700.2, 100.0, 1}}},
+    {"Dazaz14_H2O", Pure::Dazaz14,
+     {.Volume = Volume_Haar84, .Pressure = Pressure_Haar84, .Fugacity = Fugacity_Haar84, .Cv = Cv_Haar84},
+     {{300.3, 0.002, 1}, {350.1, 0.03, 1}, {400.7, 0.2, 1}, {450.2, 0.8, 1}, {500.9, 2.0, 1}, {600.4, 10.0, 1},
+      {300.6, 0.1, 2}, {350.4, 1.0, 2}, {400.2, 10.0, 2}, {450.6, 5.0, 2}, {550.3, 20.0, 2}, {620.1, 30.0, 2},
+      {700.3, 10.0, 1}, {800.2, 50.0, 2}, {680.5, 25.0, 1}, {900.7, 100.0, 2}, {1000.1, 1.0, 1}, {750.4, 300.0, 2}}},
+    {"Didad19_CH4", Pure::Didad19, Pure::Helmholtz_Model<Helmholtz::Setzmann>(),
+     {{100.3, 0.02, 1}, {120.2, 0.1, 1}, {140.6, 0.5, 1}, {160.1, 1.2, 1}, {180.4, 2.5, 1}, {95.7, 0.01, 1},
+      {100.6, 1.0, 2}, {120.9, 5.0, 2}, {140.3, 10.0, 2}, {160.8, 3.0, 2}, {180.2, 5.0, 2}, {110.1, 50.0, 2},
+      {200.3, 5.0, 1}, {250.1, 10.0, 2}, {300.7, 50.0, 1}, {400.2, 100.0, 2}, {192.5, 5.0, 1}, {600.6, 20.0, 2}}},
+    {"Didad22_N2", Pure::Didad22, Pure::Helmholtz_Model<Helmholtz::Jacobsen>(),
+     {{70.2, 0.02, 1}, {80.3, 0.1, 1}, {90.6, 0.3, 1}, {100.1, 0.6, 1}, {110.4, 1.2, 1}, {120.7, 2.0, 1},
+      {70.6, 1.0, 2}, {80.1, 5.0, 2}, {90.2, 2.0, 2}, {100.7, 10.0, 2}, {110.2, 3.0, 2}, {120.3, 5.0, 2},
+      {130.3, 3.0, 1}, {150.2, 10.0, 2}, {200.1, 50.0, 1}, {300.4, 100.0, 2}, {500.7, 20.0, 1}, {128.5, 4.0, 2}}},
+};
 
-void BM_Didad18_VolumeSearch_NewTemperatures(benchmark::State& state)
+// Evaluations of the 18 searches of `grid`, each a whole search.
+long CountSearches(const NewTemperatures& grid, bool scanOnly)
 {
-    long searches = 0, counted = 0, rootSearches = 0, rootCounted = 0;
+    Pure::Frame::Scan_Only(scanOnly);
+    long counted = 0;
+    for (const SearchedState& s : grid.states) {
+        SelectCounted(grid.id, grid.model);
+        pressures = capacities = 0;
+        benchmark::DoNotOptimize(Pure::Volume_Search(s.phase, s.TK, s.PMPa));
+        counted += pressures + capacities;
+    }
+    Pure::Frame::Scan_Only(false);
+    return counted;
+}
+
+void BM_VolumeSearch_NewTemperatures(benchmark::State& state, const NewTemperatures& grid)
+{
+    long onlyPressures = 0;
     for (auto _ : state) {
-        for (const SearchedState& s : kNewTemperatures) {
-            SelectCountedDidad18();
-            pressures = 0;
+        for (const SearchedState& s : grid.states) {
+            SelectCounted(grid.id, grid.model);
             benchmark::DoNotOptimize(Pure::Volume_Search(s.phase, s.TK, s.PMPa));
-            counted += pressures;
-            ++searches;
         }
     }
-    for (const SearchedState& s : kNewTemperatures) {
-        SelectCountedDidad18();
-        Pure::Volume_Search(s.phase, s.TK, s.PMPa);
+    const double n = std::size(grid.states);
+    const long all = CountSearches(grid, false);
+    for (const SearchedState& s : grid.states) {
+        SelectCounted(grid.id, grid.model);
         pressures = 0;
-        Pure::Volume_Search(s.phase, s.TK, 1.0001 * s.PMPa);
-        rootCounted += pressures;
-        ++rootSearches;
+        Pure::Volume_Search(s.phase, s.TK, s.PMPa);
+        onlyPressures += pressures;
     }
-    state.counters["evaluations"] = double(counted) / double(searches);
-    state.counters["root evaluations"] = double(rootCounted) / double(rootSearches);
-    state.counters["searches"] = double(searches) / double(state.iterations());
+    state.counters["evaluations"] = double(all) / n;
+    state.counters["pressures"] = double(onlyPressures) / n;
+    state.counters["scan evaluations"] = double(CountSearches(grid, true)) / n;
 }
-BENCHMARK(BM_Didad18_VolumeSearch_NewTemperatures)->Unit(benchmark::kMicrosecond);
+
+const bool newTemperaturesRegistered = [] {
+    for (const NewTemperatures& grid : kNewTemperatures)
+        benchmark::RegisterBenchmark((std::string("BM_VolumeSearch_NewTemperatures/") + grid.name).c_str(),
+                                     BM_VolumeSearch_NewTemperatures, grid)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 // The vapour pressure of CO2 at 20 C by Newton's method on equal fugacities, the
 // isotherm scanned anew each time; "evaluations" counts its pressures (the

@@ -35,17 +35,23 @@ void Line(const char* label, double value, const char* unit)
     Console::Item(1) << label << value << unit;
 }
 
-// Function value, the fixed standard state and the value relative to it.
+// Function value, the fixed standard state and the value relative to it. A
+// difference within the rounding of the energies (a part in 1e11, where the
+// molar volume searched at the standard state itself is known to some 1e-13)
+// is the standard state's own: 0, not the noise of the last digits.
+constexpr double kEnergyRounding = 1e-11;
 void Energy(const char* function, double value, const char* unit, const char* standard,
             double standardValue, const char* relative)
 {
+    const double difference =
+        std::fabs(value - standardValue) <= kEnergyRounding * std::fabs(standardValue) ? 0.0 : value - standardValue;
     Line(function, value, unit);
     Console::Item(1);
     Console::Item(1) << "Standard state conditions:\tT0 = 298.15 K (25 \xB0" "C)";
     Console::Item(1) << "\t\t\t\t\t\t\tP0 = 0.1 MPa (1 bar)";
     Line(standard, standardValue, " J/mol");
     Console::Item(1);
-    Line(relative, value - standardValue, " J/mol");
+    Line(relative, difference, " J/mol");
 }
 
 // V dP from 0.1 MPa to the state's pressure at the state's temperature:

@@ -134,6 +134,17 @@ struct Row {
     // result outside the range with a "Warning: " line; the nine programs of the
     // family set it, a program that takes only pieces of the dialogue may.
     bool checked = false;
+    // Where the equation's liquid and vapour branches lie, for a volume search
+    // that needs no scan of the isotherm: the highest temperature of a loop
+    // near the critical density (K), the critical and the triple-point liquid
+    // molar volumes (cm3/mol) and the triple-point temperature (K), from which
+    // the saturated liquid's volume is estimated. `loopless`: above criticalT
+    // the isotherm has one branch wherever a fluid state lies. No such search
+    // where criticalT is 0.
+    struct Branches {
+        double criticalT = 0.0, criticalV = 0.0, tripleT = 0.0, tripleLiquid = 0.0;
+        bool loopless = false;
+    } branches = {};
 };
 
 // The row of a program.

@@ -28,6 +28,10 @@ inline void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
 // for the last temperature (PURE_ISOTHERM.cpp).
 void ForgetRoots();
 
+// With `on`, Volume_Search always scans the isotherm for its branches, as it
+// must near the critical temperature; for tests that compare the two searches.
+void Scan_Only(bool on);
+
 // Whether the fluid's isotherm at TK has a loop (liquid and vapour branches).
 bool LoopAt(double TK);
 

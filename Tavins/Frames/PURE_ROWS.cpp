@@ -52,6 +52,7 @@ const Row kDidad18 = {
                 .liquidStart = {0.5, 0.0}, .gasOutStep = 6.0, .liquidOutStep = 1.0, .attempts = 30},
     .caloric = &Caloric_Didad18,
     .validity = {-56.6, 827.0, 800.0}, .tripleKnown = true, .tripleC = -56.6, .checked = true,
+    .branches = {.criticalT = 304.1282, .criticalV = 94.119, .tripleT = 216.592, .tripleLiquid = 37.343, .loopless = true},
 };
 
 const Row kDidad19 = {
@@ -70,6 +71,7 @@ const Row kDidad19 = {
                 .liquidStart = {0.5, 0.0}, .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
     .caloric = &Caloric_Didad19,
     .validity = {-182.5, 351.9, 1000.0}, .tripleKnown = true, .tripleC = -182.5, .checked = true,
+    .branches = {.criticalT = 190.564, .criticalV = 98.629, .tripleT = 90.6941, .tripleLiquid = 35.559, .loopless = true},
 };
 
 const Row kDidad20 = {
@@ -86,6 +88,7 @@ const Row kDidad20 = {
                 .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
     .caloric = &Caloric_Didad20,
     .validity = {-183.5, 351.9, 70.0}, .tripleKnown = true, .tripleC = -182.8, .checked = true,
+    .branches = {.criticalT = 305.33, .criticalV = 145.56, .tripleT = 90.352, .tripleLiquid = 46.13, .loopless = true},
 };
 
 const Row kDidad22 = {
@@ -105,6 +108,7 @@ const Row kDidad22 = {
                 .gasOutStep = 10.0, .liquidOutStep = 1.0, .attempts = 31},
     .caloric = &Caloric_Didad22,
     .validity = {-210.0, 1726.9, 1000.0}, .tripleKnown = true, .tripleC = -210.0, .checked = true,
+    .branches = {.criticalT = 126.193, .criticalV = 89.47, .tripleT = 63.151, .tripleLiquid = 32.30, .loopless = true},
 };
 
 // The Angus programs and the water program ask for no standard state.
@@ -122,6 +126,7 @@ const Row kDidad21 = {
                 .gasOutStep = 6.0, .liquidOutStep = 1.0, .midAtLimit = true, .attempts = 30},
     .angus = &Angus_Didad21,
     .validity = {-182.5, 346.9, 1000.0}, .tripleKnown = true, .tripleC = -182.5, .checked = true,
+    .branches = {.criticalT = 190.555, .criticalV = 98.92, .tripleT = 90.68, .tripleLiquid = 35.56, .loopless = true},
 };
 
 const Row kDidad25 = {
@@ -139,6 +144,7 @@ const Row kDidad25 = {
                 .gasOutStep = 6.0, .liquidOutStep = 1.0, .additiveUnstable = true, .attempts = 20},
     .angus = &Angus_Didad25,
     .validity = {-210.0, 826.9, 1000.0}, .tripleKnown = true, .tripleC = -210.0, .checked = true,
+    .branches = {.criticalT = 126.2, .criticalV = 89.21, .tripleT = 63.15, .tripleLiquid = 32.30, .loopless = true},
 };
 
 const Row kDidad17 = {
@@ -158,6 +164,7 @@ const Row kDidad17 = {
                 .gasOutStep = 6.0, .liquidOutStep = 1.0, .attempts = 30},
     .angus = &Angus_Didad17,
     .validity = {-56.6, 827.0, 100.0}, .tripleKnown = true, .tripleC = -56.6, .checked = true,
+    .branches = {.criticalT = 304.21, .criticalV = 94.43, .tripleT = 216.59, .tripleLiquid = 37.34},
 };
 
 const Row kDazaz14 = {
@@ -182,6 +189,7 @@ const Row kDazaz14 = {
     .search = {.gasStart = {0.0, 800.0}, .liquidStart = {0.0, 14.0}, .gasOutStep = 15.0,
                .liquidOutStep = 0.2, .attempts = 55},
     .validity = {0.0, 1000.0, 1500.0}, .tripleKnown = true, .tripleC = 0.01, .checked = true,
+    .branches = {.criticalT = 647.128, .criticalV = 55.95, .tripleT = 273.16, .tripleLiquid = 18.02, .loopless = true},
 };
 
 const Row kDidad29 = {
@@ -200,6 +208,7 @@ const Row kDidad29 = {
     .search = {.limitValue = 72.5, .gasStart = {2.0, 0.0}, .liquidStart = {0.5, 0.0}, .gasOutStep = 6.0,
                 .liquidOutStep = 1.0, .attempts = 30, .firstFloor = 15.0},
     .validity = {-77.0, 487.0, 500.0}, .tripleKnown = true, .tripleC = -77.75, .checked = true,
+    .branches = {.criticalT = 406.805, .criticalV = 72.5, .tripleT = 195.49, .tripleLiquid = 23.22, .loopless = true},
 };
 
 }  // namespace
