@@ -205,7 +205,11 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // the engine's search is tried 128 and 256 K away: a dew curve that climbs
 // steeply to gigapascals may have no point that the engine's start reaches within
 // 64 K, and a foothold farther down is followed up the climb (held by
-// LvequilSweepGeofluid.DewPointsFarUpTheCurveFromAFarFoothold).
+// LvequilSweepGeofluid.DewPointsFarUpTheCurveFromAFarFoothold). No foothold is
+// sought below the model's range (see WithinRange): an aqueous liquid there is
+// ice, and the model's curves there wander over decades of pressure, each
+// search a volume search without a root on one side (held by
+// LvequilSweepGeofluid.NoBubblePointAtTheTriplePointOfWater).
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
 {
     enum class Start { own, engine, farther };
@@ -217,7 +221,7 @@ CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds)
             const double farthest = start == Start::own ? 16.0 : (start == Start::engine ? 64.0 : 256.0);
             for (double d = nearest; d <= farthest && !a.found; d *= 2.0) {
                 const double T = TK + side * d;
-                if (!(T > 1.0)) break;
+                if (!(T > 1.0) || WithinRange(c, T) > T) break;
                 a = start == Start::own ? PressureAt(c, T, nullptr) : EnginePressureAt(c, T, kFootholdBudget);
             }
             if (!a.found) continue;

@@ -736,6 +736,24 @@ TEST(LvequilSweepGeofluid, NoBubblePointFromBelowTheFittedRange)
     countedColdTK = 0.0;
 }
 
+// H2O-CO2 0.9/0.1 on Duan, Moller and Weare (1992) has no bubble point at 0 C:
+// the temperature-given search sought footholds from 1 to 64 K below it with
+// the engine's own search, some 1,500 callback pairs on a liquid that is ice
+// there, each vapour evaluation a volume search without a root (0.7 s of the
+// 0.9 s). Below water's triple point no foothold is sought.
+TEST(LvequilSweepGeofluid, NoBubblePointAtTheTriplePointOfWater)
+{
+    const Composition z = WaterCO2(0.1);
+    countedModel = kDuan92.func;
+    countedColdTK = 273.15;
+    countedPairs = countedCold = 0;
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(Counted, 1, kDuan92.EoS, kLiquid, kVapour, z.data(), kNoSalt, 273.15, 0.0, 2);
+    EXPECT_NE(r.status, Lvequil::Status::Solved);
+    EXPECT_EQ(countedCold, 0);
+    countedColdTK = 0.0;
+}
+
 // Bubble points that the models do not have, of H2O-CO2 0.9/0.1: on Duan,
 // Moller and Weare (1996) at 50 MPa from 250 C, on Kerrick and Jacobs at 5 MPa
 // from 200 C. The search along the curve checks a dozen temperatures with the
