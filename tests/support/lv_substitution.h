@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
@@ -277,6 +278,55 @@ inline void ExpectCurvePoint(const Model& m, const Composition& z, int mode, dou
         Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, bulk, kNoSalt, r.TK, 0.0, mode);
     ASSERT_EQ(back.status, Lvequil::Status::Solved) << "round trip at " << r.TK << " K";
     EXPECT_NEAR(back.PMPa, P, 1e-6 * P) << "round trip";
+}
+
+// The engine's mode argument: 1 a dew point, 2 a bubble point.
+inline constexpr int kDew = 1, kBubble = 2;
+
+// Half a unit in the sixth significant digit of x, as the programs print it.
+inline double HalfPrintedUnit(double x) { return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0); }
+
+// The engine's point r at TK on the model's own equal fugacities: two distinct
+// phases, and Newton's method (or, where it does not converge, the
+// substitution) from 0.1 % above the engine's pressure with the engine's
+// K-factors gives that pressure back.
+inline void ExpectOnEqualFugacities(const Model& m, const Composition& z, int mode, double TK, const Lvequil::Result& r)
+{
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    Point p = NewtonPressure(m, z, mode == kDew, TK, 1.001 * r.PMPa, K);
+    if (!p.found) p = Substitute(m, z, mode == kDew, TK, 1.001 * r.PMPa, K, 6000);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.P, r.PMPa, 1e-6 * r.PMPa);
+}
+
+// A crossing of the pressure PMPa by the bubble (dew) curve, and the first
+// temperatures (C) from which the pressure-given search must find it.
+struct Crossing {
+    const Model* model;
+    Composition z;
+    int mode;
+    double PMPa;
+    std::vector<double> firstCelsius;
+    double expected;   // K, as printed
+};
+
+// From each first temperature of k: solved at PMPa, at the expected
+// temperature to its printed digits, on the model's equal fugacities.
+inline void ExpectCrossing(const Crossing& k)
+{
+    for (double C : k.firstCelsius) {
+        SCOPED_TRACE(testing::Message() << k.model->name << (k.mode == kDew ? " dew" : " bubble") << " at " << k.PMPa
+                                        << " MPa from " << C << " C");
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(k.model->func, 0, k.model->EoS, kLiquid, kVapour,
+                                                           k.z.data(), kNoSalt, C + 273.15, k.PMPa, k.mode);
+        EXPECT_EQ(r.status, Lvequil::Status::Solved);
+        if (r.status != Lvequil::Status::Solved) continue;
+        EXPECT_EQ(r.PMPa, k.PMPa);
+        EXPECT_NEAR(r.TK, k.expected, HalfPrintedUnit(k.expected));
+        ExpectOnEqualFugacities(*k.model, k.z, k.mode, r.TK, r);
+    }
 }
 
 // A split at fixed volume V and temperature T that is a state of the model: two

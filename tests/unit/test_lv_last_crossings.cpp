@@ -26,42 +26,6 @@ using MixtureTest::Mix;
 using namespace LvSubstitution;
 using namespace EnginePrograms;
 
-
-constexpr int kDew = 1, kBubble = 2;
-
-// The point at PMPa from the first temperature T0: solved at PMPa, two distinct
-// phases, at `expected` K (the model's point to the printed six digits), and
-// the model's equal fugacities at that temperature, solved by Newton's method
-// (or the substitution) from 0.1 % above the pressure with the engine's
-// K-factors, give back PMPa.
-void ExpectPointOnEqualFugacities(const Model& m, const Composition& z, int mode, double PMPa, double T0,
-                                  double expected)
-{
-    SCOPED_TRACE(testing::Message() << m.name << (mode == kDew ? " dew" : " bubble") << " at " << PMPa
-                                    << " MPa from " << T0 - 273.15 << " C");
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(m.func, 0, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T0, PMPa, mode);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    EXPECT_EQ(r.PMPa, PMPa);
-    ExpectTwoDistinctPhases(r, z);
-    EXPECT_NEAR(r.TK, expected, 5e-4);
-    double K[10];
-    KOf(r, K);
-    Point p = NewtonPressure(m, z, mode == kDew, r.TK, 1.001 * PMPa, K);
-    if (!p.found) p = Substitute(m, z, mode == kDew, r.TK, 1.001 * PMPa, K, 6000);
-    ASSERT_TRUE(p.found);
-    EXPECT_NEAR(p.P, PMPa, 1e-6 * PMPa);
-}
-
-struct Crossing {
-    const Model* model;
-    Composition z;
-    int mode;
-    double PMPa;
-    std::vector<double> firstCelsius;
-    double expected;   // K
-};
-
 // The curves' crossings of the pressure reached from first temperatures far
 // from them: CO2-N2 0.9/0.1, whose bubble curve has its pressure minimum near
 // 215 K and ends near 296 K below 10.856 MPa, crosses 10.856 MPa only far below,
@@ -84,9 +48,7 @@ TEST(LvLastCrossings, PressureGivenFromEveryFirstTemperature)
         {&kPeng, ch4c2h6, kDew, 1.0, {150.0, 250.0}, 206.358},
         {&kSoave, ch4c2h6, kDew, 4.0, {250.0}, 240.187},
     };
-    for (const Crossing& k : cases)
-        for (double T0 : k.firstCelsius)
-            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+    for (const Crossing& k : cases) ExpectCrossing(k);
 }
 
 // Duan 1992 H2O-CH4 0.95/0.05, whose bubble curve lies at 1.5 to 6 GPa from 40
@@ -109,9 +71,7 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
         {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 15.0, {250.0}, 296.574},
         {&kDuan92, Mix({{0, 0.9}, {2, 0.1}}), kBubble, 30.0, {250.0}, 297.432},
     };
-    for (const Crossing& k : cases)
-        for (double T0 : k.firstCelsius)
-            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+    for (const Crossing& k : cases) ExpectCrossing(k);
 }
 
 // Kerrick-Jacobs H2O-CO2 0.9/0.1, whose bubble curve has no point that the
@@ -122,8 +82,7 @@ TEST(LvLastCrossings, BubblePointBelowAWallOfTheCurve)
 TEST(LvLastCrossings, CrossingOfACurveWithNoPointNearTheFirstTemperature)
 {
     const Crossing k{&kKerrick, Mix({{0, 0.9}, {1, 0.1}}), kBubble, 150.0, {-50.0, 50.0}, 607.320};
-    for (double T0 : k.firstCelsius)
-        ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+    ExpectCrossing(k);
 }
 
 // Aqueous fluids from first temperatures at and below the triple point of
@@ -144,9 +103,7 @@ TEST(LvLastCrossings, AqueousCrossingsFromTheLowerEndOfTheRange)
         {&kDuan92, Mix({{0, 0.7}, {1, 0.3}}), kDew, 60.0, {-50.0}, 579.797},
         {&kDuan96, co2, kBubble, 20.0, {0.0, 350.0}, 505.051},
     };
-    for (const Crossing& k : cases)
-        for (double T0 : k.firstCelsius)
-            ExpectPointOnEqualFugacities(*k.model, k.z, k.mode, k.PMPa, T0 + 273.15, k.expected);
+    for (const Crossing& k : cases) ExpectCrossing(k);
 }
 
 // The dew point of Peng-Robinson CO2-CH4 0.9/0.1 at 296.818 K, 0.2 K below the

@@ -25,34 +25,6 @@ using MixtureTest::Mix;
 using namespace LvSubstitution;
 using namespace EnginePrograms;
 
-
-constexpr int kDew = 1, kBubble = 2;
-
-// Half a unit in the sixth significant digit of x, as the programs print it.
-double HalfPrintedUnit(double x) { return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5.0); }
-
-// Newton's method on the model's equal fugacities at TK, from 0.1 % above the
-// engine's pressure with the engine's K-factors, gives back that pressure.
-void ExpectEqualFugacities(const Model& m, const Composition& z, int mode, double TK, const Lvequil::Result& r)
-{
-    ExpectTwoDistinctPhases(r, z);
-    double K[10];
-    KOf(r, K);
-    Point p = NewtonPressure(m, z, mode == kDew, TK, 1.001 * r.PMPa, K);
-    if (!p.found) p = Substitute(m, z, mode == kDew, TK, 1.001 * r.PMPa, K, 6000);
-    ASSERT_TRUE(p.found);
-    EXPECT_NEAR(p.P, r.PMPa, 1e-6 * r.PMPa);
-}
-
-struct PressureRow {
-    const Model* model;
-    Composition z;
-    int mode;
-    double PMPa;
-    std::vector<double> firstCelsius;
-    double expected;   // K, as printed
-};
-
 // Points with the pressure given, from first temperatures where a strategy once
 // failed:
 // - water-rich H2O-CO2 on Duan 1996, whose dew curve lies at some 46 MPa at the
@@ -65,22 +37,11 @@ struct PressureRow {
 //   there finds the point.
 TEST(LvRegressions, PressureGiven)
 {
-    const PressureRow rows[] = {
+    const Crossing rows[] = {
         {&kDuan96, Mix({{0, 0.7}, {1, 0.3}}), kDew, 5.0, {300.0}, 450.411},
         {&kSoave, Mix({{2, 0.6}, {4, 0.4}}), kBubble, 7.0, {-50.0, 0.0}, 253.280},
     };
-    for (const PressureRow& k : rows)
-        for (double C : k.firstCelsius) {
-            SCOPED_TRACE(testing::Message() << k.model->name << (k.mode == kDew ? " dew" : " bubble") << " at "
-                                            << k.PMPa << " MPa from " << C << " C");
-            const Lvequil::Result r = Lvequil::Solve_BubbleDew(k.model->func, 0, k.model->EoS, kLiquid, kVapour,
-                                                               k.z.data(), kNoSalt, C + 273.15, k.PMPa, k.mode);
-            EXPECT_EQ(r.status, Lvequil::Status::Solved);
-            if (r.status != Lvequil::Status::Solved) continue;
-            EXPECT_EQ(r.PMPa, k.PMPa);
-            EXPECT_NEAR(r.TK, k.expected, HalfPrintedUnit(k.expected));
-            ExpectEqualFugacities(*k.model, k.z, k.mode, r.TK, r);
-        }
+    for (const Crossing& k : rows) ExpectCrossing(k);
 }
 
 struct TemperatureRow {
@@ -117,7 +78,7 @@ TEST(LvRegressions, TemperatureGiven)
         }
         ASSERT_EQ(r.status, Lvequil::Status::Solved);
         EXPECT_NEAR(r.PMPa, k.expected, HalfPrintedUnit(k.expected));
-        ExpectEqualFugacities(*k.model, k.z, k.mode, TK, r);
+        ExpectOnEqualFugacities(*k.model, k.z, k.mode, TK, r);
     }
 }
 
