@@ -401,13 +401,5 @@ double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
     double ygas[10];
     Normalise_Fractions(xgas, ygas);
     Mixture(ygas);
-    double result = 0.0;
-    double x1 = first;
-    for (int k = 1; k <= 10; k++) {
-        x1 = x1 - 0.1 * first;
-        const double x2 = x1 + 100.0;
-        result = RootSectant(FT, x1, x2, ygas, empty, PMPa, Vcm, 1e-12, 3000);
-        if (result > 0.0) break;
-    }
-    return result;
+    return Stepped_Root(FT, first, 0.1, 10, ygas, empty, PMPa, Vcm, 3000);
 }

@@ -169,15 +169,7 @@ double Volume_Zudivi(double Xi, int what, double* xgas, double TK, double PMPa) 
 double Temperature_Zudivi(double Xi, double first, double* xgas, double PMPa, double Vcm) {
     if (!(Vcm > 0.0 && first > 0.0)) return 0.0;
     double x0[1] = {Xi};
-    double result = 0.0;
-    double x1 = first;
-    for (int k = 1; k <= 5; k++) {
-        x1 = x1 - 0.2 * first;
-        const double x2 = x1 + 100.0;
-        result = RootSectant(FT, x1, x2, xgas, x0, PMPa, Vcm, 1e-12, 300);
-        if (result > 0.0) break;
-    }
-    return result;
+    return Stepped_Root(FT, first, 0.2, 5, xgas, x0, PMPa, Vcm, 300);
 }
 
 void Fugacity_Zudivi(double Xi, int phase, double* xgas, double TK, double PMPa, double Vcm) {

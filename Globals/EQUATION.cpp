@@ -240,6 +240,20 @@ double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, dou
     return search.root(V, TK, PMPa);
 }
 
+double Stepped_Root(ResidualFunction func, double first, double step, int tries, double* array1, double* array2,
+                    double c1, double c2, int maxit)
+{
+    double result = 0.0;
+    double x1 = first;
+    for (int k = 1; k <= tries; k++) {
+        x1 = x1 - step * first;
+        const double x2 = x1 + 100.0;
+        result = RootSectant(func, x1, x2, array1, array2, c1, c2, 1e-12, maxit);
+        if (result > 0.0) break;
+    }
+    return result;
+}
+
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
                                   double first, double* xgas, double PMPa, double Vcm)
 {

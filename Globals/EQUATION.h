@@ -497,6 +497,14 @@ struct Volume_Secant {
 double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, double first, double TK,
                      double PMPa);
 
+// The first root (> 0) of secant searches of `func` from the pairs
+// (first - k step first, first - k step first + 100), k = 1 to `tries`, each
+// RootSectant(func, ..., array1, array2, c1, c2, 1e-12, maxit); 0.0 where none
+// finds one. The temperature searches of the models whose starts step down by a
+// share of the first estimate.
+double Stepped_Root(ResidualFunction func, double first, double step, int tries, double* array1, double* array2,
+                    double c1, double c2, int maxit);
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),
