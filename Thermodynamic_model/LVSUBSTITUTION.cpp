@@ -78,6 +78,15 @@ public:
         return false;
     }
 
+    // Steps begin anew from P and the K-factors in shared state.
+    void Restart(double P)
+    {
+        lastStep_ = 0.0;
+        lastRatio_ = 0.0;
+        sinceLeap_ = 0;
+        Record(P);
+    }
+
     // The pressure and K-factors the step ended with.
     void Record(double P)
     {
@@ -193,6 +202,180 @@ struct Fractions {
     }
 };
 
+// Near a critical point, or where the curve turns in temperature, the
+// substitution contracts by a ratio r within a few thousandths of 1, and its
+// pressure may drift besides by a steady step (where the model's fugacities
+// leave the sum a steady 1e-10 off 1): for thousands of steps the logarithms of
+// the pressure and of the K-factors move by increments a + c r^k. Once five
+// steps show that form for each of them (the second differences in one steady
+// ratio, or an increment that stays the same), the state some hundreds of steps
+// on is formed from it at once and those steps are charged. A leap stops well
+// short of whatever would end the substitution on the way (the change of a step
+// falling below 1e-6 or 1e-10, the incipient phase within 1e-4 of the bulk where
+// the two volumes are close, the bound on its steps), so that the substitution
+// meets that end in steps of its own, where it would have met it.
+class CreepLeap {
+public:
+    // Forget the steps recorded: the state has moved by other means.
+    void Reset() { n_ = 0; }
+
+    // After a step that left the pressure P and the K-factors in shared state:
+    // the number of steps leaped (P and the K-factors moved on), 0 for none.
+    // `change` is the step's change, `stepsLeft` the steps the substitution may
+    // still take. A one-component fluid ends its substitution where its two
+    // volumes meet, which the form does not follow: it takes no leap.
+    int Leap(double* P, const Fractions& f, double change, int stepsLeft)
+    {
+        if (f.components < 2) return 0;
+        Record(*P, f);
+        if (n_ < kStates) return 0;
+        // Over blocks of kBlock steps the increments a + c r^k sum to
+        // B_j = a kBlock + G_j Q (Q = (1 - r^kBlock) / (1 - r)), whose
+        // differences E_j = Q G_j (R - 1) fall by R = r^kBlock from block to
+        // block: the model's noise in single steps averages out over a block.
+        // For each variable: a, and g, the part of the next increment that still
+        // decays by r a step.
+        double a[kVars], g[kVars], r[kVars];
+        double largest = 0.0;   // the largest increment of the last step
+        for (int v = 0; v < vars_; ++v) {
+            largest = std::fmax(largest, std::fabs(x_[kStates - 1][v] - x_[kStates - 2][v]));
+            double B[kBlocks], E[kBlocks - 1];
+            for (int j = 0; j < kBlocks; ++j) B[j] = x_[(j + 1) * kBlock][v] - x_[j * kBlock][v];
+            for (int j = 0; j + 1 < kBlocks; ++j) E[j] = B[j + 1] - B[j];
+            const double last = B[kBlocks - 1];
+            bool still = true, steady = true;
+            for (int j = 0; j < kBlocks; ++j) still = still && std::fabs(B[j]) <= kNoise;
+            for (int j = 0; j + 1 < kBlocks; ++j) steady = steady && std::fabs(E[j]) <= kSteady * std::fabs(last) + kSignal;
+            a[v] = g[v] = r[v] = 0.0;
+            if (still) continue;             // a variable at rest
+            if (steady) {
+                a[v] = last / kBlock;        // a steady drift
+                continue;
+            }
+            const double R = E[kBlocks - 2] / E[kBlocks - 3];
+            if (!(std::fabs(E[kBlocks - 2]) > kSignal && R > std::pow(kLowestRatio, kBlock) &&
+                  R < std::pow(kHighestRatio, kBlock) && std::fabs(std::log(R)) > kBlock * kNearestRatio))
+                return 0;
+            for (int j = 0; j + 2 < kBlocks; ++j)
+                if (!(std::fabs(E[j + 1] / E[j] - R) <= kSameRatio * std::fabs(1.0 - R))) return 0;
+            r[v] = std::pow(R, 1.0 / kBlock);
+            const double Q = (1.0 - R) / (1.0 - r[v]);
+            const double G = E[kBlocks - 2] * R / (Q * (R - 1.0));   // of the last block
+            a[v] = (last - G * Q) / kBlock;
+            g[v] = G * R;
+        }
+        if (!(largest > 0.0)) return 0;
+        // The change of a step goes with its largest increment.
+        const double scale = change / largest;
+        const double floor = change > 2.0 * kChangeNear ? 2.0 * kChangeNear : 2.0 * kChangeConverged;
+        if (!(change > floor)) return 0;
+        // The k-th increment from here (k >= 1), and the sum of the next n.
+        auto increment = [&](int v, double k) { return a[v] + g[v] * std::pow(r[v], k - 1.0); };
+        auto moved = [&](int v, double n) {
+            return g[v] == 0.0 ? a[v] * n : a[v] * n + g[v] * (1.0 - std::pow(r[v], n)) / (1.0 - r[v]);
+        };
+        // Whether the substitution runs n steps on without meeting an end.
+        auto clear = [&](double n) {
+            // The change at n steps and wherever an increment passes through 0 on the way.
+            auto smallChange = [&](double k) {
+                double m = 0.0;
+                for (int v = 0; v < vars_; ++v) m = std::fmax(m, std::fabs(increment(v, k)));
+                return scale * m < floor;
+            };
+            if (smallChange(n)) return false;
+            for (int v = 0; v < vars_; ++v) {
+                if (g[v] == 0.0 || a[v] == 0.0 || (a[v] > 0.0) == (g[v] > 0.0) || std::fabs(a[v]) >= std::fabs(g[v]))
+                    continue;
+                const double k0 = 1.0 + std::log(-a[v] / g[v]) / std::log(r[v]);
+                if (k0 < n && smallChange(k0)) return false;
+            }
+            for (int v = 0; v < vars_; ++v)
+                if (std::fabs(moved(v, n)) > (v == 0 ? kLargestLnP : kLargestLnK)) return false;
+            // The incipient phase stays clear of the bulk's composition (the
+            // trivial split) all the way.
+            for (int k = 1; k <= 8; ++k)
+                if (Bulkward(f, moved, n * k / 8.0) < 1.1 * kTrivialFraction) return false;
+            return true;
+        };
+        double n = std::fmin(stepsLeft - kMargin, kLongest);
+        while (n >= kShortest && !clear(n)) n = std::floor(0.5 * n);
+        if (n < kShortest) return 0;
+        *P *= std::exp(moved(0, n));
+        for (int v = 1; v < vars_; ++v) Kgas[gas_[v]] *= std::exp(moved(v, n));
+        n_ = 0;
+        return static_cast<int>(n);
+    }
+
+private:
+    static constexpr int kBlock = 16;
+    static constexpr int kBlocks = 4;
+    static constexpr int kStates = kBlock * kBlocks + 1;
+    static constexpr int kVars = kGases + 1;
+    static constexpr double kNoise = 1e-13;      // the model's noise in a logarithm
+    static constexpr double kSignal = 1e-12;     // differences well above that noise
+    static constexpr double kSteady = 1e-6;      // a drift that no longer changes
+    static constexpr double kLowestRatio = 0.99;
+    static constexpr double kHighestRatio = 1.01;    // a slow departure
+    static constexpr double kNearestRatio = 5e-5;    // |ln r| below: a steady drift
+    static constexpr double kSameRatio = 0.3;   // the blocks' ratios agree
+    static constexpr double kChangeNear = 1e-6;  // the ends of Converged
+    static constexpr double kChangeConverged = 1e-10;
+    static constexpr double kTrivialFraction = 1e-4;   // see Fractions::Trivial
+    static constexpr double kLargestLnP = 0.02;
+    static constexpr double kLargestLnK = 0.05;
+    static constexpr int kMargin = 20;       // steps left to the substitution's own end
+    static constexpr double kShortest = 20.0;
+    static constexpr double kLongest = 256.0;
+
+    void Record(double P, const Fractions& f)
+    {
+        int vars = 1;
+        double x[kVars];
+        x[0] = std::log(P);
+        for (int i = 0; i < kGases; ++i) {
+            if (!(f.zg[i] > 0.0)) continue;
+            if (!(Kgas[i] > 0.0)) vars = 0;   // no logarithm to extrapolate
+            if (vars == 0) break;
+            gas_[vars] = i;
+            x[vars++] = std::log(Kgas[i]);
+        }
+        for (int j = 0; j < kSalts; ++j)
+            if (f.zs[j] > 0.0) vars = 0;   // salts are not extrapolated: no leap
+        if (vars == 0) {
+            n_ = 0;
+            return;
+        }
+        vars_ = vars;
+        if (n_ == kStates) {
+            for (int k = 0; k + 1 < kStates; ++k) std::copy(x_[k + 1], x_[k + 1] + kVars, x_[k]);
+            --n_;
+        }
+        std::copy(x, x + kVars, x_[n_++]);
+    }
+
+    // The largest difference between the bulk and the incipient phase once the
+    // K-factors have moved as over n steps.
+    template <class Moved>
+    double Bulkward(const Fractions& f, const Moved& moved, double n) const
+    {
+        double w[kVars], sum = 0.0;
+        for (int v = 1; v < vars_; ++v) {
+            const int i = gas_[v];
+            const double K = Kgas[i] * std::exp(moved(v, n));
+            w[v] = f.dew ? f.zg[i] / K : f.zg[i] * K;
+            sum += w[v];
+        }
+        double largest = 0.0;
+        for (int v = 1; v < vars_; ++v) largest = std::fmax(largest, std::fabs(f.zg[gas_[v]] - w[v] / sum));
+        return largest;
+    }
+
+    double x_[kStates][kVars] = {};
+    int gas_[kVars] = {};
+    int vars_ = 0;
+    int n_ = 0;
+};
+
 // The two phases evaluated at TK and P, the state recorded in *end; false where
 // a phase has no volume.
 bool Evaluated(const BubbleDewCall& c, Fractions& f, double TK, double P, SubstitutionEnd* end, double* VX,
@@ -239,6 +422,7 @@ CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from
     double lastChange = HUGE_VAL;
     double lastExcess = 0.0;   // S - 1 of the step before
     GeometricLeap leap(P);
+    CreepLeap creep;
     TwoCycle cycle;
     for (int it = 0; it < kCurveBudget; ++it) {
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
@@ -266,7 +450,10 @@ CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from
         for (int i = 0; i < kGases; ++i) change = std::fmax(change, std::fabs(f.wg[i] - previous[i]));
         if (f.Trivial(VX, VY)) return p;
         P = Pnew;
-        if (leap.Taken(&P, f.zg)) S = f.Incipient();
+        if (leap.Taken(&P, f.zg)) {
+            S = f.Incipient();
+            creep.Reset();
+        }
         leap.Record(P);
         if (cycle.Trapped(P, change) && (kCurveBudget - 1 - it) % 2 == 0) {
             // The substitution alternates between two states and would do so
@@ -288,6 +475,15 @@ CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from
         }
         lastChange = change;
         lastExcess = S - 1.0;
+        const int stepsLeft = curveStepsLeft >= 0 ? std::min(kCurveBudget - 1 - it, curveStepsLeft)
+                                                  : kCurveBudget - 1 - it;
+        if (const int n = creep.Leap(&P, f, change, stepsLeft)) {
+            it += n;
+            end->charged += n;
+            if (curveStepsLeft > 0) curveStepsLeft -= n;
+            S = f.Incipient();
+            leap.Restart(P);
+        }
     }
     p.PMPa = P;
     TakeKfactors(&p);
