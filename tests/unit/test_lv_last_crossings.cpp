@@ -124,6 +124,32 @@ TEST(LvLastCrossings, DewPointNearTheCricondenthermWithTheTemperatureGiven)
     EXPECT_NEAR(p.P, r.PMPa, 1e-7 * r.PMPa);
 }
 
+// The bubble point of Peng-Robinson CO2-CH4 0.5/0.5 at -20 C, 8.668 MPa, next
+// to the mixture's critical point: the two phases differ by 2 % in molar volume
+// and the substitution from the nearby point of the curve contracts by some
+// 0.4 % a step. Where it crept for thousands of steps it stopped short of the
+// point, and the incipient vapour's molar volume came out 78.486 cc/mol in place
+// of the model's 78.4861: pressure and volume agree with Newton's method on the
+// model's equal fugacities.
+TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfTheMixture)
+{
+    const Composition z = Mix({{1, 0.5}, {2, 0.5}});
+    const Lvequil::Result r =
+        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 253.15, 0.0, kBubble);
+    ASSERT_EQ(r.status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(r, z);
+    double K[10];
+    KOf(r, K);
+    const Point p = NewtonPressure(kPeng, z, false, 253.15, 1.0001 * r.PMPa, K);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(r.PMPa, p.P, 1e-8 * p.P);
+    double w[10] = {0.0}, salt[5] = {0.0}, sum = 0.0;
+    for (int i = 0; i < 10; ++i) sum += w[i] = z[i] * p.K[i];
+    for (double& v : w) v /= sum;
+    const double Vvapour = kPeng.func(kPeng.EoS, kVapour, w, salt, 253.15, p.P);
+    EXPECT_NEAR(r.vapour.volume, Vvapour, 2e-7 * Vvapour);
+}
+
 // Peng-Robinson CO2 between 31.2 and 31.33 C, next to the model's critical
 // point (the critical temperature of CO2 is 30.98 C; the model's own lies near
 // 31.34 C), where the liquid and the vapour coexist only within some 1e-4 of the
