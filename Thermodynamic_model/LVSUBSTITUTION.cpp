@@ -292,9 +292,9 @@ public:
             for (int v = 0; v < vars_; ++v)
                 if (std::fabs(moved(v, n)) > (v == 0 ? kLargestLnP : kLargestLnK)) return false;
             // The incipient phase stays clear of the bulk's composition (the
-            // trivial split) all the way.
+            // trivial split) all the way, by more than the form's error.
             for (int k = 1; k <= 8; ++k)
-                if (Bulkward(f, moved, n * k / 8.0) < 1.1 * kTrivialFraction) return false;
+                if (Bulkward(f, moved, n * k / 8.0) < kTrivialMargin * kTrivialFraction) return false;
             return true;
         };
         double n = std::fmin(stepsLeft - kMargin, kLongest);
@@ -321,6 +321,7 @@ private:
     static constexpr double kChangeNear = 1e-6;  // the ends of Converged
     static constexpr double kChangeConverged = 1e-10;
     static constexpr double kTrivialFraction = 1e-4;   // see Fractions::Trivial
+    static constexpr double kTrivialMargin = 1.001;
     static constexpr double kLargestLnP = 0.02;
     static constexpr double kLargestLnK = 0.05;
     static constexpr int kMargin = 20;       // steps left to the substitution's own end
