@@ -307,7 +307,7 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 16;
+    static constexpr int kBlock = 8;
     static constexpr int kBlocks = 4;
     static constexpr int kStates = kBlock * kBlocks + 1;
     static constexpr int kVars = kGases + 1;
