@@ -49,9 +49,12 @@ BENCHMARK(BM_Didad6_VapourSideWithoutVapour)->Unit(benchmark::kMillisecond);
 void BM_Didad6_DewAt20MPa(benchmark::State& state)
 {
     for (auto _ : state) {
+        const long before = Geofluid::Evaluations();
         const Lvequil::Result r =
             Lvequil::Solve_BubbleDew(Didad6::Volume_Fugacity, 0, 36, 2, 1, ninety, empty, 473.15, 20.0, 1);
         benchmark::DoNotOptimize(r.TK);
+        state.counters["K"] = r.TK;
+        state.counters["evaluations"] = static_cast<double>(Geofluid::Evaluations() - before);
     }
 }
 BENCHMARK(BM_Didad6_DewAt20MPa)->Unit(benchmark::kMillisecond);

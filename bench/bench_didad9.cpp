@@ -81,6 +81,22 @@ BENCHMARK(BM_StableRootSearchWithoutVapourRoot)->Unit(benchmark::kMillisecond);
 void BM_HomogenisationWithoutSolution(benchmark::State& state) { Bubble_Point(state, aqueous, 273.15, 0.0); }
 BENCHMARK(BM_HomogenisationWithoutSolution)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The dew point of H2O-CO2 0.7/0.3 at 50 MPa from 200 C (the answer file
+// `0.7 0.3 0 0 6 1 50 200 0 n`), whose vapour-side searches of the liquid's
+// composition run all their starts without a root of their own.
+void BM_DewAt50MPa(benchmark::State& state)
+{
+    static double x[10] = {0.7, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        const long before = Geofluid::Evaluations();
+        const Lvequil::Result r = Lvequil::Solve_BubbleDew(Didad9::Volume_Fugacity, 0, 17, 2, 1, x, empty, 473.15, 50.0, 1);
+        benchmark::DoNotOptimize(r.TK);
+        state.counters["K"] = r.TK;
+        state.counters["evaluations"] = static_cast<double>(Geofluid::Evaluations() - before);
+    }
+}
+BENCHMARK(BM_DewAt50MPa)->Unit(benchmark::kMillisecond);
+
 // The splits of the answer files `0.9 0.1 0 0 7 3 1 250 3 ...` (bulk 3 cc/mol
 // at 1 C from 250 MPa, vapour fraction 3) and `0.9 0.1 0 0 7 100 100 250 3 ...`
 // (bulk 100 cc/mol at 100 C): the engine's iterate goes to where one phase has
