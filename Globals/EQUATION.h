@@ -6,6 +6,8 @@
 #define ROZIZI_GLOBALS_EQUATION_H
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cfloat>
 #include <cmath>
 #include <type_traits>
@@ -108,6 +110,15 @@ double Illinois_Root(F&& f, double a, double b, double fa, double fb, const Illi
     return 0.5 * (a + b);
 }
 
+// `yes` where `choice` holds, else `no`, formed without a jump: for a choice
+// that follows no pattern (where a jump would be mispredicted half the time).
+inline double Choose(bool choice, double yes, double no)
+{
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(choice);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(yes) & mask) |
+                                 (std::bit_cast<std::uint64_t>(no) & ~mask));
+}
+
 // The start pair and limits of a model's search by RootSectant from a start
 // value `first`: RootSectant(func, low first, high first, ..., accuracy,
 // maxit). A model whose search is that call names it with this row, so that a
@@ -184,9 +195,16 @@ private:
     // at 116.6 K and 2 MPa circles among eight volumes next to 33.208 cm3/mol
     // until its 3000th step.
     bool Cycled();
+    // The steps without a smaller residual after which the search stops
+    // (see Residual), from whether it has met a change of sign.
+    int Stall_Limit() const
+    {
+        if (signChange_) return kStallSteps;
+        return patience_ > 0 && patience_ < kDriftSteps ? patience_ : kDriftSteps;
+    }
     double xlow_, result_, flow_, fhigh_, dx_;
     double factor_, accuracy_, best_;
-    int maxit_, patience_, step_ = 0, bestStep_ = 0;
+    int maxit_, patience_, step_ = 0, bestStep_ = 0, stallLimit_ = 0;
     bool signChange_, ended_ = false;
     double root_ = 0.0;
     double kept_[5] = {};
@@ -240,34 +258,38 @@ inline Secant_Search::Secant_Search(double x1, double x2, double f1, double f2, 
     best_ = std::fabs(fhigh_);
     // Whether two successive iterates have had residuals of opposite sign.
     signChange_ = (flow_ < 0.0 && fhigh_ > 0.0) || (flow_ > 0.0 && fhigh_ < 0.0);
+    stallLimit_ = Stall_Limit();
     if (maxit < 1) End(0.0);
 }
 
 inline double Secant_Search::Trial()
 {
     ++step_;
-    if (fhigh_ == flow_ && fhigh_ != 0.0) {
-        // Equal residuals: the secant is flat, widen or bisect instead.
-        if (xlow_ == result_)
-            dx_ = 2.0 * dx_;
-        else
-            dx_ = (result_ - xlow_) * 0.5;
-    } else if (fhigh_ == 0.0) {
-        // The current point is a root already (both start residuals may
-        // be 0, where the secant quotient would be 0/0).
-        dx_ = 0.0;
+    if (fhigh_ == flow_ || fhigh_ == 0.0) [[unlikely]] {
+        if (fhigh_ != 0.0) {
+            // Equal residuals: the secant is flat, widen or bisect instead.
+            if (xlow_ == result_)
+                dx_ = 2.0 * dx_;
+            else
+                dx_ = (result_ - xlow_) * 0.5;
+        } else {
+            // The current point is a root already (both start residuals may
+            // be 0, where the secant quotient would be 0/0).
+            dx_ = 0.0;
+        }
     } else {
         dx_ = factor_ * (xlow_ - result_) * fhigh_ / (fhigh_ - flow_);
     }
 
     xlow_ = result_;
     flow_ = fhigh_;
-    result_ = result_ + dx_;
-
     // The searched quantity is positive: a step to zero or below is
-    // replaced by half the previous iterate.
-    if (result_ <= 0.0)
-        result_ = (result_ - dx_) * 0.5;
+    // replaced by half the previous iterate. (Both are formed and one is
+    // kept, without a jump: a search that wanders steps below zero at about
+    // every third step, in no pattern that a branch predictor could follow.)
+    const double stepped = result_ + dx_;
+    const double halved = (stepped - dx_) * 0.5;
+    result_ = Choose(stepped <= 0.0, halved, stepped);
 
     // A step that left the range of finite numbers (an infinite or
     // undefined residual) cannot lead to a root.
@@ -300,17 +322,17 @@ inline void Secant_Search::Residual(double f)
     if (!signChange_ && ((flow_ < 0.0 && fhigh_ > 0.0) || (flow_ > 0.0 && fhigh_ < 0.0))) {
         signChange_ = true;
         bestStep_ = step_;
+        stallLimit_ = Stall_Limit();
     }
     if (std::fabs(fhigh_) < best_) {
         best_ = std::fabs(fhigh_);
         bestStep_ = step_;
-    } else if (signChange_ && step_ - bestStep_ >= kStallSteps) {
-        End(0.0);
-        return;
-    } else if (!signChange_ && (step_ - bestStep_ >= kDriftSteps ||
-                                (patience_ > 0 && step_ - bestStep_ >= patience_))) {
-        // Never closer to zero, never across it: the residual hovers about
-        // an extremum that does not reach zero.
+    } else if (step_ - bestStep_ >= stallLimit_) {
+        // A search that has met a change of sign stops after kStallSteps
+        // steps without a smaller residual; one that has met none after
+        // kDriftSteps, or the patience asked for: never closer to zero, never
+        // across it, the residual hovers about an extremum that does not
+        // reach zero.
         End(0.0);
         return;
     }
