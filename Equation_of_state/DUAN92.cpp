@@ -268,6 +268,41 @@ int Codes(const Multiset& m, int n, int* held)
     return k;
 }
 
+// The cubed means of the cube roots of the gases' volume scales over the
+// multisets of every combining rule (pairs, triples, 5- and 6-tuples), and of
+// the cube roots of gamma over the triples, in the order of AllMultisets:
+// they depend on which gases take the positions alone, not on the
+// temperature or the fractions, and are formed once for each set of gases
+// (the last two are kept, by the gas codes at the positions).
+struct Constant_Means {
+    double V2[84], V3[84], V5[84], V6[84], G3[84];
+};
+
+const Constant_Means& Means_Of(int n)
+{
+    static Kept<Constant_Means, 5, 2> kept;
+    double key[5] = {static_cast<double>(n), -1.0, -1.0, -1.0, -1.0};
+    for (int i = 0; i < n && i < 4; ++i) key[1 + i] = y[i];
+    return kept.Get(key, [&](Constant_Means& c) {
+        double rG[4], rV[4];
+        for (int i = 0; i < n; ++i) {
+            rG[i] = Drie(constants[i]->gamma);
+            rV[i] = Drie(Vc[i]);
+        }
+        int j = 0;
+        for (const Multiset& t : AllMultisets(n, 2, mole)) c.V2[j++] = CubedMean(t, rV, n, 0.5);
+        j = 0;
+        for (const Multiset& t : AllMultisets(n, 3, mole)) {
+            c.G3[j] = CubedMean(t, rG, n, third);
+            c.V3[j++] = CubedMean(t, rV, n, third);
+        }
+        j = 0;
+        for (const Multiset& t : AllMultisets(n, 5, mole)) c.V5[j++] = CubedMean(t, rV, n, 0.2);
+        j = 0;
+        for (const Multiset& t : AllMultisets(n, 6, mole)) c.V6[j++] = CubedMean(t, rV, n, 0.16666666666666666);
+    });
+}
+
 // The parameter stage: pure coefficients at TK, then the sums over ordered
 // pairs, triples, 5- and 6-tuples of positions. A cross coefficient is the
 // cube of the mean of the pure coefficients' cube roots, so it depends only
@@ -276,7 +311,7 @@ int Codes(const Multiset& m, int n, int* held)
 // that hold it (4096 ordered 6-tuples of four gases are 84 multisets).
 void Parameters(int n, double TK, Mixture& m)
 {
-    double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4];
+    double rB[4], rC[4], rD[4], rE[4], rF[4];
     for (int i = 0; i < n; ++i) {
         const Constants& c = *constants[i];
         const double Tr2 = Tr[i] * Tr[i];
@@ -286,20 +321,20 @@ void Parameters(int n, double TK, Mixture& m)
         rD[i] = Drie(c.d0 + c.d1 / Tr2 + c.d2 / Tr3);
         rE[i] = Drie(c.e0 + c.e1 / Tr2 + c.e2 / Tr3);
         rF[i] = Drie(c.alpha / Tr3);
-        rG[i] = Drie(c.gamma);
-        rV[i] = Drie(Vc[i]);
         m.Beta += mole[i] * c.beta;
         m.dBeta[i] = c.beta;
     }
     const double* x = mole;
     int held[4];
+    const Constant_Means& means = Means_Of(n);
 
+    int j = 0;   // the multiset's place in the order of AllMultisets
     for (const Multiset& t : AllMultisets(n, 2, x)) {
         const int k = Codes(t, n, held);
         const double k1 = k == 2 ? K1(held[0], held[1], TK) : 1.0;
         const double B = CubedMean(t, rB, n, 0.5) * k1;
         const double F = CubedMean(t, rF, n, 0.5);
-        const double V = CubedMean(t, rV, n, 0.5);
+        const double V = means.V2[j++];
         m.BV += t.weight * B * V;
         m.FV += t.weight * F * (V * V);
         for (int i = 0; i < n; ++i) {
@@ -307,6 +342,7 @@ void Parameters(int n, double TK, Mixture& m)
             m.dF[i] += 2.0 * t.share[i] * F * (V * V);
         }
     }
+    j = 0;
     for (const Multiset& t : AllMultisets(n, 3, x)) {
         const int k = Codes(t, n, held);
         double k2 = 1.0, k3 = 1.0;
@@ -315,8 +351,8 @@ void Parameters(int n, double TK, Mixture& m)
             K23(held[0], held[0], held[1], TK, &k2, &k3);
         }
         const double C = CubedMean(t, rC, n, third) * k2;
-        const double G = CubedMean(t, rG, n, third) * k3;
-        const double V = CubedMean(t, rV, n, third);
+        const double G = means.G3[j] * k3;
+        const double V = means.V3[j++];
         const double V2 = V * V;
         m.CV += t.weight * C * V2;
         m.GV += t.weight * G * V2;
@@ -325,16 +361,18 @@ void Parameters(int n, double TK, Mixture& m)
             m.dG[i] += 3.0 * t.share[i] * G * V2;
         }
     }
+    j = 0;
     for (const Multiset& t : AllMultisets(n, 5, x)) {
         const double D = CubedMean(t, rD, n, 0.2);
-        const double V = CubedMean(t, rV, n, 0.2);
+        const double V = means.V5[j++];
         const double DV4 = D * ((V * V) * (V * V));
         m.DV += t.weight * DV4;
         for (int i = 0; i < n; ++i) m.dD[i] += 5.0 * t.share[i] * DV4;
     }
+    j = 0;
     for (const Multiset& t : AllMultisets(n, 6, x)) {
         const double E = CubedMean(t, rE, n, 0.16666666666666666);
-        const double V = CubedMean(t, rV, n, 0.16666666666666666);
+        const double V = means.V6[j++];
         const double EV5 = E * ((V * V) * (V * V) * V);
         m.EV += t.weight * EV5;
         for (int i = 0; i < n; ++i) m.dE[i] += 6.0 * t.share[i] * EV5;
