@@ -106,20 +106,28 @@ TEST(LvLastCrossings, AqueousCrossingsFromTheLowerEndOfTheRange)
     for (const Crossing& k : cases) ExpectCrossing(k);
 }
 
+// The temperature-given point of model m at T (mode kDew or kBubble), which must
+// be solved with two distinct phases (*r), and the point of Newton's method on the
+// model's equal fugacities from its K-factors and `nudge` times its pressure.
+Point SolvedThenNewton(const Model& m, const Composition& z, double T, int mode, double nudge, Lvequil::Result* r)
+{
+    *r = Lvequil::Solve_BubbleDew(m.func, 1, m.EoS, kLiquid, kVapour, z.data(), kNoSalt, T, 0.0, mode);
+    EXPECT_EQ(r->status, Lvequil::Status::Solved);
+    ExpectTwoDistinctPhases(*r, z);
+    double K[10];
+    KOf(*r, K);
+    return NewtonPressure(m, z, mode == kDew, T, nudge * r->PMPa, K);
+}
+
 // The dew point of Peng-Robinson CO2-CH4 0.9/0.1 at 296.818 K, 0.2 K below the
 // cricondentherm, with the temperature given: 7.8 MPa, where the pressure-given
 // search finds 296.818 K; the model's equal fugacities give it back.
 TEST(LvLastCrossings, DewPointNearTheCricondenthermWithTheTemperatureGiven)
 {
     const Composition z = Mix({{1, 0.9}, {2, 0.1}});
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 296.818, 0.0, kDew);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
+    Lvequil::Result r;
+    const Point p = SolvedThenNewton(kPeng, z, 296.818, kDew, 1.001, &r);
     EXPECT_NEAR(r.PMPa, 7.8, 5e-5);
-    double K[10];
-    KOf(r, K);
-    const Point p = NewtonPressure(kPeng, z, true, 296.818, 1.001 * r.PMPa, K);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(p.P, r.PMPa, 1e-7 * r.PMPa);
 }
@@ -134,13 +142,8 @@ TEST(LvLastCrossings, DewPointNearTheCricondenthermWithTheTemperatureGiven)
 TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfTheMixture)
 {
     const Composition z = Mix({{1, 0.5}, {2, 0.5}});
-    const Lvequil::Result r =
-        Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, 253.15, 0.0, kBubble);
-    ASSERT_EQ(r.status, Lvequil::Status::Solved);
-    ExpectTwoDistinctPhases(r, z);
-    double K[10];
-    KOf(r, K);
-    const Point p = NewtonPressure(kPeng, z, false, 253.15, 1.0001 * r.PMPa, K);
+    Lvequil::Result r;
+    const Point p = SolvedThenNewton(kPeng, z, 253.15, kBubble, 1.0001, &r);
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(r.PMPa, p.P, 1e-8 * p.P);
     double w[10] = {0.0}, salt[5] = {0.0}, sum = 0.0;
