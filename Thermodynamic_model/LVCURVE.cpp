@@ -161,16 +161,29 @@ CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK)
     return p;
 }
 
+namespace {
+
+// The start pressures of the other starts: Raoult's pressure of the fluid at TK
+// (1 MPa where it has none) times each factor in turn.
+constexpr double kLadderFactors[] = {1.0, 0.5, 2.0, 0.25, 4.0, 0.1, 10.0};
+
+double LadderPressure(const BubbleDewCall& c, double TK)
+{
+    const bool dew = c.mode == 1;
+    double P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
+    if (!(P0 > 0.0)) P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
+    return P0 > 0.0 && P0 < 1e4 ? P0 : 1.0;
+}
+
+}  // namespace
+
 // The curve's point at TK where the engine's own start leads to none: successive
 // substitution from Wilson's K-factors at start pressures around the Raoult
 // pressure (from a tenth to ten times it).
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 {
-    const bool dew = c.mode == 1;
-    double P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas);
-    if (!(P0 > 0.0)) P0 = K_Raoult(dew ? 1 : 0, TK, c.bulkGas, true);
-    if (!(P0 > 0.0 && P0 < 1e4)) P0 = 1.0;
-    for (double factor : {1.0, 0.5, 2.0, 0.25, 4.0, 0.1, 10.0}) {
+    const double P0 = LadderPressure(c, TK);
+    for (double factor : kLadderFactors) {
         CurvePoint start;
         start.PMPa = P0 * factor;
         K_Wilson(TK, start.PMPa);
@@ -178,6 +191,33 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
         const CurvePoint p = PressureAt(c, TK, &start);
         if (p.found) return p;
     }
+    return CurvePoint{};
+}
+
+// The curve's point at TK by Newton's method on the model's equal fugacities
+// (NewtonAt) from Wilson's K-factors at the start pressures of LadderPoint, and
+// from those K-factors taken to the power 0.2 (closer to 1, as next to a
+// critical point): the first that converges on a split of two distinct phases.
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    const double P0 = LadderPressure(c, TK);
+    for (double power : {1.0, 0.2}) {
+        for (double factor : kLadderFactors) {
+            CurvePoint start;
+            start.TK = TK;
+            start.PMPa = P0 * factor;
+            K_Wilson(TK, start.PMPa);
+            TakeKfactors(&start);
+            for (double& K : start.K) K = std::pow(K, power);
+            CurvePoint p;
+            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found) {
+                kept.Restore();
+                return p;
+            }
+        }
+    }
+    kept.Restore();
     return CurvePoint{};
 }
 

@@ -401,6 +401,9 @@ constexpr int kFootholdBudget = 400;
 // some thousands; a fluid without a point at the temperature would spend several
 // times the bound before it said so (both held by LvRegressions.TemperatureGiven).
 constexpr int kFallbackSteps = 15000;
+// Evaluations of Newton's method from the other start pressures, the last
+// fallback of the temperature-given search (FromNewtonStarts).
+constexpr int kNewtonStartSteps = 3000;
 // Evaluations of the model's phases that Newton's method may spend following the
 // curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
 // last point of the pressure-given walk to the pressure (see FindOnCurve).
@@ -533,6 +536,7 @@ public:
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
 double HighestTriplePoint(const double* bulkGas);
@@ -560,11 +564,13 @@ double Misfit(const CurvePoint& p, double PMPa);
 double SplitSquared(const BubbleDewCall& c, const CurvePoint& p);
 std::vector<CurveBreaks>& BreakRegistry();
 
-// The lowest temperature of a registered model's range (see
-// Register_Range_Start), by fugacity function.
+// The lowest temperature and the highest pressure of a registered model's range
+// (see Register_Range_Start), by fugacity function; a pressure of 0 where none is
+// registered.
 struct RangeStart {
     Fugacity_Function func;
     double TK;
+    double PMPa = 0.0;
 };
 std::vector<RangeStart>& RangeRegistry();
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
@@ -574,6 +580,7 @@ bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMP
 
 // The temperature at a given pressure along the curve (LVFIND.cpp).
 double WithinRange(const BubbleDewCall& c, double T0);
+double RangeTop(const BubbleDewCall& c);
 bool FindOnCurve(const BubbleDewCall& c, double T0, double PMPa, CurvePoint* out, CurvePoint* start);
 bool NearerFromT0(const BubbleDewCall& c, const CurvePoint& a, double T0, double PMPa, double end, double Tfound,
                   CurvePoint* out);

@@ -179,13 +179,17 @@ Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 // searches. Returns true (for registering from the initialiser of a variable).
 bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 
-// The lowest temperature (K) of the range over which the model behind `func`
-// was fitted. Where the secant from a first temperature below it finds no point
-// that stands, the searches along the bubble and dew curves with the pressure
-// given start there: below its range a model's curves wander over decades of
-// pressure. A TK of 0 withdraws it. Returns true (for registering from a
-// program's start).
-bool Register_Range_Start(Fugacity_Function func, double TK);
+// The lowest temperature (K) and the highest pressure (MPa) of the range over
+// which the model behind `func` was fitted. Where the secant from a first
+// temperature below it finds no point that stands, the searches along the bubble
+// and dew curves with the pressure given start there: below its range a model's
+// curves wander over decades of pressure. The last fallback of the
+// temperature-given search (Newton's method from the other start pressures)
+// takes a point only within the pressure, and only where one is registered: far
+// beyond any range the models have equilibria of gigapascals. A TK of 0
+// withdraws the temperature, a PMPa of 0 the pressure. Returns true (for
+// registering from a program's start).
+bool Register_Range_Start(Fugacity_Function func, double TK, double PMPa = 0.0);
 
 // Whether the last accepted search ended at a solution: the stop at which the
 // step had not diverged, the iterate is positive, the two phases have molar

@@ -272,6 +272,14 @@ double WithinRange(const BubbleDewCall& c, double T0)
     return lowest > 0.0 && T0 < lowest ? lowest : T0;
 }
 
+// The highest pressure of the model's registered range; 0 where none is registered.
+double RangeTop(const BubbleDewCall& c)
+{
+    for (const RangeStart& r : RangeRegistry())
+        if (r.func == c.func) return r.PMPa;
+    return 0.0;
+}
+
 // The bubble (dew) temperature at PMPa nearest to T0 along the curve: from the
 // curve's pressure at T0 (or, where the model has none there, at the nearest
 // temperature within half T0 on either side that has one, or, from a first

@@ -274,14 +274,15 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n)
     return true;
 }
 
-bool Register_Range_Start(Fugacity_Function func, double TK)
+bool Register_Range_Start(Fugacity_Function func, double TK, double PMPa)
 {
     for (Lvengine::RangeStart& r : Lvengine::RangeRegistry())
         if (r.func == func) {
             r.TK = TK;
+            r.PMPa = PMPa;
             return true;
         }
-    Lvengine::RangeRegistry().push_back(Lvengine::RangeStart{func, TK});
+    Lvengine::RangeRegistry().push_back(Lvengine::RangeStart{func, TK, PMPa});
     return true;
 }
 

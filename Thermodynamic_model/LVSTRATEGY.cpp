@@ -131,6 +131,27 @@ std::unique_ptr<Engine> TracedFromTrails(TemperatureGiven& g)
     return TracedFrom(g, g.footholds.trail, g.footholds.trailN);
 }
 
+// Newton's method on the model's equal fugacities at TK from Wilson's K-factors
+// at the other start pressures (NewtonLadderPoint), within a bound of its own:
+// next to the critical point of a mixture the substitutions from every start
+// creep onto the trivial split and spend the bound of the fallbacks before it,
+// while Newton's method converges on the split beside it (test
+// LvLastCrossings.BubblePointNextToTheCriticalPointOfWaterAndCO2). Its point is
+// taken only within the model's registered range of pressure: from these starts
+// it also reaches equilibria of gigapascals, far beyond any range.
+std::unique_ptr<Engine> FromNewtonStarts(TemperatureGiven& g)
+{
+    const double top = RangeTop(g.c);
+    if (!(top > 0.0)) return nullptr;
+    CurvePoint at;
+    {
+        const CurveStepBound bound(kNewtonStartSteps);
+        at = NewtonLadderPoint(g.c, g.TK);
+    }
+    if (!(at.PMPa <= top)) return nullptr;
+    return ConfirmedFrom(g, at);
+}
+
 // The fallbacks of the temperature-given search, in the order they are tried.
 struct TemperatureStrategy {
     const char* what;
@@ -142,6 +163,7 @@ const TemperatureStrategy kTemperatureGiven[] = {
     {"the curve followed from a nearby temperature", FromNearbyTemperature},
     {"Newton's method from each foothold", TracedFromFootholds},
     {"Newton's method from the footholds' trails", TracedFromTrails},
+    {"Newton's method from the other start pressures", FromNewtonStarts},
 };
 
 // The temperature-given search after the secant from the engine's start (e).

@@ -153,6 +153,27 @@ TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfTheMixture)
     EXPECT_NEAR(r.vapour.volume, Vvapour, 2e-7 * Vvapour);
 }
 
+// The bubble point of Duan 1996 H2O-CO2 0.9/0.1 at 350 C, 40.19 MPa, next to the
+// mixture's critical point (38.9 MPa): the substitutions from every start creep
+// onto the trivial split, and the temperature-given search ended without a point
+// ("both phases are one and the same state" at 38.08 MPa). Newton's method from
+// the other start pressures finds it within the model's range of pressure
+// (2000 MPa, registered as the program registers it); the model's equal
+// fugacities give it back.
+TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfWaterAndCO2)
+{
+    struct Registered {
+        Registered() { Lvequil::Register_Range_Start(kDuan96.func, 273.15, 2000.0); }
+        ~Registered() { Lvequil::Register_Range_Start(kDuan96.func, 0.0, 0.0); }
+    } registered;
+    const Composition z = Mix({{0, 0.9}, {1, 0.1}});
+    Lvequil::Result r;
+    const Point p = SolvedThenNewton(kDuan96, z, 623.15, kBubble, 1.0001, &r);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(r.PMPa, 40.1918, 5e-4);
+    EXPECT_NEAR(r.PMPa, p.P, 1e-7 * p.P);
+}
+
 // Peng-Robinson CO2 between 31.2 and 31.33 C, next to the model's critical
 // point (the critical temperature of CO2 is 30.98 C; the model's own lies near
 // 31.34 C), where the liquid and the vapour coexist only within some 1e-4 of the
