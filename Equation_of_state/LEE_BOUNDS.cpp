@@ -14,7 +14,7 @@ BoundTerms BoundTermsOf(int y, double TK) {
             VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
 }
 
-Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvature) {
     const double iV = (1.0 + 1e-12) / Vmin;      // 1/V at Vmin, a little above
     const double r = f.Q * iV * (1.0 + 1e-12);   // 1/v
     const double q = f.Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
@@ -27,11 +27,12 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
     const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
                          a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
+    const double slope = f.RT * iV * iV * first * (1.0 + 1e-10), error = 1e-12 * f.RT * iV * first;
+    if (!curvature) return {slope, 0.0, error};
     const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
                           a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
                                g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
-    return {f.RT * iV * iV * first * (1.0 + 1e-10), f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10),
-            1e-12 * f.RT * iV * first};
+    return {slope, f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10), error};
 }
 
 BracketEnd BracketAt(int y, const Virial& k, double r) {

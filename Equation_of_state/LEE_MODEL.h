@@ -188,7 +188,8 @@ bool StartFor(const Lee_Fugacity_Start& start, int phase, const double* ygas, do
 // grows with it: the sum of the powers' magnitudes at Vmin, with (a bound
 // of) the exponential at Vmax, bounds the derivative over the whole stretch,
 // and the sum for dP/dV also the size of the terms that sets the rounding
-// error.
+// error. Without `curvature` the curvature bound is left 0 (the others are
+// the same to the last bit).
 struct Bound {
     double slope, curvature, error;
 };
@@ -204,7 +205,7 @@ struct BoundTerms {
 };
 
 BoundTerms BoundTermsOf(int y, double TK);
-Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax);
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvature = true);
 
 // The slope bracket of fluid y, f = (V^2/(R T)) dP/dV, as a function of the
 // reduced density r = Q/V (Q = Vc/Zc of the mixture formed last), with `k`
