@@ -7,10 +7,35 @@
 #include "Equation_of_state/LEE_MODEL.h"
 
 namespace LeeKesler {
+namespace {
+
+constexpr double Magnitude(double x) { return x < 0.0 ? -x : x; }
+
+// The polynomial of the exponential term of the slope bracket of each fluid,
+// u(r) = u2 r^2 + u4 r^4 + u6 r^6 (u2 = -3 beta, u4 = (2 beta - 5) gamma,
+// u6 = 2 gamma^2), and the multiples of gamma and of the magnitudes of the
+// u's that its bounds take, formed once.
+struct Shape {
+    double mg, u2, u4, u6, au2, au4;   // -gamma, the u's and the magnitudes of u2 and u4
+    double au2x2, au4x4, u6x6, au4x12, u6x30;   // 2|u2|, 4|u4|, 6 u6, 12|u4|, 30 u6
+    double gx4, ggx4, gx2;                       // 4 gamma, 4 gamma^2, 2 gamma
+};
+
+constexpr Shape ShapeOf(int y) {
+    const double g = gamma[y], bt = beta[y];
+    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
+    return {-g, u2, u4, u6, Magnitude(u2), Magnitude(u4),
+            2.0 * Magnitude(u2), 4.0 * Magnitude(u4), 6.0 * u6, 12.0 * Magnitude(u4), 30.0 * u6,
+            4.0 * g, 4.0 * g * g, 2.0 * g};
+}
+
+constexpr Shape shape[2] = {ShapeOf(0), ShapeOf(1)};
+
+}  // namespace
 
 BoundTerms BoundTermsOf(int y, double TK) {
     const Virial& k = VirialAt(y, TK / TcMix);
-    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), c4[y] / k.Tr3, gamma[y], beta[y],
+    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), k.a, gamma[y], beta[y],
             VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
 }
 
@@ -36,32 +61,35 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvatur
 }
 
 BracketEnd BracketAt(int y, const Virial& k, double r) {
-    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const Shape& h = shape[y];
+    const double a = k.a;
     const double s = r * r, r5 = s * s * r;
     BracketEnd p;
     p.r = r;
-    p.e = std::exp(-g * s);
-    p.term[0] = -2.0 * k.B * r;
-    p.term[1] = -3.0 * k.C * s;
-    p.term[2] = -6.0 * k.D * r5;
-    const double u = a * (-3.0 * bt * s + (2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
-    const double uSize = a * (3.0 * bt * s + std::fabs(2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    p.e = std::exp(h.mg * s);
+    p.term[0] = k.B2 * r;
+    p.term[1] = k.C3 * s;
+    p.term[2] = k.D6 * r5;
+    const double u6s3 = h.u6 * s * s * s;
+    const double u = a * (h.u2 * s + h.u4 * s * s + u6s3);
+    const double uSize = a * (h.au2 * s + h.au4 * s * s + u6s3);
     p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
     p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
     return p;
 }
 
 double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
-    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
-    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
+    const Shape& sh = shape[y];
+    const double a = k.a, u2 = sh.u2, u4 = sh.u4, u6 = sh.u6;
     const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
-    const double eHigh = p.e * (1.0 + 1e-12 + 4.0 * g * s * slack), eLow = q.e * (1.0 - 1e-12 - 4.0 * g * s * slack);
+    const double widen = sh.gx4 * s * slack;
+    const double eHigh = p.e * (1.0 + 1e-12 + widen), eLow = q.e * (1.0 - 1e-12 - widen);
     // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
-    const double U0 = std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s;
-    const double U1 = 2.0 * std::fabs(u2) * r + 4.0 * std::fabs(u4) * s * r + 6.0 * u6 * s * s * r;
-    const double U2 = 2.0 * std::fabs(u2) + 12.0 * std::fabs(u4) * s + 30.0 * u6 * s * s;
-    const double M = (6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
-                      a * eHigh * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0)) * (1.0 + 8.0 * slack);
+    const double U0 = sh.au2 * s + sh.au4 * s * s + u6 * s * s * s;
+    const double U1 = sh.au2x2 * r + sh.au4x4 * s * r + sh.u6x6 * s * s * r;
+    const double U2 = sh.au2x2 + sh.au4x12 * s + sh.u6x30 * s * s;
+    const double M = (k.C6abs + k.D120abs * s * r +
+                      a * eHigh * (U2 + sh.gx4 * r * U1 + (sh.ggx4 * s + sh.gx2) * U0)) * (1.0 + 8.0 * slack);
     const double h = (r - r1) + 2.0 * slack * r;
     const double curved = std::max(p.f, q.f) + M * h * h / 8.0 * (1.0 + 1e-12);
     // Each power of r is monotone.

@@ -53,9 +53,12 @@ void Mixture(const double* xgas);
 
 // Coefficients of fluid y at the reduced temperature Tr:
 // B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr,
-// with Tr^3 beside them for the exponential term.
+// with Tr^3 beside them for the exponential term and a = c4/Tr^3, its factor;
+// and the multiples of the coefficients that the bounds of the slope take
+// (LEE_BOUNDS.cpp): -2B, -3C, -6D, 6|C| and 120|D|.
 struct Virial {
-    double B, C, D, Tr3;
+    double B, C, D, Tr3, a;
+    double B2, C3, D6, C6abs, D120abs;
 };
 
 // The coefficients at the last reduced temperature of each fluid: a search
@@ -64,10 +67,16 @@ inline const Virial& VirialAt(int y, double Tr) {
     static Kept<Virial, 1, 1> kept[2];
     const double key[1] = {Tr};
     return kept[y].Get(key, [&](Virial& v) {
-        v = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
-             c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
-             d[y][0] + d[y][1] / Tr,
-             Tr * Tr * Tr};
+        v.B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
+        v.C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
+        v.D = d[y][0] + d[y][1] / Tr;
+        v.Tr3 = Tr * Tr * Tr;
+        v.a = c4[y] / v.Tr3;
+        v.B2 = -2.0 * v.B;
+        v.C3 = -3.0 * v.C;
+        v.D6 = -6.0 * v.D;
+        v.C6abs = 6.0 * std::fabs(v.C);
+        v.D120abs = 120.0 * std::fabs(v.D);
     });
 }
 
@@ -96,7 +105,7 @@ inline double Compressibility(int y, double TK, double Vcm, double* scale = null
     if (slope) {
         const double g = gamma[y], Vr4 = Vr2 * Vr2;
         *slope = -1.0 - 2.0 * tB - 3.0 * tC - 6.0 * tD +
-                 c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
+                 k.a * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
     }
     return 1.0 + tB + tC + tD + tE;
 }
@@ -117,7 +126,7 @@ inline double FluidSlope(int y, double TK, double Vcm) {
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
     const Virial& k = VirialAt(y, Tr);
     const double g = gamma[y];
-    const double E = c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
+    const double E = k.a * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
                      std::exp(quot);
     const double bracket = -1.0 - 2.0 * k.B / Vr - 3.0 * k.C / Vr2 - 6.0 * k.D / (Vr4 * Vr) + E;
     return R * TK / (Vcm * Vcm) * bracket;
