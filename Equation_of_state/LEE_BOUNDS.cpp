@@ -66,26 +66,29 @@ BracketEnd BracketAt(int y, const Virial& k, double r) {
     const double s = r * r, r5 = s * s * r;
     BracketEnd p;
     p.r = r;
+    p.s = s;
     p.e = std::exp(h.mg * s);
     p.term[0] = k.B2 * r;
     p.term[1] = k.C3 * s;
     p.term[2] = k.D6 * r5;
-    const double u6s3 = h.u6 * s * s * s;
-    const double u = a * (h.u2 * s + h.u4 * s * s + u6s3);
-    const double uSize = a * (h.au2 * s + h.au4 * s * s + u6s3);
+    p.u[0] = h.u2 * s;
+    p.u[1] = h.u4 * s * s;
+    p.u[2] = h.u6 * s * s * s;
+    p.uSize = h.au2 * s + h.au4 * s * s + p.u[2];
+    const double u = a * (p.u[0] + p.u[1] + p.u[2]);
     p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
-    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
+    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + a * p.uSize * p.e;
     return p;
 }
 
 double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
     const Shape& sh = shape[y];
-    const double a = k.a, u2 = sh.u2, u4 = sh.u4, u6 = sh.u6;
-    const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
+    const double a = k.a;
+    const double r1 = p.r, r = q.r, s = q.s;
     const double widen = sh.gx4 * s * slack;
     const double eHigh = p.e * (1.0 + 1e-12 + widen), eLow = q.e * (1.0 - 1e-12 - widen);
     // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
-    const double U0 = sh.au2 * s + sh.au4 * s * s + u6 * s * s * s;
+    const double U0 = q.uSize;
     const double U1 = sh.au2x2 * r + sh.au4x4 * s * r + sh.u6x6 * s * s * r;
     const double U2 = sh.au2x2 + sh.au4x12 * s + sh.u6x30 * s * s;
     const double M = (k.C6abs + k.D120abs * s * r +
@@ -95,8 +98,7 @@ double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const Brac
     // Each power of r is monotone.
     double termwise = -1.0;
     for (int t = 0; t < 3; t++) termwise += std::max(p.term[t], q.term[t]);
-    const double uTop = a * (std::max(u2 * s1, u2 * s) + std::max(u4 * s1 * s1, u4 * s * s) +
-                             std::max(u6 * s1 * s1 * s1, u6 * s * s * s));
+    const double uTop = a * (std::max(p.u[0], q.u[0]) + std::max(p.u[1], q.u[1]) + std::max(p.u[2], q.u[2]));
     termwise += uTop > 0.0 ? uTop * eHigh : uTop * eLow;
     return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
 }

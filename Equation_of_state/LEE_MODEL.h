@@ -225,6 +225,9 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvatur
 struct BracketEnd {
     double r, f, e, size;   // r, f(r), exp(-gamma r^2), the sum of the terms' magnitudes
     double term[3];         // -2B r, -3C r^2, -6D r^5
+    double s;               // r^2
+    double u[3];            // the terms of u: -3 beta r^2, (2 beta - 5) gamma r^4, 2 gamma^2 r^6
+    double uSize;           // the sum of their magnitudes
 };
 
 BracketEnd BracketAt(int y, const Virial& k, double r);
