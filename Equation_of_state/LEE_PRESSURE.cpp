@@ -323,7 +323,10 @@ void RootScan::Scan() {
     double a = lo_, ga = GS(a, sa);
     int proven = std::max(Provable(0, a, ga, sa), Monotone(0, a, ga, sa));   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n_ && count_ < 16; i++) {
-        if (i <= proven) continue;
+        if (i <= proven) {   // straight past the proven points
+            i = proven;
+            continue;
+        }
         const double b = At(i);
         double sb;
         scanned_ = i;
