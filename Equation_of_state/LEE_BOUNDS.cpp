@@ -35,8 +35,29 @@ constexpr Shape shape[2] = {ShapeOf(0), ShapeOf(1)};
 
 BoundTerms BoundTermsOf(int y, double TK) {
     const Virial& k = VirialAt(y, TK / TcMix);
-    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), k.a, gamma[y], beta[y],
-            VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
+    BoundTerms f;
+    f.B = std::fabs(k.B);
+    f.C = std::fabs(k.C);
+    f.D = std::fabs(k.D);
+    f.a = k.a;
+    const double g = f.g = gamma[y], bt = f.bt = beta[y];
+    f.Q = VcMix / ZcMix;
+    f.iQ = ZcMix / VcMix * (1.0 + 1e-12);
+    f.RT = R * TK;
+    f.RTiQ3 = f.RT * f.iQ * f.iQ * f.iQ;
+    f.B2 = 2.0 * f.B;
+    f.C3 = 3.0 * f.C;
+    f.D6 = 6.0 * f.D;
+    f.bt3 = 3.0 * bt;
+    f.u4 = std::fabs(2.0 * bt - 5.0) * g;
+    f.gg2 = 2.0 * g * g;
+    f.B6 = 6.0 * f.B;
+    f.C12 = 12.0 * f.C;
+    f.D42 = 42.0 * f.D;
+    f.g18 = 18.0 * g;
+    f.g26 = 26.0 * g;
+    f.gg4 = 4.0 * g * g;
+    return f;
 }
 
 Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvature) {
@@ -50,14 +71,13 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvatur
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
     const double a = f.a * e * (1.0 + 1e-12);
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
-    const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
-                         a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
+    const double first = 1.0 + f.B2 * r + f.C3 * r2 + f.D6 * r5 + a * (f.bt3 * r2 + f.u4 * r4 + f.gg2 * r6);
     const double slope = f.RT * iV * iV * first * (1.0 + 1e-10), error = 1e-12 * f.RT * iV * first;
     if (!curvature) return {slope, 0.0, error};
-    const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
-                          a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
-                               g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
-    return {slope, f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10), error};
+    const double second = 2.0 * r3 + f.B6 * r4 + f.C12 * r5 + f.D42 * r4 * r4 +
+                          a * (bt * (12.0 * r5 + f.g18 * r7 + f.gg4 * r5 * r4) +
+                               g * (30.0 * r7 + f.g26 * r5 * r4 + f.gg4 * r7 * r4));
+    return {slope, f.RTiQ3 * second * (1.0 + 1e-10), error};
 }
 
 BracketEnd BracketAt(int y, const Virial& k, double r) {

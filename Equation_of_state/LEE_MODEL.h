@@ -211,6 +211,12 @@ struct BoundTerms {
     double g, bt;     // gamma and beta
     double Q, iQ;     // Vc/Zc of the mixture and its inverse, a little above
     double RT;
+    double RTiQ3;     // R T/Q^3 (with iQ)
+    // The factors of the powers of 1/v in the bounds: of the slope, 2|B|,
+    // 3|C|, 6|D|, 3 beta, |2 beta - 5| gamma and 2 gamma^2; of the curvature,
+    // 6|B|, 12|C|, 42|D|, 18 gamma, 26 gamma and 4 gamma^2.
+    double B2, C3, D6, bt3, u4, gg2;
+    double B6, C12, D42, g18, g26, gg4;
 };
 
 BoundTerms BoundTermsOf(int y, double TK);
