@@ -33,8 +33,8 @@ public:
     // Whether the range of V0 where both fluids' equations hold is empty.
     bool Empty() const { return !(lo_ < hi_); }
 
-    // Brackets the roots of g (at most 16) in cells of the grid. Call once,
-    // unless Empty().
+    // Lays the grid and brackets the roots of g (at most 16) in its cells.
+    // Call once, unless Empty().
     void Scan();
 
     // Where the scan found a single root in a cell where g rises: +1 where the
@@ -138,13 +138,9 @@ RootScan::RootScan(double TK, double Vcm) : TK_(TK) {
     if (m_ < 0.0) hi_ = std::min(hi_, (lowR - c0_) / m_);
     else if (m_ > 0.0) lo_ = std::max(lo_, (lowR - c0_) / m_);
     if (Empty()) return;
-    const int perDecade = 1000;
-    n_ = std::max(1, static_cast<int>(perDecade * std::log10(hi_ / lo_)));
-    ratio_ = std::pow(hi_ / lo_, 1.0 / n_);
     am_ = std::fabs(m_);
     terms_[0] = BoundTermsOf(0, TK);
     terms_[1] = BoundTermsOf(1, TK);
-    lr_ = std::log(ratio_);
     RT_ = R * TK;
     Q_ = VcMix / ZcMix;
     k0_ = &VirialAt(0, TK / TcMix);
@@ -319,6 +315,11 @@ int RootScan::Monotone(int ie, double xe, double ge, double se) {
 }
 
 void RootScan::Scan() {
+    // The grid, which SideWhereRising does not need.
+    const int perDecade = 1000;
+    n_ = std::max(1, static_cast<int>(perDecade * std::log10(hi_ / lo_)));
+    ratio_ = std::pow(hi_ / lo_, 1.0 / n_);
+    lr_ = std::log(ratio_);
     double sa;
     double a = lo_, ga = GS(a, sa);
     int proven = std::max(Provable(0, a, ga, sa), Monotone(0, a, ga, sa));   // scan points up to this one have the sign of ga
