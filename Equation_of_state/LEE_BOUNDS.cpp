@@ -7,14 +7,60 @@
 #include "Equation_of_state/LEE_MODEL.h"
 
 namespace LeeKesler {
+namespace {
+
+constexpr double Magnitude(double x) { return x < 0.0 ? -x : x; }
+
+// The polynomial of the exponential term of the slope bracket of each fluid,
+// u(r) = u2 r^2 + u4 r^4 + u6 r^6 (u2 = -3 beta, u4 = (2 beta - 5) gamma,
+// u6 = 2 gamma^2), and the multiples of gamma and of the magnitudes of the
+// u's that its bounds take, formed once.
+struct Shape {
+    double mg, u2, u4, u6, au2, au4;   // -gamma, the u's and the magnitudes of u2 and u4
+    double au2x2, au4x4, u6x6, au4x12, u6x30;   // 2|u2|, 4|u4|, 6 u6, 12|u4|, 30 u6
+    double gx4, ggx4, gx2;                       // 4 gamma, 4 gamma^2, 2 gamma
+};
+
+constexpr Shape ShapeOf(int y) {
+    const double g = gamma[y], bt = beta[y];
+    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
+    return {-g, u2, u4, u6, Magnitude(u2), Magnitude(u4),
+            2.0 * Magnitude(u2), 4.0 * Magnitude(u4), 6.0 * u6, 12.0 * Magnitude(u4), 30.0 * u6,
+            4.0 * g, 4.0 * g * g, 2.0 * g};
+}
+
+constexpr Shape shape[2] = {ShapeOf(0), ShapeOf(1)};
+
+}  // namespace
 
 BoundTerms BoundTermsOf(int y, double TK) {
     const Virial& k = VirialAt(y, TK / TcMix);
-    return {std::fabs(k.B), std::fabs(k.C), std::fabs(k.D), c4[y] / k.Tr3, gamma[y], beta[y],
-            VcMix / ZcMix, ZcMix / VcMix * (1.0 + 1e-12), R * TK};
+    BoundTerms f;
+    f.B = std::fabs(k.B);
+    f.C = std::fabs(k.C);
+    f.D = std::fabs(k.D);
+    f.a = k.a;
+    const double g = f.g = gamma[y], bt = f.bt = beta[y];
+    f.Q = VcMix / ZcMix;
+    f.iQ = ZcMix / VcMix * (1.0 + 1e-12);
+    f.RT = R * TK;
+    f.RTiQ3 = f.RT * f.iQ * f.iQ * f.iQ;
+    f.B2 = 2.0 * f.B;
+    f.C3 = 3.0 * f.C;
+    f.D6 = 6.0 * f.D;
+    f.bt3 = 3.0 * bt;
+    f.u4 = std::fabs(2.0 * bt - 5.0) * g;
+    f.gg2 = 2.0 * g * g;
+    f.B6 = 6.0 * f.B;
+    f.C12 = 12.0 * f.C;
+    f.D42 = 42.0 * f.D;
+    f.g18 = 18.0 * g;
+    f.g26 = 26.0 * g;
+    f.gg4 = 4.0 * g * g;
+    return f;
 }
 
-Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvature) {
     const double iV = (1.0 + 1e-12) / Vmin;      // 1/V at Vmin, a little above
     const double r = f.Q * iV * (1.0 + 1e-12);   // 1/v
     const double q = f.Q / Vmax * (1.0 - 1e-12); // 1/v at Vmax, a little below
@@ -25,49 +71,54 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax) {
     const double e = (1.0 + 1e-12) / (1.0 + z * (1.0 + z * (0.5 + z * (1.0 / 6.0 + z / 24.0))));
     const double a = f.a * e * (1.0 + 1e-12);
     // (R T/V^2) |Vr dZ/dVr - Z| and (R T/Q^3) |d2/dv2 of the bracket above|.
-    const double first = 1.0 + 2.0 * f.B * r + 3.0 * f.C * r2 + 6.0 * f.D * r5 +
-                         a * (3.0 * bt * r2 + std::fabs(2.0 * bt - 5.0) * g * r4 + 2.0 * g * g * r6);
-    const double second = 2.0 * r3 + 6.0 * f.B * r4 + 12.0 * f.C * r5 + 42.0 * f.D * r4 * r4 +
-                          a * (bt * (12.0 * r5 + 18.0 * g * r7 + 4.0 * g * g * r5 * r4) +
-                               g * (30.0 * r7 + 26.0 * g * r5 * r4 + 4.0 * g * g * r7 * r4));
-    return {f.RT * iV * iV * first * (1.0 + 1e-10), f.RT * f.iQ * f.iQ * f.iQ * second * (1.0 + 1e-10),
-            1e-12 * f.RT * iV * first};
+    const double first = 1.0 + f.B2 * r + f.C3 * r2 + f.D6 * r5 + a * (f.bt3 * r2 + f.u4 * r4 + f.gg2 * r6);
+    const double slope = f.RT * iV * iV * first * (1.0 + 1e-10), error = 1e-12 * f.RT * iV * first;
+    if (!curvature) return {slope, 0.0, error};
+    const double second = 2.0 * r3 + f.B6 * r4 + f.C12 * r5 + f.D42 * r4 * r4 +
+                          a * (bt * (12.0 * r5 + f.g18 * r7 + f.gg4 * r5 * r4) +
+                               g * (30.0 * r7 + f.g26 * r5 * r4 + f.gg4 * r7 * r4));
+    return {slope, f.RTiQ3 * second * (1.0 + 1e-10), error};
 }
 
 BracketEnd BracketAt(int y, const Virial& k, double r) {
-    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
+    const Shape& h = shape[y];
+    const double a = k.a;
     const double s = r * r, r5 = s * s * r;
     BracketEnd p;
     p.r = r;
-    p.e = std::exp(-g * s);
-    p.term[0] = -2.0 * k.B * r;
-    p.term[1] = -3.0 * k.C * s;
-    p.term[2] = -6.0 * k.D * r5;
-    const double u = a * (-3.0 * bt * s + (2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
-    const double uSize = a * (3.0 * bt * s + std::fabs(2.0 * bt - 5.0) * g * s * s + 2.0 * g * g * s * s * s);
+    p.s = s;
+    p.e = std::exp(h.mg * s);
+    p.term[0] = k.B2 * r;
+    p.term[1] = k.C3 * s;
+    p.term[2] = k.D6 * r5;
+    p.u[0] = h.u2 * s;
+    p.u[1] = h.u4 * s * s;
+    p.u[2] = h.u6 * s * s * s;
+    p.uSize = h.au2 * s + h.au4 * s * s + p.u[2];
+    const double u = a * (p.u[0] + p.u[1] + p.u[2]);
     p.f = -1.0 + p.term[0] + p.term[1] + p.term[2] + u * p.e;
-    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + uSize * p.e;
+    p.size = 1.0 + std::fabs(p.term[0]) + std::fabs(p.term[1]) + std::fabs(p.term[2]) + a * p.uSize * p.e;
     return p;
 }
 
 double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q, double slack) {
-    const double g = gamma[y], bt = beta[y], a = c4[y] / k.Tr3;
-    const double u2 = -3.0 * bt, u4 = (2.0 * bt - 5.0) * g, u6 = 2.0 * g * g;
-    const double r1 = p.r, r = q.r, s1 = r1 * r1, s = r * r;
-    const double eHigh = p.e * (1.0 + 1e-12 + 4.0 * g * s * slack), eLow = q.e * (1.0 - 1e-12 - 4.0 * g * s * slack);
+    const Shape& sh = shape[y];
+    const double a = k.a;
+    const double r1 = p.r, r = q.r, s = q.s;
+    const double widen = sh.gx4 * s * slack;
+    const double eHigh = p.e * (1.0 + 1e-12 + widen), eLow = q.e * (1.0 - 1e-12 - widen);
     // |u|, |u'|, |u''| at q.r, with the factors of the exponential's derivatives.
-    const double U0 = std::fabs(u2) * s + std::fabs(u4) * s * s + u6 * s * s * s;
-    const double U1 = 2.0 * std::fabs(u2) * r + 4.0 * std::fabs(u4) * s * r + 6.0 * u6 * s * s * r;
-    const double U2 = 2.0 * std::fabs(u2) + 12.0 * std::fabs(u4) * s + 30.0 * u6 * s * s;
-    const double M = (6.0 * std::fabs(k.C) + 120.0 * std::fabs(k.D) * s * r +
-                      a * eHigh * (U2 + 4.0 * g * r * U1 + (4.0 * g * g * s + 2.0 * g) * U0)) * (1.0 + 8.0 * slack);
+    const double U0 = q.uSize;
+    const double U1 = sh.au2x2 * r + sh.au4x4 * s * r + sh.u6x6 * s * s * r;
+    const double U2 = sh.au2x2 + sh.au4x12 * s + sh.u6x30 * s * s;
+    const double M = (k.C6abs + k.D120abs * s * r +
+                      a * eHigh * (U2 + sh.gx4 * r * U1 + (sh.ggx4 * s + sh.gx2) * U0)) * (1.0 + 8.0 * slack);
     const double h = (r - r1) + 2.0 * slack * r;
     const double curved = std::max(p.f, q.f) + M * h * h / 8.0 * (1.0 + 1e-12);
     // Each power of r is monotone.
     double termwise = -1.0;
     for (int t = 0; t < 3; t++) termwise += std::max(p.term[t], q.term[t]);
-    const double uTop = a * (std::max(u2 * s1, u2 * s) + std::max(u4 * s1 * s1, u4 * s * s) +
-                             std::max(u6 * s1 * s1 * s1, u6 * s * s * s));
+    const double uTop = a * (std::max(p.u[0], q.u[0]) + std::max(p.u[1], q.u[1]) + std::max(p.u[2], q.u[2]));
     termwise += uTop > 0.0 ? uTop * eHigh : uTop * eLow;
     return std::min(curved, termwise) + (1e-10 + 8.0 * slack) * std::max(p.size, q.size);
 }

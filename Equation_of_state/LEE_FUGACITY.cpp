@@ -70,6 +70,10 @@ void Coefficients(int y, const Derivatives& k, double TK, double PMPa, double Vy
     const double D = d0 + d1 * Tcm / T;
     const double g = -gamma[y] * Qm2;
     const double quot = g / (V * V);  // -gamma/Vr^2
+    // The exponential and log Z are the same for every gas: formed once.
+    const bool inRange = std::fabs(quot) < 227.0;
+    const double e = inRange ? std::exp(quot) : 0.0;
+    const double lnZ = inRange ? std::log(Z) : 0.0;
 
     for (int i = 0; i < 10; i++) {
         lnphi[y][i] = 0.0;
@@ -90,16 +94,15 @@ void Coefficients(int y, const Derivatives& k, double TK, double PMPa, double Vy
                           c4[y] * gamma[y] * Qm4 * Tc3 / T3;
         const double a3 = (c4[y] * gamma[y] * Qm2 / T3) * (-2.0 * gamma[y] * Qm2 * Qm * Tc3 * dQmdn);
 
-        if (!(std::fabs(quot) < 227.0)) continue;
+        if (!inRange) continue;
 
-        const double e = std::exp(quot);
         const double V2 = V * V, V5 = V2 * V2 * V;
         const double IntB = (B * Qm + dQBdn) / V;
         const double IntC = (C * Qm2 + dQCdn) / (2.0 * V2);
         const double IntD = (D * Qm5 + dQDdn) / (5.0 * V5);
         const double IntE = -(1.0 - e) * a1 / (2.0 * g) + (1.0 - e * (1.0 - quot)) * a2 / (2.0 * g * g) -
                             (1.0 - e * (1.0 - quot + quot * quot / 2.0)) * a3 / (g * g * g);
-        lnphi[y][i] = IntB + IntC + IntD + IntE - std::log(Z);
+        lnphi[y][i] = IntB + IntC + IntD + IntE - lnZ;
     }
 }
 

@@ -53,9 +53,12 @@ void Mixture(const double* xgas);
 
 // Coefficients of fluid y at the reduced temperature Tr:
 // B = b0 + b1/Tr + b2/Tr^2 + b3/Tr^3, C = c0 + c1/Tr + c2/Tr^3, D = d0 + d1/Tr,
-// with Tr^3 beside them for the exponential term.
+// with Tr^3 beside them for the exponential term and a = c4/Tr^3, its factor;
+// and the multiples of the coefficients that the bounds of the slope take
+// (LEE_BOUNDS.cpp): -2B, -3C, -6D, 6|C| and 120|D|.
 struct Virial {
-    double B, C, D, Tr3;
+    double B, C, D, Tr3, a;
+    double B2, C3, D6, C6abs, D120abs;
 };
 
 // The coefficients at the last reduced temperature of each fluid: a search
@@ -64,10 +67,16 @@ inline const Virial& VirialAt(int y, double Tr) {
     static Kept<Virial, 1, 1> kept[2];
     const double key[1] = {Tr};
     return kept[y].Get(key, [&](Virial& v) {
-        v = {b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr),
-             c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr),
-             d[y][0] + d[y][1] / Tr,
-             Tr * Tr * Tr};
+        v.B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
+        v.C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
+        v.D = d[y][0] + d[y][1] / Tr;
+        v.Tr3 = Tr * Tr * Tr;
+        v.a = c4[y] / v.Tr3;
+        v.B2 = -2.0 * v.B;
+        v.C3 = -3.0 * v.C;
+        v.D6 = -6.0 * v.D;
+        v.C6abs = 6.0 * std::fabs(v.C);
+        v.D120abs = 120.0 * std::fabs(v.D);
     });
 }
 
@@ -96,7 +105,7 @@ inline double Compressibility(int y, double TK, double Vcm, double* scale = null
     if (slope) {
         const double g = gamma[y], Vr4 = Vr2 * Vr2;
         *slope = -1.0 - 2.0 * tB - 3.0 * tC - 6.0 * tD +
-                 c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
+                 k.a * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) * e;
     }
     return 1.0 + tB + tC + tD + tE;
 }
@@ -117,7 +126,7 @@ inline double FluidSlope(int y, double TK, double Vcm) {
     if (!(Tr > 0.0 && Vr > 0.0 && std::fabs(quot) < 227.0)) return ideal;
     const Virial& k = VirialAt(y, Tr);
     const double g = gamma[y];
-    const double E = c4[y] / k.Tr3 * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
+    const double E = k.a * (-3.0 * beta[y] / Vr2 + (2.0 * beta[y] - 5.0) * g / Vr4 + 2.0 * g * g / (Vr4 * Vr2)) *
                      std::exp(quot);
     const double bracket = -1.0 - 2.0 * k.B / Vr - 3.0 * k.C / Vr2 - 6.0 * k.D / (Vr4 * Vr) + E;
     return R * TK / (Vcm * Vcm) * bracket;
@@ -188,7 +197,8 @@ bool StartFor(const Lee_Fugacity_Start& start, int phase, const double* ygas, do
 // grows with it: the sum of the powers' magnitudes at Vmin, with (a bound
 // of) the exponential at Vmax, bounds the derivative over the whole stretch,
 // and the sum for dP/dV also the size of the terms that sets the rounding
-// error.
+// error. Without `curvature` the curvature bound is left 0 (the others are
+// the same to the last bit).
 struct Bound {
     double slope, curvature, error;
 };
@@ -201,10 +211,16 @@ struct BoundTerms {
     double g, bt;     // gamma and beta
     double Q, iQ;     // Vc/Zc of the mixture and its inverse, a little above
     double RT;
+    double RTiQ3;     // R T/Q^3 (with iQ)
+    // The factors of the powers of 1/v in the bounds: of the slope, 2|B|,
+    // 3|C|, 6|D|, 3 beta, |2 beta - 5| gamma and 2 gamma^2; of the curvature,
+    // 6|B|, 12|C|, 42|D|, 18 gamma, 26 gamma and 4 gamma^2.
+    double B2, C3, D6, bt3, u4, gg2;
+    double B6, C12, D42, g18, g26, gg4;
 };
 
 BoundTerms BoundTermsOf(int y, double TK);
-Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax);
+Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax, bool curvature = true);
 
 // The slope bracket of fluid y, f = (V^2/(R T)) dP/dV, as a function of the
 // reduced density r = Q/V (Q = Vc/Zc of the mixture formed last), with `k`
@@ -215,6 +231,9 @@ Bound PressureBound(const BoundTerms& f, double Vmin, double Vmax);
 struct BracketEnd {
     double r, f, e, size;   // r, f(r), exp(-gamma r^2), the sum of the terms' magnitudes
     double term[3];         // -2B r, -3C r^2, -6D r^5
+    double s;               // r^2
+    double u[3];            // the terms of u: -3 beta r^2, (2 beta - 5) gamma r^4, 2 gamma^2 r^6
+    double uSize;           // the sum of their magnitudes
 };
 
 BracketEnd BracketAt(int y, const Virial& k, double r);

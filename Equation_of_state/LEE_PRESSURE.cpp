@@ -33,8 +33,8 @@ public:
     // Whether the range of V0 where both fluids' equations hold is empty.
     bool Empty() const { return !(lo_ < hi_); }
 
-    // Brackets the roots of g (at most 16) in cells of the grid. Call once,
-    // unless Empty().
+    // Lays the grid and brackets the roots of g (at most 16) in its cells.
+    // Call once, unless Empty().
     void Scan();
 
     // Where the scan found a single root in a cell where g rises: +1 where the
@@ -63,6 +63,9 @@ private:
     // Bounds for g over the volumes V0 from u to w: `error` of its computed
     // value, `curvature` of |g''|, and `slopeError` of the slope that gs
     // computes at a point there (the rounding of each fluid's slope and of Vref).
+    // Without `curvature` only `error` is formed (the others are left
+    // meaningless); with `simple`, the simple fluid's bound over u to w is
+    // taken from there, formed by PressureBound beforehand.
     struct Stretch {
         bool valid;
         double error, curvature, slopeError;
@@ -93,7 +96,7 @@ private:
     double G(double V0) const { return FluidPressure(1, TK_, Vref(V0)) - FluidPressure(0, TK_, V0); }
     double GS(double V0, double& slope) const;
     double At(int i) const { return i == n_ ? hi_ : lo_ * std::pow(ratio_, i); }
-    Stretch StretchOf(double u, double w) const;
+    Stretch StretchOf(double u, double w, bool curvature = true, const Bound* simple = nullptr) const;
     int Provable(int ie, double xe, double ge, double se);
     double Point(int i, double& slope);
     Ends EndsAt(double x) const;
@@ -135,13 +138,9 @@ RootScan::RootScan(double TK, double Vcm) : TK_(TK) {
     if (m_ < 0.0) hi_ = std::min(hi_, (lowR - c0_) / m_);
     else if (m_ > 0.0) lo_ = std::max(lo_, (lowR - c0_) / m_);
     if (Empty()) return;
-    const int perDecade = 1000;
-    n_ = std::max(1, static_cast<int>(perDecade * std::log10(hi_ / lo_)));
-    ratio_ = std::pow(hi_ / lo_, 1.0 / n_);
     am_ = std::fabs(m_);
     terms_[0] = BoundTermsOf(0, TK);
     terms_[1] = BoundTermsOf(1, TK);
-    lr_ = std::log(ratio_);
     RT_ = R * TK;
     Q_ = VcMix / ZcMix;
     k0_ = &VirialAt(0, TK / TcMix);
@@ -157,12 +156,13 @@ double RootScan::GS(double V0, double& slope) const {
     return P1 - P0;
 }
 
-RootScan::Stretch RootScan::StretchOf(double u, double w) const {
+RootScan::Stretch RootScan::StretchOf(double u, double w, bool curvature, const Bound* simple) const {
     const double spread = 1e-15 * (std::fabs(c0_) + am_ * w);   // rounding of Vref
     const double ru = Vref(u), rw = Vref(w);
     const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
     if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
-    const Bound b0 = PressureBound(terms_[0], u, w), b1 = PressureBound(terms_[1], lowRef, highRef);
+    const Bound b0 = simple ? *simple : PressureBound(terms_[0], u, w, curvature);
+    const Bound b1 = PressureBound(terms_[1], lowRef, highRef, curvature);
     return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m_ * m_ * b1.curvature,
                    1e-11 * (b0.slope + am_ * b1.slope) + am_ * b1.curvature * spread};
 }
@@ -279,7 +279,7 @@ int RootScan::Monotone(int ie, double xe, double ge, double se) {
             K /= 2;
             continue;
         }
-        const Stretch st = StretchOf(xe, xj);
+        const Stretch st = StretchOf(xe, xj, false);
         if (!st.valid) break;
         const double doubt = 3.0 * st.error;
         double sj;
@@ -295,7 +295,7 @@ int RootScan::Monotone(int ie, double xe, double ge, double se) {
         int low = j0, high = j;
         while (high - low > 1) {
             const int mid = low + (high - low) / 2;
-            const Stretch sm = StretchOf(xe, above(mid));
+            const Stretch sm = StretchOf(xe, above(mid), false);
             double smid;
             if (sm.valid && Point(mid, smid) < -3.0 * sm.error) low = mid;
             else high = mid;
@@ -315,11 +315,19 @@ int RootScan::Monotone(int ie, double xe, double ge, double se) {
 }
 
 void RootScan::Scan() {
+    // The grid, which SideWhereRising does not need.
+    const int perDecade = 1000;
+    n_ = std::max(1, static_cast<int>(perDecade * std::log10(hi_ / lo_)));
+    ratio_ = std::pow(hi_ / lo_, 1.0 / n_);
+    lr_ = std::log(ratio_);
     double sa;
     double a = lo_, ga = GS(a, sa);
     int proven = std::max(Provable(0, a, ga, sa), Monotone(0, a, ga, sa));   // scan points up to this one have the sign of ga
     for (int i = 1; i <= n_ && count_ < 16; i++) {
-        if (i <= proven) continue;
+        if (i <= proven) {   // straight past the proven points
+            i = proven;
+            continue;
+        }
         const double b = At(i);
         double sb;
         scanned_ = i;
@@ -440,37 +448,47 @@ int RootScan::SideWhereRising(double first) const {
     if (!(m_ < 0.0 && first > 0.0 && std::isfinite(first))) return 0;
     const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
     if (!(FallsBetween(0, TK_, lo_, hi_) && FallsBetween(1, TK_, Vref(hi_) - spread, Vref(lo_) + spread))) return 0;
+    // The simple fluid's pressure at a volume x and its bound there, which
+    // both signs below take.
+    struct Simple {
+        double x, P;
+        Bound bound;
+    };
+    auto simpleAt = [&](double x) { return Simple{x, FluidPressure(0, TK_, x), PressureBound(terms_[0], x, x, false)}; };
     // Certain signs at a volume x: of g, and of the simple fluid's pressure
     // less `first`, each beyond a margin of its rounding error there.
-    auto signG = [&](double x) {
-        const Stretch st = StretchOf(x, x);
-        const double g = G(x), doubt = 3.0 * st.error;
+    auto signG = [&](const Simple& s) {
+        const Stretch st = StretchOf(s.x, s.x, false, &s.bound);
+        const double g = FluidPressure(1, TK_, Vref(s.x)) - s.P, doubt = 3.0 * st.error;
         return st.valid && g > doubt ? 1 : (st.valid && g < -doubt ? -1 : 0);
     };
-    auto signP = [&](double x) {
-        const double p = FluidPressure(0, TK_, x) - first, doubt = 2.0 * PressureBound(terms_[0], x, x).error;
+    auto signP = [&](const Simple& s) {
+        const double p = s.P - first, doubt = 2.0 * s.bound.error;
         return p > doubt ? 1 : (p < -doubt ? -1 : 0);
     };
     // One root in the range, at a positive pressure (the simple fluid's
     // falls to a positive value at the highest volume).
-    if (!(signG(lo_) < 0 && signG(hi_) > 0 && FluidPressure(0, TK_, hi_) > 2.0 * PressureBound(terms_[0], hi_, hi_).error))
-        return 0;
+    const Simple low = simpleAt(lo_);
+    if (!(signG(low) < 0)) return 0;
+    const Simple high = simpleAt(hi_);
+    if (!(signG(high) > 0 && high.P > 2.0 * high.bound.error)) return 0;
     // The simple fluid's volume at `first` lies between a and b.
     double a = lo_, b = hi_;
-    if (!(signP(a) > 0 && signP(b) < 0)) return 0;
+    if (!(signP(low) > 0 && signP(high) < 0)) return 0;
     int ga = -1, gb = 1;
     for (int it = 0; it < 100; it++) {
         if (ga > 0) return 1;    // the root lies below a: its pressure above first
         if (gb < 0) return -1;   // the root lies above b: its pressure below first
         const double mid = std::sqrt(a * b);
         if (!(mid > a && mid < b)) return 0;
-        const int side = signP(mid);
+        const Simple at = simpleAt(mid);
+        const int side = signP(at);
         if (side > 0) {
             a = mid;
-            ga = signG(a);
+            ga = signG(at);
         } else if (side < 0) {
             b = mid;
-            gb = signG(b);
+            gb = signG(at);
         } else {
             return 0;
         }
