@@ -537,28 +537,14 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
 // fractions by their sum and looking the sums up again at every evaluation.
 Kept<Mixture, 11> keptIsotherms;
 
-// The isotherm asked for last and its key: a volume search asks for one
-// isotherm at each of its thousands of steps in a row, and finds it here
-// without a search of the kept ones. The entry stays the one kept for that
-// key until the next look-up in the kept isotherms, which passes through here
-// and replaces it.
-const Mixture* lastSums = nullptr;
-double lastKey[11];
-
 const Mixture& Isotherm_Sums(const double* xgas, double TK)
 {
-    if (lastSums != nullptr && TK == lastKey[0]) {
-        bool same = true;
-        for (int i = 0; i < 10; ++i) same = same && xgas[i] == lastKey[i + 1];
-        if (same) return *lastSums;
-    }
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; ++i) key[i + 1] = xgas[i];
-    for (int i = 0; i < 11; ++i) lastKey[i] = key[i];
-    lastSums = &keptIsotherms.Get(key, [&](Mixture& sums) {
+    return keptIsotherms.Get(key, [&](Mixture& sums) {
         double moles[10];
         Normalise_Fractions(xgas, moles);
         int n = 0;
@@ -566,7 +552,6 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
             if (moles[codes[g]] > 0.0) ++n;
         sums = Mixture_Sums(n, moles, TK);
     });
-    return *lastSums;
 }
 
 // Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >

@@ -109,23 +109,11 @@ struct Isotherm {
 };
 Kept<Isotherm, 4> keptIsotherms;
 
-// The isotherm asked for last and its key: a volume search asks for one
-// isotherm at each of its thousands of steps in a row, and finds it here
-// after four comparisons. The entry stays the one kept for that key until
-// the next look-up in the kept isotherms, which passes through here and
-// replaces it.
-const Isotherm* lastIsotherm = nullptr;
-double lastKey[4];
-
 const Isotherm& Isotherm_Of(const double* xgas, double TK) {
-    if (lastIsotherm != nullptr && TK == lastKey[0] && xgas[0] == lastKey[1] && xgas[1] == lastKey[2] &&
-        xgas[2] == lastKey[3])
-        return *lastIsotherm;
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
     const double key[4] = {TK, xgas[0], xgas[1], xgas[2]};
-    for (int i = 0; i < 4; i++) lastKey[i] = key[i];
-    lastIsotherm = &keptIsotherms.Get(key, [&](Isotherm& iso) {
+    return keptIsotherms.Get(key, [&](Isotherm& iso) {
         double ygas[3];
         Normalise(xgas, ygas);
         iso.Bm = Bmix(ygas);
@@ -138,7 +126,6 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
         iso.RT = Rbar * TK;
         iso.rootT = std::sqrt(TK);
     });
-    return *lastIsotherm;
 }
 
 // Pressure (MPa) of the isotherm `iso` at TK and Vcm: 0.0 at or below a

@@ -21,12 +21,18 @@ template <class Value, int N, int Size = 4, class Key = double>
 class Kept {
 public:
     // The value for `key`: the kept one, or a new one that `form(Value&)` fills
-    // from a value-initialised Value.
+    // from a value-initialised Value. The entry returned last is looked at
+    // first: a search asks for one value at each of its thousands of steps.
     template <class Form>
     const Value& Get(const Key (&key)[N], Form form)
     {
-        for (const Entry& e : entries_)
-            if (e.filled && Same(e.key, key)) return e.value;
+        if (entries_[last_].filled && Same(entries_[last_].key, key)) return entries_[last_].value;
+        for (int i = 0; i < Size; ++i)
+            if (entries_[i].filled && Same(entries_[i].key, key)) {
+                last_ = i;
+                return entries_[i].value;
+            }
+        last_ = next_;
         Entry& e = entries_[next_];
         next_ = (next_ + 1) % Size;
         for (int i = 0; i < N; ++i) e.key[i] = key[i];
@@ -56,6 +62,7 @@ private:
     }
     Entry entries_[Size] = {};
     int next_ = 0;
+    int last_ = 0;   // the entry returned last
 };
 
 // A number as the bits that store it: an input of a Kept keyed bit for bit.
