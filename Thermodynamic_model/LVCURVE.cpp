@@ -197,8 +197,9 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // The curve's point at TK by Newton's method on the model's equal fugacities
 // (NewtonAt) from Wilson's K-factors at the start pressures of LadderPoint, and
 // from those K-factors taken to the power 0.2 (closer to 1, as next to a
-// critical point): the first that converges on a split of two distinct phases.
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK)
+// critical point): the first that converges on a split of two distinct phases
+// at a pressure not above `highest`. The shared state is left as it was.
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double highest)
 {
     const SharedState kept(c.phaseX, c.phaseY);
     const double P0 = LadderPressure(c, TK);
@@ -211,7 +212,7 @@ CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK)
             TakeKfactors(&start);
             for (double& K : start.K) K = std::pow(K, power);
             CurvePoint p;
-            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found) {
+            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found && p.PMPa <= highest) {
                 kept.Restore();
                 return p;
             }

@@ -536,7 +536,7 @@ public:
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK);
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double highest);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
 double HighestTriplePoint(const double* bulkGas);
@@ -565,14 +565,14 @@ double SplitSquared(const BubbleDewCall& c, const CurvePoint& p);
 std::vector<CurveBreaks>& BreakRegistry();
 
 // The lowest temperature and the highest pressure of a registered model's range
-// (see Register_Range_Start), by fugacity function; a pressure of 0 where none is
+// (see Register_Range), by fugacity function; a pressure of 0 where none is
 // registered.
-struct RangeStart {
+struct ModelRange {
     Fugacity_Function func;
     double TK;
     double PMPa = 0.0;
 };
-std::vector<RangeStart>& RangeRegistry();
+std::vector<ModelRange>& RangeRegistry();
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, double T0 = 0.0);
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,

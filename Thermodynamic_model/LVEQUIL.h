@@ -189,7 +189,7 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 // beyond any range the models have equilibria of gigapascals. A TK of 0
 // withdraws the temperature, a PMPa of 0 the pressure. Returns true (for
 // registering from a program's start).
-bool Register_Range_Start(Fugacity_Function func, double TK, double PMPa = 0.0);
+bool Register_Range(Fugacity_Function func, double TK, double PMPa = 0.0);
 
 // Whether the last accepted search ended at a solution: the stop at which the
 // step had not diverged, the iterate is positive, the two phases have molar

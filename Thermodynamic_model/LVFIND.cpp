@@ -231,9 +231,9 @@ bool TracedNearest(const BubbleDewCall& c, double T0, double PMPa, const CurvePo
 
 }  // namespace
 
-std::vector<RangeStart>& RangeRegistry()
+std::vector<ModelRange>& RangeRegistry()
 {
-    static std::vector<RangeStart> registry;
+    static std::vector<ModelRange> registry;
     return registry;
 }
 
@@ -267,7 +267,7 @@ double AqueousRangeStart(const BubbleDewCall& c)
 double WithinRange(const BubbleDewCall& c, double T0)
 {
     double lowest = AqueousRangeStart(c);
-    for (const RangeStart& r : RangeRegistry())
+    for (const ModelRange& r : RangeRegistry())
         if (r.func == c.func) lowest = std::fmax(lowest, r.TK);
     return lowest > 0.0 && T0 < lowest ? lowest : T0;
 }
@@ -275,7 +275,7 @@ double WithinRange(const BubbleDewCall& c, double T0)
 // The highest pressure of the model's registered range; 0 where none is registered.
 double RangeTop(const BubbleDewCall& c)
 {
-    for (const RangeStart& r : RangeRegistry())
+    for (const ModelRange& r : RangeRegistry())
         if (r.func == c.func) return r.PMPa;
     return 0.0;
 }

@@ -274,15 +274,15 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n)
     return true;
 }
 
-bool Register_Range_Start(Fugacity_Function func, double TK, double PMPa)
+bool Register_Range(Fugacity_Function func, double TK, double PMPa)
 {
-    for (Lvengine::RangeStart& r : Lvengine::RangeRegistry())
+    for (Lvengine::ModelRange& r : Lvengine::RangeRegistry())
         if (r.func == func) {
             r.TK = TK;
             r.PMPa = PMPa;
             return true;
         }
-    Lvengine::RangeRegistry().push_back(Lvengine::RangeStart{func, TK, PMPa});
+    Lvengine::RangeRegistry().push_back(Lvengine::ModelRange{func, TK, PMPa});
     return true;
 }
 

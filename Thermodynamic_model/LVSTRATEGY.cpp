@@ -146,9 +146,8 @@ std::unique_ptr<Engine> FromNewtonStarts(TemperatureGiven& g)
     CurvePoint at;
     {
         const CurveStepBound bound(kNewtonStartSteps);
-        at = NewtonLadderPoint(g.c, g.TK);
+        at = NewtonLadderPoint(g.c, g.TK, top);
     }
-    if (!(at.PMPa <= top)) return nullptr;
     return ConfirmedFrom(g, at);
 }
 
@@ -318,7 +317,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
     // Where the secant's point does not stand, the searches along the curve
     // start within the model's range (see WithinRange).
     const double from = mapsBack ? T0 : WithinRange(c, T0);
-    PressureGiven g{c, from, PMPa, mapsBack ? StoppedAt(e->Th, PMPa) : CurvePoint{}, CurvePoint{}};
+    PressureGiven g{c, from, PMPa, mapsBack ? secant : CurvePoint{}, CurvePoint{}};
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

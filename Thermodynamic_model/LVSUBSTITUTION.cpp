@@ -148,6 +148,10 @@ struct SubstitutionEnd {
     double Kg[kGases] = {0.0}, Ks[kSalts] = {0.0};
 };
 
+// Fractions of the incipient phase within this of the bulk's make the split one
+// composition (see Fractions::Trivial).
+constexpr double kOneComposition = 1e-4;
+
 // The bulk z and the incipient phase w of a substitution, gases and salts; x
 // is the liquid-side phase (z at a bubble point, w at a dew point), y the other.
 struct Fractions {
@@ -197,7 +201,7 @@ struct Fractions {
         const bool oneVolume = std::fabs(VX - VY) <= (components > 1 ? 0.01 : 1e-6) * std::fmax(VX, VY);
         bool oneComposition = true;
         for (int i = 0; i < kGases; ++i)
-            if (zg[i] > 0.0 && !(std::fabs(zg[i] - wg[i]) <= 1e-4)) oneComposition = false;
+            if (zg[i] > 0.0 && !(std::fabs(zg[i] - wg[i]) <= kOneComposition)) oneComposition = false;
         return oneVolume && oneComposition;
     }
 };
@@ -206,14 +210,14 @@ struct Fractions {
 // substitution contracts by a ratio r within a few thousandths of 1, and its
 // pressure may drift besides by a steady step (where the model's fugacities
 // leave the sum a steady 1e-10 off 1): for thousands of steps the logarithms of
-// the pressure and of the K-factors move by increments a + c r^k. Once five
-// steps show that form for each of them (the second differences in one steady
-// ratio, or an increment that stays the same), the state some hundreds of steps
-// on is formed from it at once and those steps are charged. A leap stops well
-// short of whatever would end the substitution on the way (the change of a step
-// falling below 1e-6 or 1e-10, the incipient phase within 1e-4 of the bulk where
-// the two volumes are close, the bound on its steps), so that the substitution
-// meets that end in steps of its own, where it would have met it.
+// the pressure and of the K-factors move by increments a + c r^k. Once four
+// blocks of eight steps show that form for each of them (the differences of the
+// blocks' sums in one steady ratio, or a sum that stays the same), the state up
+// to 256 steps on is formed from it at once and those steps are charged. A leap
+// stops short of whatever would end the substitution on the way (the change of
+// a step falling below 1e-6 or 1e-10, the incipient phase within 1e-4 of the
+// bulk, the bound on its steps), so that the substitution meets that end in
+// steps of its own, where it would have met it.
 class CreepLeap {
 public:
     // Forget the steps recorded: the state has moved by other means.
@@ -294,7 +298,7 @@ public:
             // The incipient phase stays clear of the bulk's composition (the
             // trivial split) all the way, by more than the form's error.
             for (int k = 1; k <= 8; ++k)
-                if (Bulkward(f, moved, n * k / 8.0) < kTrivialMargin * kTrivialFraction) return false;
+                if (Bulkward(f, moved, n * k / 8.0) < kTrivialMargin * kOneComposition) return false;
             return true;
         };
         double n = std::fmin(stepsLeft - kMargin, kLongest);
@@ -320,8 +324,7 @@ private:
     static constexpr double kSameRatio = 0.3;   // the blocks' ratios agree
     static constexpr double kChangeNear = 1e-6;  // the ends of Converged
     static constexpr double kChangeConverged = 1e-10;
-    static constexpr double kTrivialFraction = 1e-4;   // see Fractions::Trivial
-    static constexpr double kTrivialMargin = 1.001;
+    static constexpr double kTrivialMargin = 1.001;   // over kOneComposition
     static constexpr double kLargestLnP = 0.02;
     static constexpr double kLargestLnK = 0.05;
     static constexpr int kMargin = 20;       // steps left to the substitution's own end

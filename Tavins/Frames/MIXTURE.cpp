@@ -818,7 +818,7 @@ void Dialogue(const Program& program)
 
 int Run(const char* name, const Program& program)
 {
-    if (program.ranged) Lvequil::Register_Range_Start(program.engine.fugacity, program.range.Tmin + 273.15, program.range.Pmax);
+    if (program.ranged) Lvequil::Register_Range(program.engine.fugacity, program.range.Tmin + 273.15, program.range.Pmax);
     return Console::Run(name, [&program] { Dialogue(program); }, Closing);
 }
 

@@ -163,8 +163,8 @@ TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfTheMixture)
 TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfWaterAndCO2)
 {
     struct Registered {
-        Registered() { Lvequil::Register_Range_Start(kDuan96.func, 273.15, 2000.0); }
-        ~Registered() { Lvequil::Register_Range_Start(kDuan96.func, 0.0, 0.0); }
+        Registered() { Lvequil::Register_Range(kDuan96.func, 273.15, 2000.0); }
+        ~Registered() { Lvequil::Register_Range(kDuan96.func, 0.0, 0.0); }
     } registered;
     const Composition z = Mix({{0, 0.9}, {1, 0.1}});
     Lvequil::Result r;

@@ -722,7 +722,7 @@ TEST(LvequilSweepGeofluid, NoBubblePointFromBelowTheFittedRange)
     const Composition z = WaterCO2(0.1);
     countedModel = kKerrick.func;
     countedColdTK = 573.15;
-    Lvequil::Register_Range_Start(Counted, 598.15);
+    Lvequil::Register_Range(Counted, 598.15);
     for (double T0 : {223.15, 323.15})
         for (double P : {5.0, 20.0}) {
             SCOPED_TRACE(testing::Message() << P << " MPa from " << T0 << " K");
@@ -732,7 +732,7 @@ TEST(LvequilSweepGeofluid, NoBubblePointFromBelowTheFittedRange)
             EXPECT_NE(r.status, Lvequil::Status::Solved);
             EXPECT_LT(countedCold, 500);
         }
-    Lvequil::Register_Range_Start(Counted, 0.0);
+    Lvequil::Register_Range(Counted, 0.0);
     countedColdTK = 0.0;
 }
 
