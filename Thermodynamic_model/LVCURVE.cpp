@@ -198,8 +198,8 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // (NewtonAt) from Wilson's K-factors at the start pressures of LadderPoint, and
 // from those K-factors taken to the power 0.2 (closer to 1, as next to a
 // critical point): the first that converges on a split of two distinct phases
-// at a pressure not above `highest`. The shared state is left as it was.
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double highest)
+// at a pressure from `lowest` to `highest`. The shared state is left as it was.
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest)
 {
     const SharedState kept(c.phaseX, c.phaseY);
     const double P0 = LadderPressure(c, TK);
@@ -212,7 +212,7 @@ CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double highest)
             TakeKfactors(&start);
             for (double& K : start.K) K = std::pow(K, power);
             CurvePoint p;
-            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found && p.PMPa <= highest) {
+            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found && p.PMPa >= lowest && p.PMPa <= highest) {
                 kept.Restore();
                 return p;
             }

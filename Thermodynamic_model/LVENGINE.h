@@ -404,6 +404,10 @@ constexpr int kFallbackSteps = 15000;
 // Evaluations of Newton's method from the other start pressures, the last
 // fallback of the temperature-given search (FromNewtonStarts).
 constexpr int kNewtonStartSteps = 3000;
+// Its point lies within this factor of the pressure at which the secant from the
+// engine's start stopped, on the trivial split beside it (H2O-CO2 0.9/0.1 at
+// 350 C: 40.19 MPa beside 38.08).
+constexpr double kBesideTheStop = 1.25;
 // Evaluations of the model's phases that Newton's method may spend following the
 // curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
 // last point of the pressure-given walk to the pressure (see FindOnCurve).
@@ -536,7 +540,7 @@ public:
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double highest);
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
 double HighestTriplePoint(const double* bulkGas);

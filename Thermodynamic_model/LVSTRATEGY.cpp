@@ -79,6 +79,7 @@ struct TemperatureGiven {
     const BubbleDewCall& c;
     double TK;
     int count;
+    double stop;   // the pressure the secant from the engine's start stopped at
     Footholds footholds;
 };
 
@@ -136,17 +137,20 @@ std::unique_ptr<Engine> TracedFromTrails(TemperatureGiven& g)
 // next to the critical point of a mixture the substitutions from every start
 // creep onto the trivial split and spend the bound of the fallbacks before it,
 // while Newton's method converges on the split beside it (test
-// LvLastCrossings.BubblePointNextToTheCriticalPointOfWaterAndCO2). Its point is
-// taken only within the model's registered range of pressure: from these starts
-// it also reaches equilibria of gigapascals, far beyond any range.
+// LvLastCrossings.BubblePointsNextToTheCriticalPointOfWaterAndCO2). Its point is
+// taken only beside that trivial split, within kBesideTheStop of the pressure
+// the secant stopped at, and within the model's registered range of pressure:
+// from these starts it also reaches splits of nearly one fluid at hundreds of
+// megapascals to gigapascals (H2O-CO2 0.5/0.5 at 400 C, 1.36 GPa, the two
+// volumes 0.4 % apart), no homogenisation the search was asked for.
 std::unique_ptr<Engine> FromNewtonStarts(TemperatureGiven& g)
 {
     const double top = RangeTop(g.c);
-    if (!(top > 0.0)) return nullptr;
+    if (!(top > 0.0 && g.stop > 0.0)) return nullptr;
     CurvePoint at;
     {
         const CurveStepBound bound(kNewtonStartSteps);
-        at = NewtonLadderPoint(g.c, g.TK, top);
+        at = NewtonLadderPoint(g.c, g.TK, g.stop / kBesideTheStop, std::fmin(top, g.stop * kBesideTheStop));
     }
     return ConfirmedFrom(g, at);
 }
@@ -173,7 +177,7 @@ std::unique_ptr<Engine> PressureAtTemperature(const BubbleDewCall& c, double TK,
     const SharedState kept(c.phaseX, c.phaseY);
     {
         const CurveStepBound bound(kFallbackSteps);
-        TemperatureGiven g{c, TK, e->Count(), Footholds{}};
+        TemperatureGiven g{c, TK, e->Count(), e->result, Footholds{}};
         for (const TemperatureStrategy& s : kTemperatureGiven)
             if (auto f = s.run(g)) return f;
     }

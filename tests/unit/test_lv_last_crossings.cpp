@@ -153,25 +153,39 @@ TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfTheMixture)
     EXPECT_NEAR(r.vapour.volume, Vvapour, 2e-7 * Vvapour);
 }
 
-// The bubble point of Duan 1996 H2O-CO2 0.9/0.1 at 350 C, 40.19 MPa, next to the
-// mixture's critical point (38.9 MPa): the substitutions from every start creep
-// onto the trivial split, and the temperature-given search ended without a point
-// ("both phases are one and the same state" at 38.08 MPa). Newton's method from
-// the other start pressures finds it within the model's range of pressure
-// (2000 MPa, registered as the program registers it); the model's equal
-// fugacities give it back.
-TEST(LvLastCrossings, BubblePointNextToTheCriticalPointOfWaterAndCO2)
+// Bubble points of H2O-CO2 next to the mixture's critical point, with the
+// temperature given: the substitutions from every start creep onto the trivial
+// split, and the temperature-given search ended without a point (Duan 1996
+// 0.9/0.1 at 350 C: "both phases are one and the same state" at 38.08 MPa).
+// Newton's method from the other start pressures finds them beside that split,
+// within the model's range of pressure (registered as the programs register
+// it); the model's equal fugacities give them back.
+TEST(LvLastCrossings, BubblePointsNextToTheCriticalPointOfWaterAndCO2)
 {
-    struct Registered {
-        Registered() { Lvequil::Register_Range(kDuan96.func, 273.15, 2000.0); }
-        ~Registered() { Lvequil::Register_Range(kDuan96.func, 0.0, 0.0); }
-    } registered;
-    const Composition z = Mix({{0, 0.9}, {1, 0.1}});
-    Lvequil::Result r;
-    const Point p = SolvedThenNewton(kDuan96, z, 623.15, kBubble, 1.0001, &r);
-    ASSERT_TRUE(p.found);
-    EXPECT_NEAR(r.PMPa, 40.1918, 5e-4);
-    EXPECT_NEAR(r.PMPa, p.P, 1e-7 * p.P);
+    struct Case {
+        const Model* model;
+        double Pmax;   // the program's range
+        double water, TK, PMPa;
+    };
+    const Case cases[] = {
+        {&kDuan96, 2000.0, 0.9, 623.15, 40.1918},
+        {&kDuan96, 2000.0, 0.5, 423.15, 45.4965},
+        {&kDuan92, 800.0, 0.8, 623.15, 146.935},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.model->name) + " at " + std::to_string(k.TK) + " K");
+        struct Registered {
+            const Case& k;
+            explicit Registered(const Case& c) : k(c) { Lvequil::Register_Range(k.model->func, 273.15, k.Pmax); }
+            ~Registered() { Lvequil::Register_Range(k.model->func, 0.0, 0.0); }
+        } registered(k);
+        const Composition z = Mix({{0, k.water}, {1, 1.0 - k.water}});
+        Lvequil::Result r;
+        const Point p = SolvedThenNewton(*k.model, z, k.TK, kBubble, 1.0001, &r);
+        ASSERT_TRUE(p.found);
+        EXPECT_NEAR(r.PMPa, k.PMPa, 1e-5 * k.PMPa);
+        EXPECT_NEAR(r.PMPa, p.P, 1e-7 * p.P);
+    }
 }
 
 // Peng-Robinson CO2 between 31.2 and 31.33 C, next to the model's critical
