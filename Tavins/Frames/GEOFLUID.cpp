@@ -442,10 +442,25 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
             // dense liquid's starts creep up from 12 cm3/mol by a tenth at a
             // time, a few hundred steps each, until one reaches it): it is
             // taken at once.
+            // A branch's root counts where it is one of the model, on a
+            // falling stretch of the isotherm and outside every loop.
+            const auto phase = [&](double Vx) {
+                return Vx > 0.0 && AtPressure(pressure, TK, Vx, PMPa) && (pressure(Vx + 1e-5) - PMPa) * 1e5 < 0.0 &&
+                       !Loop_Holds(pressure, TK, Vx, falling);
+            };
             const double Vb = Branch_Root(vapour, TK, PMPa, pressure);
-            if (Vb > 0.0 && AtPressure(pressure, TK, Vb, PMPa) && (pressure(Vb + 1e-5) - PMPa) * 1e5 < 0.0 &&
-                !Loop_Holds(pressure, TK, Vb, falling))
-                return Vb;
+            if (phase(Vb)) return Vb;
+            // Where the vapour branch stops rising below PMPa (its spinodal
+            // lies below it) the fluid has one state at TK and PMPa, the
+            // root on the liquid's branch. The later starts, some fifty
+            // secants walking down from the vapour side, reach that root or
+            // none, and which turns on the last bits of their steps
+            // (neighbouring temperatures of one isotherm family give the
+            // root and none by turns): the root is taken at once.
+            if (vapour && Vb == 0.0) {
+                const double Vl = Branch_Root(false, TK, PMPa, pressure);
+                if (phase(Vl)) return Vl;
+            }
         }
     }
     // The starts ran out without a root. Where the side's branch of the

@@ -133,8 +133,9 @@ TEST(GeofluidSearch, RootInsideALoopIsNoPhase)
 // Supercooled water at 260 K and 50 MPa: the model's secant from 50 cm3/mol
 // ends on a stretch of falling pressure inside the isotherm's loop (near
 // 39 cm3/mol, a density of 0.46 g/cc), which the vapour-side search would
-// meet on its way down from 800 cm3/mol. That root is no phase: the vapour
-// side finds nothing, the liquid side the liquid.
+// meet on its way down from 800 cm3/mol. That root is no phase. The vapour
+// branch stops rising far below 50 MPa: both sides find the fluid's one
+// state, the liquid.
 TEST(GeofluidSearch, SupercooledWaterHasNoLoopRoot)
 {
     Composition x = Mix({{0, 1.0}});
@@ -152,7 +153,7 @@ TEST(GeofluidSearch, SupercooledWaterHasNoLoopRoot)
         if (r.liquid) liquid = r.V;
     }
     ASSERT_GT(liquid, 0.0);
-    EXPECT_EQ(Didad9::Volume_Search(1, x.data(), TK, PMPa), 0.0);
+    EXPECT_NEAR(Didad9::Volume_Search(1, x.data(), TK, PMPa), liquid, 1e-7 * liquid);
     EXPECT_NEAR(Didad9::Volume_Search(2, x.data(), TK, PMPa), liquid, 1e-7 * liquid);
 }
 
@@ -256,9 +257,13 @@ TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
 // Where the model's first start finds no root of its side, the search takes the
 // root of the side's branch at once instead of the later starts (the liquid of
 // dense water with CH4 at 2,274 MPa: its starts from 12 cm3/mol creep up by a
-// tenth each). The root is the one the later starts find, to far better than
-// any printed digit, and the one an independent scan of the isotherm gives on
-// that side: the liquid the smallest stable root, the vapour the largest.
+// tenth each), and on the vapour side, where the vapour branch falls short of
+// the pressure, the liquid's root, the fluid's one state. The root is the one
+// the later starts find wherever they find one, to far better than any
+// printed digit (on the vapour side of a dense liquid they reach it from some
+// temperatures and from others not), and the one an independent scan of the
+// isotherm gives on that side: the liquid the smallest stable root, the
+// vapour the largest.
 TEST(GeofluidSearch, BranchRootInPlaceOfTheLaterStarts)
 {
     struct Row { const char* model; Geofluid::Model m; Composition x; };
@@ -281,11 +286,15 @@ TEST(GeofluidSearch, BranchRootInPlaceOfTheLaterStarts)
                         [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); });
                     const std::string at = std::string(r.model) + ", " + std::to_string(TK) + " K, " +
                                            std::to_string(PMPa) + " MPa, side " + std::to_string(side);
-                    EXPECT_NEAR(V, later, 1e-9 * later) << at;
-                    if (!(V > 0.0)) continue;
+                    if (later > 0.0 || side == 2) {
+                        EXPECT_NEAR(V, later, 1e-9 * later) << at;
+                    }
                     const std::vector<Root> roots = IsothermScan::Stable_Roots(
                         [&](double Vcm) { return r.m.pressure(x.data(), TK, Vcm); }, PMPa, 1.0001, 1e7, 1.002);
-                    ASSERT_FALSE(roots.empty()) << at;
+                    if (roots.empty()) {
+                        EXPECT_EQ(V, 0.0) << at;
+                        continue;
+                    }
                     EXPECT_NEAR(V, side == 2 ? roots.front().V : roots.back().V, 1e-7 * V) << at;
                 }
 }

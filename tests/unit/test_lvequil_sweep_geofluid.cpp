@@ -576,19 +576,22 @@ TEST(LvequilSweepGeofluid, BubblePressureMatchesSuccessiveSubstitution)
 }
 
 // H2O-CO2 0.9/0.1 at 0 C on Duan, Moller and Weare (1992) has no bubble point:
-// the CO2-rich incipient phase has a volume only above about 390 MPa, and the
-// secant from there keeps pointing below that edge. The engine stops at the
-// edge once it has been pushed out and come back a few times (it used to go on
-// for 695 steps, each with volume searches that find nothing) and reports no
-// solution.
+// a tenth of CO2 is far more than liquid water dissolves there, and the
+// CO2-rich incipient phase has no vapour below about 390 MPa, only the
+// liquid-like root of its one state. The engine reports no solution. Its
+// volume searches find that root at once: the search used to try some fifty
+// starts for the vapour at each step and found nothing (4.4 million pressures
+// of the model in all), and stopped at the vapour's edge once it had been
+// pushed out and come back a few times.
 TEST(LvequilSweepGeofluid, BubblePointBeyondTheEdgeOfTheVapourStopsWithoutSolution)
 {
     const double bulk[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const long before = Geofluid::Evaluations();
     const Lvequil::Result r =
         Lvequil::Solve_BubbleDew(Didad9::Volume_Fugacity, 1, 17, kLiquid, kVapour, bulk, kNoSalt, 273.15, 0.0, 2);
     EXPECT_NE(r.status, Lvequil::Status::Solved);
     EXPECT_FALSE(Lvequil::Solution_Found());
-    EXPECT_LT(r.iterations, 400);
+    EXPECT_LT(Geofluid::Evaluations() - before, 3000000);
 }
 
 // H2O-CO2 0.7/0.3 at 300 C on Duan, Moller and Weare (1992) has a dew point
