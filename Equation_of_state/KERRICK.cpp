@@ -106,7 +106,63 @@ struct Isotherm {
     double Bm;                   // co-volume of the mixture, cm3/mol
     double Cm, Dm, Em;           // attraction parameters (TK > 0 only)
     double RT, rootT;            // Rbar T and sqrt(T)
+    double fallsAbove, fallsBelow;   // see Falling_Kerrick (TK > 0 only)
 };
+
+// Where the pressure of an isotherm falls strictly as the volume grows. With
+// y = Bm / (4 V), h(y) = (1 + y + y^2 - y^3) / (1 - y)^3 and
+// A(V) = Cm + Dm / V + Em / V^2, the pressure (bar) is
+//   P = RT h(y) / V - A(V) / (sqrt(T) V (V + Bm)),
+// and V^2 dP/dV = -RT (h + y h') + Q(V), where
+//   Q(V) = ((Dm / V + 2 Em / V^2) (V + Bm) + A(V) (2 V + Bm)) / (sqrt(T) (V + Bm)^2)
+//        <= F(V) = (2 |Cm| / V + 3 |Dm| / V^2 + 4 |Em| / V^3) / sqrt(T)
+// (as V + Bm >= V). For 0 <= y < 1 the numerator of h is at least 1 and
+// h' >= 0 (its numerator's derivative 1 + 2y - 3y^2 = (1 + 3y)(1 - y)): the
+// hard-sphere part RT (h + y h') is at least RT (1 - y)^-3, hence at least RT.
+// The pressure therefore falls by at least a tenth of RT / V^2 wherever
+// F(V) <= 0.9 RT (1 - y)^-3, and F and (1 - y)^-3 both decrease as V grows:
+// on [V1, V2] it is enough that F(V1) <= 0.9 RT (1 - y(V2))^-3. Between
+// volumes a few per cent apart that fall is far above the rounding of P.
+constexpr double kHardSphereShare = 0.9;
+
+double Attraction_Bound(const Isotherm& iso, double V)
+{
+    return (2.0 * std::fabs(iso.Cm) / V + 3.0 * std::fabs(iso.Dm) / (V * V) + 4.0 * std::fabs(iso.Em) / (V * V * V)) /
+           iso.rootT;
+}
+
+// The volume from which on the pressure falls strictly (F(V) <= 0.9 RT, F
+// halved by doubling V, then narrowed by eight bisections), at least the
+// co-volume; HUGE_VAL where none is found.
+double Falls_Above(const Isotherm& iso)
+{
+    const double limit = kHardSphereShare * iso.RT;
+    double V = iso.Bm;
+    for (int i = 0; i < 200 && !(Attraction_Bound(iso, V) <= limit); ++i) V *= 2.0;
+    if (!(Attraction_Bound(iso, V) <= limit)) return HUGE_VAL;
+    double lo = V == iso.Bm ? V : 0.5 * V;
+    for (int i = 0; i < 8 && V != iso.Bm; ++i) {
+        const double mid = 0.5 * (lo + V);
+        (Attraction_Bound(iso, mid) <= limit ? V : lo) = mid;
+    }
+    return V;
+}
+
+// The volume up to which, from a quarter of the co-volume on, the pressure
+// falls strictly: the stretches [V, 1.05 V] from Bm / 4 up while
+// F(V) <= 0.9 RT (1 - y(1.05 V))^-3 (at most up to `above`); 0 where the
+// first one fails.
+double Falls_Below(const Isotherm& iso, double above)
+{
+    const double limit = kHardSphereShare * iso.RT;
+    double below = 0.0;
+    for (double V = 0.25 * iso.Bm; V < above && below < above; V *= 1.05) {
+        const double w = 1.0 - iso.Bm / (4.0 * 1.05 * V);
+        if (!(Attraction_Bound(iso, V) * (w * w * w) <= limit)) break;
+        below = 1.05 * V;
+    }
+    return below;
+}
 Kept<Isotherm, 4> keptIsotherms;
 
 const Isotherm& Isotherm_Of(const double* xgas, double TK) {
@@ -125,6 +181,12 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
         }
         iso.RT = Rbar * TK;
         iso.rootT = std::sqrt(TK);
+        iso.fallsAbove = HUGE_VAL;
+        iso.fallsBelow = 0.0;
+        if (TK > 0.0 && iso.Bm > 0.0) {
+            iso.fallsAbove = Falls_Above(iso);
+            iso.fallsBelow = Falls_Below(iso, iso.fallsAbove);
+        }
     });
 }
 
@@ -174,6 +236,16 @@ void Pressures_Kerrick(double* xgas, double TK, int n, const double* Vcm, double
         }
         for (int i = 0; i < m; i++) PMPa[start + i] = 0.1 * (0.25 * Bm < Vs[i] && TK > 0.0 ? Pbar[i] : 0.0);
     }
+}
+
+void Falling_Kerrick(double* xgas, double TK, double* above, double* below)
+{
+    *above = HUGE_VAL;
+    *below = 0.0;
+    if (!(TK > 0.0)) return;
+    const Isotherm& iso = Isotherm_Of(xgas, TK);
+    *above = iso.fallsAbove;
+    *below = iso.fallsBelow;
 }
 
 double Volume_Kerrick(double first, double* xgas, double TK, double PMPa) {

@@ -27,6 +27,12 @@ inline constexpr Secant_Starts Kerrick_Volume_Secant{.low = 0.9, .high = 2.0, .a
 // Pressure_Kerrick at the n molar volumes Vcm of one isotherm, into PMPa[0..n).
 void Pressures_Kerrick(double* xgas, double TK, int n, const double* Vcm, double* PMPa);
 
+// The volumes of the isotherm at TK beyond which its pressure falls strictly
+// as the volume grows, shown by bounds on the terms of the equation: from
+// *above up (HUGE_VAL where none is shown) and from *below down to a quarter
+// of the co-volume (0 where none is shown).
+void Falling_Kerrick(double* xgas, double TK, double* above, double* below);
+
 // Temperature at which the model gives PMPa at Vcm, searched in 100 K windows
 // moved downwards by 50 K from [first - 50, first + 50]; a temperature counts
 // only where it is a root of the model. 0.0 at once for Vcm not above a

@@ -18,7 +18,7 @@ inline constexpr Geofluid::Model model{
     .search = {.liquidStart = 15.0, .liquidStep = 0.2, .coldAqueousStep = 0.2},
     .volume = Volume_Kerrick, .pressure = Pressure_Kerrick, .fugacity = Fugacity_Kerrick,
     .threshold = Geofluid::everyVolume,
-    .secant = Kerrick_Volume_Secant, .pressures = Pressures_Kerrick,
+    .secant = Kerrick_Volume_Secant, .pressures = Pressures_Kerrick, .falling = Falling_Kerrick,
 };
 
 // Mechanically stable molar volume (cm3/mol) of the fluid `xgas` at TK (K)

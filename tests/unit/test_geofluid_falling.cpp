@@ -1,6 +1,7 @@
-// The stretches of an isotherm where the Duan models show their pressure to
-// fall strictly (Falling_Duan92, Falling_Duan96), at which the stable-root
-// searches of Didad9 and Didad10 end their scans for a loop: checked against a
+// The stretches of an isotherm where the Duan models and Kerrick-Jacobs show
+// their pressure to fall strictly (Falling_Duan92, Falling_Duan96,
+// Falling_Kerrick), at which the stable-root searches of Didad9, Didad10 and
+// Didad6 end their scans for a loop: checked against a
 // fine scan of the pressure that shares no code with the bounds, and the
 // searches with and without them compared root for root. And the rule that
 // whatever a search or its model keeps between calls belongs to the exact
@@ -15,6 +16,7 @@
 
 #include "Equation_of_state/DUAN92.h"
 #include "Equation_of_state/DUAN96.h"
+#include "Equation_of_state/KERRICK.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad10/FUGACITY.h"
 #include "Tavins/Didad6/FUGACITY.h"
@@ -30,11 +32,12 @@ struct ModelCase {
     const char* name;
     Geofluid::PressureFunction pressure;
     Geofluid::FallingFunction falling;
-    double smallest;   // the model's smallest volume with a pressure (cm3/mol)
+    double smallest;   // no smaller volume has a pressure of the model (cm3/mol)
 };
 const ModelCase models[] = {
     {"Duan92", Pressure_Duan92, Falling_Duan92, 10.0},
     {"Duan96", Pressure_Duan96, Falling_Duan96, 1.0},
+    {"Kerrick", Pressure_Kerrick, Falling_Kerrick, 7.25},   // a quarter of the co-volume, from H2O's
 };
 
 const Composition fluids[] = {
@@ -77,6 +80,7 @@ TEST(GeofluidFalling, PressureFallsWhereTheBoundsSaySo)
                 previous = m.pressure(x.data(), TK, below);
                 for (double V = below / 1.002; V > m.smallest; V /= 1.002) {
                     const double P = m.pressure(x.data(), TK, V);
+                    if (P == 0.0) break;   // below the fluid's own smallest volume
                     ASSERT_GT(P, previous) << "a fall at " << V << " cc/mol, below " << below;
                     previous = P;
                 }
@@ -96,6 +100,7 @@ constexpr Geofluid::Model Without_Bounds()
 }
 constexpr Geofluid::Model plain9 = Without_Bounds<Didad9::model>();
 constexpr Geofluid::Model plain10 = Without_Bounds<Didad10::model>();
+constexpr Geofluid::Model plain6 = Without_Bounds<Didad6::model>();
 
 // Both sides of H2O-CO2 and H2O-CH4 on 100 to 400 C isotherms at 1 to 200 MPa
 // (gas, liquid, supercritical, and sides without a root of their own): the
@@ -104,7 +109,7 @@ constexpr Geofluid::Model plain10 = Without_Bounds<Didad10::model>();
 TEST(GeofluidFalling, SearchesGiveTheRootsOfTheFullScans)
 {
     struct Program { const Geofluid::Model& model; const Geofluid::Model& plain; };
-    const Program programs[] = {{Didad9::model, plain9}, {Didad10::model, plain10}};
+    const Program programs[] = {{Didad9::model, plain9}, {Didad10::model, plain10}, {Didad6::model, plain6}};
     const Composition mixtures[] = {Mix({{0, 0.9}, {1, 0.1}}), Mix({{0, 0.7}, {1, 0.3}}), Mix({{0, 0.95}, {2, 0.05}})};
     const double pressures[] = {1.0, 10.0, 50.0, 200.0};
     int found = 0;
@@ -124,7 +129,7 @@ TEST(GeofluidFalling, SearchesGiveTheRootsOfTheFullScans)
             }
         }
     }
-    EXPECT_GT(found, 200);   // most of the 336 searches find a root
+    EXPECT_GT(found, 300);   // most of the 504 searches find a root
 }
 
 // Searches whose inputs differ only in the last bit of the temperature or of
