@@ -203,7 +203,12 @@ struct Model {
 // search's evaluations.
 long Evaluations();
 
-// Stable_Volume for the composition `xgas` on a model row (see Model).
+// Stable_Volume for the composition `xgas` on a model row (see Model), except
+// that where the model's first start finds no root of its side, the root of
+// the side's branch is taken at once in place of the later starts; and on the
+// vapour side, where the vapour branch stops rising below PMPa, the root of
+// the liquid's branch, the fluid's one state there (the later starts reach it
+// from some states and not from others).
 double Volume_Search(const Model& model, int phase, double* xgas, double TK, double PMPa);
 
 // The program's stable-root search and its fugacity function for the
