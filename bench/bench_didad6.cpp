@@ -1,8 +1,9 @@
 // Timings of Didad6 on the Kerrick and Jacobs (1981) equation: the split of
 // pure H2O of bulk 100 cc/mol at 100 C from a first pressure of 300 MPa (the
-// answer file `1 0 0 7 100 100 300 7 0.5 n`), where the vapour has no volume
-// at the engine's pressures and every vapour-side search runs all its starts;
-// that vapour-side search alone, and one pressure of an H2O-CO2 fluid.
+// answer file `1 0 0 7 100 100 300 7 0.5 n`), where the vapour branch falls
+// short of the engine's pressures and every vapour-side search gives the
+// liquid's root; that vapour-side search alone, and one pressure of an H2O-CO2
+// fluid.
 #include <benchmark/benchmark.h>
 
 #include "Equation_of_state/KERRICK.h"
@@ -43,9 +44,8 @@ void BM_Didad6_VapourSideWithoutVapour(benchmark::State& state)
 BENCHMARK(BM_Didad6_VapourSideWithoutVapour)->Unit(benchmark::kMillisecond);
 
 // The dew point of H2O-CO2 0.9/0.1 at 20 MPa from 200 C (the answer file
-// `0.9 0.1 0 6 1 20 200 0 n`): 643 callback pairs, whose liquid-side
-// searches of nearly pure water run secants that cross the root at their
-// start and then wander for their 1,000 full steps.
+// `0.9 0.1 0 6 1 20 200 0 n`): some 650 callback pairs, whose vapour-side
+// searches near 586 K find no vapour of their own.
 void BM_Didad6_DewAt20MPa(benchmark::State& state)
 {
     for (auto _ : state) {
