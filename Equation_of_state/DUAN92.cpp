@@ -532,7 +532,9 @@ double Falls_Above(const Mixture& m)
 // a volume search evaluates the pressure thousands of times at one of each:
 // they are formed once for each (fractions of the four gases, temperature) and
 // kept.
-Kept<Mixture, 5> keptSums;
+// Sixteen: the engines come back to a composition and temperature after four
+// or five others (the trial compositions of a flash, of the liquid and vapour).
+Kept<Mixture, 5, 16> keptSums;
 
 // The mixture sums of the n gases present at TK, for the normalised
 // composition xgas (their constants are loaded when the sums are formed).
@@ -639,7 +641,8 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
 // the engines alternate between the liquid's and the vapour's. Each pressure
 // is then the one formed from scratch, to the last bit, without dividing the
 // fractions by their sum and looking the sums up again at every evaluation.
-Kept<Mixture, 11> keptIsotherms;
+// Sixteen, as for the sums.
+Kept<Mixture, 11, 16> keptIsotherms;
 
 const Mixture& Isotherm_Sums(const double* xgas, double TK)
 {

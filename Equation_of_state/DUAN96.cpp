@@ -96,7 +96,8 @@ struct WellParameters {
     double volumeScale;     // s (1000 s) s with s = sm / 3.691: Vr = Vcm / volumeScale
     double pressureScale;   // 154 sm^3: the reference fluid's pressure over em 3.691^3
 };
-Kept<WellParameters, 10> keptWell;
+// Sixteen, as for the isotherms.
+Kept<WellParameters, 10, 16> keptWell;
 
 const WellParameters& Mixture_Parameters(const double* y) {
     double key[10];
@@ -244,7 +245,9 @@ void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
     }
     *below = 1.0 / L;
 }
-Kept<Isotherm, 11> keptIsotherms;
+// Sixteen: the engines come back to an isotherm after four or five others
+// (the trial compositions of the liquid and vapour).
+Kept<Isotherm, 11, 16> keptIsotherms;
 
 // The isotherm asked last, a copy with its key: a volume search asks for the
 // same one at every step, and finds it here without passing over the others.
