@@ -216,6 +216,11 @@ struct Pattern {
     int count[4];
     double ways;
     double rest[4];
+    // The positions of the members in order (count[0] times position 0, then
+    // position 1, ...), and that order without one member at position i: the
+    // factors of the weight and of the share of i.
+    int members[6];
+    int without[4][5];
 };
 struct Patterns {
     Pattern item[84];
@@ -240,7 +245,15 @@ Patterns Patterns_Of(int n, int size)
             for (int i = 0; i < 4; ++i) {
                 m.count[i] = i < n ? count[i] : 0;
                 m.rest[i] = i < n && count[i] != 0 ? ways * count[i] / size : 0.0;
+                int k = 0;
+                for (int q = 0; q < n; ++q)
+                    for (int c = 0; c < count[q] - (q == i ? 1 : 0); ++c)
+                        if (k < 5) m.without[i][k++] = q;
             }
+            int k = 0;
+            for (int q = 0; q < n; ++q)
+                for (int c = 0; c < count[q]; ++c)
+                    if (k < 6) m.members[k++] = q;
             if (all.size < 84) all.item[all.size++] = m;
             return;
         }
@@ -289,17 +302,16 @@ Multisets AllMultisets(int n, int size, const double* x)
         const Pattern& pattern = patterns.item[k];
         const int* count = pattern.count;
         Multiset& m = all.item[all.size++];
+        // The products of the fractions in the order of the positions.
         double product = 1.0;
-        for (int q = 0; q < n; ++q)
-            for (int c = 0; c < count[q]; ++c) product *= x[q];
+        for (int s = 0; s < size; ++s) product *= x[pattern.members[s]];
         m.weight = pattern.ways * product;
         for (int i = 0; i < 4; ++i) {
             m.count[i] = count[i];
             m.share[i] = 0.0;
             if (i >= n || count[i] == 0) continue;
             double others = 1.0;
-            for (int q = 0; q < n; ++q)
-                for (int c = 0; c < count[q] - (q == i ? 1 : 0); ++c) others *= x[q];
+            for (int s = 0; s < size - 1; ++s) others *= x[pattern.without[i][s]];
             m.share[i] = pattern.rest[i] * others;
         }
     }
