@@ -512,7 +512,8 @@ double Small(const Mixture& m, double u)
 {
     const double u2 = u * u, u4 = u2 * u2;
     const double G = m.GV;
-    const double grow = std::exp((G < 0.0 ? -G : 0.0) * u2);
+    // exp(0 u^2) is 1 exactly: the exponential is called for G < 0 alone.
+    const double grow = G < 0.0 ? std::exp(-G * u2) : 1.0;
     return 2.0 * std::fabs(m.BV) * u + 3.0 * std::fabs(m.CV) * u2 + 5.0 * std::fabs(m.DV) * u4 +
            6.0 * std::fabs(m.EV) * u4 * u +
            std::fabs(m.FV) * grow *
