@@ -55,24 +55,29 @@ bool Takes_Part(int i) { return i != 4 && i != 6; }
 
 // The factors of each pair (i, j) of the mixing rules, formed once: the well
 // depth's sqrt(eps_i eps_j) k1_ij and the diameter's (sigma_i + sigma_j) and
-// k2_ij.
+// k2_ij (formed at the first use, so that a caller during the start of the
+// program finds them formed).
 struct Pair_Factors {
     double wellMean[10][10], k1[10][10];
     double diameterSum[10][10], k2[10][10];
 };
-const Pair_Factors pairs = [] {
-    Pair_Factors f{};
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) {
-            f.wellMean[i][j] = std::sqrt(Epsilon[i] * Epsilon[j]);
-            f.k1[i][j] = K1(i, j);
-            f.diameterSum[i][j] = Sigma[i] + Sigma[j];
-            f.k2[i][j] = K2(i, j);
-        }
-    return f;
-}();
+const Pair_Factors& Pairs() {
+    static const Pair_Factors factors = [] {
+        Pair_Factors f{};
+        for (int i = 0; i < 10; i++)
+            for (int j = 0; j < 10; j++) {
+                f.wellMean[i][j] = std::sqrt(Epsilon[i] * Epsilon[j]);
+                f.k1[i][j] = K1(i, j);
+                f.diameterSum[i][j] = Sigma[i] + Sigma[j];
+                f.k2[i][j] = K2(i, j);
+            }
+        return f;
+    }();
+    return factors;
+}
 
 double EpsMixture(const double* x) {
+    const Pair_Factors& pairs = Pairs();
     double e = 0.0;
     for (const int i : Parts)
         for (const int j : Parts) e += pairs.wellMean[i][j] * x[i] * x[j] * pairs.k1[i][j];
@@ -80,6 +85,7 @@ double EpsMixture(const double* x) {
 }
 
 double SigMixture(const double* x) {
+    const Pair_Factors& pairs = Pairs();
     double s = 0.0;
     for (const int i : Parts)
         for (const int j : Parts) s += x[i] * x[j] * pairs.k2[i][j] * pairs.diameterSum[i][j] * 0.5;
@@ -336,6 +342,7 @@ const Gas_Sums& Gas_Sums_Of(const double* y) {
     double key[10];
     for (int i = 0; i < 10; i++) key[i] = y[i];
     return keptGasSums.Get(key, [&](Gas_Sums& sums) {
+        const Pair_Factors& pairs = Pairs();
         for (const int i : Parts) {
             double Sem = 0.0, Ssm = 0.0;
             for (const int j : Parts) {
