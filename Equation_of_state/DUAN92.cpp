@@ -1,7 +1,7 @@
 #include "Equation_of_state/DUAN92.h"
 
-#include "Equation_of_state/FINISHED_SECANT.h"
 #include <cmath>
+#include <cstdint>
 
 #include "Equation_of_state/FINISHED_SECANT.h"
 #include "Globals/EQUATION.h"
@@ -206,38 +206,54 @@ struct Multisets {
     const Multiset* end() const { return item + size; }
 };
 
-// Every multiset of `size` positions out of n, with its weights.
-Multisets AllMultisets(int n, int size, const double* x)
+// The multisets of `size` positions out of n (n of 1 to 4) without their
+// weights: how often each position occurs, the number of ordered tuples that
+// hold it (size! / prod count!) and, for each position i that it holds, the
+// number of those that start with i ((size - 1)! / prod over the others'
+// counts, with i's count less one). They depend on n and size alone and are
+// formed once, in the order in which AllMultisets lists them.
+struct Pattern {
+    int count[4];
+    double ways;
+    double rest[4];
+    // The positions of the members in order (count[0] times position 0, then
+    // position 1, ...), and that order without one member at position i: the
+    // factors of the weight and of the share of i.
+    int members[6];
+    int without[4][5];
+};
+struct Patterns {
+    Pattern item[84];
+    int size = 0;
+};
+
+Patterns Patterns_Of(int n, int size)
 {
-    Multisets all;
-    if (n > 4) n = 4;
+    Patterns all;
     int count[4] = {0, 0, 0, 0};
     // Distributes `left` members over positions p..n-1.
     auto visit = [&](auto& self, int p, int left) -> void {
         if (p < 0 || p > 3) return;
         if (p == n - 1) {
             count[p] = left;
-            Multiset m;
+            Pattern m;
             double ways = 1.0;   // size! / prod count!
             int placed = 0;
             for (int q = 0; q < n; ++q)
                 for (int c = 1; c <= count[q]; ++c) ways = ways * (++placed) / c;
-            double product = 1.0;
-            for (int q = 0; q < n; ++q)
-                for (int c = 0; c < count[q]; ++c) product *= x[q];
-            m.weight = ways * product;
+            m.ways = ways;
             for (int i = 0; i < 4; ++i) {
                 m.count[i] = i < n ? count[i] : 0;
-                m.share[i] = 0.0;
-                if (i >= n || count[i] == 0) continue;
-                // Ordered tuples that start with i: (size - 1)! / prod over
-                // the others' counts, with i's count less one.
-                double rest = ways * count[i] / size;
-                double others = 1.0;
+                m.rest[i] = i < n && count[i] != 0 ? ways * count[i] / size : 0.0;
+                int k = 0;
                 for (int q = 0; q < n; ++q)
-                    for (int c = 0; c < count[q] - (q == i ? 1 : 0); ++c) others *= x[q];
-                m.share[i] = rest * others;
+                    for (int c = 0; c < count[q] - (q == i ? 1 : 0); ++c)
+                        if (k < 5) m.without[i][k++] = q;
             }
+            int k = 0;
+            for (int q = 0; q < n; ++q)
+                for (int c = 0; c < count[q]; ++c)
+                    if (k < 6) m.members[k++] = q;
             if (all.size < 84) all.item[all.size++] = m;
             return;
         }
@@ -250,21 +266,73 @@ Multisets AllMultisets(int n, int size, const double* x)
     return all;
 }
 
+// The patterns of the four combining rules (pairs, triples, 5- and 6-tuples)
+// for n = 1 to 4 positions.
+constexpr int kSizes[4] = {2, 3, 5, 6};
+struct All_Patterns {
+    Patterns rule[5][4];   // by n, then by the rule's place in kSizes
+};
+const All_Patterns& Every_Pattern()
+{
+    static const All_Patterns all = [] {
+        All_Patterns p;
+        for (int n = 1; n <= 4; ++n)
+            for (int r = 0; r < 4; ++r) p.rule[n][r] = Patterns_Of(n, kSizes[r]);
+        return p;
+    }();
+    return all;
+}
+const Patterns& Patterns_For(int n, int size)
+{
+    static const Patterns none{};
+    if (n < 1) return none;
+    if (n > 4) n = 4;
+    for (int r = 0; r < 4; ++r)
+        if (kSizes[r] == size) return Every_Pattern().rule[n][r];
+    return none;
+}
+
+// Every multiset of `size` positions out of n, with its weights.
+Multisets AllMultisets(int n, int size, const double* x)
+{
+    Multisets all;
+    if (n > 4) n = 4;
+    const Patterns& patterns = Patterns_For(n, size);
+    for (int k = 0; k < patterns.size; ++k) {
+        const Pattern& pattern = patterns.item[k];
+        const int* count = pattern.count;
+        Multiset& m = all.item[all.size++];
+        // The products of the fractions in the order of the positions.
+        double product = 1.0;
+        for (int s = 0; s < size; ++s) product *= x[pattern.members[s]];
+        m.weight = pattern.ways * product;
+        for (int i = 0; i < 4; ++i) {
+            m.count[i] = count[i];
+            m.share[i] = 0.0;
+            if (i >= n || count[i] == 0) continue;
+            double others = 1.0;
+            for (int s = 0; s < size - 1; ++s) others *= x[pattern.without[i][s]];
+            m.share[i] = pattern.rest[i] * others;
+        }
+    }
+    return all;
+}
+
 // Cube of the mean of cube roots `r` over the members of a multiset of
-// `size` members; `factor` is 1/size.
-double CubedMean(const Multiset& m, const double* r, int n, double factor)
+// `size` members (`count` of each position); `factor` is 1/size.
+double CubedMean(const int* count, const double* r, int n, double factor)
 {
     double sum = 0.0;
-    for (int p = 0; p < n; ++p) sum += m.count[p] * r[p];
+    for (int p = 0; p < n; ++p) sum += count[p] * r[p];
     return std::pow(factor * sum, 3.0);
 }
 
 // The gas codes held by a multiset of positions (at most three different).
-int Codes(const Multiset& m, int n, int* held)
+int Codes(const int* count, int n, int* held)
 {
     int k = 0;
     for (int p = 0; p < n; ++p)
-        if (m.count[p] > 0) held[k++] = y[p];
+        if (count[p] > 0) held[k++] = y[p];
     return k;
 }
 
@@ -289,17 +357,85 @@ const Constant_Means& Means_Of(int n)
             rG[i] = Drie(constants[i]->gamma);
             rV[i] = Drie(Vc[i]);
         }
-        int j = 0;
-        for (const Multiset& t : AllMultisets(n, 2, mole)) c.V2[j++] = CubedMean(t, rV, n, 0.5);
-        j = 0;
-        for (const Multiset& t : AllMultisets(n, 3, mole)) {
-            c.G3[j] = CubedMean(t, rG, n, third);
-            c.V3[j++] = CubedMean(t, rV, n, third);
+        const Patterns& pairs = Patterns_For(n, 2);
+        for (int j = 0; j < pairs.size; ++j) c.V2[j] = CubedMean(pairs.item[j].count, rV, n, 0.5);
+        const Patterns& triples = Patterns_For(n, 3);
+        for (int j = 0; j < triples.size; ++j) {
+            c.G3[j] = CubedMean(triples.item[j].count, rG, n, third);
+            c.V3[j] = CubedMean(triples.item[j].count, rV, n, third);
         }
-        j = 0;
-        for (const Multiset& t : AllMultisets(n, 5, mole)) c.V5[j++] = CubedMean(t, rV, n, 0.2);
-        j = 0;
-        for (const Multiset& t : AllMultisets(n, 6, mole)) c.V6[j++] = CubedMean(t, rV, n, 0.16666666666666666);
+        const Patterns& fives = Patterns_For(n, 5);
+        for (int j = 0; j < fives.size; ++j) c.V5[j] = CubedMean(fives.item[j].count, rV, n, 0.2);
+        const Patterns& sixes = Patterns_For(n, 6);
+        for (int j = 0; j < sixes.size; ++j)
+            c.V6[j] = CubedMean(sixes.item[j].count, rV, n, 0.16666666666666666);
+    });
+}
+
+// The cross coefficients of the mixture sums, which depend on the temperature
+// and on the gases at the positions alone, in the order of AllMultisets: B
+// (with k1) and F of each pair, C (with k2) and G (with k3) of each triple,
+// D V^4 of each 5-tuple and E V^5 of each 6-tuple, V being the cubed mean of
+// the volume scales. A flash at one temperature forms the sums of many
+// compositions, a homogenisation those of the liquid and of the vapour at
+// each temperature: they are kept for the last few temperatures (by their
+// bits) and sets of gases, and only the weights of the fractions are formed
+// anew.
+struct Cross_Coefficients {
+    double B[10], F[10], C[20], G[20], DV4[56], EV5[84];
+};
+
+const Cross_Coefficients& Cross_Coefficients_At(int n, double TK)
+{
+    static Kept<Cross_Coefficients, 6, 4, std::uint64_t> kept;
+    std::uint64_t key[6] = {Bits(TK), static_cast<std::uint64_t>(n), ~0ull, ~0ull, ~0ull, ~0ull};
+    for (int i = 0; i < n && i < 4; ++i) key[2 + i] = static_cast<std::uint64_t>(y[i]);
+    return kept.Get(key, [&](Cross_Coefficients& f) {
+        double rB[4], rC[4], rD[4], rE[4], rF[4];
+        for (int i = 0; i < n; ++i) {
+            const Constants& c = *constants[i];
+            const double Tr2 = Tr[i] * Tr[i];
+            const double Tr3 = Tr[i] * Tr[i] * Tr[i];
+            rB[i] = Drie(c.b0 + c.b1 / Tr2 + c.b2 / Tr3);
+            rC[i] = Drie(c.c0 + c.c1 / Tr2 + c.c2 / Tr3);
+            rD[i] = Drie(c.d0 + c.d1 / Tr2 + c.d2 / Tr3);
+            rE[i] = Drie(c.e0 + c.e1 / Tr2 + c.e2 / Tr3);
+            rF[i] = Drie(c.alpha / Tr3);
+        }
+        int held[4];
+        const Constant_Means& means = Means_Of(n);
+        const Patterns& pairs = Patterns_For(n, 2);
+        for (int j = 0; j < pairs.size; ++j) {
+            const int* count = pairs.item[j].count;
+            const int k = Codes(count, n, held);
+            const double k1 = k == 2 ? K1(held[0], held[1], TK) : 1.0;
+            f.B[j] = CubedMean(count, rB, n, 0.5) * k1;
+            f.F[j] = CubedMean(count, rF, n, 0.5);
+        }
+        const Patterns& triples = Patterns_For(n, 3);
+        for (int j = 0; j < triples.size; ++j) {
+            const int* count = triples.item[j].count;
+            const int k = Codes(count, n, held);
+            double k2 = 1.0, k3 = 1.0;
+            if (k == 2) {
+                // A triple of two gases counts for their pair, whichever repeats.
+                K23(held[0], held[0], held[1], TK, &k2, &k3);
+            }
+            f.C[j] = CubedMean(count, rC, n, third) * k2;
+            f.G[j] = means.G3[j] * k3;
+        }
+        const Patterns& fives = Patterns_For(n, 5);
+        for (int j = 0; j < fives.size; ++j) {
+            const double D = CubedMean(fives.item[j].count, rD, n, 0.2);
+            const double V = means.V5[j];
+            f.DV4[j] = D * ((V * V) * (V * V));
+        }
+        const Patterns& sixes = Patterns_For(n, 6);
+        for (int j = 0; j < sixes.size; ++j) {
+            const double E = CubedMean(sixes.item[j].count, rE, n, 0.16666666666666666);
+            const double V = means.V6[j];
+            f.EV5[j] = E * ((V * V) * (V * V) * V);
+        }
     });
 }
 
@@ -311,29 +447,19 @@ const Constant_Means& Means_Of(int n)
 // that hold it (4096 ordered 6-tuples of four gases are 84 multisets).
 void Parameters(int n, double TK, Mixture& m)
 {
-    double rB[4], rC[4], rD[4], rE[4], rF[4];
+    const Cross_Coefficients& f = Cross_Coefficients_At(n, TK);
     for (int i = 0; i < n; ++i) {
         const Constants& c = *constants[i];
-        const double Tr2 = Tr[i] * Tr[i];
-        const double Tr3 = Tr[i] * Tr[i] * Tr[i];
-        rB[i] = Drie(c.b0 + c.b1 / Tr2 + c.b2 / Tr3);
-        rC[i] = Drie(c.c0 + c.c1 / Tr2 + c.c2 / Tr3);
-        rD[i] = Drie(c.d0 + c.d1 / Tr2 + c.d2 / Tr3);
-        rE[i] = Drie(c.e0 + c.e1 / Tr2 + c.e2 / Tr3);
-        rF[i] = Drie(c.alpha / Tr3);
         m.Beta += mole[i] * c.beta;
         m.dBeta[i] = c.beta;
     }
     const double* x = mole;
-    int held[4];
     const Constant_Means& means = Means_Of(n);
 
     int j = 0;   // the multiset's place in the order of AllMultisets
     for (const Multiset& t : AllMultisets(n, 2, x)) {
-        const int k = Codes(t, n, held);
-        const double k1 = k == 2 ? K1(held[0], held[1], TK) : 1.0;
-        const double B = CubedMean(t, rB, n, 0.5) * k1;
-        const double F = CubedMean(t, rF, n, 0.5);
+        const double B = f.B[j];
+        const double F = f.F[j];
         const double V = means.V2[j++];
         m.BV += t.weight * B * V;
         m.FV += t.weight * F * (V * V);
@@ -344,14 +470,8 @@ void Parameters(int n, double TK, Mixture& m)
     }
     j = 0;
     for (const Multiset& t : AllMultisets(n, 3, x)) {
-        const int k = Codes(t, n, held);
-        double k2 = 1.0, k3 = 1.0;
-        if (k == 2) {
-            // A triple of two gases counts for their pair, whichever repeats.
-            K23(held[0], held[0], held[1], TK, &k2, &k3);
-        }
-        const double C = CubedMean(t, rC, n, third) * k2;
-        const double G = means.G3[j] * k3;
+        const double C = f.C[j];
+        const double G = f.G[j];
         const double V = means.V3[j++];
         const double V2 = V * V;
         m.CV += t.weight * C * V2;
@@ -363,17 +483,13 @@ void Parameters(int n, double TK, Mixture& m)
     }
     j = 0;
     for (const Multiset& t : AllMultisets(n, 5, x)) {
-        const double D = CubedMean(t, rD, n, 0.2);
-        const double V = means.V5[j++];
-        const double DV4 = D * ((V * V) * (V * V));
+        const double DV4 = f.DV4[j++];
         m.DV += t.weight * DV4;
         for (int i = 0; i < n; ++i) m.dD[i] += 5.0 * t.share[i] * DV4;
     }
     j = 0;
     for (const Multiset& t : AllMultisets(n, 6, x)) {
-        const double E = CubedMean(t, rE, n, 0.16666666666666666);
-        const double V = means.V6[j++];
-        const double EV5 = E * ((V * V) * (V * V) * V);
+        const double EV5 = f.EV5[j++];
         m.EV += t.weight * EV5;
         for (int i = 0; i < n; ++i) m.dE[i] += 6.0 * t.share[i] * EV5;
     }
@@ -396,7 +512,8 @@ double Small(const Mixture& m, double u)
 {
     const double u2 = u * u, u4 = u2 * u2;
     const double G = m.GV;
-    const double grow = std::exp((G < 0.0 ? -G : 0.0) * u2);
+    // exp(0 u^2) is 1 exactly: the exponential is called for G < 0 alone.
+    const double grow = G < 0.0 ? std::exp(-G * u2) : 1.0;
     return 2.0 * std::fabs(m.BV) * u + 3.0 * std::fabs(m.CV) * u2 + 5.0 * std::fabs(m.DV) * u4 +
            6.0 * std::fabs(m.EV) * u4 * u +
            std::fabs(m.FV) * grow *
@@ -428,7 +545,9 @@ double Falls_Above(const Mixture& m)
 // a volume search evaluates the pressure thousands of times at one of each:
 // they are formed once for each (fractions of the four gases, temperature) and
 // kept.
-Kept<Mixture, 5> keptSums;
+// Sixteen: the engines come back to a composition and temperature after four
+// or five others (the trial compositions of a flash, of the liquid and vapour).
+Kept<Mixture, 5, 16> keptSums;
 
 // The mixture sums of the n gases present at TK, for the normalised
 // composition xgas (their constants are loaded when the sums are formed).
@@ -535,16 +654,32 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
 // the engines alternate between the liquid's and the vapour's. Each pressure
 // is then the one formed from scratch, to the last bit, without dividing the
 // fractions by their sum and looking the sums up again at every evaluation.
-Kept<Mixture, 11> keptIsotherms;
+// Sixteen, as for the sums.
+Kept<Mixture, 11, 16> keptIsotherms;
+
+// The isotherm asked last, by the bits of its key, and its sums in
+// keptIsotherms (which only Isotherm_Sums reads and fills): a volume search
+// and a scan ask for the same one at every step, and find it here by one
+// comparison of all the bits at once.
+struct Last_Sums {
+    bool filled = false;
+    std::uint64_t key[11] = {};
+    const Mixture* sums = nullptr;
+};
+Last_Sums lastSums;
 
 const Mixture& Isotherm_Sums(const double* xgas, double TK)
 {
+    Last_Sums& last = lastSums;
+    std::uint64_t differ = Bits(TK) ^ last.key[0];
+    for (int i = 0; i < 10; ++i) differ |= Bits(xgas[i]) ^ last.key[i + 1];
+    if (last.filled && differ == 0) return *last.sums;
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; ++i) key[i + 1] = xgas[i];
-    return keptIsotherms.Get(key, [&](Mixture& sums) {
+    last.sums = &keptIsotherms.Get(key, [&](Mixture& sums) {
         double moles[10];
         Normalise_Fractions(xgas, moles);
         int n = 0;
@@ -552,6 +687,10 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
             if (moles[codes[g]] > 0.0) ++n;
         sums = Mixture_Sums(n, moles, TK);
     });
+    last.key[0] = Bits(TK);
+    for (int i = 0; i < 10; ++i) last.key[i + 1] = Bits(xgas[i]);
+    last.filled = true;
+    return *last.sums;
 }
 
 // Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >

@@ -48,23 +48,47 @@ const double a[15][2] = {
     {0.15, 0.00899},
 };
 
-// Gases that take part in the mixture sums (all but C2H6 and NH3).
+// The gases that take part in the mixture sums (all but C2H6 and NH3), in
+// the order of their codes.
+const int Parts[8] = {0, 1, 2, 3, 5, 7, 8, 9};
 bool Takes_Part(int i) { return i != 4 && i != 6; }
 
+// The factors of each pair (i, j) of the mixing rules, formed once: the well
+// depth's sqrt(eps_i eps_j) k1_ij and the diameter's (sigma_i + sigma_j) and
+// k2_ij (formed at the first use, so that a caller during the start of the
+// program finds them formed).
+struct Pair_Factors {
+    double wellMean[10][10], k1[10][10];
+    double diameterSum[10][10], k2[10][10];
+};
+const Pair_Factors& Pairs() {
+    static const Pair_Factors factors = [] {
+        Pair_Factors f{};
+        for (int i = 0; i < 10; i++)
+            for (int j = 0; j < 10; j++) {
+                f.wellMean[i][j] = std::sqrt(Epsilon[i] * Epsilon[j]);
+                f.k1[i][j] = K1(i, j);
+                f.diameterSum[i][j] = Sigma[i] + Sigma[j];
+                f.k2[i][j] = K2(i, j);
+            }
+        return f;
+    }();
+    return factors;
+}
+
 double EpsMixture(const double* x) {
+    const Pair_Factors& pairs = Pairs();
     double e = 0.0;
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++)
-            if (Takes_Part(i) && Takes_Part(j))
-                e += std::sqrt(Epsilon[i] * Epsilon[j]) * x[i] * x[j] * K1(i, j);
+    for (const int i : Parts)
+        for (const int j : Parts) e += pairs.wellMean[i][j] * x[i] * x[j] * pairs.k1[i][j];
     return e;
 }
 
 double SigMixture(const double* x) {
+    const Pair_Factors& pairs = Pairs();
     double s = 0.0;
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++)
-            if (Takes_Part(i) && Takes_Part(j)) s += x[i] * x[j] * K2(i, j) * (Sigma[i] + Sigma[j]) * 0.5;
+    for (const int i : Parts)
+        for (const int j : Parts) s += x[i] * x[j] * pairs.k2[i][j] * pairs.diameterSum[i][j] * 0.5;
     return s;
 }
 
@@ -78,7 +102,8 @@ struct WellParameters {
     double volumeScale;     // s (1000 s) s with s = sm / 3.691: Vr = Vcm / volumeScale
     double pressureScale;   // 154 sm^3: the reference fluid's pressure over em 3.691^3
 };
-Kept<WellParameters, 10> keptWell;
+// Sixteen, as for the isotherms.
+Kept<WellParameters, 10, 16> keptWell;
 
 const WellParameters& Mixture_Parameters(const double* y) {
     double key[10];
@@ -226,7 +251,9 @@ void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
     }
     *below = 1.0 / L;
 }
-Kept<Isotherm, 11> keptIsotherms;
+// Sixteen: the engines come back to an isotherm after four or five others
+// (the trial compositions of the liquid and vapour).
+Kept<Isotherm, 11, 16> keptIsotherms;
 
 // The isotherm asked last, a copy with its key: a volume search asks for the
 // same one at every step, and finds it here without passing over the others.
@@ -299,6 +326,33 @@ double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
 double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
     (void)nix;
     return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+}
+
+// The sums over the gases j of the mixture that give the change of its well
+// depth and diameter with the amount of gas i: sum sqrt(eps_i eps_j) x_j k1_ij
+// and sum (sigma_i + sigma_j) x_j k2_ij / 2, by the code of gas i. They
+// depend on the composition alone, and the engines ask for the fugacities of
+// one composition at many temperatures: they are kept for the last few.
+struct Gas_Sums {
+    double well[10], diameter[10];
+};
+Kept<Gas_Sums, 10> keptGasSums;
+
+const Gas_Sums& Gas_Sums_Of(const double* y) {
+    double key[10];
+    for (int i = 0; i < 10; i++) key[i] = y[i];
+    return keptGasSums.Get(key, [&](Gas_Sums& sums) {
+        const Pair_Factors& pairs = Pairs();
+        for (const int i : Parts) {
+            double Sem = 0.0, Ssm = 0.0;
+            for (const int j : Parts) {
+                Sem += pairs.wellMean[i][j] * y[j] * pairs.k1[i][j];
+                Ssm += pairs.diameterSum[i][j] * y[j] * pairs.k2[i][j] * 0.5;
+            }
+            sums.well[i] = Sem;
+            sums.diameter[i] = Ssm;
+        }
+    });
 }
 
 }  // namespace
@@ -399,6 +453,7 @@ void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm
     }
     const double T3 = Tr * Tr * Tr, T4 = T3 * Tr;
     const double V2 = Vr * Vr, V4 = V2 * V2, V5 = V4 * Vr;
+    const Gas_Sums& sums = Gas_Sums_Of(ygas);
     auto c = [k](int n) { return a[n][k]; };
     // Integral of the exponential term over the reduced volume: with
     // u = a14/Vr^2 it is a13 (2 - (2 + u) exp(-u)) / (2 a14 Tr^3).
@@ -422,12 +477,7 @@ void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa, double Vcm
             Gas_Fugacities(i, phase, PMPa * ygas[i]);
             continue;
         }
-        double Sem = 0.0, Ssm = 0.0;
-        for (int j = 0; j < 10; j++) {
-            if (!Takes_Part(j)) continue;
-            Sem += std::sqrt(Epsilon[i] * Epsilon[j]) * ygas[j] * K1(i, j);
-            Ssm += (Sigma[i] + Sigma[j]) * ygas[j] * K2(i, j) * 0.5;
-        }
+        const double Sem = sums.well[i], Ssm = sums.diameter[i];
         // The change of the mixture's well depth and diameter with the amount of gas i.
         double lnphi = lnphi_ref;
         lnphi = lnphi - (2.0 * Tr / em) * lnphi0 * (em - Sem);

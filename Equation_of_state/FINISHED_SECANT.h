@@ -42,8 +42,10 @@ double Finished_Secant(const Secant_Starts& secant, double first, const Residual
         search.Residual(fx);
         if (search.Ended()) break;
         const double step = std::fabs(x - xb);
-        if (before && fx != 0.0 && (fx > 0.0) == (fb > 0.0) && std::fabs(fx) < std::fabs(fb) &&
-            step < tryBelow * std::fabs(x)) {
+        // The step first: it is short enough at a few steps of each search
+        // alone, while the residual falls without a change of sign at most.
+        if (step < tryBelow * std::fabs(x) && before && fx != 0.0 && (fx > 0.0) == (fb > 0.0) &&
+            std::fabs(fx) < std::fabs(fb)) {
             tryBelow = 0.1 * step / std::fabs(x);
             const double ahead = x - 2.0 * fx * (x - xb) / (fx - fb);
             const double fa = std::isfinite(ahead) && ahead > 0.0 ? f(ahead) : fx;

@@ -325,3 +325,42 @@ TEST(Duan92, ConstantChangesAreTheJumpsOfThePressure)
         EXPECT_LT(std::fabs(Pb - Pf), 1e-11 * Pb);
     }
 }
+
+// The model keeps the cross coefficients of the last few temperatures and sets
+// of gases, and the sums of the last few compositions: every pressure and
+// fugacity coefficient is the same to the last bit whatever was evaluated
+// before it. The fluids of two gases hold different pairs at one temperature
+// (one pair's coefficients must not be taken for another's), one pair comes
+// in two compositions, and each fluid comes back after more temperatures than
+// are kept.
+TEST(Duan92, ResultsDoNotDependOnWhatWasEvaluatedBefore)
+{
+    const std::vector<Fluid> pairs = {
+        {"H2O-CO2", Mix({{0, 0.7}, {1, 0.3}})},   {"H2O-CO2 rich", Mix({{0, 0.4}, {1, 0.6}})},
+        {"H2O-CH4", Mix({{0, 0.6}, {2, 0.4}})},   {"CO2-CH4", Mix({{1, 0.5}, {2, 0.5}})},
+        {"H2O-H2S", Mix({{0, 0.8}, {5, 0.2}})},   {"H2O-CO2-CH4-H2S", Mix({{0, 0.4}, {1, 0.3}, {2, 0.2}, {5, 0.1}})},
+    };
+    const std::vector<double> temperatures = {300.15, 373.15, 473.15, 573.15, 673.15, 873.15, 1073.15};
+    const double V = 60.0, P = 50.0;
+    auto evaluate = [&](int f, int t) {
+        Composition x = pairs[f].x;
+        std::vector<double> r = {Pressure_Duan92(x.data(), temperatures[t], V)};
+        Fugacity_Duan92(1, x.data(), 0.0, temperatures[t], P, V);
+        // (A gas absent from the fluid keeps the coefficient of the fluid before.)
+        for (int g = 0; g < 4; ++g)
+            if (x[duanCodes[g]] > 0.0) r.push_back(Ten_Gases[duanCodes[g]]->Coefficient[1]);
+        return r;
+    };
+    const int nf = static_cast<int>(pairs.size()), nt = static_cast<int>(temperatures.size());
+    std::vector<std::vector<double>> first(nf * nt);
+    for (int t = 0; t < nt; ++t)
+        for (int f = 0; f < nf; ++f) first[f * nt + t] = evaluate(f, t);
+    for (int t = nt - 1; t >= 0; --t)
+        for (int f = nf - 1; f >= 0; --f)
+            EXPECT_EQ(evaluate(f, t), first[f * nt + t]) << pairs[f].name << " at " << temperatures[t] << " K";
+    for (int f = 0; f < nf; ++f)
+        for (int t = 0; t < nt; ++t)
+            EXPECT_EQ(evaluate(f, t), first[f * nt + t]) << pairs[f].name << " at " << temperatures[t] << " K";
+    // Fluids of one pair but other fractions have other pressures.
+    EXPECT_NE(first[0 * nt + 3][0], first[1 * nt + 3][0]);
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Equation_of_state/SETZMANN.h"
 #include "Equation_of_state/SPAN.h"
@@ -132,6 +133,33 @@ TEST(Duan96, EachCompositionItsOwnIsotherm) {
     negative[4] = -0.0;
     EXPECT_EQ(Pressure_Duan96(negative, TK, V), first);
     EXPECT_EQ(Pressure_Duan96(base, TK, V), first);
+}
+
+// The sums over the mixture that each gas's fugacity needs are kept by
+// composition: alternating between compositions that differ in one fraction
+// gives each its own fugacity coefficients every time.
+TEST(Duan96, EachCompositionItsOwnFugacities) {
+    const double TK = 573.15, P = 30.0, V = 120.0;
+    double base[10] = {0.5, 0.2, 0.1, 0.05, 0.0, 0.05, 0.0, 0.04, 0.03, 0.03};
+    auto coefficients = [&](double* x) {
+        Fugacity_Duan96(1, x, TK, P, V);
+        std::vector<double> c;
+        for (Gas* g : record) c.push_back(g->Coefficient[1]);
+        return c;
+    };
+    const std::vector<double> first = coefficients(base);
+    for (int i = 0; i < 10; i++) {
+        if (i == 4 || i == 6) continue;   // C2H6 and NH3 take no part in the mixture
+        double other[10];
+        std::copy(base, base + 10, other);
+        other[i] *= 1.01;
+        const std::vector<double> own = coefficients(other);
+        EXPECT_NE(own, first) << "fraction " << i;
+        for (int round = 0; round < 2; round++) {
+            EXPECT_EQ(coefficients(base), first) << "fraction " << i;
+            EXPECT_EQ(coefficients(other), own) << "fraction " << i;
+        }
+    }
 }
 
 TEST(Duan96, IdealGasAtLowPressure) {
