@@ -137,6 +137,22 @@ bool FallsOver(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q,
 
 }  // namespace
 
+bool FallsThroughout(int y, double TK) {
+    const double Tr = TK / TcMix;
+    if (!(Tr > 0.0 && std::isfinite(Tr))) return false;
+    const Virial& k = VirialAt(y, Tr);
+    // Below the critical temperature the isotherm rises about the critical
+    // density (a reduced volume Vr = P_c V/(R T_c) near 0.29, a reduced
+    // density Q/V near 3.5): no bound proves it falls there.
+    if (BracketAt(y, k, 3.5).f > 0.0) return false;
+    static Kept<bool, 1, 4> kept[2];
+    const double key[1] = {Tr};
+    return kept[y].Get(key, [&](bool& falls) {
+        // From the ideal gas to the density where the equation ends.
+        falls = FallsOver(y, k, BracketAt(y, k, 0.0), BracketAt(y, k, std::sqrt(227.0 / gamma[y])), 10);
+    });
+}
+
 bool FallsBetween(int y, double TK, double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
     // LowestVolume lies a millionth above the volume where the equation ends.
