@@ -145,7 +145,7 @@ bool FallsThroughout(int y, double TK) {
     // density (a reduced volume Vr = P_c V/(R T_c) near 0.29, a reduced
     // density Q/V near 3.5): no bound proves it falls there.
     if (BracketAt(y, k, 3.5).f > 0.0) return false;
-    static Kept<bool, 1, 4> kept[2];
+    static Kept<bool, 1, 16> kept[2];
     const double key[1] = {Tr};
     return kept[y].Get(key, [&](bool& falls) {
         // From the ideal gas to the density where the equation ends.

@@ -177,6 +177,12 @@ double VolumeResidual(int y, double Vcm, double TK, double PMPa);
 // other y or where no try converges to a positive volume.
 double Seperate_Volume(int y, double first, double TK, double PMPa);
 
+// The simple fluid's volume that the last search of a mixture volume found
+// (LEE_VOLUME.cpp), for the mixture formed last at TK and PMPa: a first guess
+// of where the pressure's root lies near that pressure (0.0 where the last
+// search was at another state or mixture, or found none).
+double SimpleVolumeFound(double TK, double PMPa);
+
 // Start of the simple fluid's volume search of Fugacity_Lee at slot `phase`:
 // a Redlich-Kwong root on the side of the phase.
 double SimpleStart(int phase, double* ygas, double TK, double PMPa);

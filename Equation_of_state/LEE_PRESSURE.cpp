@@ -481,12 +481,16 @@ bool RootScan::RisesThroughout() const {
 int RootScan::SideWhereRising(double first) const {
     if (!(m_ < 0.0 && first > 0.0 && std::isfinite(first))) return 0;
     if (!RisesThroughout()) return 0;
-    // Newton steps from the mixture's volume (the volume at which both
-    // fluids' volumes equal it), kept within the bracket [a, b] of the root
-    // that the signs met so far give, and a step to the geometric mean of
-    // the bracket where a Newton step would leave it.
+    // Newton steps from the simple fluid's volume at `first` where the last
+    // volume search found it on this isotherm (the root lies close to it
+    // when the pressure is asked next to that volume), else from the
+    // mixture's volume (the volume at which both fluids' volumes equal it),
+    // kept within the bracket [a, b] of the root that the signs met so far
+    // give, and a step to the geometric mean of the bracket where a Newton
+    // step would leave it.
     double a = lo_, b = hi_;
-    double x = Vcm_ > lo_ && Vcm_ < hi_ ? Vcm_ : std::sqrt(lo_ * hi_);
+    const double near = SimpleVolumeFound(TK_, first);
+    double x = near > lo_ && near < hi_ ? near : Vcm_ > lo_ && Vcm_ < hi_ ? Vcm_ : std::sqrt(lo_ * hi_);
     double gx = 0.0, sx = 0.0;
     for (int it = 0; it < 100; it++) {
         gx = GS(x, sx);
