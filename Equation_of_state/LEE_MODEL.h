@@ -262,13 +262,13 @@ double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const Brac
 // once there.
 bool FallsBetween(int y, double TK, double a, double b);
 
-// Whether fluid y's isotherm at TK certainly falls at every volume where its
-// equation holds (from the ideal gas to the density at which gamma/Vr^2
-// reaches 227), by the same bound over the reduced densities, which do not
-// depend on the mixture's critical volume: above the critical temperature of
-// the fluid, where it has no loop. Kept for the last few reduced temperatures:
-// the stable-root search tests many roots on one isotherm.
-bool FallsThroughout(int y, double TK);
+// Whether fluid y's isotherm at TK certainly falls at every volume from the
+// one at which its equation ends (where gamma/Vr^2 reaches 227) up to V, by
+// the same bound over the reduced densities, which do not depend on the
+// mixture's critical volume: above the critical temperature of the fluid,
+// where it has no loop. What was proven is kept for the last few reduced
+// temperatures: the stable-root search tests many roots on one isotherm.
+bool FallsBelow(int y, double TK, double V);
 
 }  // namespace LeeKesler
 

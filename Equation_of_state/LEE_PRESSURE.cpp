@@ -466,15 +466,18 @@ bool RootScan::RisesOver(double u, const Ends& eu, double w, const Ends& ew, int
 
 // Whether g certainly rises over the whole range of V0 (where dVr/dV0 < 0):
 // its slope is -P0' + |dVr/dV0| (-P1'), positive where both fluids' isotherms
-// fall at every volume (above their critical temperatures, kept for the
-// temperature); else, where either has a loop, where the falling stretch of
+// fall at every volume of the range (above their critical temperatures,
+// kept for the temperature); else, where either has a loop, where the falling stretch of
 // the other fluid outweighs that fluid's rise at every V0, as it does for a
 // liquid whose two fluids' loops lie at volumes the pair never reaches
 // together, told by the bounds of the two slopes over stretches of the range.
 bool RootScan::RisesThroughout() const {
     if (!(m_ < 0.0)) return false;
-    if (FallsThroughout(0, TK_) && FallsThroughout(1, TK_)) return true;
-    int budget = 48;
+    const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
+    if (FallsBelow(0, TK_, hi_) && Vref(hi_) - spread > LowestVolume(1) * (1.0 - 1e-7) &&
+        FallsBelow(1, TK_, Vref(lo_) + spread))
+        return true;
+    int budget = 24;
     return RisesOver(lo_, EndsAt(lo_), hi_, EndsAt(hi_), 12, budget);
 }
 
