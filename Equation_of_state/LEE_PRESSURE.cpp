@@ -45,9 +45,9 @@ public:
     // The same answer as SideOf, or as the bisected pressure's side of
     // `first`, without the scan, where g certainly rises over the whole range
     // of V0 (RisesThroughout): g then has one root in the range at most, the
-    // one the scan would bracket, and safeguarded Newton steps from the
-    // mixture's volume find it; its side of `first` is then told as SideOf
-    // tells it. 0 where any of that is not certain (the scan then decides).
+    // one the scan would bracket, and safeguarded Newton steps find it; its
+    // side of `first` is then told as SideOf tells it. 0 where any of that
+    // is not certain (the scan then decides).
     int SideWhereRising(double first) const;
 
     // The pressure of the mixture: the root's, for one root; for several, a
@@ -466,11 +466,12 @@ bool RootScan::RisesOver(double u, const Ends& eu, double w, const Ends& ew, int
 
 // Whether g certainly rises over the whole range of V0 (where dVr/dV0 < 0):
 // its slope is -P0' + |dVr/dV0| (-P1'), positive where both fluids' isotherms
-// fall at every volume of the range (above their critical temperatures,
-// kept for the temperature); else, where either has a loop, where the falling stretch of
-// the other fluid outweighs that fluid's rise at every V0, as it does for a
-// liquid whose two fluids' loops lie at volumes the pair never reaches
-// together, told by the bounds of the two slopes over stretches of the range.
+// fall at every volume of the range (above their critical temperatures, kept
+// for the temperature); else, where either has a loop, where the falling
+// stretch of the other fluid outweighs that fluid's rise at every V0, as it
+// does for a liquid whose two fluids' loops lie at volumes the pair never
+// reaches together, told by the bounds of the two slopes over stretches of
+// the range.
 bool RootScan::RisesThroughout() const {
     if (!(m_ < 0.0)) return false;
     const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
