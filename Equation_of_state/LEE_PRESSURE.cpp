@@ -62,8 +62,7 @@ private:
     // value, `curvature` of |g''|, and `slopeError` of the slope that gs
     // computes at a point there (the rounding of each fluid's slope and of Vref).
     // Without `curvature` only `error` is formed (the others are left
-    // meaningless); with `simple`, the simple fluid's bound over u to w is
-    // taken from there, formed by PressureBound beforehand.
+    // meaningless).
     struct Stretch {
         bool valid;
         double error, curvature, slopeError;
@@ -94,7 +93,7 @@ private:
     double G(double V0) const { return FluidPressure(1, TK_, Vref(V0)) - FluidPressure(0, TK_, V0); }
     double GS(double V0, double& slope) const;
     double At(int i) const { return i == n_ ? hi_ : lo_ * std::pow(ratio_, i); }
-    Stretch StretchOf(double u, double w, bool curvature = true, const Bound* simple = nullptr) const;
+    Stretch StretchOf(double u, double w, bool curvature = true) const;
     int Provable(int ie, double xe, double ge, double se);
     double Point(int i, double& slope);
     Ends EndsAt(double x) const;
@@ -157,12 +156,12 @@ double RootScan::GS(double V0, double& slope) const {
     return P1 - P0;
 }
 
-RootScan::Stretch RootScan::StretchOf(double u, double w, bool curvature, const Bound* simple) const {
+RootScan::Stretch RootScan::StretchOf(double u, double w, bool curvature) const {
     const double spread = 1e-15 * (std::fabs(c0_) + am_ * w);   // rounding of Vref
     const double ru = Vref(u), rw = Vref(w);
     const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
     if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
-    const Bound b0 = simple ? *simple : PressureBound(terms_[0], u, w, curvature);
+    const Bound b0 = PressureBound(terms_[0], u, w, curvature);
     const Bound b1 = PressureBound(terms_[1], lowRef, highRef, curvature);
     return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m_ * m_ * b1.curvature,
                    1e-11 * (b0.slope + am_ * b1.slope) + am_ * b1.curvature * spread};
