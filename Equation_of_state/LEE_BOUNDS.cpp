@@ -137,6 +137,44 @@ bool FallsOver(int y, const Virial& k, const BracketEnd& p, const BracketEnd& q,
 
 }  // namespace
 
+bool FallsBelow(int y, double TK, double V) {
+    const double Tr = TK / TcMix;
+    if (!(Tr > 0.0 && std::isfinite(Tr) && V > 0.0 && std::isfinite(V) && VcMix > 0.0)) return false;
+    const double r = VcMix / ZcMix / V * (1.0 - 1e-12);   // the reduced density at V, a little below
+    const double top = std::sqrt(227.0 / gamma[y]);       // where the equation ends
+    const Virial& k = VirialAt(y, Tr);
+    // Below the critical temperature the isotherm rises about the critical
+    // density (a reduced volume P_c V/(R T_c) near 0.29, a reduced density
+    // Q/V near 3.5): no bound proves it falls there.
+    const double from = 0.8 * r;
+    if (from < 3.5 && BracketAt(y, k, 3.5).f > 0.0) return false;
+    // For the last few reduced temperatures, the lowest density from which
+    // the isotherm is proven to fall, and the highest from which that was
+    // not proven (each proof taken from 0.8 times the density asked, so that
+    // the next volumes asked on the isotherm lie within it).
+    struct Proven {
+        double Tr, from, failed;
+    };
+    static Proven kept[2][8];
+    static int next[2];
+    Proven* p = nullptr;
+    for (Proven& e : kept[y])
+        if (e.Tr == Tr) p = &e;
+    if (!p) {
+        p = &kept[y][next[y]];
+        next[y] = (next[y] + 1) % 8;
+        *p = Proven{Tr, HUGE_VAL, -1.0};
+    }
+    if (r >= p->from) return true;
+    if (from <= p->failed) return false;
+    if (FallsOver(y, k, BracketAt(y, k, from), BracketAt(y, k, top), 10)) {
+        p->from = from;
+        return true;
+    }
+    p->failed = from;
+    return false;
+}
+
 bool FallsBetween(int y, double TK, double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
     // LowestVolume lies a millionth above the volume where the equation ends.

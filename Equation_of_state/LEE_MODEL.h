@@ -177,6 +177,12 @@ double VolumeResidual(int y, double Vcm, double TK, double PMPa);
 // other y or where no try converges to a positive volume.
 double Seperate_Volume(int y, double first, double TK, double PMPa);
 
+// The simple fluid's volume that the last search of a mixture volume found
+// (LEE_VOLUME.cpp), for the mixture formed last at TK and PMPa: a first guess
+// of where the pressure's root lies near that pressure (0.0 where the last
+// search was at another state or mixture, or found none).
+double SimpleVolumeFound(double TK, double PMPa);
+
 // Start of the simple fluid's volume search of Fugacity_Lee at slot `phase`:
 // a Redlich-Kwong root on the side of the phase.
 double SimpleStart(int phase, double* ygas, double TK, double PMPa);
@@ -255,6 +261,14 @@ double SlopeBracketBound(int y, const Virial& k, const BracketEnd& p, const Brac
 // which its equation gives the ideal gas: its pressure meets any value at most
 // once there.
 bool FallsBetween(int y, double TK, double a, double b);
+
+// Whether fluid y's isotherm at TK certainly falls at every volume from the
+// one at which its equation ends (where gamma/Vr^2 reaches 227) up to V, by
+// the same bound over the reduced densities, which do not depend on the
+// mixture's critical volume: above the critical temperature of the fluid,
+// where it has no loop. What was proven is kept for the last few reduced
+// temperatures: the stable-root search tests many roots on one isotherm.
+bool FallsBelow(int y, double TK, double V);
 
 }  // namespace LeeKesler
 

@@ -44,12 +44,10 @@ public:
 
     // The same answer as SideOf, or as the bisected pressure's side of
     // `first`, without the scan, where g certainly rises over the whole range
-    // of V0 (both fluids' isotherms fall throughout it, and dVr/dV0 < 0): g
-    // then has its one root in the range where it is negative at the lowest
-    // volume and positive at the highest, and the root's pressure lies at or
-    // above `first` exactly where g is positive at the simple fluid's volume
-    // at `first`, told from a bracket of that volume. 0 where any of that is
-    // not certain (the scan then decides).
+    // of V0 (RisesThroughout): g then has one root in the range at most, the
+    // one the scan would bracket, and safeguarded Newton steps find it; its
+    // side of `first` is then told as SideOf tells it. 0 where any of that
+    // is not certain (the scan then decides).
     int SideWhereRising(double first) const;
 
     // The pressure of the mixture: the root's, for one root; for several, a
@@ -64,8 +62,7 @@ private:
     // value, `curvature` of |g''|, and `slopeError` of the slope that gs
     // computes at a point there (the rounding of each fluid's slope and of Vref).
     // Without `curvature` only `error` is formed (the others are left
-    // meaningless); with `simple`, the simple fluid's bound over u to w is
-    // taken from there, formed by PressureBound beforehand.
+    // meaningless).
     struct Stretch {
         bool valid;
         double error, curvature, slopeError;
@@ -96,17 +93,20 @@ private:
     double G(double V0) const { return FluidPressure(1, TK_, Vref(V0)) - FluidPressure(0, TK_, V0); }
     double GS(double V0, double& slope) const;
     double At(int i) const { return i == n_ ? hi_ : lo_ * std::pow(ratio_, i); }
-    Stretch StretchOf(double u, double w, bool curvature = true, const Bound* simple = nullptr) const;
+    Stretch StretchOf(double u, double w, bool curvature = true) const;
     int Provable(int ie, double xe, double ge, double se);
     double Point(int i, double& slope);
     Ends EndsAt(double x) const;
     bool RisesBetween(double u, const Ends& eu, double w, const Ends& ew) const;
     bool Rises(double u, double w) const { return m_ < 0.0 && RisesBetween(u, EndsAt(u), w, EndsAt(w)); }
+    bool RisesOver(double u, const Ends& eu, double w, const Ends& ew, int depth, int& budget) const;
+    bool RisesThroughout() const;
+    int SideInCell(double first, double a, double b, double p, double gp, double dp) const;
     int Monotone(int ie, double xe, double ge, double se);
     double Bisect(double a, double b, double ga, double gb, double sb) const;
 
     // The range of V0 and the line Vref(V0) = c0 + m V0.
-    const double TK_;
+    const double TK_, Vcm_;
     double m_, c0_, lo_, hi_;
     // The grid of the scan: n + 1 points from lo to hi at the ratio.
     int n_ = 0;
@@ -127,7 +127,7 @@ private:
     int count_ = 0;
 };
 
-RootScan::RootScan(double TK, double Vcm) : TK_(TK) {
+RootScan::RootScan(double TK, double Vcm) : TK_(TK), Vcm_(Vcm) {
     const double weight = wMix / wRef;
     const double scale = VcMix / ZcMix;
     const double low0 = LowestVolume(0), lowR = LowestVolume(1);
@@ -156,12 +156,12 @@ double RootScan::GS(double V0, double& slope) const {
     return P1 - P0;
 }
 
-RootScan::Stretch RootScan::StretchOf(double u, double w, bool curvature, const Bound* simple) const {
+RootScan::Stretch RootScan::StretchOf(double u, double w, bool curvature) const {
     const double spread = 1e-15 * (std::fabs(c0_) + am_ * w);   // rounding of Vref
     const double ru = Vref(u), rw = Vref(w);
     const double lowRef = std::min(ru, rw) - spread, highRef = std::max(ru, rw) + spread;
     if (!(lowRef > 0.0)) return Stretch{false, 0.0, 0.0, 0.0};
-    const Bound b0 = simple ? *simple : PressureBound(terms_[0], u, w, curvature);
+    const Bound b0 = PressureBound(terms_[0], u, w, curvature);
     const Bound b1 = PressureBound(terms_[1], lowRef, highRef, curvature);
     return Stretch{true, b0.error + b1.error + b1.slope * spread, b0.curvature + m_ * m_ * b1.curvature,
                    1e-11 * (b0.slope + am_ * b1.slope) + am_ * b1.curvature * spread};
@@ -393,19 +393,26 @@ double RootScan::Bisect(double a, double b, double ga, double gb, double sb) con
 int RootScan::SideOf(double first) {
     if (!(count_ == 1 && cells_[0].ga < 0.0 && cells_[0].gb > 0.0 && first > 0.0)) return 0;
     const Cell& c = cells_[0];
-    const Stretch st = StretchOf(c.a, c.b);
-    if (!(st.valid && Rises(c.a, c.b))) return 0;
-    double p = c.b, gp = c.gb, dp = c.sb;
+    if (!Rises(c.a, c.b)) return 0;
+    return SideInCell(first, c.a, c.b, c.b, c.gb, c.sb);
+}
+
+// The side of `first` of the one root of g in the cell [a, b], where g rises,
+// from Newton steps within the cell from its point p (with g and its slope
+// there).
+int RootScan::SideInCell(double first, double a, double b, double p, double gp, double dp) const {
+    const Stretch st = StretchOf(a, b);
+    if (!st.valid) return 0;
     for (int step = 0; step < 4 && !(std::fabs(gp) <= 2.0 * st.error); step++) {
         const double q = p - gp / dp;
-        if (!(q > c.a && q < c.b)) break;
+        if (!(q > a && q < b)) break;
         p = q;
         gp = GS(q, dp);
         if (!std::isfinite(gp) || !std::isfinite(dp)) break;
     }
     const double half = std::max(8.0 * st.error / std::fabs(dp), 1e-13 * p);
     const double xl = p - half, xr = p + half;
-    if (!(std::isfinite(half) && xl > c.a && xr < c.b && G(xl) < -3.0 * st.error && G(xr) > 3.0 * st.error))
+    if (!(std::isfinite(half) && xl > a && xr < b && G(xl) < -3.0 * st.error && G(xr) > 3.0 * st.error))
         return 0;
     // The simple fluid's pressure anywhere from xl to xr, rounding
     // included: between its values at the ends where it falls
@@ -444,56 +451,70 @@ double RootScan::Pressure(double first) {
     return P > 0.0 && std::isfinite(P) ? P : 0.0;
 }
 
+// Whether g certainly rises over the volumes V0 from u to w: by the bounds
+// of the two fluids' slopes over the whole stretch, else over each half (at
+// the geometric mean), down to `depth` halvings and `budget` halvings in all.
+bool RootScan::RisesOver(double u, const Ends& eu, double w, const Ends& ew, int depth, int& budget) const {
+    if (RisesBetween(u, eu, w, ew)) return true;
+    if (depth == 0 || --budget < 0) return false;
+    const double v = std::sqrt(u * w);
+    if (!(v > u && v < w)) return false;
+    const Ends ev = EndsAt(v);
+    return RisesOver(u, eu, v, ev, depth - 1, budget) && RisesOver(v, ev, w, ew, depth - 1, budget);
+}
+
+// Whether g certainly rises over the whole range of V0 (where dVr/dV0 < 0):
+// its slope is -P0' + |dVr/dV0| (-P1'), positive where both fluids' isotherms
+// fall at every volume of the range (above their critical temperatures, kept
+// for the temperature); else, where either has a loop, where the falling
+// stretch of the other fluid outweighs that fluid's rise at every V0, as it
+// does for a liquid whose two fluids' loops lie at volumes the pair never
+// reaches together, told by the bounds of the two slopes over stretches of
+// the range.
+bool RootScan::RisesThroughout() const {
+    if (!(m_ < 0.0)) return false;
+    const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
+    if (FallsBelow(0, TK_, hi_) && Vref(hi_) - spread > LowestVolume(1) * (1.0 - 1e-7) &&
+        FallsBelow(1, TK_, Vref(lo_) + spread))
+        return true;
+    int budget = 24;
+    return RisesOver(lo_, EndsAt(lo_), hi_, EndsAt(hi_), 12, budget);
+}
+
 int RootScan::SideWhereRising(double first) const {
     if (!(m_ < 0.0 && first > 0.0 && std::isfinite(first))) return 0;
-    const double spread = 1e-15 * (std::fabs(c0_) + am_ * hi_);   // rounding of Vref
-    if (!(FallsBetween(0, TK_, lo_, hi_) && FallsBetween(1, TK_, Vref(hi_) - spread, Vref(lo_) + spread))) return 0;
-    // The simple fluid's pressure at a volume x and its bound there, which
-    // both signs below take.
-    struct Simple {
-        double x, P;
-        Bound bound;
-    };
-    auto simpleAt = [&](double x) { return Simple{x, FluidPressure(0, TK_, x), PressureBound(terms_[0], x, x, false)}; };
-    // Certain signs at a volume x: of g, and of the simple fluid's pressure
-    // less `first`, each beyond a margin of its rounding error there.
-    auto signG = [&](const Simple& s) {
-        const Stretch st = StretchOf(s.x, s.x, false, &s.bound);
-        const double g = FluidPressure(1, TK_, Vref(s.x)) - s.P, doubt = 3.0 * st.error;
-        return st.valid && g > doubt ? 1 : (st.valid && g < -doubt ? -1 : 0);
-    };
-    auto signP = [&](const Simple& s) {
-        const double p = s.P - first, doubt = 2.0 * s.bound.error;
-        return p > doubt ? 1 : (p < -doubt ? -1 : 0);
-    };
-    // One root in the range, at a positive pressure (the simple fluid's
-    // falls to a positive value at the highest volume).
-    const Simple low = simpleAt(lo_);
-    if (!(signG(low) < 0)) return 0;
-    const Simple high = simpleAt(hi_);
-    if (!(signG(high) > 0 && high.P > 2.0 * high.bound.error)) return 0;
-    // The simple fluid's volume at `first` lies between a and b.
+    if (!RisesThroughout()) return 0;
+    // Newton steps from the simple fluid's volume at `first` where the last
+    // volume search found it on this isotherm (the root lies close to it
+    // when the pressure is asked next to that volume), else from the
+    // mixture's volume (the volume at which both fluids' volumes equal it),
+    // kept within the bracket [a, b] of the root that the signs met so far
+    // give, and a step to the geometric mean of the bracket where a Newton
+    // step would leave it.
     double a = lo_, b = hi_;
-    if (!(signP(low) > 0 && signP(high) < 0)) return 0;
-    int ga = -1, gb = 1;
+    const double near = SimpleVolumeFound(TK_, first);
+    double x = near > lo_ && near < hi_ ? near : Vcm_ > lo_ && Vcm_ < hi_ ? Vcm_ : std::sqrt(lo_ * hi_);
+    double gx = 0.0, sx = 0.0;
     for (int it = 0; it < 100; it++) {
-        if (ga > 0) return 1;    // the root lies below a: its pressure above first
-        if (gb < 0) return -1;   // the root lies above b: its pressure below first
-        const double mid = std::sqrt(a * b);
-        if (!(mid > a && mid < b)) return 0;
-        const Simple at = simpleAt(mid);
-        const int side = signP(at);
-        if (side > 0) {
-            a = mid;
-            ga = signG(at);
-        } else if (side < 0) {
-            b = mid;
-            gb = signG(at);
-        } else {
-            return 0;
+        gx = GS(x, sx);
+        if (!std::isfinite(gx) || !std::isfinite(sx)) return 0;
+        if (gx < 0.0) a = x;
+        else if (gx > 0.0) b = x;
+        else break;
+        double q = x - gx / sx;
+        if (!(q > a && q < b)) q = std::sqrt(a * b);
+        if (!(q > a && q < b)) break;
+        const bool close = std::fabs(q - x) <= 1e-12 * x;
+        x = q;
+        if (close) {
+            gx = GS(x, sx);
+            break;
         }
     }
-    return 0;
+    if (!(std::isfinite(gx) && std::isfinite(sx) && sx > 0.0)) return 0;
+    // A cell around the root a little wider than its bracket of SideInCell.
+    const double ca = std::max(lo_, x * (1.0 - 1e-6)), cb = std::min(hi_, x * (1.0 + 1e-6));
+    return SideInCell(first, ca, cb, x, gx, sx);
 }
 
 // The pressure of Pressure_Lee at TK and Vcm (> 1) for the mixture formed

@@ -308,6 +308,22 @@ bool StartFor(const Lee_Fugacity_Start& start, int phase, const double* ygas, do
 
 namespace {
 
+// The state, the mixture and the simple fluid's volume of the last mixture
+// volume search.
+struct Found {
+    double TK = 0.0, PMPa = 0.0, TcMix = 0.0, VcMix = 0.0, ZcMix = 0.0, wMix = 0.0, V0 = 0.0;
+} found;
+
+}  // namespace
+
+double SimpleVolumeFound(double TK, double PMPa) {
+    const bool same = found.TK == TK && found.PMPa == PMPa && found.TcMix == TcMix && found.VcMix == VcMix &&
+                      found.ZcMix == ZcMix && found.wMix == wMix;
+    return same ? found.V0 : 0.0;
+}
+
+namespace {
+
 // Mixture volume at TK and PMPa for the mixture formed last: the simple- and
 // reference-fluid volumes at the same state, interpolated by the acentric
 // factor (at fixed T and P, Z = Z0 + (w/wRef)(Zr - Z0)). When `fluids` is
@@ -342,6 +358,7 @@ double MixtureVolume(double first, double* ygas, double TK, double PMPa, double*
         fluids[0] = Vsimple;
         fluids[1] = Vref;
     }
+    found = Found{TK, PMPa, TcMix, VcMix, ZcMix, wMix, Vsimple};
     if (!(Vref > 1.0 && Vsimple > 1.0)) return 0.0;
     return Vsimple + wMix * (Vref - Vsimple) / wRef;
 }

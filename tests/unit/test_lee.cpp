@@ -569,6 +569,11 @@ TEST(LeeKeslerPressure, WhetherThePressureReachesAValue)
         // without the scan of all roots.
         {"CO2-CH4 0.5/0.5 supercritical", Mix({{1, 0.5}, {2, 0.5}}), 293.15, 12.0, 1},
         {"CH4-N2 dense", Mix({{2, 0.7}, {3, 0.3}}), 250.0, 30.0, 2},
+        // Liquids below both fluids' critical temperatures whose simple and
+        // reference volumes never lie in both loops at once: the side is told
+        // without the scan where the pair's function rises throughout.
+        {"CO2-CH4 0.7/0.3 liquid at its bubble point", Mix({{1, 0.7}, {2, 0.3}}), 262.84, 8.0, 2},
+        {"CO2-CH4 0.9/0.1 cold liquid", Mix({{1, 0.9}, {2, 0.1}}), 250.0, 5.0, 2},
     };
     for (const Case& c : cases) {
         Composition x = c.x;
