@@ -67,7 +67,8 @@ BENCHMARK(BM_StableRootSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // H2O-CO2 0.9/0.1 at 0 C: at 22.2 MPa the isotherm's vapour branch ends at its
 // spinodal far below that pressure, so the vapour side has no root of its own
-// and most of the search's starts wander about the top of the loop.
+// and gives the liquid's, the fluid's one state there, at once (the later
+// starts, which mostly wander about the top of the loop, are not run).
 double aqueous[10] = {0.9, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
 void BM_StableRootSearchWithoutVapourRoot(benchmark::State& state)

@@ -223,7 +223,7 @@ TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
 // last bit. States where most attempts fail (Duan 1996 H2O-CO2 0.9/0.1 at
 // 187 C and 33 to 113 MPa; Kerrick-Jacobs water with a trace of CO2 at 200 C
 // and 20 MPa; Duan 1992 supercooled water at -13 C and 50 MPa, whose vapour
-// side finds nothing; Duan 1996 water with a trace of CO2 at 300 C and
+// side has no root of its own; Duan 1996 water with a trace of CO2 at 300 C and
 // 142 MPa, whose liquid side is found by the scan of its branch after every
 // attempt) and one where the first attempt succeeds.
 TEST(GeofluidSearch, SecantsSideBySideGiveTheModelsRoots)
