@@ -657,29 +657,14 @@ double Modified_LK(int what, const double* xgas, double TK, double Vcm)
 // Sixteen, as for the sums.
 Kept<Mixture, 11, 16> keptIsotherms;
 
-// The isotherm asked last, by the bits of its key, and its sums in
-// keptIsotherms (which only Isotherm_Sums reads and fills): a volume search
-// and a scan ask for the same one at every step, and find it here by one
-// comparison of all the bits at once.
-struct Last_Sums {
-    bool filled = false;
-    std::uint64_t key[11] = {};
-    const Mixture* sums = nullptr;
-};
-Last_Sums lastSums;
-
 const Mixture& Isotherm_Sums(const double* xgas, double TK)
 {
-    Last_Sums& last = lastSums;
-    std::uint64_t differ = Bits(TK) ^ last.key[0];
-    for (int i = 0; i < 10; ++i) differ |= Bits(xgas[i]) ^ last.key[i + 1];
-    if (last.filled && differ == 0) return *last.sums;
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; ++i) key[i + 1] = xgas[i];
-    last.sums = &keptIsotherms.Get(key, [&](Mixture& sums) {
+    return keptIsotherms.Get(key, [&](Mixture& sums) {
         double moles[10];
         Normalise_Fractions(xgas, moles);
         int n = 0;
@@ -687,10 +672,6 @@ const Mixture& Isotherm_Sums(const double* xgas, double TK)
             if (moles[codes[g]] > 0.0) ++n;
         sums = Mixture_Sums(n, moles, TK);
     });
-    last.key[0] = Bits(TK);
-    for (int i = 0; i < 10; ++i) last.key[i + 1] = Bits(xgas[i]);
-    last.filled = true;
-    return *last.sums;
 }
 
 // Pressure (MPa) of the mixture sums `m` at TK and Vcm: 0.0 unless Vcm >

@@ -255,32 +255,13 @@ void Falling_Volumes(const TemperatureTerms& t, double* above, double* below) {
 // (the trial compositions of the liquid and vapour).
 Kept<Isotherm, 11, 16> keptIsotherms;
 
-// The isotherm asked last, a copy with its key: a volume search asks for the
-// same one at every step, and finds it here without passing over the others.
-struct Last_Isotherm {
-    bool filled = false;
-    double key[11];
-    Isotherm iso;
-};
-Last_Isotherm lastIsotherm;
-
 const Isotherm& Isotherm_Of(const double* xgas, double TK) {
     // The temperature first: a temperature search changes only it, and a
     // different isotherm is then told at the first comparison.
-    Last_Isotherm& last = lastIsotherm;
-    bool same = last.filled && last.key[0] == TK;
-    // The same bits are the same fractions (their bits compared all at once,
-    // faster than ten comparisons in turn); fractions equal in value with
-    // other bits (0 and -0) are told by comparing them one by one.
-    std::uint64_t differ = 0;
-    for (int i = 0; i < 10; i++) differ |= Bits(last.key[i + 1]) ^ Bits(xgas[i]);
-    if (same && differ == 0) return last.iso;
-    for (int i = 0; same && i < 10; i++) same = last.key[i + 1] == xgas[i];
-    if (same) return last.iso;
     double key[11];
     key[0] = TK;
     for (int i = 0; i < 10; i++) key[i + 1] = xgas[i];
-    last.iso = keptIsotherms.Get(key, [&](Isotherm& iso) {
+    return keptIsotherms.Get(key, [&](Isotherm& iso) {
         double ygas[10];
         Normalise_Fractions(xgas, ygas);
         iso.well = Mixture_Parameters(ygas);
@@ -291,9 +272,6 @@ const Isotherm& Isotherm_Of(const double* xgas, double TK) {
             Falling_Volumes(iso.terms, &iso.fallsAbove, &iso.fallsBelow);
         }
     });
-    for (int i = 0; i < 11; i++) last.key[i] = key[i];
-    last.filled = true;
-    return last.iso;
 }
 
 // Pressure (MPa) of the isotherm `iso` at Vcm.

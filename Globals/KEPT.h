@@ -2,8 +2,9 @@
 // from. A model whose mixing parameters depend on the composition and the
 // temperature alone is evaluated thousands of times at one of each by a volume or
 // temperature search; its parameters are formed once and reused only for exactly
-// the same inputs (a key that is not a number never matches, one kept by its bits
-// matches the same bits alone), so results stay identical to the last bit.
+// the same inputs (a number equal to the kept one, or the same bits, which a key
+// that is not a number matches alone), so results stay identical to the last
+// bit.
 #ifndef ROZIZI_GLOBALS_KEPT_H
 #define ROZIZI_GLOBALS_KEPT_H
 
@@ -22,11 +23,12 @@ class Kept {
 public:
     // The value for `key`: the kept one, or a new one that `form(Value&)` fills
     // from a value-initialised Value. The entry returned last is looked at
-    // first: a search asks for one value at each of its thousands of steps.
+    // first, its key compared bit for bit all at once: a search asks for one
+    // value at each of its thousands of steps.
     template <class Form>
     const Value& Get(const Key (&key)[N], Form form)
     {
-        if (entries_[last_].filled && Same(entries_[last_].key, key)) return entries_[last_].value;
+        if (entries_[last_].filled && SameBits(entries_[last_].key, key)) return entries_[last_].value;
         for (int i = 0; i < Size; ++i)
             if (entries_[i].filled && Same(entries_[i].key, key)) {
                 last_ = i;
@@ -48,6 +50,20 @@ private:
         Value value;
         bool filled;
     };
+    // Whether the keys have the same bits, told without a jump for each
+    // input; false may still be Same (0 and -0). Inputs of the same bits give
+    // the value formed from them to the last bit, whatever they are.
+    static bool SameBits(const Key (&a)[N], const Key (&b)[N])
+    {
+        if constexpr (std::is_same_v<Key, double>) {
+            std::uint64_t differ = 0;
+            for (int i = 0; i < N; ++i)
+                differ |= std::bit_cast<std::uint64_t>(a[i]) ^ std::bit_cast<std::uint64_t>(b[i]);
+            return differ == 0;
+        } else {
+            return Same(a, b);
+        }
+    }
     static bool Same(const Key (&a)[N], const Key (&b)[N])
     {
         // Equal bytes are equal values for a type without padding or several
