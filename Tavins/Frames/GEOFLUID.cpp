@@ -444,12 +444,12 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
             // taken at once.
             // A branch's root counts where it is one of the model, on a
             // falling stretch of the isotherm and outside every loop.
-            const auto phase = [&](double Vx) {
+            const auto stable = [&](double Vx) {
                 return Vx > 0.0 && AtPressure(pressure, TK, Vx, PMPa) && (pressure(Vx + 1e-5) - PMPa) * 1e5 < 0.0 &&
                        !Loop_Holds(pressure, TK, Vx, falling);
             };
             const double Vb = Branch_Root(vapour, TK, PMPa, pressure);
-            if (phase(Vb)) return Vb;
+            if (stable(Vb)) return Vb;
             // Where the vapour branch stops rising below PMPa (its spinodal
             // lies below it) the fluid has one state at TK and PMPa, the
             // root on the liquid's branch. The later starts, some fifty
@@ -459,7 +459,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
             // root and none by turns): the root is taken at once.
             if (vapour && Vb == 0.0) {
                 const double Vl = Branch_Root(false, TK, PMPa, pressure);
-                if (phase(Vl)) return Vl;
+                if (stable(Vl)) return Vl;
             }
         }
     }
