@@ -11,9 +11,11 @@
 // function works on a copy divided by the sum of the fractions (unless that
 // sum is exactly 0) and never writes the caller's array. Every call reloads
 // the critical constants of all gas records through Reid_Constants. The
-// volume and temperature are secant searches, the pressure a scan for the
-// roots of one equation in the simple fluid's volume, each bisected to the
-// last bit; a search that fails gives 0.0. The functions share module tables
+// volume is a secant search, the pressure a scan for the roots of one
+// equation in the simple fluid's volume, each bisected to the last bit, and
+// the temperature a secant search checked against the pressure (with a scan
+// of the pressure along the isochore where it fails); a search that fails
+// gives 0.0. The functions share module tables
 // and are not reentrant. LEE_MODEL.h lists the model's sources.
 #ifndef ROZIZI_EQUATION_OF_STATE_LEE_H
 #define ROZIZI_EQUATION_OF_STATE_LEE_H
@@ -75,11 +77,31 @@ double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 // already lies on one side of `first`.
 int Pressure_Lee_Side(double first, double* xgas, double TK, double Vcm);
 
-// Temperature at which the mixture has volume Vcm at PMPa, searched from the
-// brackets (first (1 - 0.1 k), 100 K above) for k = 1 to 10: (900, 1000),
-// (800, 900) ... (0, 100) K for first = 1000 K. 0.0 unless Vcm > 1, PMPa > 0
-// and a try converges to a positive temperature.
-double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm);
+// What the temperature of Temperature_Lee is to the mixture. Where one is
+// found: a state (both fluids' roots on their liquid or both on their vapour
+// branches), the mixture's own unstable loop (both between their spinodals),
+// or a pair of a liquid with a vapour (or of a stable with an unstable root)
+// that the pressure takes as its single root; the last two no single phase
+// of the fluid. Where none is found: whether the two fluids' volumes still
+// interpolate to Vcm at PMPa at some temperature, but only as such a pair,
+// which no pressure of the mixture takes (the liquid-vapour field), or not
+// at all.
+enum class Lee_Temperature { state, loop, mixed, none, noneButMixed };
+
+// Temperature at which Didad7's pressure, Pressure_Lee started from the
+// Redlich-Kwong pressure of the same state, is PMPa at Vcm. First the secant
+// searches on the volume from the brackets (first (1 - 0.1 k), 100 K above)
+// for k = 1 to 10: (900, 1000), (800, 900) ... (0, 100) K for first = 1000 K;
+// their temperature stands where the pressure there gives PMPa back (to 1e-8
+// of it) and is a state of the mixture. Otherwise the pressure itself is
+// scanned along the isochore from 1 K to 1e5 K in steps of 1 % and each
+// crossing of PMPa bisected to the last bit: a state is taken before a loop
+// and a loop before a mixed pair (the secants' temperature, where the
+// pressure gives it back, before the scan's of its kind), and among equals
+// the one nearest `first`. 0.0 unless Vcm > 1, PMPa > 0 and the pressure
+// gives PMPa back at a positive temperature. `kind`, where given, receives
+// what the result is.
+double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm, Lee_Temperature* kind = nullptr);
 
 // Fugacity coefficient and fugacity (MPa) of each gas of codes 0 to 9 at the
 // state (TK, PMPa, Vcm), stored at slot `phase` of the Gas records. Vcm must

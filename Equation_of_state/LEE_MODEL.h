@@ -164,6 +164,21 @@ inline double LowestVolume(int y) {
 enum class Pairing { state, loop, mixed };
 Pairing Pair(double TK, double PMPa, double V0, double Vr);
 
+// The pressure of Pressure_Lee(first, xgas, TK, Vcm) for the mixture formed
+// last (the same to the last bit), and in `pairing` what the two fluids'
+// roots of that pressure make of the mixture (Pairing::mixed, with 0.0,
+// where there is no pressure).
+double StatePressure(double first, double TK, double Vcm, Pairing& pairing);
+
+// The temperature of the secant searches of Temperature_Lee on the volume
+// (from the brackets (first (1 - 0.1 k), 100 K above), k = 1 to 10) for the
+// mixture formed last, with the fractions `ygas` divided by their sum: the
+// first positive temperature at which the two fluids' volumes searched at
+// PMPa from Vcm interpolate to Vcm, or 0.0. When `pairing` is given and a
+// temperature is found it receives what those two volumes make of the
+// mixture (LEE_VOLUME.cpp).
+double VolumeTemperature(double first, double* ygas, double PMPa, double Vcm, Pairing* pairing = nullptr);
+
 // Residual of the volume search of fluid y for the mixture formed last:
 // Z(T, V) - P V/(R T). Within the rounding error of its terms the residual is
 // returned as exactly 0, so that a search stops there: the volume is then as

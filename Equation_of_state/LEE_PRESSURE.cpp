@@ -54,8 +54,9 @@ public:
     // state of the mixture (both fluids liquid or both vapour) first, else the
     // mixture's own unstable loop (both fluids between their spinodals), the
     // one nearest `first` where there are more. 0.0 where there is none or it
-    // is not a positive finite pressure.
-    double Pressure(double first);
+    // is not a positive finite pressure. When `pairing` is given it receives
+    // what the chosen root's two fluids make of the mixture.
+    double Pressure(double first, Pairing* pairing = nullptr);
 
 private:
     // Bounds for g over the volumes V0 from u to w: `error` of its computed
@@ -426,7 +427,7 @@ int RootScan::SideInCell(double first, double a, double b, double p, double gp, 
     return 0;
 }
 
-double RootScan::Pressure(double first) {
+double RootScan::Pressure(double first, Pairing* pairing) {
     for (int r = 0; r < count_; r++) {
         const Cell& c = cells_[r];
         if (c.gb != 0.0) roots_[r].V0 = Bisect(c.a, c.b, c.ga, c.gb, c.sb);
@@ -448,7 +449,10 @@ double RootScan::Pressure(double first) {
     }
     if (chosen < 0) return 0.0;
     const double P = roots_[chosen].P;
-    return P > 0.0 && std::isfinite(P) ? P : 0.0;
+    if (!(P > 0.0 && std::isfinite(P))) return 0.0;
+    if (pairing)
+        *pairing = count_ == 1 ? Pair(TK_, P, roots_[0].V0, Vref(roots_[0].V0)) : roots_[chosen].pairing;
+    return P;
 }
 
 // Whether g certainly rises over the volumes V0 from u to w: by the bounds
@@ -521,15 +525,20 @@ int RootScan::SideWhereRising(double first) const {
 // last. When `side` is given and the answer is certainly at least `first`
 // (+1) or certainly below it (-1) before its root is bisected to the last bit,
 // *side says so and the pressure is not formed (0.0 is returned); otherwise
-// *side is 0 and the pressure is returned.
-double MixturePressure(double first, double TK, double Vcm, int* side = nullptr) {
+// *side is 0 and the pressure is returned. When `pairing` is given and a
+// pressure is returned, it receives what the two fluids make of the mixture
+// there.
+double MixturePressure(double first, double TK, double Vcm, int* side = nullptr, Pairing* pairing = nullptr) {
     if (side) *side = 0;
     if (!(VcMix > 0.0 && TcMix > 0.0)) return 0.0;
     const double weight = wMix / wRef;
     if (weight == 0.0) {
-        // The simple fluid alone: its pressure is explicit.
+        // The simple fluid alone: its pressure is explicit, and a state
+        // where its isotherm falls, its loop where it rises.
         const double P = FluidPressure(0, TK, Vcm);
-        return P > 0.0 && std::isfinite(P) ? P : 0.0;
+        if (!(P > 0.0 && std::isfinite(P))) return 0.0;
+        if (pairing) *pairing = FluidSlope(0, TK, Vcm) > 0.0 ? Pairing::loop : Pairing::state;
+        return P;
     }
     RootScan scan(TK, Vcm);
     if (scan.Empty()) return 0.0;
@@ -542,10 +551,17 @@ double MixturePressure(double first, double TK, double Vcm, int* side = nullptr)
         *side = scan.SideOf(first);
         if (*side != 0) return 0.0;
     }
-    return scan.Pressure(first);
+    return scan.Pressure(first, pairing);
 }
 
 }  // namespace
+
+double StatePressure(double first, double TK, double Vcm, Pairing& pairing) {
+    pairing = Pairing::mixed;
+    if (!(TK > 0.0 && Vcm > 1.0)) return 0.0;
+    return MixturePressure(first, TK, Vcm, nullptr, &pairing);
+}
+
 }  // namespace LeeKesler
 
 using namespace LeeKesler;

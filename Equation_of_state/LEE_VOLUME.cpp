@@ -2,7 +2,7 @@
 // temperature and pressure by damped secants, the two fluids' searches (and
 // the fugacity's simple-fluid search) run side by side, the mixture's volume
 // interpolated between them and the slope of its isotherm, and the
-// temperature at which the mixture has a given volume.
+// temperature at which the mixture has a given volume at a given pressure.
 #include "Equation_of_state/LEE.h"
 
 #include <algorithm>
@@ -413,10 +413,12 @@ double Slope_Lee(double first, double* xgas, double TK, double PMPa) {
     return slope;
 }
 
-double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm) {
-    if (!(Vcm > 1.0 && PMPa > 0.0)) return 0.0;
-    double ygas[10];
-    Normalise_Fractions(xgas, ygas);
-    Mixture(ygas);
-    return Stepped_Root(FT, first, 0.1, 10, ygas, empty, PMPa, Vcm, 3000);
+double LeeKesler::VolumeTemperature(double first, double* ygas, double PMPa, double Vcm, Pairing* pairing) {
+    const double TK = Stepped_Root(FT, first, 0.1, 10, ygas, empty, PMPa, Vcm, 3000);
+    if (pairing && TK > 0.0) {
+        double fluids[2];
+        MixtureVolume(Vcm, ygas, TK, PMPa, fluids);
+        *pairing = Pair(TK, PMPa, fluids[0], fluids[1]);
+    }
+    return TK;
 }

@@ -2,6 +2,9 @@
 // homogenisation conditions and liquid-vapour equilibria of gas mixtures of
 // up to ten components on the Lee-Kesler (1975) corresponding-states
 // equation, with Redlich-Kwong start values.
+#include <ostream>
+
+#include "Console/CONSOLE.h"
 #include "Equation_of_state/LEE.h"
 #include "Equation_of_state/REDLICH.h"
 #include "Tavins/Didad7/FUGACITY.h"
@@ -9,12 +12,47 @@
 
 namespace {
 
+// What the last temperature search gave, for the line after it; `none`
+// also after any other result.
+Lee_Temperature lastTemperature = Lee_Temperature::none;
+
 // The Lee-Kesler pressure is searched from the Redlich-Kwong pressure of the
 // same state.
 double Pressure(double* xgas, double TK, double Vcm)
 {
+    lastTemperature = Lee_Temperature::none;
     const double firstP = Pressure_Redlich(xgas, TK, Vcm);
     return Pressure_Lee(firstP, xgas, TK, Vcm);
+}
+
+// The temperature at which that pressure is the typed one.
+double Temperature(double first, double* xgas, double PMPa, double Vcm)
+{
+    return Temperature_Lee(first, xgas, PMPa, Vcm, &lastTemperature);
+}
+
+// After a temperature that is no state of a single phase, or where none is
+// found but the equation reaches the volume at the pressure only by pairing
+// a liquid with a vapour: why.
+void TemperatureState()
+{
+    switch (lastTemperature) {
+    case Lee_Temperature::loop:
+        Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
+        Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+        break;
+    case Lee_Temperature::mixed:
+        Console::Item(1) << "Warning: no single phase of the fluid has this molar volume at this temperature";
+        Console::Item(1) << "(liquid-vapour field: the equation pairs a liquid with a vapour there)";
+        break;
+    case Lee_Temperature::noneButMixed:
+        Console::Item(1) << "Warning: the equation reaches this molar volume at this pressure only in the";
+        Console::Item(1) << "liquid-vapour field, by pairing a liquid with a vapour: no state of the fluid";
+        break;
+    default:
+        break;
+    }
+    lastTemperature = Lee_Temperature::none;
 }
 
 const Mixture::Program didad7{
@@ -26,8 +64,9 @@ const Mixture::Program didad7{
     .secondSolution = "Second mathematical solution = ",
     // The largest and the smallest volume are the stable volumes found from
     // the vapour and from the liquid side.
-    .model = {Mixture::Root_Volume<Didad7::Volume_Search>, Pressure, Temperature_Lee, Fugacity_Lee},
+    .model = {Mixture::Root_Volume<Didad7::Volume_Search>, Pressure, Temperature, Fugacity_Lee},
     .engine = {Didad7::Volume_Fugacity, 39},
+    .hooks = {.afterResult = TemperatureState},
     // Its pressure at a volume is a search over the reference fluids.
     .gibbsByFugacity = true,
 };
