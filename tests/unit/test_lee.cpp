@@ -384,6 +384,88 @@ TEST(LeeKesler, NoSearchAtPressuresThatAreNotPositive)
     EXPECT_EQ(Temperature_Lee(1000.0, x.data(), 10.0, 1.0), 0.0);
 }
 
+// Didad7's pressure at TK and Vcm: the Lee-Kesler pressure started from the
+// Redlich-Kwong pressure of the same state.
+double Didad7Pressure(Composition x, double TK, double Vcm)
+{
+    return Pressure_Lee(Pressure_Redlich(x.data(), TK, Vcm), x.data(), TK, Vcm);
+}
+
+// The temperature at a pressure and molar volume is one at which the pressure
+// at that volume gives the typed pressure back, and says what it is to the
+// fluid; where the pressure along the isochore passes the typed one only by
+// jumps (from no state, or from one pair of roots to another), there is no
+// temperature. The rows with an old temperature are those at which the
+// secants on the volume alone stopped at a pair of roots that is no state:
+// a pressure of none there (CO2 at 5.5 MPa and 200 cc/mol, the volume only
+// by a liquid of one fluid with a vapour of the other), or another one (CO2
+// at 0.01 MPa and 100 cc/mol gave 284.951 K, where the pressure is 4.21 MPa).
+TEST(LeeKesler, TemperatureGivesThePressureBack)
+{
+    const Composition co2 = Mix({{1, 1.0}}), ch4 = Mix({{2, 1.0}}), h2o = Mix({{0, 1.0}});
+    const Composition co2ch4 = Mix({{1, 0.5}, {2, 0.5}}), h2oco2 = Mix({{0, 0.9}, {1, 0.1}});
+    struct Case {
+        const char* name;
+        Composition x;
+        double PMPa, V;
+        Lee_Temperature kind;
+        double old;   // K, the secants' temperature where it was wrong
+    };
+    const Case cases[] = {
+        {"CO2 dense fluid", co2, 10.0, 100.0, Lee_Temperature::state, 0.0},
+        {"CO2 liquid", co2, 50.0, 35.0, Lee_Temperature::state, 0.0},
+        {"CO2 gas", co2, 5.5, 300.0, Lee_Temperature::state, 0.0},
+        {"CO2-CH4 gas", co2ch4, 200.0, 200.0, Lee_Temperature::state, 0.0},
+        {"H2O-CO2 gas", h2oco2, 5.5, 2000.0, Lee_Temperature::state, 0.0},
+        {"CO2 only a liquid with a vapour", co2, 5.5, 200.0, Lee_Temperature::noneButMixed, 288.556},
+        {"CO2 between the spinodals", co2, 0.01, 100.0, Lee_Temperature::loop, 284.951},
+        {"CO2-CH4 between the spinodals", co2ch4, 5.5, 100.0, Lee_Temperature::loop, 239.928},
+        {"H2O liquid-vapour field", h2o, 10.0, 50.0, Lee_Temperature::noneButMixed, 222.650},
+        {"CH4 denser than its liquid", ch4, 50.0, 20.0, Lee_Temperature::mixed, 0.0},
+        {"CO2 denser than its liquid at low pressure", co2, 0.01, 20.0, Lee_Temperature::none, 0.0},
+    };
+    for (const Case& c : cases) {
+        Composition x = c.x;
+        Lee_Temperature kind = Lee_Temperature::state;
+        const double T = Temperature_Lee(1000.0, x.data(), c.PMPa, c.V, &kind);
+        EXPECT_EQ(kind, c.kind) << c.name;
+        const bool found = kind == Lee_Temperature::state || kind == Lee_Temperature::loop ||
+                           kind == Lee_Temperature::mixed;
+        if (found) {
+            ASSERT_GT(T, 0.0) << c.name;
+            EXPECT_NEAR(Didad7Pressure(x, T, c.V), c.PMPa, 1e-8 * c.PMPa) << c.name;
+        } else {
+            EXPECT_EQ(T, 0.0) << c.name;
+            // The pressure along the isochore, on a grid of its own, passes
+            // the typed one only by jumps.
+            double Ta = 1.0, Pa = Didad7Pressure(x, Ta, c.V);
+            for (double Tb = Ta * 1.002; Tb < 1e5; Tb *= 1.002) {
+                const double Pb = Didad7Pressure(x, Tb, c.V);
+                if ((Pa < c.PMPa) != (Pb < c.PMPa)) {
+                    EXPECT_GT(std::fabs(Pb - Pa), 0.01 * c.PMPa) << c.name << " near " << Tb << " K";
+                }
+                Ta = Tb;
+                Pa = Pb;
+            }
+        }
+        if (c.old > 0.0) {
+            EXPECT_GT(std::fabs(T - c.old), 0.01) << c.name;
+            EXPECT_GT(std::fabs(Didad7Pressure(x, c.old, c.V) - c.PMPa), 0.01 * c.PMPa) << c.name;
+        }
+    }
+}
+
+// The corresponding-states equation meets the critical point of the gas:
+// at the critical pressure and volume of CO2 (Zc R Tc/Pc, Zc = 0.2905 -
+// 0.085 w, 93.006 cc/mol) the temperature is its critical temperature,
+// 304.2 K.
+TEST(LeeKesler, TemperatureAtTheCriticalPoint)
+{
+    Composition co2 = Mix({{1, 1.0}});
+    const double Vc = (0.2905 - 0.085 * 0.225) * 8.31451 * 304.2 / 7.38;
+    EXPECT_NEAR(Temperature_Lee(1000.0, co2.data(), 7.38, Vc), 304.2, 0.01);
+}
+
 // Mixture volume of the independent correlation at TK and PMPa, from the
 // simple fluid's root between lo0 and hi0 and the reference fluid's between
 // loR and hiR (cm3/mol).
