@@ -31,9 +31,10 @@ double Temperature(double first, double* xgas, double PMPa, double Vcm)
     return Temperature_Lee(first, xgas, PMPa, Vcm, &lastTemperature);
 }
 
-// After a temperature that is no state of a single phase, or where none is
-// found but the equation reaches the volume at the pressure only by pairing
-// a liquid with a vapour: why.
+// After a temperature that is no state of a single phase (the mixture's
+// unstable loop, or its simple and reference fluids in different phases), or
+// where none is found but the equation reaches the volume at the pressure
+// only with its two fluids in different phases: why.
 void TemperatureState()
 {
     switch (lastTemperature) {
@@ -42,12 +43,12 @@ void TemperatureState()
         Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
         break;
     case Lee_Temperature::mixed:
-        Console::Item(1) << "Warning: no single phase of the fluid has this molar volume at this temperature";
-        Console::Item(1) << "(liquid-vapour field: the equation pairs a liquid with a vapour there)";
+        Console::Item(1) << "Warning: no state of the fluid, the equation takes its simple and reference";
+        Console::Item(1) << "fluids in different phases at this temperature and molar volume";
         break;
     case Lee_Temperature::noneButMixed:
-        Console::Item(1) << "Warning: the equation reaches this molar volume at this pressure only in the";
-        Console::Item(1) << "liquid-vapour field, by pairing a liquid with a vapour: no state of the fluid";
+        Console::Item(1) << "Warning: the equation reaches this molar volume at this pressure only with its";
+        Console::Item(1) << "simple and reference fluids in different phases, which is no state of the fluid";
         break;
     default:
         break;
