@@ -41,6 +41,10 @@ public:
         Mixture(ygas_);   // formed again as Pressure_Lee forms it: the Redlich-Kwong pressure reloads the constants
         return StatePressure(first, TK, Vcm_, pairing) - PMPa_;
     }
+    double Excess(double TK) const {
+        Pairing pairing;
+        return Excess(TK, pairing);
+    }
 
     // Whether the pressure at TK gives PMPa back, to the digits printed and
     // well beyond.
@@ -50,38 +54,26 @@ public:
     }
 
     // The crossing of PMPa between the temperatures a and b, where the
-    // excess changes sign, bisected to neighbouring doubles: the end with
-    // the smaller excess where the pressure gives PMPa back there (not at a
-    // jump of the pressure from one root to another, or from none).
-    bool Bisect(double a, double b, double ea, Crossing& crossing) const {
-        Pairing pa = Pairing::mixed, pb = Pairing::mixed;
-        double eb = Excess(b, pb);
-        Excess(a, pa);
-        for (int it = 0; it < 200; it++) {
+    // excess changes sign (ea and eb), bisected to neighbouring doubles: the
+    // end with the smaller excess where the pressure gives PMPa back there
+    // (not at a jump of the pressure from one root to another, or from none).
+    bool Bisect(double a, double b, double ea, double eb, Crossing& crossing) const {
+        for (int it = 0; it < 200 && ea != 0.0 && eb != 0.0; it++) {
             const double mid = 0.5 * (a + b);
             if (mid == a || mid == b) break;
-            Pairing pm;
-            const double em = Excess(mid, pm);
-            if (em == 0.0) {
-                a = b = mid;
-                ea = eb = em;
-                pa = pb = pm;
-                break;
-            }
+            const double em = Excess(mid);
             if ((em < 0.0) == (ea < 0.0)) {
                 a = mid;
                 ea = em;
-                pa = pm;
             } else {
                 b = mid;
                 eb = em;
-                pb = pm;
             }
         }
-        const bool lower = std::fabs(ea) <= std::fabs(eb);
-        const double e = lower ? ea : eb;
-        if (!(std::fabs(e) <= 1e-8 * PMPa_)) return false;
-        crossing = lower ? Crossing{a, pa} : Crossing{b, pb};
+        const double T = std::fabs(ea) <= std::fabs(eb) ? a : b;
+        Pairing pairing;
+        if (!GivesBack(T, pairing)) return false;
+        crossing = Crossing{T, pairing};
         return true;
     }
 
@@ -133,14 +125,12 @@ double Temperature_Lee(double first, double* xgas, double PMPa, double Vcm, Lee_
         // The scan of the pressure along the isochore, 1 % steps from 1 K.
         const double highest = 1e5, ratio = 1.01;
         double a = lowest;
-        Pairing pa;
-        double ea = isochore.Excess(a, pa);
+        double ea = isochore.Excess(a);
         for (int k = 1; a < highest; k++) {
             const double b = lowest * std::pow(ratio, k);
-            Pairing pb;
-            const double eb = isochore.Excess(b, pb);
+            const double eb = isochore.Excess(b);
             Crossing c;
-            if (((ea < 0.0) != (eb < 0.0) || eb == 0.0) && isochore.Bisect(a, b, ea, c) &&
+            if (((ea < 0.0) != (eb < 0.0) || eb == 0.0) && isochore.Bisect(a, b, ea, eb, c) &&
                 Better(c, best, have, first) && !(have && best.TK == secant && Rank(c.pairing) >= Rank(best.pairing))) {
                 best = c;
                 have = true;
