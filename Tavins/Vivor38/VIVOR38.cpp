@@ -160,7 +160,7 @@ double Calculate(int methode)
         const double Th = Ask_Temperature(1, thPrompt);
         Homogenisation_Pressure(Th);
         Console::Item(2) << "Isochore:";
-        const double TK = Ask_Temperature(2, "\tTemperature (" DEG ") = ");
+        const double TK = Ask_Isochore_Temperature(2, "\tTemperature (" DEG ") = ", Th);
         result = Pressure_Zhang(molal, TK, Th);
         Console::Item(0) << "\tPressure = " << result << " MPa";
         Range_Warning(true, TK, result);
