@@ -214,9 +214,21 @@ void Homogenisation_Temperature()
 {
     Console::Item(1) << "P-T conditions within the one-phase field:";
     const double TK = Ask_Temperature(2, "\tTemperature (" CELSIUS ") = ");
-    // A fluid in the one-phase field is under a positive pressure.
-    const double PMPa = Ask_Checked(0, "\tPressure (MPa) = ", [](double P) { return P > 0.0; },
-                                    "\tERROR: the pressure must lie above 0 MPa");
+    // The isochores start on the three-phase curve: below its pressure at TK the fluid
+    // holds liquid and vapour, and the isochore through the point would start above TK.
+    // The curve's pressure as printed (six digits) is taken too: the isochore through it
+    // starts within a few 1e-6 K of TK.
+    const double Pmin = Plvh_Bodnar(TK) * (1.0 - 1e-6);
+    const char* const prompt = "\tPressure (MPa) = ";
+    double PMPa = Console::AskNumber(0, prompt);
+    while (!(PMPa > 0.0 && PMPa >= Pmin)) {
+        if (PMPa > 0.0)
+            Console::Item(1) << "\tERROR: the pressure must lie above the three-phase curve ("
+                             << Plvh_Bodnar(TK) << " MPa at this temperature)";
+        else
+            Console::Item(1) << "\tERROR: the pressure must lie above 0 MPa";
+        PMPa = Console::AskNumber(1, prompt);
+    }
 
     // Start of the isochore on the three-phase curve.
     const Search partial = Halving_Search(373.15, 1.0, -1, [&](double Th) {
