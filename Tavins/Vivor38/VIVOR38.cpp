@@ -169,8 +169,18 @@ double Calculate(int methode)
     case Temperature: {
         const double Th = Ask_Temperature(1, thPrompt);
         Console::Item(2) << "Isochore:";
-        const double PMPa = Console::AskNumber(2, "\tPressure (MPa) = ");
+        // A pressure whose isochore temperature lies below Th names no state of the
+        // inclusion, which holds liquid and vapour there: it is asked again. The
+        // homogenisation pressure as printed (six digits) is taken, within 1e-6 K of Th.
+        const char* const prompt = "\tPressure (MPa) = ";
+        double PMPa = Console::AskNumber(2, prompt);
         result = Temperature_Zhang(molal, PMPa, Th);
+        while (result > 0.0 && result < Th - 1e-6) {
+            Console::Item(1) << "\tERROR: this pressure meets the isochore below total homogenisation ("
+                             << Pressure_Zhang(molal, Th, Th) << " MPa at Th)";
+            PMPa = Console::AskNumber(2, prompt);
+            result = Temperature_Zhang(molal, PMPa, Th);
+        }
         if (result > 0.0) {
             Console::Item(0) << "\tTemperature = " << result << " K (" << result - 273.15 << " " DEG ")";
             Range_Warning(true, result, PMPa);
