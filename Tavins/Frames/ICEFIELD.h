@@ -7,10 +7,11 @@
 //     int main() { return Ice_Field::Run(Riro4z); }
 //
 // Dialogue: banner; the "Fluid system:" menu (or one fixed system line; a number outside
-// the menu names no system and is asked again); the procedure menu; procedure 1: the limitation note, the system's limit line, the ice-melting
-// temperature, the system's own further questions (the salt hydrate at the cotectic of
-// a ternary system), "Result of calculations" and the salinity; procedure 2: the
-// salinity unit, the salts of the system, "Result of calculations", the ice-melting
+// the menu names no system and is asked again); the procedure menu; procedure 1: the
+// limitation note, the system's limit line, the ice-melting temperature, the system's
+// own further questions (the salt hydrate at the cotectic of a ternary system), "Result
+// of calculations" and the salinity; procedure 2: the salinity unit (asked until 1 or
+// 2), the salts of the system, "Result of calculations", the ice-melting
 // temperature and the stability limits; the closing lines after a blank line.
 #ifndef ROZIZI_TAVINS_FRAMES_ICEFIELD_H
 #define ROZIZI_TAVINS_FRAMES_ICEFIELD_H

@@ -183,7 +183,8 @@ double Calculate(int methode)
         result = Temperature_Zhang(molal, PMPa, Th);
         while (rising && below(result)) {
             // The homogenisation pressure is named where the model gives one.
-            std::ostream& out = Console::Item(1) << "\tERROR: this pressure meets the isochore below total homogenisation";
+            std::ostream& out =
+                Console::Item(1) << "\tERROR: this pressure meets the isochore below total homogenisation";
             if (Ph > 0.0) out << " (" << Ph << " MPa at Th)";
             PMPa = Console::AskNumber(2, prompt);
             result = Temperature_Zhang(molal, PMPa, Th);
