@@ -3,7 +3,7 @@
 
 #include "Tavins/Frames/AQUEOUS.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -41,27 +41,42 @@ void Banner(const char* programLine, const std::vector<Line>& lines)
     Console::Item(1) << Rule;
 }
 
-int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error)
+namespace {
+
+// Asks a menu number after `breaks` line breaks until `listed` accepts it; a number
+// outside is refused with `error` on a line of its own and the prompt repeated after a
+// blank line.
+template <class Listed>
+int Ask_Listed(int breaks, const char* prompt, const std::string& error, Listed listed)
 {
     int number = Console::AskInteger(breaks, prompt);
-    while (number < low || number > high) {
+    while (!listed(number)) {
         Console::Item(1) << error;
         number = Console::AskInteger(2, prompt);
     }
     return number;
 }
 
-int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList, bool aboveList)
+}  // namespace
+
+int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error)
+{
+    return Ask_Listed(breaks, prompt, error, [=](int number) { return number >= low && number <= high; });
+}
+
+int Ask_Choice(int breaks, const char* prompt, const std::vector<int>& numbers, const std::string& error)
+{
+    return Ask_Listed(breaks, prompt, error, [&](int number) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    });
+}
+
+int Fluid_System(int breaks, const std::vector<const char*>& systems)
 {
     Console::Item(breaks) << "Fluid system:";
     for (std::size_t i = 0; i < systems.size(); ++i) Console::Item(i == 0 ? 2 : 1) << systems[i];
     const int count = static_cast<int>(systems.size());
-    if (aboveList) return Console::AskInteger(2, Menu_Prompt);
-    if (!belowList)
-        return Ask_Choice(2, Menu_Prompt, 1, count,
-                          "ERROR: choose a fluid system from 1 to " + std::to_string(count));
-    return Ask_Choice(2, Menu_Prompt, INT_MIN, count,
-                      "ERROR: the list has only " + std::to_string(count) + " fluid systems");
+    return Ask_Choice(2, Menu_Prompt, 1, count, "ERROR: choose a fluid system from 1 to " + std::to_string(count));
 }
 
 int Procedure(int breaks)
@@ -77,7 +92,7 @@ int Salinity_Unit()
     Console::Item(1) << "Salinities are introduced as: ";
     Console::Item(2) << "\t(1) Mass percentages";
     Console::Item(1) << "\t(2) Molality (mol salt / kg H2O)";
-    return Console::AskInteger(2, Menu_Prompt);
+    return Ask_Choice(2, Menu_Prompt, Mass_Percent, Molality, "ERROR: choose unit 1 or 2");
 }
 
 void Ask_Salinity(int unit, Salt& salt, const char* prompt)
@@ -232,6 +247,16 @@ double Ask_Temperature(int breaks, const char* prompt)
            273.15;
 }
 
+double Ask_Isochore_Temperature(int breaks, const char* prompt, double Th)
+{
+    double TK = Console::AskNumber(breaks, prompt) + 273.15;
+    while (TK < Th) {
+        Console::Item(1) << "\tERROR: Temperature must be higher than total homogenisation";
+        TK = Console::AskNumber(2, prompt) + 273.15;
+    }
+    return TK;
+}
+
 void Fluid_Mixture(double xH2O, const std::vector<Fraction>& salts)
 {
     Console::Item(1) << "Fluid mixture:";
@@ -310,10 +335,10 @@ const char* const One_Phase_Heading = "Final melting temperature available for (
 const Salt_Prompt NaCl_Prompt = {&NaCl, "\tNaCl = "};
 const Salt_Prompt KCl_Prompt = {&KCl, "\tKCl = "};
 const Salt_Prompt CaCl2_Prompt = {&CaCl2, "\tCaCl2 = "};
-const char* const Ice_Item = "\t(1) Ice";
-const char* const Hydrohalite_Item = "\t(2) Hydrohalite";
-const char* const Halite_Item = "\t(3) Halite";
-const char* const Sylvite_Item = "\t(4) Sylvite";
+const Field_Item Ice_Item = {Ice, "\t(1) Ice"};
+const Field_Item Hydrohalite_Item = {Hydrohalite, "\t(2) Hydrohalite"};
+const Field_Item Halite_Item = {Halite, "\t(3) Halite"};
+const Field_Item Sylvite_Item = {Sylvite, "\t(4) Sylvite"};
 
 namespace {
 
@@ -522,8 +547,13 @@ void Melting_From_Salinities(const Row& row, const System& system, Pass& pass)
     for (const Salt_Prompt& s : system.salts) Ask_Salinity(pass.unit, *s.salt, s.prompt);
     Console::Item(1) << "Which field (last phase to melt) :";
     Break();
-    for (const char* item : system.fields) Console::Item(1) << item;
-    pass.field = Console::AskInteger(2, Menu_Prompt);
+    // Only a field of the list has a melting temperature of this system.
+    std::vector<int> listed;
+    for (const Field_Item& item : system.fields) {
+        Console::Item(1) << item.text;
+        if (item.field != 0) listed.push_back(item.field);
+    }
+    pass.field = Ask_Choice(2, Menu_Prompt, listed, "ERROR: choose a field of the list");
     Result_Heading();
     if (row.Melting) row.Melting(pass);
 }
@@ -535,8 +565,8 @@ void Dialogue()
     Banner(row.programLine, row.banner);
     std::vector<const char*> items;
     for (const System& system : row.systems) items.push_back(system.menuItem);
-    pass.fluid = Fluid_System(1, items, !row.refusesBelowList);
-    const System& system = pass.fluid >= 1 ? row.systems[pass.fluid - 1] : row.outside;
+    pass.fluid = Fluid_System(1, items);
+    const System& system = row.systems[pass.fluid - 1];
     pass.methode = Procedure(1);
     if (pass.methode == 1)
         Salinities_From_Melting(row, system, pass);

@@ -15,9 +15,8 @@
 //    ternary system, closing) plus the program's result procedures. A program of this
 //    kind is its row, one aggregate with designated initializers, and
 //        int main() { return Aqueous::Run(Vaze1e); }
-//      - systems[k] is fluid system k + 1 of the menu; `outside` serves numbers below 1
-//        unless `refusesBelowList` (numbers above the list are always refused and the
-//        menu asked again);
+//      - systems[k] is fluid system k + 1 of the menu; a number outside the list is
+//        refused and the menu asked again;
 //      - procedure 1: per system the notes before the rule (`notes`; `asksCotectic`
 //        adds the row's cotectic menu), the heading, the phase questions (`asked`, or
 //        `preset` for phases flagged without a question; `oneSalt` counts one flagged
@@ -28,7 +27,8 @@
 //        `ternary` system (cotectic liquid and bulk composition, written once here for
 //        every program), otherwise the row's Salinities(pass);
 //      - procedure 2: the salinity unit, the salts of the system (`salts`), the field
-//        menu (`fields`), "Result of calculations", then Melting(pass);
+//        menu (`fields`; a number that names none of its fields is refused and asked
+//        again), "Result of calculations", then Melting(pass);
 //      - any other procedure number goes straight to the closing lines.
 //    The result procedures read the answers from the Pass and the typed salinities
 //    from the Salt records (procedure 2 stores them there, with the other unit).
@@ -79,17 +79,17 @@ void Print(const std::vector<Line>& lines);
 void Banner(const char* programLine, const std::vector<Line>& lines);
 
 // "Fluid system:" after `breaks` line breaks, the items after a blank line, the prompt
-// after a blank line. A number above the number of items names no system: it is
-// refused with an error line and the prompt is repeated unless `aboveList` accepts it;
-// so is a number below 1 unless `belowList` accepts it. Returns the number.
-int Fluid_System(int breaks, const std::vector<const char*>& systems, bool belowList = true,
-                 bool aboveList = false);
+// after a blank line. A number outside 1 to the number of items names no system: it is
+// refused with "ERROR: choose a fluid system from 1 to <n>" and the prompt is repeated.
+// Returns the number.
+int Fluid_System(int breaks, const std::vector<const char*>& systems);
 
 // "Calculation procedure:" with (1) salinities from melting temperatures and (2)
 // melting temperatures from salinities; returns the number as typed.
 int Procedure(int breaks);
 
-// "Salinities are introduced as: " with (1) mass% and (2) molality; returns the number.
+// "Salinities are introduced as: " with (1) mass% and (2) molality, asked until 1 or 2
+// is typed ("ERROR: choose unit 1 or 2"); returns the number.
 int Salinity_Unit();
 
 // Units of Salinity_Unit().
@@ -113,6 +113,8 @@ double Ask_Melting_Temperature(int field);
 // outside is refused with `error` on a line of its own and the prompt repeated after a
 // blank line.
 int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error);
+// The same for a menu whose items carry the numbers `numbers`, in any order.
+int Ask_Choice(int breaks, const char* prompt, const std::vector<int>& numbers, const std::string& error);
 
 // A blank line, the rule, "Result of calculations", and a line break after it.
 void Result_Heading();
@@ -190,6 +192,13 @@ double Ask_Checked(int breaks, const char* prompt, bool (*valid)(double), const 
 // with "\tERROR: the temperature must lie above absolute zero (-273.15 °C)" and asked
 // again.
 double Ask_Temperature(int breaks, const char* prompt);
+
+// A temperature of a point on the isochore that starts at the total homogenisation
+// temperature `Th` (K), typed in degrees Celsius directly after `breaks` line breaks and
+// returned in K. Below Th the inclusion holds two phases, off its isochore: such a
+// temperature is refused with "\tERROR: Temperature must be higher than total
+// homogenisation" and asked again after a blank line (Th itself is accepted).
+double Ask_Isochore_Temperature(int breaks, const char* prompt, double Th);
 
 // An amount fraction of the composition block and its label ("\tx(NaCl) = ").
 struct Fraction {
@@ -273,15 +282,22 @@ struct Limit_Group {
     std::vector<const char*> lines;
 };
 
+// An item of procedure 2's field menu: the phase field code it names (0: an item that
+// names no number to choose) and its text.
+struct Field_Item {
+    int field;
+    const char* text;
+};
+
 // Texts that the melting programs' rows share: the heading of a one-salt system, the
 // salt prompts of procedure 2 and the items of its field menu (ice to sylvite; the
 // antarcticite item is each program's own).
 extern const char* const One_Phase_Heading;
 extern const Salt_Prompt NaCl_Prompt, KCl_Prompt, CaCl2_Prompt;
-extern const char* const Ice_Item;
-extern const char* const Hydrohalite_Item;
-extern const char* const Halite_Item;
-extern const char* const Sylvite_Item;
+extern const Field_Item Ice_Item;
+extern const Field_Item Hydrohalite_Item;
+extern const Field_Item Halite_Item;
+extern const Field_Item Sylvite_Item;
 
 struct System {
     const char* menuItem = "";            // "\t(1)  H2O-NaCl"
@@ -296,7 +312,7 @@ struct System {
     bool ternary = false;                 // results from the row's ternary (else its Salinities)
     // Procedure 2
     std::vector<Salt_Prompt> salts = {};
-    std::vector<const char*> fields = {}; // items of the field menu
+    std::vector<Field_Item> fields = {};  // items of the field menu
 };
 
 // The cotectic liquid of a ternary system: the NaCl mass fraction of its salts and its
@@ -348,8 +364,6 @@ struct Row {
     const char* programLine;
     std::vector<Line> banner;             // after the package line, before the rule
     std::vector<System> systems;
-    System outside = {};                  // numbers below 1
-    bool refusesBelowList = false;        // numbers below 1 are refused instead
     std::vector<Line> cotecticMenu = {};  // header and items, before the prompt
     std::vector<Limit_Group> limits = {};
     // The temperatures at which each phase can melt last, per fluid system.

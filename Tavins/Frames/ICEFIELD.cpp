@@ -43,7 +43,7 @@ void Ice_From_Salinity(const Row& row, const System& system)
     const int unit = Salinity_Unit();
     bool first = true;
     for (const Salt_Prompt& s : system.salts) {
-        if (first && (unit == Mass_Percent || unit == Molality)) Console::Item(row.saltBreaks);
+        if (first) Console::Item(row.saltBreaks);
         first = false;
         Ask_Salinity(unit, *s.salt, s.weightPrompt, s.molalityPrompt);
     }
@@ -66,11 +66,10 @@ void Dialogue()
     } else {
         std::vector<const char*> items;
         for (const System& system : row.systems) items.push_back(system.menuItem);
-        fluid = Fluid_System(1, items, true, true);
+        fluid = Fluid_System(1, items);
         methode = Procedure(1);
     }
-    const bool listed = fluid >= 1 && fluid <= static_cast<int>(row.systems.size());
-    const System& system = listed ? row.systems[fluid - 1] : row.outside;
+    const System& system = row.systems[fluid - 1];
     if (methode == 1)
         Salinity_From_Ice(system);
     else if (methode == 2)

@@ -7,11 +7,11 @@
 //     int main() { return Ice_Field::Run(Riro4z); }
 //
 // Dialogue: banner; the "Fluid system:" menu (or one fixed system line; a number outside
-// the menu names no system: no limit, no salinity and no result); the procedure
-// menu; procedure 1: the limitation note, the system's limit line, the ice-melting
-// temperature, the system's own further questions (the salt hydrate at the cotectic of
-// a ternary system), "Result of calculations" and the salinity; procedure 2: the
-// salinity unit, the salts of the system, "Result of calculations", the ice-melting
+// the menu names no system and is asked again); the procedure menu; procedure 1: the
+// limitation note, the system's limit line, the ice-melting temperature, the system's
+// own further questions (the salt hydrate at the cotectic of a ternary system), "Result
+// of calculations" and the salinity; procedure 2: the salinity unit (asked until 1 or
+// 2), the salts of the system, "Result of calculations", the ice-melting
 // temperature and the stability limits; the closing lines after a blank line.
 #ifndef ROZIZI_TAVINS_FRAMES_ICEFIELD_H
 #define ROZIZI_TAVINS_FRAMES_ICEFIELD_H
@@ -59,8 +59,6 @@ struct Row {
     std::vector<Aqueous::Line> banner;     // after the package line, before the rule
     const char* fixedSystem = nullptr;     // the one system's line instead of a menu, or null
     std::vector<System> systems;           // menu item k + 1 (the fixed system: item 1)
-    System outside = {};                   // menu numbers below 1 or above the list: no
-                                           // system, no salinity and no result
     int saltBreaks;                        // line breaks before the first salinity prompt
 };
 

@@ -123,13 +123,7 @@ void Critical_Values()
 double Isochore_Pressure(double bound, double Th, double Ph)
 {
     Console::Item(2) << "Isochore:";
-    Console::Item(1);
-    double TK = Console::AskNumber(1, "\tTemperature (" CELSIUS ") = ") + 273.15;
-    while (TK < bound) {
-        Console::Item(1) << "\tERROR: Temperature must be higher than total homogenisation";
-        Console::Item(1);
-        TK = Console::AskNumber(1, "\tTemperature (" CELSIUS ") = ") + 273.15;
-    }
+    const double TK = Ask_Isochore_Temperature(2, "\tTemperature (" CELSIUS ") = ", bound);
     const double PMPa = Pressure_Bodnar(TK, Th, Ph, xH2O, xNaCl);
     Console::Item(0) << "\tPressure = " << PMPa << " MPa (" << 10.0 * PMPa << " bar)";
     Console::Range_Warning(1, Isochore_Range, TK, PMPa);
@@ -220,7 +214,21 @@ void Homogenisation_Temperature()
 {
     Console::Item(1) << "P-T conditions within the one-phase field:";
     const double TK = Ask_Temperature(2, "\tTemperature (" CELSIUS ") = ");
-    const double PMPa = Console::AskNumber(0, "\tPressure (MPa) = ");
+    // The isochores start on the three-phase curve: below its pressure at TK the fluid
+    // holds liquid and vapour, and the isochore through the point would start above TK.
+    // The curve's pressure as printed (six digits) is taken too: the isochore through it
+    // starts within a few 1e-6 K of TK.
+    const double Pmin = Plvh_Bodnar(TK) * (1.0 - 1e-6);
+    const char* const prompt = "\tPressure (MPa) = ";
+    double PMPa = Console::AskNumber(0, prompt);
+    while (!(PMPa > 0.0 && PMPa >= Pmin)) {
+        if (PMPa > 0.0)
+            Console::Item(1) << "\tERROR: the pressure must lie above the three-phase curve ("
+                             << Plvh_Bodnar(TK) << " MPa at this temperature)";
+        else
+            Console::Item(1) << "\tERROR: the pressure must lie above 0 MPa";
+        PMPa = Console::AskNumber(1, prompt);
+    }
 
     // Start of the isochore on the three-phase curve.
     const Search partial = Halving_Search(373.15, 1.0, -1, [&](double Th) {

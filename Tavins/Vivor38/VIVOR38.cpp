@@ -160,7 +160,7 @@ double Calculate(int methode)
         const double Th = Ask_Temperature(1, thPrompt);
         Homogenisation_Pressure(Th);
         Console::Item(2) << "Isochore:";
-        const double TK = Ask_Temperature(2, "\tTemperature (" DEG ") = ");
+        const double TK = Ask_Isochore_Temperature(2, "\tTemperature (" DEG ") = ", Th);
         result = Pressure_Zhang(molal, TK, Th);
         Console::Item(0) << "\tPressure = " << result << " MPa";
         Range_Warning(true, TK, result);
@@ -169,8 +169,27 @@ double Calculate(int methode)
     case Temperature: {
         const double Th = Ask_Temperature(1, thPrompt);
         Console::Item(2) << "Isochore:";
-        const double PMPa = Console::AskNumber(2, "\tPressure (MPa) = ");
+        // A pressure whose isochore temperature lies below Th names no state of the
+        // inclusion, which holds liquid and vapour there (the homogenisation pressure as
+        // printed, six digits, is taken: within 1e-6 K of Th). Where the isochore rises
+        // with temperature a higher pressure meets it above Th, so the pressure is asked
+        // again; where it falls (the fit taken beyond its range) no pressure above the
+        // homogenisation pressure does, and there is no temperature.
+        const char* const prompt = "\tPressure (MPa) = ";
+        const double Ph = Pressure_Zhang(molal, Th, Th);
+        const bool rising = Pressure_Zhang(molal, Th + 1.0, Th) > Ph;
+        const auto below = [&](double TK) { return TK > 0.0 && TK < Th - 1e-6; };
+        double PMPa = Console::AskNumber(2, prompt);
         result = Temperature_Zhang(molal, PMPa, Th);
+        while (rising && below(result)) {
+            // The homogenisation pressure is named where the model gives one.
+            std::ostream& out =
+                Console::Item(1) << "\tERROR: this pressure meets the isochore below total homogenisation";
+            if (Ph > 0.0) out << " (" << Ph << " MPa at Th)";
+            PMPa = Console::AskNumber(2, prompt);
+            result = Temperature_Zhang(molal, PMPa, Th);
+        }
+        if (below(result)) result = 0.0;
         if (result > 0.0) {
             Console::Item(0) << "\tTemperature = " << result << " K (" << result - 273.15 << " " DEG ")";
             Range_Warning(true, result, PMPa);

@@ -225,7 +225,7 @@ void Melting(const Pass& pass)
     }
 }
 
-const char* const Antarcticite_Item = "\t(5) Antarctacite";
+const Field_Item Antarcticite_Item = {Antarcticite, "\t(5) Antarctacite"};
 
 const Row Vaze1e = {
     .name = "Vaze1e",
@@ -267,7 +267,6 @@ const Row Vaze1e = {
          .salts = {NaCl_Prompt, CaCl2_Prompt},
          .fields = {Ice_Item, Hydrohalite_Item, Halite_Item, Antarcticite_Item}},
     },
-    .outside = {.oneSalt = true, .heading = One_Phase_Heading, .asked = {Ice}, .fields = {Ice_Item}},
     .cotecticMenu = {
         {1, "Cotectic lines in ternary systems:"},
         {2, "\t(1) Exact, intersections of fields"},

@@ -97,7 +97,8 @@ void Melting(const Pass& pass)
     Stability_Limits("\tStability limits: ", Stability, pass.fluid, pass.field);
 }
 
-const char* const Antarcticite_Item = "\t(-) Antarctacite not included";
+// Antarcticite has no liquidus surface here: the item names no number to choose.
+const Field_Item Antarcticite_Item = {0, "\t(-) Antarctacite not included"};
 
 const Row Vaze2e = {
     .name = "Vaze2e",
@@ -121,7 +122,6 @@ const Row Vaze2e = {
          .salts = {NaCl_Prompt, CaCl2_Prompt},
          .fields = {Ice_Item, Hydrohalite_Item, Halite_Item, Antarcticite_Item}},
     },
-    .refusesBelowList = true,
     .cotecticMenu = {
         {1, "Cotectic lines in ternary systems:"},
         {2, "\t(1) Exact, intersection of fields"},

@@ -2,6 +2,7 @@
 #include "Tavins/Frames/AQUEOUS.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,46 @@ TEST_F(AqueousPieces, ImpossibleSalinitiesAreAskedAgain)
     EXPECT_EQ(NaCl.Weight, 25.0);
 }
 
-TEST(AqueousMenus, FluidSystemNumberBeyondTheListIsRefused)
+// A number that names no item of a menu is refused on either side of the list, and
+// the question asked again: it is never taken as a system, unit or field without results.
+TEST(AqueousMenus, NumbersOutsideAListAreRefused)
 {
-    Dialogue d("6\n2\n");
-    EXPECT_EQ(Fluid_System(1, {"\t(1)  H2O-NaCl", "\t(2)  H2O-KCl"}), 2);
-    EXPECT_EQ(d.Text(),
-              "\nFluid system:\n\n\t(1)  H2O-NaCl\n\t(2)  H2O-KCl\n\n\t\t\t\t\t\t\tchoose number: 6\n"
-              "\nERROR: the list has only 2 fluid systems\n\n\t\t\t\t\t\t\tchoose number: 2\n");
+    const std::string prompt = "\n\t\t\t\t\t\t\tchoose number: ";
+    {
+        Dialogue d("3\n0\n-1\n2\n");
+        EXPECT_EQ(Fluid_System(1, {"\t(1)  H2O-NaCl", "\t(2)  H2O-KCl"}), 2);
+        const std::string refused = "\nERROR: choose a fluid system from 1 to 2\n";
+        EXPECT_EQ(d.Text(), "\nFluid system:\n\n\t(1)  H2O-NaCl\n\t(2)  H2O-KCl\n" + prompt + "3\n" + refused +
+                                prompt + "0\n" + refused + prompt + "-1\n" + refused + prompt + "2\n");
+    }
+    {
+        Dialogue d("0\n3\n2\n");
+        EXPECT_EQ(Salinity_Unit(), Molality);
+        EXPECT_EQ(d.Text(), "\nSalinities are introduced as: \n\n\t(1) Mass percentages"
+                            "\n\t(2) Molality (mol salt / kg H2O)\n" +
+                                prompt + "0\n\nERROR: choose unit 1 or 2\n" + prompt +
+                                "3\n\nERROR: choose unit 1 or 2\n" + prompt + "2\n");
+    }
+    {
+        // The fields of H2O-KCl: ice and sylvite, numbered 1 and 4.
+        Dialogue d("2\n10\n4\n");
+        EXPECT_EQ(Ask_Choice(2, Menu_Prompt, std::vector<int>{Ice, Sylvite}, "ERROR: choose a field of the list"),
+                  Sylvite);
+        const std::string refused = "\nERROR: choose a field of the list\n";
+        EXPECT_EQ(d.Text(), "\n" + prompt + "2\n" + refused + prompt + "10\n" + refused + prompt + "4\n");
+    }
+}
+
+// Below the homogenisation temperature the inclusion holds liquid and vapour: no point
+// of its isochore lies there, down to absolute zero; the homogenisation point itself is one.
+TEST(AqueousMenus, IsochoreTemperatureBelowHomogenisationIsRefused)
+{
+    const double Th = 200.0 + 273.15;
+    Dialogue d("150\n1e-300\n-300\n200\n");
+    EXPECT_EQ(Ask_Isochore_Temperature(2, "\tT = ", Th), Th);
+    const std::string refused = "\n\tERROR: Temperature must be higher than total homogenisation\n";
+    EXPECT_EQ(d.Text(), "\n\n\tT = 150\n" + refused + "\n\tT = 1e-300\n" + refused + "\n\tT = -300\n" + refused +
+                            "\n\tT = 200\n");
 }
 
 TEST(AqueousMenus, MeltingTemperatureIsTypedInCelsiusWithTheDegreeByte)
