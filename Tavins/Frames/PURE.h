@@ -243,6 +243,10 @@ void No_Value_Warning();
 // mode of homogenisation; then the result lines, headed by a warning when they
 // are the last iterate of a search that found no solution (solved false).
 int Ask_Homogenisation_Choice();
+// After a line break "\tHomogenisation pressure (MPa) = ", read; for a checked
+// row a pressure at or below 0 MPa (no pressure of two coexisting phases) is
+// refused with an "ERROR: " line and asked again.
+double Ask_Homogenisation_Pressure();
 int Ask_Homogenisation_Mode();
 void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved = true);
 // Liquid-vapour dialogue: the warning and fixed-point lines and the bulk

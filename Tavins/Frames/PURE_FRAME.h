@@ -52,6 +52,22 @@ struct Saturation {
 // state; then *out holds nothing of use.
 bool Saturation_At(double TK, Saturation* out);
 
+// The critical point of the fluid's equation (where its liquid and vapour
+// merge: the critical isotherm's inflection), found once per program near
+// the critical temperature and volume of the row's Branches. False where the
+// row gives none or the equation has no such point there.
+struct Critical {
+    double TK = 0.0, PMPa = 0.0, Vcm = 0.0;
+};
+bool Critical_Point(Critical* out);
+
+// The temperature at which the fluid's vapour pressure (Saturation_At) is
+// PMPa, between the triple point and the critical point of the equation, with
+// the saturation there. False where PMPa lies outside that range (at or above
+// the critical pressure, below the vapour pressure at the triple point) or
+// no two phases are resolved.
+bool Saturation_Temperature(double PMPa, double* TK, Saturation* out);
+
 }  // namespace Pure::Frame
 
 #endif
