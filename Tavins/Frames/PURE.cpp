@@ -331,15 +331,7 @@ bool AboveCritical(double TK)
     return !LoopAt(TK) && LoopAt(row.tripleC + 273.15);
 }
 
-// Whether PMPa lies at or above the critical pressure of the equation: no
-// liquid and vapour coexist there.
-bool AtOrAboveCriticalPressure(double PMPa)
-{
-    const Row& row = *active.row;
-    if (!row.liquidVapourField || !row.tripleKnown) return false;
-    Critical c;
-    return Critical_Point(&c) && PMPa >= c.PMPa;
-}
+
 
 void PointLines(const Row& row)
 {
@@ -390,17 +382,20 @@ bool SaturationFound(double TK, int mode, Lvequil::Result* r)
 
 // The same for a typed pressure: the temperature at which the vapour pressure
 // is PMPa (Saturation_Temperature), its value the engine's at a typed
-// pressure (the temperature), at the typed pressure itself.
-bool SaturationTemperatureFound(double PMPa, int mode, Lvequil::Result* r)
+// pressure (the temperature), at the typed pressure itself. Found where that
+// was filled in; AboveCurve where no liquid and vapour coexist at PMPa.
+SaturationRoot SaturationTemperatureFound(double PMPa, int mode, Lvequil::Result* r)
 {
     Saturation s;
     double TK = 0.0;
     const int code = active.row->gasCode;
-    if (code < 0 || code >= 10 || !Saturation_Temperature(PMPa, &TK, &s)) return false;
+    if (code < 0 || code >= 10 || !active.row->liquidVapourField) return SaturationRoot::Unresolved;
+    const SaturationRoot root = Saturation_Temperature(PMPa, &TK, &s);
+    if (root != SaturationRoot::Found) return root;
     FillSaturation(s, TK, mode, r);
     r->PMPa = PMPa;
     r->iterate = TK;
-    return true;
+    return root;
 }
 
 void HomogenisationProcedure(double* bulk)
@@ -432,10 +427,15 @@ void HomogenisationProcedure(double* bulk)
                             " the fluid has one phase only";
         return;
     }
-    if (TP == 1 && AtOrAboveCriticalPressure(Ph)) {
+    // At a pressure at or above the critical pressure of the model, or above
+    // every vapour pressure it has, liquid and vapour never coexist.
+    Lvequil::Result found;
+    const SaturationRoot root =
+        TP == 1 ? SaturationTemperatureFound(Ph, mode, &found) : SaturationRoot::Unresolved;
+    if (root == SaturationRoot::AboveCurve) {
         Console::Item(1) << "Homogenisation conditions:";
-        Console::Item(2) << "No solution: the pressure lies at or above the critical pressure of the model,"
-                            " the fluid has one phase only";
+        Console::Item(2) << "No solution: the pressure lies above the vapour-pressure curve of the model (which ends"
+                            " at its critical point), the fluid has one phase only";
         return;
     }
 
@@ -443,9 +443,7 @@ void HomogenisationProcedure(double* bulk)
     // printed below stays 0.
     bool solved = true;
     if (TP == 0 || TP == 1) {
-        Lvequil::Result found;
-        const bool saturation =
-            TP == 0 ? SaturationFound(Th, mode, &found) : SaturationTemperatureFound(Ph, mode, &found);
+        const bool saturation = TP == 0 ? SaturationFound(Th, mode, &found) : root == SaturationRoot::Found;
         const Lvequil::Result r =
             saturation
                 ? Equilibrium::Homogenisation_Found(found, Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty,

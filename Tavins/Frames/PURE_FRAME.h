@@ -63,10 +63,13 @@ bool Critical_Point(Critical* out);
 
 // The temperature at which the fluid's vapour pressure (Saturation_At) is
 // PMPa, between the triple point and the critical point of the equation, with
-// the saturation there. False where PMPa lies outside that range (at or above
-// the critical pressure, below the vapour pressure at the triple point) or
-// no two phases are resolved.
-bool Saturation_Temperature(double PMPa, double* TK, Saturation* out);
+// the saturation there (Found). AboveCurve where PMPa lies at or above the
+// critical pressure, or above every vapour pressure up to the critical
+// temperature: no liquid and vapour coexist there. Unresolved otherwise (below
+// the vapour pressure at the triple point, no critical point known, no two
+// phases resolved); then *TK and *out hold nothing of use.
+enum class SaturationRoot { Found, AboveCurve, Unresolved };
+SaturationRoot Saturation_Temperature(double PMPa, double* TK, Saturation* out);
 
 }  // namespace Pure::Frame
 

@@ -43,7 +43,12 @@ constexpr int kSaturationSteps = 60;
 // The vapour pressure is known to some 1e-14 of itself (Newton's last step):
 // a saturation temperature whose vapour pressure lies this close to the one
 // sought (relative) is its root.
-constexpr double kSaturationRounding = 1e-12;   // cm3/mol: beyond it a root is out of range
+constexpr double kSaturationRounding = 1e-12;
+// Within a few thousandths of a kelvin of the critical point the liquid and
+// vapour are so alike that the vapour pressure is known only to some 1e-11:
+// a temperature bracketed to 1e-12 of itself whose vapour pressure lies this
+// close to the one sought is its root, to six printed digits and far beyond.
+constexpr double kSaturationNoise = 1e-9;   // cm3/mol: beyond it a root is out of range
 constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
 // No liquid reaches five times the critical density: the liquid branch is
 // followed out from this fraction of the critical volume.
@@ -826,10 +831,12 @@ bool Frame::Saturation_At(double TK, Saturation* out)
     return false;
 }
 
-bool Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
+Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
 {
+    using enum SaturationRoot;
     Critical c;
-    if (!(PMPa > 0.0) || !Critical_Point(&c) || !(PMPa < c.PMPa) || !active.row->tripleKnown) return false;
+    if (!(PMPa > 0.0) || !Critical_Point(&c) || !active.row->tripleKnown) return Unresolved;
+    if (!(PMPa < c.PMPa)) return AboveCurve;
     // From the triple point, where the vapour pressure must lie at or below
     // PMPa, to the critical point, where it is the critical pressure: ln P of
     // the saturation is nearly linear in 1 / T (Clausius-Clapeyron), so regula
@@ -838,40 +845,57 @@ bool Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
     // fourth point the midpoint, keep the bracket closing.
     Saturation s;
     const double Tt = active.row->tripleC + 273.15;
-    if (!Saturation_At(Tt, &s) || !(s.PMPa <= PMPa)) return false;
+    if (!Saturation_At(Tt, &s) || !(s.PMPa <= PMPa)) return Unresolved;
     if (s.PMPa == PMPa) {
         *TK = Tt;
         *out = s;
-        return true;
+        return Found;
     }
     double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
     double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
     int side = 0;   // the end replaced last: 1 the cold, -1 the hot
+    Saturation closest;   // the saturation closest to PMPa so far, at closestT
+    double closestT = 0.0;
     for (int i = 1; i <= 200; ++i) {
         double u = 0.5 * (uCold + uHot);
         if (i % 4 != 0 && side != 2) {
             const double t = uCold + (uHot - uCold) * yCold / (yCold - yHot);
             if ((t - uCold) * (t - uHot) < 0.0) u = t;
         }
-        if (!((u - uCold) * (u - uHot) < 0.0)) return false;   // the ends are neighbouring doubles
         const double T = 1.0 / u;
+        // The bracket closed: on the root, where near the critical point the
+        // vapour pressure's own noise (its two phases nearly one) exceeds
+        // kSaturationRounding, the closest point; otherwise without a root: at
+        // the critical temperature, where the vapour pressure of an equation
+        // blended with a scaled model near its critical point ends below the
+        // critical pressure, PMPa lies above every vapour pressure; elsewhere
+        // the curve has a step.
+        if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
+            if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise) {
+                *TK = closestT;
+                *out = closest;
+                return Found;
+            }
+            return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
+        }
         if (!Saturation_At(T, &s)) {
             // No two phases resolved this close to the critical point: the
             // root lies colder, bisected towards it.
-            if (!(T > c.TK * (1.0 - kCriticalTWindow))) return false;
+            if (!(T > c.TK * (1.0 - kCriticalTWindow))) return Unresolved;
             uHot = u;
             side = 2;
             continue;
         }
         const double y = std::log(s.PMPa / PMPa);
+        if (!(closest.PMPa > 0.0) || std::fabs(y) < std::fabs(std::log(closest.PMPa / PMPa))) {
+            closest = s;
+            closestT = T;
+        }
         if (std::fabs(y) <= kSaturationRounding) {
             *TK = T;
             *out = s;
-            return true;
+            return Found;
         }
-        // The bracket closed on a step of the vapour pressure, no root (an
-        // equation whose saturation ends below its critical pressure).
-        if (std::fabs(uHot - uCold) <= 1e-13 * u) return false;
         if (y < 0.0) {
             uCold = u;
             yCold = y;
@@ -884,7 +908,7 @@ bool Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
             side = -1;
         }
     }
-    return false;
+    return Unresolved;
 }
 
 double Volume_Fugacity(int /*EoS*/, int phase, double* /*nix1*/, double* /*nix2*/, double TK,
