@@ -70,7 +70,7 @@ void Homogenisation()
         Ph = Psat_Goodwin(Th);
         reason = NoSaturation(Th);
     } else if (TP == 1) {
-        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        Ph = Pure::Ask_Homogenisation_Pressure();
         Th = TsatP_Goodwin(Ph);
         reason = Th > 0.0 ? nullptr
                           : "the pressure lies outside the vapour-pressure curve of CO (0.01540 to 3.4935 MPa)";

@@ -55,6 +55,7 @@ double AskAccepted(int breaks, const char* prompt, bool (*valid)(double), const 
 
 bool AboveAbsoluteZero(double celsius) { return celsius > -273.15; }
 bool PositiveVolume(double Vcm) { return Vcm > 0.0; }
+bool PositivePressure(double PMPa) { return PMPa > 0.0; }
 // Experimental values: a measured state of a fluid. Beyond these bounds (1e5 C,
 // 1e5 MPa, 1e10 cc/mol) no fluid state is measured, and a deviation from them
 // would be a number without meaning.
@@ -114,7 +115,7 @@ void NoVolumeWarning(double TK, double PMPa)
     if (HasRange(row) && row.validity.Pmax > 0.0 && PMPa > row.validity.Pmax)
         Console::Item(1) << "Warning: no volume found, the pressure lies beyond the range of the equation";
     else if (!(PMPa > 0.0))
-        Console::Item(1) << "Warning: no volume found, the fluid has no state (no stretched liquid) at this pressure";
+        Console::Item(1) << "Warning: no volume found, the volume search offers no root at a pressure of 0 MPa or below";
     else
         Console::Item(1) << "Warning: no volume found, the equation has no state of the fluid at this temperature and pressure";
     RangeWarning(TK, PMPa);
@@ -249,11 +250,13 @@ constexpr double kLargestValue = 1e100;
 // volume (not 0, the value of a failed search): the unstable state of
 // UnstableStateWarning; else, below 0 MPa, a liquid under tension, which the
 // equation draws on its liquid branch but which is no stable state of the
-// fluid; beyond 1e100 MPa no state at all.
+// fluid; beyond 1e100 MPa either way no state at all.
 void PressureStateWarning(double TK, double Vcm, double PMPa)
 {
     if (UnstableStateWarning(TK, Vcm)) return;
-    if (PMPa < 0.0)
+    if (PMPa < -kLargestValue)
+        Console::Item(1) << "Warning: pressure below -1e100 MPa, no state of the fluid at this temperature and molar volume";
+    else if (PMPa < 0.0)
         Console::Item(1) << "Warning: negative pressure, a liquid under tension (metastable), no stable state of the fluid";
     else if (PMPa > kLargestValue)
         Console::Item(1) << "Warning: pressure above 1e100 MPa, no state of the fluid at this temperature and molar volume";
@@ -314,16 +317,21 @@ void TemperatureProcedure(bool compare)
     if (row.polarCoordinates) Polar(1, TK, Vcm1, false);
 }
 
-// Whether the fluid's isotherm at TK has no loop while the one at its triple
-// point has: TK lies above the critical temperature of the equation. (Within a
-// few tenths of a kelvin below it the loop is too narrow for the scan of the
-// isotherm; there the engine decides.)
+// Whether TK lies above the critical temperature of the equation, where its
+// liquid and vapour have merged: the fluid has one phase, whatever loops the
+// equation draws far outside its range. Where the equation's critical point is
+// not found, whether the isotherm at TK has no loop while the one at the
+// triple point has.
 bool AboveCritical(double TK)
 {
     const Row& row = *active.row;
     if (!row.liquidVapourField || !row.tripleKnown || !(TK > 0.0) || !active.model.Pressure) return false;
+    Critical c;
+    if (Critical_Point(&c)) return TK > c.TK;
     return !LoopAt(TK) && LoopAt(row.tripleC + 273.15);
 }
+
+
 
 void PointLines(const Row& row)
 {
@@ -336,14 +344,10 @@ void PointLines(const Row& row)
 // as the value of the engine's bubble point (dew point for mode 1) at the
 // liquid slot 2 and the vapour slot 1; its zero function the engine's sum of the
 // liquid's fractions less the vapour's: 1 - fL / fV at a bubble point (the vapour's
-// fraction is K = fL / fV), fV / fL - 1 at a dew point. False where the
-// method finds no two distinct phases (the engine searches then).
-bool SaturationFound(double TK, int mode, Lvequil::Result* r)
+// fraction is K = fL / fV), fV / fL - 1 at a dew point.
+void FillSaturation(const Saturation& s, double TK, int mode, Lvequil::Result* r)
 {
-    Saturation s;
-    if (!Saturation_At(TK, &s)) return false;
     const int code = active.row->gasCode;
-    if (code < 0 || code >= 10) return false;
     const bool dew = mode == 1;
     r->status = Lvequil::Status::Solved;
     r->TK = TK;
@@ -363,7 +367,35 @@ bool SaturationFound(double TK, int mode, Lvequil::Result* r)
     r->stopped = true;
     // As the engine's checks say of two phases so close.
     if (std::fabs(s.liquid - s.vapour) < 0.1) r->findings[r->findingCount++] = Lvequil::Finding::NearlyEqualDensities;
+}
+
+// That value at TK; false where the method finds no two distinct phases (the
+// engine searches then).
+bool SaturationFound(double TK, int mode, Lvequil::Result* r)
+{
+    Saturation s;
+    const int code = active.row->gasCode;
+    if (code < 0 || code >= 10 || !Saturation_At(TK, &s)) return false;
+    FillSaturation(s, TK, mode, r);
     return true;
+}
+
+// The same for a typed pressure: the temperature at which the vapour pressure
+// is PMPa (Saturation_Temperature), its value the engine's at a typed
+// pressure (the temperature), at the typed pressure itself. Found where that
+// was filled in; AboveCurve where no liquid and vapour coexist at PMPa.
+SaturationRoot SaturationTemperatureFound(double PMPa, int mode, Lvequil::Result* r)
+{
+    Saturation s;
+    double TK = 0.0;
+    const int code = active.row->gasCode;
+    if (code < 0 || code >= 10 || !active.row->liquidVapourField) return SaturationRoot::Unresolved;
+    const SaturationRoot root = Saturation_Temperature(PMPa, &TK, &s);
+    if (root != SaturationRoot::Found) return root;
+    FillSaturation(s, TK, mode, r);
+    r->PMPa = PMPa;
+    r->iterate = TK;
+    return root;
 }
 
 void HomogenisationProcedure(double* bulk)
@@ -376,7 +408,7 @@ void HomogenisationProcedure(double* bulk)
     if (TP == 0) {
         Th = Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {
-        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        Ph = Ask_Homogenisation_Pressure();
         Th = Ask_Celsius(1, "\tFirst Temperature approach (\xB0" "C) = ");
     }
     const int typed = Ask_Homogenisation_Mode();
@@ -395,15 +427,27 @@ void HomogenisationProcedure(double* bulk)
                             " the fluid has one phase only";
         return;
     }
+    // At a pressure at or above the critical pressure of the model, or above
+    // every vapour pressure it has, liquid and vapour never coexist.
+    Lvequil::Result found;
+    const SaturationRoot root =
+        TP == 1 ? SaturationTemperatureFound(Ph, mode, &found) : SaturationRoot::Unresolved;
+    if (root == SaturationRoot::AboveCurve) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: the pressure lies above the vapour-pressure curve of the model (which ends"
+                            " at its critical point), the fluid has one phase only";
+        return;
+    }
 
     // Only a homogenisation choice of 0 or 1 runs the engine; otherwise every value
     // printed below stays 0.
     bool solved = true;
     if (TP == 0 || TP == 1) {
-        Lvequil::Result found;
+        const bool saturation = TP == 0 ? SaturationFound(Th, mode, &found) : root == SaturationRoot::Found;
         const Lvequil::Result r =
-            TP == 0 && SaturationFound(Th, mode, &found)
-                ? Equilibrium::Homogenisation_Found(found, Volume_Fugacity, 1, row.EoS, 2, 1, bulk, empty, Th, Ph, mode)
+            saturation
+                ? Equilibrium::Homogenisation_Found(found, Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty,
+                                                     Th, Ph, mode)
                 : Equilibrium::Homogenisation(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, Th, Ph,
                                               mode);
         (TP == 0 ? Ph : Th) = r.iterate;
@@ -486,9 +530,11 @@ void PropertyBranch(int methode)
     }
     if (pair == 1 && !(s.Vcm1 > 0.0)) NoVolumeWarning(s.TK, s.PMPa);
     // A typed volume between the spinodals, or where the equation is unstable,
-    // is no state of a single phase: the equation's values there are none of
-    // the fluid.
-    bool state = s.Vcm1 > 0.0 && s.PMPa != 0.0 && !(Checked() && pair == 2 && NoPhase(s.TK, s.Vcm1));
+    // is no state of a single phase, and a pressure beyond 1e100 MPa (or none
+    // the equation can evaluate) is no pressure of a fluid: the equation's
+    // values there are none of the fluid.
+    bool state = s.Vcm1 > 0.0 && s.PMPa != 0.0 && std::fabs(s.PMPa) <= kLargestValue &&
+                 !(Checked() && pair == 2 && NoPhase(s.TK, s.Vcm1));
     if (AsksStandardState(row, methode)) {
         s.T0 = Ask_Celsius(2, row.standardStatePrompt);
         s.P0 = Console::AskNumber(0, "\t\t\t\t\t\t\tP0 (MPa) = ");
@@ -638,6 +684,13 @@ int Ask_Homogenisation_Choice()
     Console::Item(2) << "\t(0) Temperature";
     Console::Item(1) << "\t(1) Pressure";
     return Console::AskInteger(2, kChoicePrompt);
+}
+
+double Ask_Homogenisation_Pressure()
+{
+    const char* const prompt = "\tHomogenisation pressure (MPa) = ";
+    if (!Checked()) return Console::AskNumber(1, prompt);
+    return AskAccepted(1, prompt, PositivePressure, "a pressure above 0 MPa");
 }
 
 int Ask_Homogenisation_Mode()

@@ -235,14 +235,19 @@ void Property_Line(const char* label, double value, const char* unit);
 void No_Value_Warning();
 // Procedure (5) of a row with a liquid-vapour field and a triple point says,
 // where the homogenisation temperature lies above the critical temperature of
-// the equation (its isotherm has no loop there while the one at the triple
-// point has), "No solution: ..." after "Homogenisation conditions:" and
-// searches nothing.
+// the equation (where its liquid and vapour merge), or the homogenisation
+// pressure above its vapour-pressure curve, "No solution: ..." after
+// "Homogenisation conditions:" and searches nothing. A pressure below the
+// critical one is solved for the temperature of that vapour pressure first.
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
 // the given quantity (0 temperature, 1 pressure) as read; then the typed
 // mode of homogenisation; then the result lines, headed by a warning when they
 // are the last iterate of a search that found no solution (solved false).
 int Ask_Homogenisation_Choice();
+// After a line break "\tHomogenisation pressure (MPa) = ", read; for a checked
+// row a pressure at or below 0 MPa (no pressure of two coexisting phases) is
+// refused with an "ERROR: " line and asked again.
+double Ask_Homogenisation_Pressure();
 int Ask_Homogenisation_Mode();
 void Homogenisation_Lines(double Th, double Ph, double Vh, double Dh, bool solved = true);
 // Liquid-vapour dialogue: the warning and fixed-point lines and the bulk

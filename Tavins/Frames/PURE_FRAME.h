@@ -52,6 +52,25 @@ struct Saturation {
 // state; then *out holds nothing of use.
 bool Saturation_At(double TK, Saturation* out);
 
+// The critical point of the fluid's equation (where its liquid and vapour
+// merge: the critical isotherm's inflection), found once per program near
+// the critical temperature and volume of the row's Branches. False where the
+// row gives none or the equation has no such point there.
+struct Critical {
+    double TK = 0.0, PMPa = 0.0, Vcm = 0.0;
+};
+bool Critical_Point(Critical* out);
+
+// The temperature at which the fluid's vapour pressure (Saturation_At) is
+// PMPa, between the triple point and the critical point of the equation, with
+// the saturation there (Found). AboveCurve where PMPa lies at or above the
+// critical pressure, or above every vapour pressure up to the critical
+// temperature: no liquid and vapour coexist there. Unresolved otherwise (below
+// the vapour pressure at the triple point, no critical point known, no two
+// phases resolved); then *TK and *out hold nothing of use.
+enum class SaturationRoot { Found, AboveCurve, Unresolved };
+SaturationRoot Saturation_Temperature(double PMPa, double* TK, Saturation* out);
+
 }  // namespace Pure::Frame
 
 #endif

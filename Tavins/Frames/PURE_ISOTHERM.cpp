@@ -39,7 +39,16 @@ constexpr double kLargestVolume = 1e10;
 // shorter than kSaturationStep leads to (converging quadratically, the point is
 // then the root to the rounding of the fugacities), within kSaturationSteps steps.
 constexpr double kSaturationStep = 1e-7;
-constexpr int kSaturationSteps = 60;   // cm3/mol: beyond it a root is out of range
+constexpr int kSaturationSteps = 60;
+// The vapour pressure is known to some 1e-14 of itself (Newton's last step):
+// a saturation temperature whose vapour pressure lies this close to the one
+// sought (relative) is its root.
+constexpr double kSaturationRounding = 1e-12;
+// Within a few thousandths of a kelvin of the critical point the liquid and
+// vapour are so alike that the vapour pressure is known only to some 1e-11:
+// a temperature bracketed to 1e-12 of itself whose vapour pressure lies this
+// close to the one sought is its root, to six printed digits and far beyond.
+constexpr double kSaturationNoise = 1e-9;   // cm3/mol: beyond it a root is out of range
 constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
 // No liquid reaches five times the critical density: the liquid branch is
 // followed out from this fraction of the critical volume.
@@ -125,6 +134,115 @@ double Spinodal(double TK, double stable, double unstable)
     return unstable;
 }
 
+// ---------------------------------------------------------------- critical point
+//
+// The equation's own critical point is where its liquid and vapour merge: the
+// highest temperature at which the isotherm, about the critical volume, still
+// has a stretch where the pressure rises with the volume. Below it the largest
+// rise of the pressure across a volume near the critical volume is positive
+// (inside the loop), above it negative; at the critical point it is 0, at the
+// inflection of the critical isotherm. The temperature is bisected on the sign
+// of that largest rise within a few per cent of the fluid's critical
+// temperature, where the sign changes once; far above it an equation may
+// draw loops again outside its range, which are no liquid and vapour.
+
+// Relative width of the temperatures searched about the critical temperature
+// of the row, and of the volumes about its critical volume.
+constexpr double kCriticalTWindow = 0.03;
+constexpr double kCriticalVLow = 0.4, kCriticalVHigh = 2.5;
+constexpr int kCriticalGrid = 160;
+
+// The volume of the largest pressure rise across a volume (SlopeAt) near the
+// critical volume Vc at TK, and that rise: on a grid in ln V, refined by
+// golden sections about the grid's largest.
+struct Peak {
+    double V = 0.0, rise = 0.0;
+};
+Peak LargestRise(double TK, double Vc)
+{
+    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(kCriticalVHigh * Vc);
+    const double du = (u1 - u0) / kCriticalGrid;
+    const auto rise = [&](double u) {
+        const double r = SlopeAt(TK, std::exp(u)).rise;
+        return std::isfinite(r) ? r : -HUGE_VAL;
+    };
+    int best = 0;
+    double bestRise = -HUGE_VAL;
+    for (int i = 0; i <= kCriticalGrid; ++i) {
+        const double r = rise(u0 + i * du);
+        if (r > bestRise) {
+            bestRise = r;
+            best = i;
+        }
+    }
+    double a = u0 + std::max(0, best - 1) * du, b = u0 + std::min(kCriticalGrid, best + 1) * du;
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double rc = rise(c), rd = rise(d);
+    for (int i = 0; i < 60; ++i) {
+        if (rc > rd) {
+            b = d;
+            d = c;
+            rd = rc;
+            c = b - g * (b - a);
+            rc = rise(c);
+        } else {
+            a = c;
+            c = d;
+            rc = rd;
+            d = a + g * (b - a);
+            rd = rise(d);
+        }
+    }
+    Peak peak{std::exp(u0 + best * du), bestRise};
+    if (rc > peak.rise) peak = {std::exp(c), rc};
+    if (rd > peak.rise) peak = {std::exp(d), rd};
+    return peak;
+}
+
+// A loop: the pressure rises with the volume somewhere; a flat critical
+// isotherm (a rise of 0 across every volume, as a scaled equation draws at
+// its critical temperature) has none.
+bool Looped(const Peak& p) { return p.rise > 0.0; }
+
+// The critical point of the active program's equation, found once per program.
+struct CriticalKept {
+    const Row* row = nullptr;
+    double (*pressure)(double, double) = nullptr;
+    bool found = false;
+    Critical point;
+};
+CriticalKept criticalKept;
+
+bool FindCritical(Critical* out)
+{
+    const Row::Branches& b = active.row->branches;
+    if (!(b.criticalT > 0.0) || !(b.criticalV > 0.0) || !active.model.Pressure) return false;
+    double lo = b.criticalT * (1.0 - kCriticalTWindow), hi = b.criticalT * (1.0 + kCriticalTWindow);
+    if (!Looped(LargestRise(lo, b.criticalV)) || Looped(LargestRise(hi, b.criticalV))) return false;
+    while (hi - lo > 1e-12 * hi) {
+        const double mid = 0.5 * (lo + hi);
+        if (!(mid > lo && mid < hi)) break;
+        (Looped(LargestRise(mid, b.criticalV)) ? lo : hi) = mid;
+    }
+    const Peak peak = LargestRise(hi, b.criticalV);
+    out->TK = hi;
+    out->Vcm = peak.V;
+    out->PMPa = ModelPressure(hi, peak.V);
+    return out->PMPa > 0.0 && std::isfinite(out->PMPa);
+}
+
+// The loop of an isotherm just below the critical temperature, too narrow for
+// the scan's steps: the volume of its largest pressure rise, 0.0 where TK lies
+// outside that band or the isotherm has no loop there.
+double NarrowLoop(double TK)
+{
+    Critical c;
+    if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - kCriticalTWindow))) return 0.0;
+    const Peak peak = LargestRise(TK, c.Vcm);
+    return Looped(peak) ? peak.V : 0.0;
+}
+
 double DensestVolume()
 {
     const RootSearch& c = active.row->search;
@@ -159,6 +277,21 @@ Isotherm Branches(double TK)
         const double deviation = std::fabs(-s.rise / (2e-6 * s.pressure) - 1.0);
         const double step = deviation > 0.0 ? 1.0 + kIdeality / deviation : kIdealStep;
         V = std::max(V / std::min(kIdealStep, std::max(kStep, step)), densest);
+    }
+    // Just below the critical temperature the loop may lie between two steps;
+    // the scan then passes it, to the end of the volumes or to a stretch of
+    // rising pressure at extreme compression, more than a step beyond the
+    // loop (coming in, the first step into a loop lies within a step of its
+    // vapour spinodal, beyond the volume of its largest rise). Then the loop
+    // is that volume, and its vapour branch ends at the first falling volume
+    // beyond it.
+    if (const double loop = NarrowLoop(TK); loop > 0.0 && (unstable == 0.0 || unstable < loop / kStep)) {
+        unstable = loop;
+        for (stable = unstable * kStep; !Falling(TK, stable); stable *= kStep)
+            if (stable > kLargestVolume) {
+                unstable = 0.0;   // no vapour branch: one branch
+                break;
+            }
     }
     if (unstable == 0.0) {
         iso.liquidFrom = 0.0;   // no loop: one branch
@@ -336,6 +469,17 @@ double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm*
 }  // namespace
 
 bool Frame::LoopAt(double TK) { return BranchesAt(TK).split; }
+
+bool Frame::Critical_Point(Critical* out)
+{
+    if (!active.row) return false;
+    if (criticalKept.row != active.row || criticalKept.pressure != active.model.Pressure) {
+        criticalKept = {active.row, active.model.Pressure, false, {}};
+        criticalKept.found = FindCritical(&criticalKept.point);
+    }
+    if (criticalKept.found) *out = criticalKept.point;
+    return criticalKept.found;
+}
 
 int Branch_Of(double TK, double Vcm)
 {
@@ -685,6 +829,86 @@ bool Frame::Saturation_At(double TK, Saturation* out)
         P = next;
     }
     return false;
+}
+
+Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
+{
+    using enum SaturationRoot;
+    Critical c;
+    if (!(PMPa > 0.0) || !Critical_Point(&c) || !active.row->tripleKnown) return Unresolved;
+    if (!(PMPa < c.PMPa)) return AboveCurve;
+    // From the triple point, where the vapour pressure must lie at or below
+    // PMPa, to the critical point, where it is the critical pressure: ln P of
+    // the saturation is nearly linear in 1 / T (Clausius-Clapeyron), so regula
+    // falsi on y = ln(Psat / PMPa) against u = 1 / T closes on the root in a
+    // few steps; the Illinois halving of an end that stays twice, and every
+    // fourth point the midpoint, keep the bracket closing.
+    Saturation s;
+    const double Tt = active.row->tripleC + 273.15;
+    if (!Saturation_At(Tt, &s) || !(s.PMPa <= PMPa)) return Unresolved;
+    if (s.PMPa == PMPa) {
+        *TK = Tt;
+        *out = s;
+        return Found;
+    }
+    double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
+    double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
+    int side = 0;   // the end replaced last: 1 the cold, -1 the hot
+    Saturation closest;   // the saturation closest to PMPa so far, at closestT
+    double closestT = 0.0;
+    for (int i = 1; i <= 200; ++i) {
+        double u = 0.5 * (uCold + uHot);
+        if (i % 4 != 0 && side != 2) {
+            const double t = uCold + (uHot - uCold) * yCold / (yCold - yHot);
+            if ((t - uCold) * (t - uHot) < 0.0) u = t;
+        }
+        const double T = 1.0 / u;
+        // The bracket closed: on the root, where near the critical point the
+        // vapour pressure's own noise (its two phases nearly one) exceeds
+        // kSaturationRounding, the closest point; otherwise without a root: at
+        // the critical temperature, where the vapour pressure of an equation
+        // blended with a scaled model near its critical point ends below the
+        // critical pressure, PMPa lies above every vapour pressure; elsewhere
+        // the curve has a step.
+        if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
+            if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise) {
+                *TK = closestT;
+                *out = closest;
+                return Found;
+            }
+            return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
+        }
+        if (!Saturation_At(T, &s)) {
+            // No two phases resolved this close to the critical point: the
+            // root lies colder, bisected towards it.
+            if (!(T > c.TK * (1.0 - kCriticalTWindow))) return Unresolved;
+            uHot = u;
+            side = 2;
+            continue;
+        }
+        const double y = std::log(s.PMPa / PMPa);
+        if (!(closest.PMPa > 0.0) || std::fabs(y) < std::fabs(std::log(closest.PMPa / PMPa))) {
+            closest = s;
+            closestT = T;
+        }
+        if (std::fabs(y) <= kSaturationRounding) {
+            *TK = T;
+            *out = s;
+            return Found;
+        }
+        if (y < 0.0) {
+            uCold = u;
+            yCold = y;
+            if (side == 1) yHot *= 0.5;
+            side = 1;
+        } else {
+            uHot = u;
+            yHot = y;
+            if (side == -1) yCold *= 0.5;
+            side = -1;
+        }
+    }
+    return Unresolved;
 }
 
 double Volume_Fugacity(int /*EoS*/, int phase, double* /*nix1*/, double* /*nix2*/, double TK,

@@ -612,6 +612,130 @@ TEST_P(PureGrid, TriplePointAsPrintedAndBelow)
     }
 }
 
+// The homogenisation dialogue of a program for the typed answers.
+std::string HomogenisationText(const PureProgram& p, const std::string& typed)
+{
+    Dialogue d(typed);
+    EXPECT_EQ(Pure::Run(Pure::Program{&Pure::Row_Of(p.id), p.model()}), 0) << typed;
+    return d.Text();
+}
+
+// The number printed after `label` in `text`, 0 where there is none.
+double Printed(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? 0.0 : std::stod(text.substr(at + label.size()));
+}
+
+std::string Typed(double value)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << value;
+    return out.str();
+}
+
+// The equation's critical temperature lies between two isotherms 0.01 K apart,
+// the colder with a loop and the warmer without one (the equal-area scan),
+// and the homogenisation at a given temperature says so of the warmer, as of
+// temperatures far above where some equations draw loops again (Angus CO2 at
+// 5000 C once printed Ph = 1274.78 MPa).
+TEST_P(PureGrid, OnePhaseAboveTheEquationsCriticalTemperature)
+{
+    const PureProgram& p = GetParam();
+    Pure::Frame::Critical c;
+    ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+    EXPECT_NEAR(c.TK, p.Tc, 0.02 * p.Tc);
+    EXPECT_GT(MaxwellAt(p, c.TK - 0.01).PMPa, 0.0);
+    EXPECT_EQ(MaxwellAt(p, c.TK + 0.01).PMPa, 0.0);
+    const std::string line = "Homogenisation conditions:\n\nNo solution: the temperature lies above the critical"
+                             " temperature of the model, the fluid has one phase only\n";
+    for (double T : {c.TK + 0.01, 1273.15, 5273.15, 20273.15}) {
+        for (int mode : {0, 1}) {
+            const std::string text =
+                HomogenisationText(p, "5\n0\n" + Typed(T - 273.15) + "\n" + std::to_string(mode) + "\nn\n");
+            EXPECT_NE(text.find(line), std::string::npos) << T << " K\n" << text;
+            EXPECT_EQ(text.find("Ph = "), std::string::npos) << T << " K\n" << text;
+        }
+    }
+    const double below = c.TK - 0.01;
+    const std::string text = HomogenisationText(p, "5\n0\n" + Typed(below - 273.15) + "\n1\nn\n");
+    EXPECT_NEAR(Printed(text, "\tPh = "), MaxwellAt(p, below).PMPa, 5e-6 * MaxwellAt(p, below).PMPa) << text;
+}
+
+// With the pressure given, every pressure from the triple point's vapour
+// pressure to just below the critical pressure homogenises at the equal-area
+// temperature, from any first temperature (far below the triple point, near
+// and above the critical point), into the liquid and into the vapour; water
+// at 22 and 22.04 MPa once ended without a solution. At and above the
+// critical pressure no point is printed.
+TEST_P(PureGrid, SaturationTemperatureAtAnyPressureFromAnyFirstTemperature)
+{
+    const PureProgram& p = GetParam();
+    Pure::Frame::Critical c;
+    ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+    const double Tt = TripleK(p);
+    std::vector<double> temperatures;
+    for (double f : {0.02, 0.3, 0.7, 0.95}) temperatures.push_back(Tt + f * (c.TK - Tt));
+    temperatures.push_back(c.TK - 0.05);
+    for (const double T : temperatures) {
+        const Saturation& s = MaxwellAt(p, T);
+        ASSERT_GT(s.PMPa, 0.0) << T;
+        SCOPED_TRACE(testing::Message() << p.name << " at " << s.PMPa << " MPa (" << T << " K)");
+        double found = 0.0;
+        Pure::Frame::Saturation n;
+        ASSERT_EQ(Pure::Frame::Saturation_Temperature(s.PMPa, &found, &n), Pure::Frame::SaturationRoot::Found);
+        EXPECT_NEAR(found, T, kTolerance * T);
+        EXPECT_NEAR(n.liquid, s.Vliquid, 1e-5 * s.Vliquid);
+        EXPECT_NEAR(n.vapour, s.Vvapour, 1e-5 * s.Vvapour);
+        for (double first : {std::max(20.0, Tt - 50.0), T - 10.0, c.TK, c.TK + 50.0, 1273.15}) {
+            for (int mode : {0, 1}) {
+                const std::string text = HomogenisationText(p, "5\n1\n" + Typed(s.PMPa) + "\n" + Typed(first - 273.15) +
+                                                                   "\n" + std::to_string(mode) + "\nn\n");
+                EXPECT_EQ(text.find("No solution"), std::string::npos) << first << " K\n" << text;
+                EXPECT_NEAR(Printed(text, "\tTh = "), T, 5e-6 * T) << first << " K, mode " << mode;
+                const double V = mode == 1 ? s.Vliquid : s.Vvapour;
+                EXPECT_NEAR(Printed(text, "\tVh = "), V, 1e-5 * V) << first << " K, mode " << mode;
+            }
+        }
+    }
+    const std::string line = "No solution: the pressure lies above the vapour-pressure curve of the model";
+    for (double P : {c.PMPa, 1.001 * MaxwellAt(p, c.TK - 0.01).PMPa, 2.0 * c.PMPa}) {
+        const std::string text = HomogenisationText(p, "5\n1\n" + Typed(P) + "\n20\n1\nn\n");
+        EXPECT_NE(text.find(line), std::string::npos) << P << " MPa\n" << text;
+        EXPECT_EQ(text.find("Th = "), std::string::npos) << P << " MPa\n" << text;
+    }
+}
+
+// The critical points of the reference equations that are fitted to pass
+// through the published one: Span and Wagner (1996) CO2 304.1282 K and
+// 7.3773 MPa, Setzmann and Wagner (1991) CH4 190.564 K and 4.5992 MPa,
+// Jacobsen, Stewart and Jahangiri (1986) N2 126.193 K and 3.3978 MPa, and
+// water on Haar, Gallagher and Kell (1984), whose equation's own critical
+// pressure is 22.055 MPa.
+TEST(PureCriticalPoint, AsPublished)
+{
+    struct Case {
+        int program;
+        double TK, dT, PMPa, dP;
+    };
+    const Case cases[] = {
+        {0, 304.1282, 1e-3, 7.3773, 5e-4},
+        {1, 190.564, 1e-3, 4.5992, 5e-4},
+        {3, 126.193, 1e-3, 3.3978, 5e-4},
+        {7, 647.126, 5e-3, 22.055, 5e-4},
+    };
+    for (const Case& k : cases) {
+        const PureProgram& p = programs[k.program];
+        SCOPED_TRACE(p.name);
+        Pure::Select(Pure::Program{&Pure::Row_Of(p.id), p.model()});
+        Pure::Frame::Critical c;
+        ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+        EXPECT_NEAR(c.TK, k.TK, k.dT);
+        EXPECT_NEAR(c.PMPa, k.PMPa, k.dP);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, PureGrid, ::testing::ValuesIn(programs),
                          [](const ::testing::TestParamInfo<PureProgram>& info) {
                              return std::string(info.param.name);

@@ -164,8 +164,8 @@ TEST(PureStableRoot, NoLiquidUnderTensionOffered)
     const Pure::Program water = Dazaz14Program();
     for (const char* P : {"0", "-10", "-1e-300"}) {
         const std::string t = Transcript(water, std::string("1\nn\n25\n") + P + "\n");
-        EXPECT_NE(t.find("Calculated Molar Volume = \nWarning: no volume found, the fluid has no state"
-                         " (no stretched liquid) at this pressure"),
+        EXPECT_NE(t.find("Calculated Molar Volume = \nWarning: no volume found, the volume search offers no root"
+                         " at a pressure of 0 MPa or below"),
                   std::string::npos)
             << t;
     }
