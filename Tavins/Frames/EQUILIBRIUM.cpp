@@ -222,7 +222,10 @@ private:
             else
                 start = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
         }
-        const double precision = Console::AskNumber(1, "\tNew Precision (default is 1e-12) = ");
+        // The secant stops where its relative step falls below the precision:
+        // at 0 or below it never does, and the step budget ends the search.
+        const double precision = Mixture::AskAccepted(1, "\tNew Precision (default is 1e-12) = ", "a precision above 0",
+                                                      [](double v) { return v > 0.0; });
         Console::Item(1) << "Iteration number: ";
         return search_.Restart(start, precision);
     }

@@ -1,6 +1,7 @@
 #include "Tavins/Frames/MIXTURE.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <utility>
@@ -43,25 +44,6 @@ double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
 const double largestVolume = 1e10;     // cm3/mol
 const double largestPressure = 1e7;    // MPa
 const double largestCelsius = 1e5;     // degrees Celsius
-
-// Asks for a number until `accept` takes it; a number it refuses gets the
-// line "ERROR: "<token>" is not <what>" and the prompt again.
-template <typename Accept>
-double AskAccepted(int breaks, const std::string& prompt, const char* what, Accept accept)
-{
-    Console::Item(breaks) << prompt;
-    for (;;) {
-        const std::string token = Console::NextToken();
-        double value = 0.0;
-        if (!Console::IsNumber(token, &value))
-            Console::RefuseToken(token, "a number");
-        else if (accept(value))
-            return value;
-        else
-            Console::RefuseToken(token, what);
-        Console::Item(1) << prompt;
-    }
-}
 
 // Experimental values: a temperature (returned in kelvin), a pressure and a
 // molar volume that a fluid can have.
@@ -642,7 +624,9 @@ void Pass::Homogenisation()
     if (TP == 0) {
         Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {
-        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        // At or below 0 MPa a fluid has no state: no homogenisation either.
+        Ph = AskAccepted(1, "\tHomogenisation pressure (MPa) = ", "a pressure above 0 MPa",
+                         [](double v) { return v > 0.0; });
         Th = AskTemperature(1, "\tFirst Temperature approach (\xB0" "C) = ");
     }
     Console::Item(1) << "What is the mode of homogenisation:" << '\n';
@@ -759,6 +743,33 @@ bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
     warnedTK = TK;
     warnedP = PMPa;
     return true;
+}
+
+double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double))
+{
+    // A prompt that names its default takes it from an empty line, as
+    // Console::AskNumber reads it; a refused number is then named in its
+    // shortest form, the token itself being gone.
+    if (prompt.find("(default") != std::string::npos) {
+        for (double value = Console::AskNumber(breaks, prompt);; value = Console::AskNumber(1, prompt)) {
+            if (accept(value)) return value;
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+            Console::RefuseToken(std::string(text, end), what);
+        }
+    }
+    Console::Item(breaks) << prompt;
+    for (;;) {
+        const std::string token = Console::NextToken();
+        double value = 0.0;
+        if (!Console::IsNumber(token, &value))
+            Console::RefuseToken(token, "a number");
+        else if (accept(value))
+            return value;
+        else
+            Console::RefuseToken(token, what);
+        Console::Item(1) << prompt;
+    }
 }
 
 double AskTemperature(int breaks, const std::string& prompt)

@@ -316,6 +316,13 @@ void Fugacity_Warnings(bool missing, bool huge);
 // a quotient of fugacities that underflowed to 0).
 void Activity_Warnings(bool missing, bool huge, bool vanished);
 
+// Asks for a number until `accept` takes it: a token that is no number, or a
+// number `accept` refuses, gets the line "ERROR: "<token>" is not <what>" (the
+// "a number" of Console::AskNumber for the former) and the prompt again, with
+// one line break. A prompt that names its default ("(default is 1e-12)") takes
+// it from an empty line.
+double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double));
+
 // Asks for a temperature in degrees Celsius until it lies above -273.15 and
 // returns it in kelvin; a value at or below absolute zero is refused with an
 // "ERROR: " line and the prompt again.
