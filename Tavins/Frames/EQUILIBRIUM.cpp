@@ -124,10 +124,25 @@ private:
         Console::Item(1);
     }
 
+    // Whether the liquid and the vapour of a split at fixed volume have
+    // swapped roles: the liquid has the larger molar volume of two distinct
+    // phases. A trivial split (one state, or two molar volumes within 0.1
+    // cc/mol, or a phase without volume) has no roles to swap, whatever its
+    // liquid's volume against the bulk volume: its unrenewed volume fraction
+    // says nothing, and the lines on the one state say what is so.
+    static bool Reversed(const Lvequil::Result& r)
+    {
+        for (int k = 0; k < r.findingCount; ++k)
+            if (r.findings[k] == Lvequil::Finding::OneState) return false;
+        return r.vapour.volume > 0.0 && r.liquid.volume - r.vapour.volume >= 0.1;
+    }
+
     static void Checks(const Lvequil::Result& r)
     {
         using F = Lvequil::Finding;
+        const bool reversed = Reversed(r);
         for (int k = 0; k < r.findingCount; ++k) {
+            if (r.findings[k] == F::ReversedWarning && !reversed) continue;
             std::ostream& line = Console::Item(1);
             switch (r.findings[k]) {
             case F::TemperatureNotPositive: line << "No solution: temperature is not positive"; break;

@@ -374,13 +374,14 @@ void Pass::MolarMass()
 void Pass::ExcessVolume(double V, int what)
 {
     double Videal = 0.0;
-    bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk, salt);
+    const bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk, salt);
+    bool noPureVolume = false;   // a pure component has no volume at this state
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
         if (program.hooks.pureState) program.hooks.pureState(pure, TK, PMPa);
         Vpure[i] = Volume(what, pure, empty, TK, PMPa);
-        if (!(Vpure[i] > 0.0)) Vstop = true;
+        if (!(Vpure[i] > 0.0)) noPureVolume = true;
         Videal += bulk[i] * Vpure[i];
         pure[i] = 0.0;
     }
@@ -390,12 +391,17 @@ void Pass::ExcessVolume(double V, int what)
             double pureSalt[10] = {};
             pureSalt[i] = 1.0;
             const double V = Volume(what, empty, pureSalt, TK, PMPa);
-            if (!(V > 0.0)) Vstop = true;
+            if (!(V > 0.0)) noPureVolume = true;
             Videal += salt[i] * V;
         }
     }
     double Vex = V - Videal;
-    if (Vex == 0.0 || Vstop || !std::isfinite(Vex))
+    // The ideal mixture needs the volume of every pure component at the
+    // fluid's state; the equation may have none for one of them (beyond its
+    // limits) where it has one for the mixture.
+    if (noPureVolume && !Vstop)
+        Console::Item(1) << "No calculation of excess molar volume, a pure component has no volume at this state";
+    else if (Vex == 0.0 || Vstop || noPureVolume || !std::isfinite(Vex))
         Console::Item(1) << "No calculation of excess molar volume, pure gas";
     else
         Console::Item(1) << "Excess Molar Volume = " << Vex << " cc/mol";
