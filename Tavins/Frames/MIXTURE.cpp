@@ -296,7 +296,8 @@ void Pass::MolarVolume()
     const bool found = Vcm1 > 0.0 || Vcm2 > 0.0;
     if (!found) No_Volume_Warning(PMPa);
     if (program.hooks.afterVolume) program.hooks.afterVolume(bulk, TK, PMPa);
-    if (found) Range_Warning(program, 1, TK, PMPa);
+    // The typed state outside the range is named also where the fluid has no volume there.
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // Whether the liquid-side root has the lower molar Gibbs energy of the two
@@ -423,7 +424,10 @@ void Pass::Pressure()
         Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
     if (!Pressure_State_Warning(PMPa) && Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (PMPa != 0.0) Range_Warning(program, 1, TK, PMPa);
+    if (PMPa != 0.0)
+        Range_Warning(program, 1, TK, PMPa);
+    else
+        Temperature_Range_Warning(program, 1, TK);
 }
 
 // Procedure (3): the temperature at the typed pressure and molar volume.
@@ -442,7 +446,10 @@ void Pass::Temperature()
         Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (TK > 0.0) Range_Warning(program, 1, TK, PMPa);
+    if (TK > 0.0)
+        Range_Warning(program, 1, TK, PMPa);
+    else
+        Pressure_Range_Warning(program, 1, PMPa);
 }
 
 // The state of the fluid for the fugacity and activity procedures: the user
@@ -470,6 +477,7 @@ void Pass::FixedPair()
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
         if (PMPa == 0.0) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+            Temperature_Range_Warning(program, 1, TK);
         } else {
             Mixture::Range_Warning(program, 1, TK, PMPa);
             Pressure_State_Warning(PMPa);
@@ -517,6 +525,7 @@ void Pass::FixedPair()
         Mixture::Range_Warning(program, 1, TK, PMPa);
     } else {
         No_Volume_Warning(PMPa);
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     }
 }
 
@@ -548,7 +557,7 @@ void Pass::Fugacities()
     // right after the results.
     Fugacity_Warnings(missing, huge);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (!missing) Range_Warning(program, 1, TK, PMPa);
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // Procedure (5): activity of every component present, its fugacity in the
@@ -606,8 +615,7 @@ void Pass::Activities()
         Console::Item(1) << labels[i] << activity << "  (coef = " << Shown(activity / bulk[i]) << ")";
     }
     Activity_Warnings(missing, huge, vanished);
-    if (!missing)
-        Range_Warning(program, 1, TK, PMPa);
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // How the liquid-vapour dialogue lays out the program's result table.
@@ -663,12 +671,17 @@ void Pass::Homogenisation()
     Console::Item(1) << "\tVh = " << Vh << " cc/mol";
     Console::Item(1) << "\tDh = " << Dh << " g/cc";
     // A homogenisation point outside the range the equation was fitted in
-    // says so, as every other result of the dialogue.
+    // says so, as every other result of the dialogue; without a point, the
+    // typed temperature or pressure outside it.
     const bool searched = TP == 0 || TP == 1;
     if (!searched)
         Console::Item(1) << "Warning: no homogenisation point was calculated (the choice was neither 0 nor 1)";
     else if (solved)
         Range_Warning(program, 1, Th, Ph);
+    else if (TP == 0)
+        Temperature_Range_Warning(program, 1, Th);
+    else
+        Pressure_Range_Warning(program, 1, Ph);
     if (program.hooks.afterHomogenisation) program.hooks.afterHomogenisation(bulk, Th, Ph, Vh, mode);
 }
 
@@ -690,6 +703,11 @@ void Pass::LiquidVapour()
                                                         Vbulk, Tlv, Plv, Frac, EngineLayout());
     Plv = r.iterate;
     Frac = r.volumeFractionVapour;
+    // The split found, or without one the typed temperature, outside the range.
+    if (r.Solved())
+        Range_Warning(program, 1, Tlv, Plv);
+    else if (r.status != Lvequil::Status::Refused)
+        Temperature_Range_Warning(program, 1, Tlv);
 }
 
 }  // namespace
@@ -749,6 +767,17 @@ bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
     warnedTK = TK;
     warnedP = PMPa;
     return true;
+}
+
+bool Temperature_Range_Warning(const Program& program, int breaks, double TK)
+{
+    // The range's lowest pressure is within it.
+    return Range_Warning(program, breaks, TK, program.range.Pmin);
+}
+
+bool Pressure_Range_Warning(const Program& program, int breaks, double PMPa)
+{
+    return Range_Warning(program, breaks, program.range.Tmin + celsiusZero, PMPa);
 }
 
 double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double))

@@ -292,6 +292,12 @@ struct Program {
 // breaks; once for a state, after its first number. Returns whether it wrote.
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa);
 
+// The same warning for a typed temperature (K) or pressure (MPa) alone, where
+// the calculation gave no other state variable (no pressure, temperature or
+// equilibrium found): whether it lies outside the range.
+bool Temperature_Range_Warning(const Program& program, int breaks, double TK);
+bool Pressure_Range_Warning(const Program& program, int breaks, double PMPa);
+
 // The line that refuses fractions whose sum is not 1, with the sum typed.
 void Sum_Error(double sum);
 
