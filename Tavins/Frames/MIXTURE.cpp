@@ -162,6 +162,9 @@ struct Pass {
     }
 
     bool LiquidStable(double Vvapour, double Vliquid);
+    int SingleGas() const;
+    double SteepestRise(int gas, double T) const;
+    bool AboveCriticalPoint(double T) const;
     void Banner();
     void Composition();
     void Menu();
@@ -358,6 +361,96 @@ bool Pass::LiquidStable(double Vvapour, double Vliquid)
         }
         if (std::isfinite(sum)) return sum > 0.0;
     }
+    return false;
+}
+
+// The gas code of a fluid of one gas and no salt; -1 for any other fluid.
+int Pass::SingleGas() const
+{
+    int gas = -1;
+    for (int i = 0; i < 10; ++i) {
+        if (salt[i] > 0.0) return -1;
+        if (i < components && bulk[i] > 0.0) {
+            if (gas >= 0) return -1;
+            gas = i;
+        }
+    }
+    return gas;
+}
+
+// The steepest rise dP/dlnV (MPa) of the pure gas's isotherm at T, from the
+// liquid compressed to 1000 MPa up to 1e5 cc/mol: positive where the
+// isotherm has the loop of a liquid and a vapour, negative (the gentlest
+// fall) where it falls throughout. NaN where the model has no liquid volume
+// at 1000 MPa, or no finite pressure along the isotherm.
+double Pass::SteepestRise(int gas, double T) const
+{
+    double x[10] = {};
+    x[gas] = 1.0;
+    double none[10] = {};
+    const SaltModel& m = program.saltModel;
+    const auto pressure = [&](double lnV) {
+        const double V = std::exp(lnV);
+        return m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V);
+    };
+    // At 1000 MPa, far above any loop, the largest root is the compressed
+    // liquid (a cubic's smallest may be a negative one).
+    const double Vlow = Volume(2, x, none, T, 1000.0);
+    if (!(Vlow > 0.0) || !(Vlow < 1e5)) return std::nan("");
+    // The slope on a grid in ln V, then its largest value refined by a
+    // golden-section search between the neighbours of the steepest interval
+    // (near the critical temperature the loop is narrower than the grid).
+    const int n = 4000;
+    const double a = std::log(Vlow), h = (std::log(1e5) - a) / n;
+    double steepest = -HUGE_VAL, Pprev = pressure(a);
+    int at = -1;
+    for (int i = 1; i <= n; ++i) {
+        const double P = pressure(a + i * h);
+        const double slope = (P - Pprev) / h;
+        if (std::isfinite(slope) && slope > steepest) {
+            steepest = slope;
+            at = i;
+        }
+        Pprev = P;
+    }
+    if (at < 0) return std::nan("");
+    const double d = 1e-5;
+    const auto slope = [&](double lnV) { return (pressure(lnV + d) - pressure(lnV - d)) / (2.0 * d); };
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    double lo = a + (at - 2) * h, hi = a + (at + 1) * h;
+    double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
+    double s1 = slope(x1), s2 = slope(x2);
+    for (int k = 0; k < 60 && std::isfinite(s1) && std::isfinite(s2); ++k) {
+        if (s1 > s2) {
+            hi = x2;
+            x2 = x1;
+            s2 = s1;
+            x1 = hi - r * (hi - lo);
+            s1 = slope(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            s1 = s2;
+            x2 = lo + r * (hi - lo);
+            s2 = slope(x2);
+        }
+    }
+    const double refined = std::fmax(s1, s2);
+    return std::isfinite(refined) ? std::fmax(steepest, refined) : steepest;
+}
+
+// Whether a fluid of one gas at T lies above the critical temperature of the
+// model for that gas: its isotherm at T falls throughout, while one at a
+// lower temperature (T / 2, T / 4, ... T / 16) has the loop of a liquid and a
+// vapour. Never for a mixture, nor for a program whose pressure function is
+// no single-valued P(V) of the model (there the liquid-vapour engine judges).
+bool Pass::AboveCriticalPoint(double T) const
+{
+    const int gas = SingleGas();
+    if (gas < 0 || program.gibbsByFugacity || !(T > 0.0)) return false;
+    if (!(SteepestRise(gas, T) < 0.0)) return false;
+    for (double below = T / 2.0; below >= T / 16.0; below /= 2.0)
+        if (SteepestRise(gas, below) > 0.0) return true;
     return false;
 }
 
@@ -648,6 +741,16 @@ void Pass::Homogenisation()
     Console::Item(1) << "\t(1) liquid";
     Console::Item(1) << "\t(2) critical";
     mode = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 2 : 1;
+
+    // Above the critical temperature of the model a fluid of one gas has one
+    // phase: no homogenisation is searched, and the line says why.
+    if (TP == 0 && AboveCriticalPoint(Th)) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: the temperature lies above the critical temperature of the model,"
+                            " the fluid has one phase only";
+        Temperature_Range_Warning(program, 1, Th);
+        return;
+    }
 
     bool solved = true;
     double Vh = 0.0, Dh = 0.0;
