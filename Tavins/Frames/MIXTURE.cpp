@@ -400,13 +400,22 @@ double Pass::SteepestRise(int gas, double T) const
     // The slope on a grid in ln V, then its largest value refined by a
     // golden-section search between the neighbours of the steepest interval
     // (near the critical temperature the loop is narrower than the grid).
+    // The scan starts where the pressure first lies within 0 and 10 GPa: a
+    // root that is no liquid volume (below a cubic's co-volume, where the
+    // pressure jumps from minus to plus infinity) is left behind.
     const int n = 4000;
     const double a = std::log(Vlow), h = (std::log(1e5) - a) / n;
     double steepest = -HUGE_VAL, Pprev = pressure(a);
+    bool started = Pprev > 0.0 && Pprev <= 1e4;
     int at = -1;
     for (int i = 1; i <= n; ++i) {
         const double P = pressure(a + i * h);
         const double slope = (P - Pprev) / h;
+        if (!started) {
+            started = P > 0.0 && P <= 1e4;
+            Pprev = P;
+            continue;
+        }
         if (std::isfinite(slope) && slope > steepest) {
             steepest = slope;
             at = i;
