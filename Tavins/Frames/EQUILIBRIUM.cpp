@@ -213,6 +213,13 @@ private:
         }
     }
 
+    // A start pressure of a search: at or below 0 MPa a fluid has no state.
+    static double PressureApproach()
+    {
+        return Mixture::AskAccepted(1, "\tNew Pressure Approach (in MPa) = ", "a pressure above 0 MPa",
+                                    [](double v) { return v > 0.0; });
+    }
+
     // The new start values, asked and handed to the search, which runs again.
     const Lvequil::Result& Restart(const Lvequil::Result& r)
     {
@@ -224,18 +231,20 @@ private:
         double start = 0.0;
         if (r.fixedVolume) {
             Reenter(true, gas, salt);
-            const double frac = Console::AskNumber(1, "\tNew mass fraction of vapour (number between 0 and 1) = ");
+            const double frac = Mixture::AskAccepted(1, "\tNew mass fraction of vapour (number between 0 and 1) = ",
+                                                     "a number between 0 and 1",
+                                                     [](double v) { return v >= 0.0 && v <= 1.0; });
             search_.TypedComposition(gas, salt);
             if (!search_.VapourFromMassBalance(frac))
                 Console::Item(1) << "Warning: no vapour in the mass balance, vapour composition of the last step kept";
-            start = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+            start = PressureApproach();
         } else {
             Reenter(r.dew, gas, salt);
             search_.TypedComposition(gas, salt);
             if (r.temperatureIterated)
-                start = Console::AskNumber(1, "\tNew Temperature Approach (in \xB0" "C) = ") + 273.15;
+                start = Mixture::AskTemperature(1, "\tNew Temperature Approach (in \xB0" "C) = ");
             else
-                start = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+                start = PressureApproach();
         }
         // The secant stops where its relative step falls below the precision:
         // at 0 or below it never does, and the step budget ends the search.
