@@ -101,7 +101,8 @@ void Molar_Volume(double* xgas, bool comparing)
     double eos = 0.0;
     const double Vcm = Volume_Lines(xgas, TK, PMPa, &eos);
     if (comparing && Vcm > 0.0) Deviation(Vcm, Vexp);
-    if (Vcm > 0.0) Mixture::Range_Warning(This(), 1, TK, PMPa);
+    // The typed state outside the range is named also where no volume was found.
+    if (TK > 0.0 && mix <= 3) Mixture::Range_Warning(This(), 1, TK, PMPa);
 }
 
 // The state of procedures (4) and (5), the fugacities of the pure gases in
@@ -129,6 +130,7 @@ bool Fixed_State(double* xgas, State& s)
     if (pair == 1) {
         s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
         Volume_Lines(xgas, s.TK, s.PMPa, &s.Vcm);
+        if (mix <= 3) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
     } else {
         s.Vcm = Mixture::AskVolume(0, "Molar Volume (cc/mol) = ");
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
@@ -136,6 +138,7 @@ bool Fixed_State(double* xgas, State& s)
         Console::Item(1) << "Calculated Pressure = " << s.PMPa << " MPa (" << 10.0 * s.PMPa << " bar)";
         if (s.PMPa == 0.0) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+            Mixture::Temperature_Range_Warning(This(), 1, s.TK);
         } else {
             Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
             Mixture::Pressure_State_Warning(s.PMPa);
@@ -232,7 +235,7 @@ void Fugacities(double* xgas)
                              << gases[i]->Coefficient[0] << ")";
         }
     Mixture::Fugacity_Warnings(missing, huge);
-    if (!missing) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
+    Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 // Procedure (5): activities against the pure gases at the same T and P.
@@ -259,7 +262,7 @@ void Activities(double* xgas)
             Console::Item(1) << "a(" << names[i] << ") = " << a << " (coef = " << a / xgas[i] << ")";
         }
     Mixture::Activity_Warnings(missing, huge, false);
-    if (!missing) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
+    Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
 bool Procedure(int methode, double* xgas, double* /*xsalt*/, bool comparing)

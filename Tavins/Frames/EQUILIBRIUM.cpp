@@ -124,10 +124,25 @@ private:
         Console::Item(1);
     }
 
+    // Whether the liquid and the vapour of a split at fixed volume have
+    // swapped roles: the liquid has the larger molar volume of two distinct
+    // phases. A trivial split (one state, or two molar volumes within 0.1
+    // cc/mol, or a phase without volume) has no roles to swap, whatever its
+    // liquid's volume against the bulk volume: its unrenewed volume fraction
+    // says nothing, and the lines on the one state say what is so.
+    static bool Reversed(const Lvequil::Result& r)
+    {
+        for (int k = 0; k < r.findingCount; ++k)
+            if (r.findings[k] == Lvequil::Finding::OneState) return false;
+        return r.vapour.volume > 0.0 && r.liquid.volume - r.vapour.volume >= 0.1;
+    }
+
     static void Checks(const Lvequil::Result& r)
     {
         using F = Lvequil::Finding;
+        const bool reversed = Reversed(r);
         for (int k = 0; k < r.findingCount; ++k) {
+            if (r.findings[k] == F::ReversedWarning && !reversed) continue;
             std::ostream& line = Console::Item(1);
             switch (r.findings[k]) {
             case F::TemperatureNotPositive: line << "No solution: temperature is not positive"; break;
@@ -198,6 +213,13 @@ private:
         }
     }
 
+    // A start pressure of a search: at or below 0 MPa a fluid has no state.
+    static double PressureApproach()
+    {
+        return Mixture::AskAccepted(1, "\tNew Pressure Approach (in MPa) = ", "a pressure above 0 MPa",
+                                    [](double v) { return v > 0.0; });
+    }
+
     // The new start values, asked and handed to the search, which runs again.
     const Lvequil::Result& Restart(const Lvequil::Result& r)
     {
@@ -209,20 +231,25 @@ private:
         double start = 0.0;
         if (r.fixedVolume) {
             Reenter(true, gas, salt);
-            const double frac = Console::AskNumber(1, "\tNew mass fraction of vapour (number between 0 and 1) = ");
+            const double frac = Mixture::AskAccepted(1, "\tNew mass fraction of vapour (number between 0 and 1) = ",
+                                                     "a number between 0 and 1",
+                                                     [](double v) { return v >= 0.0 && v <= 1.0; });
             search_.TypedComposition(gas, salt);
             if (!search_.VapourFromMassBalance(frac))
                 Console::Item(1) << "Warning: no vapour in the mass balance, vapour composition of the last step kept";
-            start = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+            start = PressureApproach();
         } else {
             Reenter(r.dew, gas, salt);
             search_.TypedComposition(gas, salt);
             if (r.temperatureIterated)
-                start = Console::AskNumber(1, "\tNew Temperature Approach (in \xB0" "C) = ") + 273.15;
+                start = Mixture::AskTemperature(1, "\tNew Temperature Approach (in \xB0" "C) = ");
             else
-                start = Console::AskNumber(1, "\tNew Pressure Approach (in MPa) = ");
+                start = PressureApproach();
         }
-        const double precision = Console::AskNumber(1, "\tNew Precision (default is 1e-12) = ");
+        // The secant stops where its relative step falls below the precision:
+        // at 0 or below it never does, and the step budget ends the search.
+        const double precision = Mixture::AskAccepted(1, "\tNew Precision (default is 1e-12) = ", "a precision above 0",
+                                                      [](double v) { return v > 0.0; });
         Console::Item(1) << "Iteration number: ";
         return search_.Restart(start, precision);
     }

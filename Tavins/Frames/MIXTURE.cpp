@@ -1,6 +1,7 @@
 #include "Tavins/Frames/MIXTURE.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <utility>
@@ -43,25 +44,6 @@ double Shown(double value) { return std::isfinite(value) ? value : 0.0; }
 const double largestVolume = 1e10;     // cm3/mol
 const double largestPressure = 1e7;    // MPa
 const double largestCelsius = 1e5;     // degrees Celsius
-
-// Asks for a number until `accept` takes it; a number it refuses gets the
-// line "ERROR: "<token>" is not <what>" and the prompt again.
-template <typename Accept>
-double AskAccepted(int breaks, const std::string& prompt, const char* what, Accept accept)
-{
-    Console::Item(breaks) << prompt;
-    for (;;) {
-        const std::string token = Console::NextToken();
-        double value = 0.0;
-        if (!Console::IsNumber(token, &value))
-            Console::RefuseToken(token, "a number");
-        else if (accept(value))
-            return value;
-        else
-            Console::RefuseToken(token, what);
-        Console::Item(1) << prompt;
-    }
-}
 
 // Experimental values: a temperature (returned in kelvin), a pressure and a
 // molar volume that a fluid can have.
@@ -180,6 +162,9 @@ struct Pass {
     }
 
     bool LiquidStable(double Vvapour, double Vliquid);
+    int SingleGas() const;
+    double SteepestRise(int gas, double T) const;
+    bool AboveCriticalPoint(double T) const;
     void Banner();
     void Composition();
     void Menu();
@@ -314,7 +299,8 @@ void Pass::MolarVolume()
     const bool found = Vcm1 > 0.0 || Vcm2 > 0.0;
     if (!found) No_Volume_Warning(PMPa);
     if (program.hooks.afterVolume) program.hooks.afterVolume(bulk, TK, PMPa);
-    if (found) Range_Warning(program, 1, TK, PMPa);
+    // The typed state outside the range is named also where the fluid has no volume there.
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // Whether the liquid-side root has the lower molar Gibbs energy of the two
@@ -378,6 +364,105 @@ bool Pass::LiquidStable(double Vvapour, double Vliquid)
     return false;
 }
 
+// The gas code of a fluid of one gas and no salt; -1 for any other fluid.
+int Pass::SingleGas() const
+{
+    int gas = -1;
+    for (int i = 0; i < 10; ++i) {
+        if (salt[i] > 0.0) return -1;
+        if (i < components && bulk[i] > 0.0) {
+            if (gas >= 0) return -1;
+            gas = i;
+        }
+    }
+    return gas;
+}
+
+// The steepest rise dP/dlnV (MPa) of the pure gas's isotherm at T, from the
+// liquid compressed to 1000 MPa up to 1e5 cc/mol: positive where the
+// isotherm has the loop of a liquid and a vapour, negative (the gentlest
+// fall) where it falls throughout. NaN where the model has no liquid volume
+// at 1000 MPa, or no finite pressure along the isotherm.
+double Pass::SteepestRise(int gas, double T) const
+{
+    double x[10] = {};
+    x[gas] = 1.0;
+    double none[10] = {};
+    const SaltModel& m = program.saltModel;
+    const auto pressure = [&](double lnV) {
+        const double V = std::exp(lnV);
+        return m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V);
+    };
+    // At 1000 MPa, far above any loop, the largest root is the compressed
+    // liquid (a cubic's smallest may be a negative one).
+    const double Vlow = Volume(2, x, none, T, 1000.0);
+    if (!(Vlow > 0.0) || !(Vlow < 1e5)) return std::nan("");
+    // The slope on a grid in ln V, then its largest value refined by a
+    // golden-section search between the neighbours of the steepest interval
+    // (near the critical temperature the loop is narrower than the grid).
+    // The scan starts where the pressure first lies within 0 and 10 GPa: a
+    // root that is no liquid volume (below a cubic's co-volume, where the
+    // pressure jumps from minus to plus infinity) is left behind.
+    const int n = 4000;
+    const double a = std::log(Vlow), h = (std::log(1e5) - a) / n;
+    double steepest = -HUGE_VAL, Pprev = pressure(a);
+    bool started = Pprev > 0.0 && Pprev <= 1e4;
+    int at = -1;
+    for (int i = 1; i <= n; ++i) {
+        const double P = pressure(a + i * h);
+        const double slope = (P - Pprev) / h;
+        if (!started) {
+            started = P > 0.0 && P <= 1e4;
+            Pprev = P;
+            continue;
+        }
+        if (std::isfinite(slope) && slope > steepest) {
+            steepest = slope;
+            at = i;
+        }
+        Pprev = P;
+    }
+    if (at < 0) return std::nan("");
+    const double d = 1e-5;
+    const auto slope = [&](double lnV) { return (pressure(lnV + d) - pressure(lnV - d)) / (2.0 * d); };
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    double lo = a + (at - 2) * h, hi = a + (at + 1) * h;
+    double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
+    double s1 = slope(x1), s2 = slope(x2);
+    for (int k = 0; k < 60 && std::isfinite(s1) && std::isfinite(s2); ++k) {
+        if (s1 > s2) {
+            hi = x2;
+            x2 = x1;
+            s2 = s1;
+            x1 = hi - r * (hi - lo);
+            s1 = slope(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            s1 = s2;
+            x2 = lo + r * (hi - lo);
+            s2 = slope(x2);
+        }
+    }
+    const double refined = std::fmax(s1, s2);
+    return std::isfinite(refined) ? std::fmax(steepest, refined) : steepest;
+}
+
+// Whether a fluid of one gas at T lies above the critical temperature of the
+// model for that gas: its isotherm at T falls throughout, while one at a
+// lower temperature (T / 2, T / 4, ... T / 16) has the loop of a liquid and a
+// vapour. Never for a mixture, nor for a program whose pressure function is
+// no single-valued P(V) of the model (there the liquid-vapour engine judges).
+bool Pass::AboveCriticalPoint(double T) const
+{
+    const int gas = SingleGas();
+    if (gas < 0 || program.gibbsByFugacity || !(T > 0.0)) return false;
+    if (!(SteepestRise(gas, T) < 0.0)) return false;
+    for (double below = T / 2.0; below >= T / 16.0; below /= 2.0)
+        if (SteepestRise(gas, below) > 0.0) return true;
+    return false;
+}
+
 // Molar mass of the fluid from the fractions as typed.
 void Pass::MolarMass()
 {
@@ -392,13 +477,14 @@ void Pass::MolarMass()
 void Pass::ExcessVolume(double V, int what)
 {
     double Videal = 0.0;
-    bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk, salt);
+    const bool Vstop = program.hooks.noExcessVolume && program.hooks.noExcessVolume(bulk, salt);
+    bool noPureVolume = false;   // a pure component has no volume at this state
     for (int i = 0; i < components; ++i) {
         if (!(bulk[i] > 0.0)) continue;
         pure[i] = 1.0;
         if (program.hooks.pureState) program.hooks.pureState(pure, TK, PMPa);
         Vpure[i] = Volume(what, pure, empty, TK, PMPa);
-        if (!(Vpure[i] > 0.0)) Vstop = true;
+        if (!(Vpure[i] > 0.0)) noPureVolume = true;
         Videal += bulk[i] * Vpure[i];
         pure[i] = 0.0;
     }
@@ -408,12 +494,17 @@ void Pass::ExcessVolume(double V, int what)
             double pureSalt[10] = {};
             pureSalt[i] = 1.0;
             const double V = Volume(what, empty, pureSalt, TK, PMPa);
-            if (!(V > 0.0)) Vstop = true;
+            if (!(V > 0.0)) noPureVolume = true;
             Videal += salt[i] * V;
         }
     }
     double Vex = V - Videal;
-    if (Vex == 0.0 || Vstop || !std::isfinite(Vex))
+    // The ideal mixture needs the volume of every pure component at the
+    // fluid's state; the equation may have none for one of them (beyond its
+    // limits) where it has one for the mixture.
+    if (noPureVolume && !Vstop)
+        Console::Item(1) << "No calculation of excess molar volume, a pure component has no volume at this state";
+    else if (Vex == 0.0 || Vstop || noPureVolume || !std::isfinite(Vex))
         Console::Item(1) << "No calculation of excess molar volume, pure gas";
     else
         Console::Item(1) << "Excess Molar Volume = " << Vex << " cc/mol";
@@ -435,7 +526,10 @@ void Pass::Pressure()
         Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
     if (!Pressure_State_Warning(PMPa) && Comparing() && PMPa > 0.0) Deviation(PMPa, Pexp);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (PMPa != 0.0) Range_Warning(program, 1, TK, PMPa);
+    if (PMPa != 0.0)
+        Range_Warning(program, 1, TK, PMPa);
+    else
+        Temperature_Range_Warning(program, 1, TK);
 }
 
 // Procedure (3): the temperature at the typed pressure and molar volume.
@@ -454,7 +548,10 @@ void Pass::Temperature()
         Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (TK > 0.0) Range_Warning(program, 1, TK, PMPa);
+    if (TK > 0.0)
+        Range_Warning(program, 1, TK, PMPa);
+    else
+        Pressure_Range_Warning(program, 1, PMPa);
 }
 
 // The state of the fluid for the fugacity and activity procedures: the user
@@ -482,6 +579,7 @@ void Pass::FixedPair()
         Console::Item(1) << "Pressure = " << PMPa << " MPa";
         if (PMPa == 0.0) {
             Console::Item(1) << "Warning: no pressure found, the equation gives none at this temperature and molar volume";
+            Temperature_Range_Warning(program, 1, TK);
         } else {
             Mixture::Range_Warning(program, 1, TK, PMPa);
             Pressure_State_Warning(PMPa);
@@ -529,6 +627,7 @@ void Pass::FixedPair()
         Mixture::Range_Warning(program, 1, TK, PMPa);
     } else {
         No_Volume_Warning(PMPa);
+        Mixture::Range_Warning(program, 1, TK, PMPa);
     }
 }
 
@@ -560,7 +659,7 @@ void Pass::Fugacities()
     // right after the results.
     Fugacity_Warnings(missing, huge);
     if (program.hooks.afterResult) program.hooks.afterResult();
-    if (!missing) Range_Warning(program, 1, TK, PMPa);
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // Procedure (5): activity of every component present, its fugacity in the
@@ -618,8 +717,7 @@ void Pass::Activities()
         Console::Item(1) << labels[i] << activity << "  (coef = " << Shown(activity / bulk[i]) << ")";
     }
     Activity_Warnings(missing, huge, vanished);
-    if (!missing)
-        Range_Warning(program, 1, TK, PMPa);
+    Range_Warning(program, 1, TK, PMPa);
 }
 
 // How the liquid-vapour dialogue lays out the program's result table.
@@ -642,7 +740,9 @@ void Pass::Homogenisation()
     if (TP == 0) {
         Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {
-        Ph = Console::AskNumber(1, "\tHomogenisation pressure (MPa) = ");
+        // At or below 0 MPa a fluid has no state: no homogenisation either.
+        Ph = AskAccepted(1, "\tHomogenisation pressure (MPa) = ", "a pressure above 0 MPa",
+                         [](double v) { return v > 0.0; });
         Th = AskTemperature(1, "\tFirst Temperature approach (\xB0" "C) = ");
     }
     Console::Item(1) << "What is the mode of homogenisation:" << '\n';
@@ -650,6 +750,16 @@ void Pass::Homogenisation()
     Console::Item(1) << "\t(1) liquid";
     Console::Item(1) << "\t(2) critical";
     mode = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ") == 1 ? 2 : 1;
+
+    // Above the critical temperature of the model a fluid of one gas has one
+    // phase: no homogenisation is searched, and the line says why.
+    if (TP == 0 && AboveCriticalPoint(Th)) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: the temperature lies above the critical temperature of the model,"
+                            " the fluid has one phase only";
+        Temperature_Range_Warning(program, 1, Th);
+        return;
+    }
 
     bool solved = true;
     double Vh = 0.0, Dh = 0.0;
@@ -673,12 +783,17 @@ void Pass::Homogenisation()
     Console::Item(1) << "\tVh = " << Vh << " cc/mol";
     Console::Item(1) << "\tDh = " << Dh << " g/cc";
     // A homogenisation point outside the range the equation was fitted in
-    // says so, as every other result of the dialogue.
+    // says so, as every other result of the dialogue; without a point, the
+    // typed temperature or pressure outside it.
     const bool searched = TP == 0 || TP == 1;
     if (!searched)
         Console::Item(1) << "Warning: no homogenisation point was calculated (the choice was neither 0 nor 1)";
     else if (solved)
         Range_Warning(program, 1, Th, Ph);
+    else if (TP == 0)
+        Temperature_Range_Warning(program, 1, Th);
+    else
+        Pressure_Range_Warning(program, 1, Ph);
     if (program.hooks.afterHomogenisation) program.hooks.afterHomogenisation(bulk, Th, Ph, Vh, mode);
 }
 
@@ -700,6 +815,11 @@ void Pass::LiquidVapour()
                                                         Vbulk, Tlv, Plv, Frac, EngineLayout());
     Plv = r.iterate;
     Frac = r.volumeFractionVapour;
+    // The split found, or without one the typed temperature, outside the range.
+    if (r.Solved())
+        Range_Warning(program, 1, Tlv, Plv);
+    else if (r.status != Lvequil::Status::Refused)
+        Temperature_Range_Warning(program, 1, Tlv);
 }
 
 }  // namespace
@@ -759,6 +879,44 @@ bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
     warnedTK = TK;
     warnedP = PMPa;
     return true;
+}
+
+bool Temperature_Range_Warning(const Program& program, int breaks, double TK)
+{
+    // The range's lowest pressure is within it.
+    return Range_Warning(program, breaks, TK, program.range.Pmin);
+}
+
+bool Pressure_Range_Warning(const Program& program, int breaks, double PMPa)
+{
+    return Range_Warning(program, breaks, program.range.Tmin + celsiusZero, PMPa);
+}
+
+double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double))
+{
+    // A prompt that names its default takes it from an empty line, as
+    // Console::AskNumber reads it; a refused number is then named in its
+    // shortest form, the token itself being gone.
+    if (prompt.find("(default") != std::string::npos) {
+        for (double value = Console::AskNumber(breaks, prompt);; value = Console::AskNumber(1, prompt)) {
+            if (accept(value)) return value;
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+            Console::RefuseToken(std::string(text, end), what);
+        }
+    }
+    Console::Item(breaks) << prompt;
+    for (;;) {
+        const std::string token = Console::NextToken();
+        double value = 0.0;
+        if (!Console::IsNumber(token, &value))
+            Console::RefuseToken(token, "a number");
+        else if (accept(value))
+            return value;
+        else
+            Console::RefuseToken(token, what);
+        Console::Item(1) << prompt;
+    }
 }
 
 double AskTemperature(int breaks, const std::string& prompt)

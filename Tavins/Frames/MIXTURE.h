@@ -292,6 +292,12 @@ struct Program {
 // breaks; once for a state, after its first number. Returns whether it wrote.
 bool Range_Warning(const Program& program, int breaks, double TK, double PMPa);
 
+// The same warning for a typed temperature (K) or pressure (MPa) alone, where
+// the calculation gave no other state variable (no pressure, temperature or
+// equilibrium found): whether it lies outside the range.
+bool Temperature_Range_Warning(const Program& program, int breaks, double TK);
+bool Pressure_Range_Warning(const Program& program, int breaks, double PMPa);
+
 // The line that refuses fractions whose sum is not 1, with the sum typed.
 void Sum_Error(double sum);
 
@@ -315,6 +321,13 @@ void Fugacity_Warnings(bool missing, bool huge);
 // 0), and the line on those above 1e100 (`huge`) or that vanished (`vanished`:
 // a quotient of fugacities that underflowed to 0).
 void Activity_Warnings(bool missing, bool huge, bool vanished);
+
+// Asks for a number until `accept` takes it: a token that is no number, or a
+// number `accept` refuses, gets the line "ERROR: "<token>" is not <what>" (the
+// "a number" of Console::AskNumber for the former) and the prompt again, with
+// one line break. A prompt that names its default ("(default is 1e-12)") takes
+// it from an empty line.
+double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double));
 
 // Asks for a temperature in degrees Celsius until it lies above -273.15 and
 // returns it in kelvin; a value at or below absolute zero is refused with an

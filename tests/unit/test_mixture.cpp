@@ -393,3 +393,83 @@ TEST(MixtureFrame, ValuesNoStateHasAreNamed)
 }
 
 }  // namespace
+
+// A fluid of one component above the critical temperature of its model (300
+// K for this van der Waals fluid, where the isotherm's loop vanishes) has one
+// phase: the homogenisation says so and searches nothing. Just below it the
+// search runs (here without an engine, so nothing is found).
+TEST(MixtureFrame, OnePhaseAboveTheModelsCriticalTemperature)
+{
+    const std::string line = "No solution: the temperature lies above the critical temperature of the model,"
+                              " the fluid has one phase only";
+    for (const double TK : {300.3, 301.0, 450.0, 1200.0}) {
+        const std::string t = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\n");
+        EXPECT_NE(t.find("Homogenisation conditions:\n\n" + line + "\n"), std::string::npos) << TK << t;
+    }
+    for (const double TK : {299.7, 299.0, 250.0}) {
+        const std::string t = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\n");
+        EXPECT_EQ(t.find(line), std::string::npos) << TK << t;
+        EXPECT_NE(t.find("\tTh = "), std::string::npos) << TK << t;
+    }
+    // Two components are no pure fluid, whatever their isotherms.
+    Mixture::Program two = vdw::Row();
+    two.components = 2;
+    const std::string m = Transcript(two, "0.5\n0.5\n6\n0\n176.85\n1\n");
+    EXPECT_EQ(m.find(line), std::string::npos) << m;
+}
+
+// A homogenisation pressure at or below 0 MPa is refused and asked again.
+TEST(MixtureFrame, HomogenisationPressureAboveZero)
+{
+    const std::string t = Transcript(vdw::Row(), "1\n6\n1\n0\n-2\nx\n3\n20\n1\n");
+    EXPECT_NE(t.find("\tHomogenisation pressure (MPa) = 0\nERROR: \"0\" is not a pressure above 0 MPa\n"
+                     "\tHomogenisation pressure (MPa) = -2\nERROR: \"-2\" is not a pressure above 0 MPa\n"
+                     "\tHomogenisation pressure (MPa) = x\nERROR: \"x\" is not a number\n"
+                     "\tHomogenisation pressure (MPa) = 3\n"),
+              std::string::npos)
+        << t;
+}
+
+// Where the model has no volume for a pure component at the fluid's state,
+// the excess molar volume names that reason; a pure gas keeps its own line.
+namespace nopure {
+double Volume(int what, double* xgas, double TK, double PMPa)
+{
+    if (xgas[1] == 1.0) return 0.0;   // no pure CO2 at any state
+    return vdw::Volume(what, xgas, TK, PMPa);
+}
+}  // namespace nopure
+
+TEST(MixtureFrame, ExcessVolumeWithoutAPureComponentsVolume)
+{
+    Mixture::Program p = vdw::Row();
+    p.components = 2;
+    p.model.volume = nopure::Volume;
+    const std::string t = Transcript(p, "0.5\n0.5\n1\nn\n126.85\n1\n");
+    EXPECT_NE(t.find(" g/cc)\nNo calculation of excess molar volume, a pure component has no volume at this state"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("pure gas"), std::string::npos) << t;
+    const std::string pure = Transcript(vdw::Row(), "1\n1\nn\n126.85\n1\n");
+    EXPECT_NE(pure.find(" g/cc)\nNo calculation of excess molar volume, pure gas"), std::string::npos) << pure;
+}
+
+// A typed state outside the range is named also where no result was found.
+TEST(MixtureFrame, RangeWarningWithoutAResult)
+{
+    Mixture::Program p = vdw::Row();
+    p.ranged = true;
+    p.range = {0.0, 100.0, 50.0};
+    const std::string t = Transcript(p, "1\n3\nn\n80\n500\n");   // the model gives no temperature
+    EXPECT_NE(t.find("Warning: no temperature found, none gives this molar volume at this pressure\n"
+                     "Warning: outside the range of the equation (0 to 100 \xB0" "C, up to 50 MPa)"),
+              std::string::npos)
+        << t;
+    const std::string inside = Transcript(p, "1\n3\nn\n20\n500\n");
+    EXPECT_EQ(inside.find("outside the range"), std::string::npos) << inside;
+    const std::string v = Transcript(p, "1\n1\nn\n226.85\n-1\n");   // no volume at -1 MPa
+    EXPECT_NE(v.find("Warning: no molar volume, the equation has no state of the fluid at or below 0 MPa\n"
+                     "Warning: outside the range"),
+              std::string::npos)
+        << v;
+}
