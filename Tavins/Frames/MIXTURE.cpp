@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "Console/CONSOLE.h"
@@ -158,6 +159,18 @@ struct Pass {
         const SaltModel& m = program.saltModel;
         return Usable(m.temperature ? m.temperature(first, bulk, salt, P, V)
                                     : program.model.temperature(first, bulk, P, V));
+    }
+    // Whether the isotherm T of the model's pressure rises with the volume at
+    // V, the loop of the equation between its spinodals, where no single phase
+    // has that molar volume: both differences over a relative step on either
+    // side of V rise, at pressures the model gives (not 0).
+    bool RisingIsotherm(double T, double V)
+    {
+        const double h = 1e-5;
+        const double below = PressureOf(T, V * (1.0 - h));
+        const double at = PressureOf(T, V);
+        const double above = PressureOf(T, V * (1.0 + h));
+        return below != 0.0 && at != 0.0 && above != 0.0 && at > below && above > at;
     }
     void Fugacity(int slot, double* xgas, double* xsalt, double T, double P, double V) const
     {
@@ -453,7 +466,21 @@ void Pass::Temperature()
     if (!(TK > 0.0) && !program.explainsMissingResult)
         Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
-    if (program.hooks.afterResult) program.hooks.afterResult();
+    // The program's own lines after the result are held back until it is
+    // known whether they already warn of the state; where they do not, a
+    // temperature on the loop of the equation is named as such before them.
+    std::ostream& console = Console::Item(0);
+    std::stringbuf own;
+    if (program.hooks.afterResult) {
+        std::streambuf* const screen = console.rdbuf(&own);
+        program.hooks.afterResult();
+        console.rdbuf(screen);
+    }
+    if (TK > 0.0 && own.str().find("Warning") == std::string::npos && RisingIsotherm(TK, Vcm1)) {
+        Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
+        Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+    }
+    console << own.str();
     if (TK > 0.0) Range_Warning(program, 1, TK, PMPa);
 }
 
