@@ -121,8 +121,8 @@ double PressureResidual(double TK, double* xgas, double* /*nix*/, double PMPa, d
 }
 
 // Temperature at which the model's pressure is PMPa at Vcm, searched downwards
-// in 50 K steps from `first`; 0.0 when no start pair down to 50 K reproduces
-// the pressure within 1 MPa.
+// in 50 K steps from `first`; 0.0 when no start pair down to 50 K gives a
+// positive pressure within 1e-7 of PMPa (Stepped_Temperature_Search).
 template <double (*pressure)(double*, double, double)>
 double Temperature(double first, double* xgas, double PMPa, double Vcm)
 {

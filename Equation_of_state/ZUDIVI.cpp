@@ -169,7 +169,15 @@ double Volume_Zudivi(double Xi, int what, double* xgas, double TK, double PMPa) 
 double Temperature_Zudivi(double Xi, double first, double* xgas, double PMPa, double Vcm) {
     if (!(Vcm > 0.0 && first > 0.0)) return 0.0;
     double x0[1] = {Xi};
-    return Stepped_Root(FT, first, 0.2, 5, xgas, x0, PMPa, Vcm, 300);
+    // A pass counts only where the pressure at its temperature gives PMPa
+    // back: below the co-volume the residual is -PMPa at every temperature,
+    // and the search returns its start value.
+    for (int k = 1; k <= 5; k++) {
+        const double x1 = first - 0.2 * k * first;
+        const double TK = RootSectant(FT, x1, x1 + 100.0, xgas, x0, PMPa, Vcm, 1e-12, 300);
+        if (TK > 0.0 && Gives_Pressure_Back(Pressure_Zudivi(Xi, xgas, TK, Vcm), PMPa)) return TK;
+    }
+    return 0.0;
 }
 
 void Fugacity_Zudivi(double Xi, int phase, double* xgas, double TK, double PMPa, double Vcm) {

@@ -24,8 +24,9 @@ double Pressure_Zudivi(double Xi, double* xgas, double TK, double Vcm);
 double Volume_Zudivi(double Xi, int what, double* xgas, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched from the start
-// pairs (0.8 first, +100 K), (0.6 first, +100 K) ... (0, 100 K). 0.0 unless
-// Vcm > 0, first > 0 and a pass finds a positive temperature.
+// pairs (0.8 first, +100 K), (0.6 first, +100 K) ... (0, 100 K): the first
+// positive temperature at which the pressure gives PMPa back
+// (Gives_Pressure_Back). 0.0 unless Vcm > 0, first > 0 and a pass finds one.
 double Temperature_Zudivi(double Xi, double first, double* xgas, double PMPa, double Vcm);
 
 // Fugacity coefficient and fugacity (MPa) of H2O, CO2, CH4 and N2 at the state

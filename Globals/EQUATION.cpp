@@ -254,25 +254,23 @@ double Stepped_Root(ResidualFunction func, double first, double step, int tries,
     return result;
 }
 
+bool Gives_Pressure_Back(double reached, double PMPa)
+{
+    return reached > 0.0 && std::fabs(reached - PMPa) <= 1e-7 * PMPa;
+}
+
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
                                   double first, double* xgas, double PMPa, double Vcm)
 {
-    double result = 0.0;
-    double deviation = 100.0;
+    // A start value so large (or not finite) that the 50 K steps no longer
+    // move it ends the search like the 50 K limit does.
     double x1 = first;
-    // A deviation that is not a number counts as not reproduced; a start value
-    // so large (or not finite) that the 50 K steps no longer move it ends the
-    // search like the 50 K limit does.
-    while (!(std::fabs(deviation) <= 1.0)) {
+    for (;;) {
         const double previous = x1;
         x1 = x1 - 50.0;
         const double x2 = x1 + 100.0;
-        result = RootSectant(func, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
-        deviation = PMPa - pressure(xgas, result, Vcm);
-        if ((x1 <= 50.0 || !(x1 < previous)) && !(std::fabs(deviation) <= 1.0)) {
-            deviation = 0.0;
-            result = 0.0;
-        }
+        const double result = RootSectant(func, x1, x2, xgas, empty, PMPa, Vcm, 1e-12, 200);
+        if (Gives_Pressure_Back(pressure(xgas, result, Vcm), PMPa)) return result;
+        if (x1 <= 50.0 || !(x1 < previous)) return 0.0;
     }
-    return result;
 }

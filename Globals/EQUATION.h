@@ -527,12 +527,20 @@ double Secant_Volume(const Volume_Secant& search, ResidualFunction residual, dou
 double Stepped_Root(ResidualFunction func, double first, double step, int tries, double* array1, double* array2,
                     double c1, double c2, int maxit);
 
+// Whether the pressure `reached` (MPa) at a temperature found gives the
+// typed PMPa back: a real pressure of the model (positive; 0 is the value of
+// a state it rejects) within 1e-7 of PMPa (relative), below the six digits
+// printed and above what a converged temperature search leaves.
+bool Gives_Pressure_Back(double reached, double PMPa);
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),
-// k = 1, 2, ..., until `pressure` at the result lies within 1 MPa of PMPa.
-// 0.0 when the lower start has fallen to 50 K, or when `first` is so large or
-// not finite that the 50 K steps no longer move it.
+// k = 1, 2, ..., until `pressure` at the result gives PMPa back
+// (Gives_Pressure_Back). 0.0 when none is before the lower start has fallen to
+// 50 K, or when `first` is so large or not finite that the 50 K steps no
+// longer move it: so below the co-volume, where the model gives no pressure,
+// and at a typed pressure not above 0.
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),
                                   double first, double* xgas, double PMPa, double Vcm);
 

@@ -70,6 +70,9 @@ const Mixture::Program didad7{
     .hooks = {.afterResult = TemperatureState},
     // Its pressure at a volume is a search over the reference fluids.
     .gibbsByFugacity = true,
+    // Its hook names a temperature that is no single phase (between the
+    // spinodals, or its two fluids in different phases).
+    .explainsTemperatureState = true,
 };
 
 }  // namespace

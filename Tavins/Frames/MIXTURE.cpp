@@ -141,6 +141,18 @@ struct Pass {
         return Usable(m.temperature ? m.temperature(first, bulk, salt, P, V)
                                     : program.model.temperature(first, bulk, P, V));
     }
+    // Whether the isotherm T of the model's pressure rises with the volume at
+    // V, the loop of the equation between its spinodals, where no single phase
+    // has that molar volume: both differences over a relative step on either
+    // side of V rise, at pressures the model gives (not 0).
+    bool RisingIsotherm(double T, double V)
+    {
+        const double h = 1e-5;
+        const double below = PressureOf(T, V * (1.0 - h));
+        const double at = PressureOf(T, V);
+        const double above = PressureOf(T, V * (1.0 + h));
+        return below != 0.0 && at != 0.0 && above != 0.0 && at > below && above > at;
+    }
     void Fugacity(int slot, double* xgas, double* xsalt, double T, double P, double V) const
     {
         const SaltModel& m = program.saltModel;
@@ -547,6 +559,13 @@ void Pass::Temperature()
     if (!(TK > 0.0) && !program.explainsMissingResult)
         Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
+    // A temperature at which the typed volume lies on the rising stretch of the
+    // equation's loop is no single phase: named as such, unless the program's
+    // own lines after the result name the state themselves.
+    if (TK > 0.0 && !program.explainsTemperatureState && RisingIsotherm(TK, Vcm1)) {
+        Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
+        Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+    }
     if (program.hooks.afterResult) program.hooks.afterResult();
     if (TK > 0.0)
         Range_Warning(program, 1, TK, PMPa);

@@ -285,6 +285,9 @@ struct Program {
     // Whether the program's afterResult hook itself explains a pressure or
     // temperature that was not found.
     bool explainsMissingResult = false;
+    // Whether that hook also names a temperature found at a typed pressure and
+    // molar volume that is no single phase of the fluid.
+    bool explainsTemperatureState = false;
 };
 
 // After a result at TK (K) and PMPa (MPa) outside the program's range: the

@@ -15,6 +15,7 @@
 #include "Equation_of_state/PENG.h"
 #include "Equation_of_state/REDLICH.h"
 #include "Equation_of_state/SOAVE.h"
+#include "Equation_of_state/ZUDIVI.h"
 #include "tests/support/mixture_models.h"
 
 namespace {
@@ -85,6 +86,56 @@ TEST_P(CubicModel, TemperatureSearchInvertsThePressure) {
                 EXPECT_NEAR(m.Temperature(1000.0, x.data(), P, V), T0, 1e-7 * T0);
             }
         }
+    }
+}
+
+// A temperature is given only where the model's pressure at it is the typed
+// one: below the co-volume of pure CO2 the model has no pressure (0) at any
+// temperature, and that 0 must not pass for a low typed pressure; nor has a
+// pressure not above 0 a temperature. Elsewhere the pressure comes back.
+TEST_P(CubicModel, TemperatureOnlyWhereThePressureComesBack) {
+    const Model& m = GetParam();
+    struct Case { double V; double P; bool found; };
+    const double b = m.co2CoVolume;
+    const Case cases[] = {
+        {0.9 * b, 0.01, false}, {0.9 * b, 0.5, false}, {0.9 * b, 1.0, false}, {0.9 * b, 10.0, false},
+        {0.9 * b, 500.0, false}, {100.0, 0.0, false}, {100.0, -1.0, false},
+        {100.0, 0.01, true}, {100.0, 1.0, true}, {60.0, 100.0, true}, {500.0, 1.0, true},
+        {2000.0, 0.1, true}, {1.3 * b, 500.0, true},
+    };
+    double x[10] = {0.0, 1.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("V=" + std::to_string(c.V) + " P=" + std::to_string(c.P));
+        const double T = m.Temperature(1000.0, x, c.P, c.V);
+        if (!c.found) {
+            EXPECT_EQ(T, 0.0);
+            continue;
+        }
+        ASSERT_GT(T, 0.0);
+        EXPECT_NEAR(m.Pressure(x, T, c.V), c.P, 1e-7 * c.P);
+    }
+}
+
+// The same for Zudivi's modification of the Soave equation (the interpolation
+// parameter 1, as at a fixed volume): below the co-volume of CO2 (0.0867 R Tc
+// / Pc, near 29.7 cm3/mol) its residual is -PMPa at every temperature, and the
+// search's start value is no temperature.
+TEST(ZudiviTemperature, OnlyWhereThePressureComesBack) {
+    struct Case { double V; double P; bool found; };
+    const Case cases[] = {
+        {20.0, 0.01, false}, {20.0, 1.0, false}, {20.0, 100.0, false}, {20.0, 500.0, false},
+        {100.0, 0.0, false}, {100.0, 0.01, true}, {100.0, 10.0, true}, {500.0, 1.0, true}, {40.0, 300.0, true},
+    };
+    double x[10] = {0.0, 1.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("V=" + std::to_string(c.V) + " P=" + std::to_string(c.P));
+        const double T = Temperature_Zudivi(1.0, 1000.0, x, c.P, c.V);
+        if (!c.found) {
+            EXPECT_EQ(T, 0.0);
+            continue;
+        }
+        ASSERT_GT(T, 0.0);
+        EXPECT_NEAR(Pressure_Zudivi(1.0, x, T, c.V), c.P, 1e-7 * c.P);
     }
 }
 
