@@ -578,6 +578,7 @@ bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePo
 double Misfit(const CurvePoint& p, double PMPa);
 double SplitSquared(const BubbleDewCall& c, const CurvePoint& p);
 std::vector<CurveBreaks>& BreakRegistry();
+double ConstantChangeNear(const BubbleDewCall& c, double TK, double within);
 
 // The lowest temperature and the highest pressure of a registered model's range
 // (see Register_Range), by fugacity function; a pressure of 0 where none is

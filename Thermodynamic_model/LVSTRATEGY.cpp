@@ -202,6 +202,8 @@ struct PressureGiven {
     mutable CurvePoint start;
     // Whether a strategy met a crossing of PMPa (confirmed or not).
     mutable bool crossingMet = false;
+    // The temperature at which the secant from T0 stopped.
+    double stopTK = 0.0;
 };
 
 // A crossing nearer to T0 than the point found: the nearest of those met by the
@@ -266,6 +268,31 @@ bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
     return true;
 }
 
+// Where the curve begins at a temperature at which the model changes its
+// constants, the crossing may lie within microkelvins above that change, and
+// the secant and the walks, stepping onto the change and across it, end beside
+// it without a point (H2O-CO2 0.8/0.2 on Duan 1992 at 146.935 MPa: the bubble
+// curve of the constants from 623.15 K on starts at 146.934972 MPa, the
+// crossing at 623.150002 K, and below 623.15 K the model has no bubble point
+// there). The curve's point at the change itself, within a kelvin of the
+// secant's stop, is the start from which the fresh secant reaches the crossing
+// (held by LvequilSweepGeofluid.BubblePointJustAboveAChangeOfTheModelsConstants).
+// Where the pressure lies within the curve's jump at the change, no point of the
+// model has it, and the secant from there confirms none.
+bool AtAConstantChange(const PressureGiven& g, CurvePoint* at)
+{
+    const double Tb = ConstantChangeNear(g.c, g.stopTK, 1.0);
+    if (!(Tb > 0.0)) return false;
+    std::unique_ptr<Engine> e = StartBubbleDew(g.c, 1, Tb, 0.0);
+    e->giveUpCreeping = true;
+    e->Run();
+    const bool unstable = e->SolvedNow() && OffTheEdge(g.c, e->Th, e->Ph);
+    e = PressureAtTemperature(g.c, Tb, std::move(e), unstable);
+    if (!e->SolvedNow() || OffTheEdge(g.c, e->Th, e->Ph)) return false;
+    *at = StoppedAt(Tb, e->Ph);
+    return true;
+}
+
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
 // search (the secant's point stands unless a nearer crossing is confirmed), the
@@ -280,6 +307,7 @@ const PressureStrategy kPressureGiven[] = {
     {"the search along the curve from T0", false, AlongTheCurve},
     {"the walks from T0 past a maximum of the curve's pressure", false, PastTheMaximum},
     {"a scan of the curve's pressure at temperatures stepped out from T0", false, ScannedFromT0},
+    {"the curve's point at a change of the model's constants next to the secant's stop", false, AtAConstantChange},
 };
 
 // The point of the curve at PMPa itself next to the point `at` a strategy found
@@ -356,6 +384,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
     // start within the model's range (see WithinRange).
     const double from = mapsBack ? T0 : WithinRange(c, T0);
     PressureGiven g{c, from, PMPa, mapsBack ? secant : CurvePoint{}, CurvePoint{}};
+    g.stopTK = e->Th;
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

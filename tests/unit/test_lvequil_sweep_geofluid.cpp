@@ -976,3 +976,19 @@ TEST(LvequilSweepGeofluid, NearAmbientDewPointsWithTheTemperatureGiven)
         EXPECT_NEAR(back.TK, p.TK, 0.01);
     }
 }
+
+// H2O-CO2 0.8/0.2 on Duan 1992: the bubble curve of the constants from 623.15 K
+// on begins at 146.934972 MPa, and below 623.15 K the model has no bubble point
+// near that pressure. At 146.935 MPa the crossing lies 2 microkelvins above the
+// change of constants (623.150002 K); the searches stepping onto the change and
+// across it ended beside it after 1,221 steps without a point. The range is
+// registered as Didad9 registers it.
+TEST(LvequilSweepGeofluid, BubblePointJustAboveAChangeOfTheModelsConstants)
+{
+    struct Registered {
+        Registered() { Lvequil::Register_Range(kDuan92.func, 273.15, 800.0); }
+        ~Registered() { Lvequil::Register_Range(kDuan92.func, 0.0, 0.0); }
+    } registered;
+    const Crossing k{&kDuan92, WaterCO2(0.2), kBubble, 146.935, {360.0}, 623.15};
+    ExpectCrossing(k);
+}
