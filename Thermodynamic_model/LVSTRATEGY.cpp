@@ -320,7 +320,9 @@ const PressureStrategy kPressureGiven[] = {
 // 300.700 K at 7.708 MPa, the crossing 300.752 K). Newton's method at PMPa from
 // `at`, or else from the secant f's stop, gives the point, where it continues the
 // curve from `at`; the fresh secant from it then confirms it as from every
-// other point of the curve (held by LvequilSweep.DewPointsNextToAMaximumOfThePressure).
+// other point of the curve (held by the console cases
+// Didad4/homogenisation_dew_next_to_the_curves_maximum and
+// Vivor3/homogenisation_retrograde_dew_from_far_below).
 // The shared state is left as it was.
 bool AtThePressure(const PressureGiven& g, const CurvePoint& at, const Engine& f, CurvePoint* onIt)
 {
