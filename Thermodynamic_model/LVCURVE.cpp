@@ -198,8 +198,10 @@ CurvePoint LadderPoint(const BubbleDewCall& c, double TK)
 // (NewtonAt) from Wilson's K-factors at the start pressures of LadderPoint, and
 // from those K-factors taken to the power 0.2 (closer to 1, as next to a
 // critical point): the first that converges on a split of two distinct phases
-// at a pressure from `lowest` to `highest`. The shared state is left as it was.
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest)
+// at a pressure from `lowest` to `highest`, or up to `top` where the split is a
+// gas beside a liquid (its vapour kGasBesideLiquid times the liquid's volume or
+// more). The shared state is left as it was.
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest, double top)
 {
     const SharedState kept(c.phaseX, c.phaseY);
     const double P0 = LadderPressure(c, TK);
@@ -212,7 +214,11 @@ CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, d
             TakeKfactors(&start);
             for (double& K : start.K) K = std::pow(K, power);
             CurvePoint p;
-            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found && p.PMPa >= lowest && p.PMPa <= highest) {
+            const auto taken = [&] {
+                return (p.PMPa >= lowest && p.PMPa <= highest) ||
+                       (p.PMPa <= top && p.VY >= kGasBesideLiquid * p.VX);
+            };
+            if (NewtonAt(c, true, TK, start.PMPa, start, &p) && p.found && taken()) {
                 kept.Restore();
                 return p;
             }

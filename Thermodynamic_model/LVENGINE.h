@@ -352,6 +352,10 @@ struct CurvePoint {
     double PMPa = 0.0;
     double K[kGases] = {0.0};
     double Ks[kSalts] = {0.0};
+    // The molar volumes (cm3/mol) of the liquid and the vapour where Newton's
+    // method found the point (SolveCurve); 0 otherwise.
+    double VX = 0.0;
+    double VY = 0.0;
 };
 
 // The K-factors in shared state, taken into the point p.
@@ -408,6 +412,13 @@ constexpr int kNewtonStartSteps = 3000;
 // engine's start stopped, on the trivial split beside it (H2O-CO2 0.9/0.1 at
 // 350 C: 40.19 MPa beside 38.08).
 constexpr double kBesideTheStop = 1.25;
+// A point of Newton's method from the other start pressures away from that stop
+// is taken where its vapour is a gas beside its liquid, its molar volume this
+// many times the liquid's: a split of nearly one fluid at high pressure has
+// volumes within a few per cent (H2O-CO2 0.8/0.2 on Duan 1996 at 47 C: 0.754 MPa,
+// the vapour's volume some 170 times the liquid's, where the secant stopped at
+// 0.419 MPa on two phases whose fractions do not sum to 1).
+constexpr double kGasBesideLiquid = 10.0;
 // Evaluations of the model's phases that Newton's method may spend following the
 // curve from one foothold to a fixed temperature (see RunBubbleDew), and from the
 // last point of the pressure-given walk to the pressure (see FindOnCurve).
@@ -540,7 +551,7 @@ public:
 CurvePoint StartPoint(const BubbleDewCall& c, double TK);
 CurvePoint EngineSearchPoint(const BubbleDewCall& c, double TK);
 CurvePoint LadderPoint(const BubbleDewCall& c, double TK);
-CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest);
+CurvePoint NewtonLadderPoint(const BubbleDewCall& c, double TK, double lowest, double highest, double top);
 CurvePoint PureSaturationPoint(const BubbleDewCall& c, double TK);
 CurvePoint FollowedTo(const BubbleDewCall& c, double TK, Footholds* footholds);
 double HighestTriplePoint(const double* bulkGas);
@@ -567,6 +578,7 @@ bool TracedAt(const BubbleDewCall& c, double TK, const CurvePoint& from, CurvePo
 double Misfit(const CurvePoint& p, double PMPa);
 double SplitSquared(const BubbleDewCall& c, const CurvePoint& p);
 std::vector<CurveBreaks>& BreakRegistry();
+double ConstantChangeNear(const BubbleDewCall& c, double TK, double within);
 
 // The lowest temperature and the highest pressure of a registered model's range
 // (see Register_Range), by fugacity function; a pressure of 0 where none is

@@ -130,6 +130,8 @@ bool SolveCurve(const BubbleDewCall& c, CurveUnknowns& v, int fixed, double P, i
             for (int i = 0; i < kGases; ++i) out->K[i] = 1.0;
             for (int k = 0; k < n; ++k) out->K[v.gas[k]] = std::exp(x[k]);
             for (int j = 0; j < kSalts; ++j) out->Ks[j] = 1.0;
+            out->VX = VX;
+            out->VY = VY;
             return true;
         }
         // The Jacobian by forward differences, one column for each free unknown.

@@ -150,7 +150,7 @@ std::unique_ptr<Engine> FromNewtonStarts(TemperatureGiven& g)
     CurvePoint at;
     {
         const CurveStepBound bound(kNewtonStartSteps);
-        at = NewtonLadderPoint(g.c, g.TK, g.stop / kBesideTheStop, std::fmin(top, g.stop * kBesideTheStop));
+        at = NewtonLadderPoint(g.c, g.TK, g.stop / kBesideTheStop, std::fmin(top, g.stop * kBesideTheStop), top);
     }
     return ConfirmedFrom(g, at);
 }
@@ -200,6 +200,10 @@ struct PressureGiven {
     // The point of the curve nearest to T0 that the search along the curve
     // started from (see FindOnCurve).
     mutable CurvePoint start;
+    // Whether a strategy met a crossing of PMPa (confirmed or not).
+    mutable bool crossingMet = false;
+    // The temperature at which the secant from T0 stopped.
+    double stopTK = 0.0;
 };
 
 // A crossing nearer to T0 than the point found: the nearest of those met by the
@@ -264,6 +268,31 @@ bool ScannedFromT0(const PressureGiven& g, CurvePoint* at)
     return true;
 }
 
+// Where the curve begins at a temperature at which the model changes its
+// constants, the crossing may lie within microkelvins above that change, and
+// the secant and the walks, stepping onto the change and across it, end beside
+// it without a point (H2O-CO2 0.8/0.2 on Duan 1992 at 146.935 MPa: the bubble
+// curve of the constants from 623.15 K on starts at 146.934972 MPa, the
+// crossing at 623.150002 K, and below 623.15 K the model has no bubble point
+// there). The curve's point at the change itself, within a kelvin of the
+// secant's stop, is the start from which the fresh secant reaches the crossing
+// (held by LvequilSweepGeofluid.BubblePointJustAboveAChangeOfTheModelsConstants).
+// Where the pressure lies within the curve's jump at the change, no point of the
+// model has it, and the secant from there confirms none.
+bool AtAConstantChange(const PressureGiven& g, CurvePoint* at)
+{
+    const double Tb = ConstantChangeNear(g.c, g.stopTK, 1.0);
+    if (!(Tb > 0.0)) return false;
+    std::unique_ptr<Engine> e = StartBubbleDew(g.c, 1, Tb, 0.0);
+    e->giveUpCreeping = true;
+    e->Run();
+    const bool unstable = e->SolvedNow() && OffTheEdge(g.c, e->Th, e->Ph);
+    e = PressureAtTemperature(g.c, Tb, std::move(e), unstable);
+    if (!e->SolvedNow() || OffTheEdge(g.c, e->Th, e->Ph)) return false;
+    *at = StoppedAt(Tb, e->Ph);
+    return true;
+}
+
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
 // search (the secant's point stands unless a nearer crossing is confirmed), the
@@ -278,7 +307,36 @@ const PressureStrategy kPressureGiven[] = {
     {"the search along the curve from T0", false, AlongTheCurve},
     {"the walks from T0 past a maximum of the curve's pressure", false, PastTheMaximum},
     {"a scan of the curve's pressure at temperatures stepped out from T0", false, ScannedFromT0},
+    {"the curve's point at a change of the model's constants next to the secant's stop", false, AtAConstantChange},
 };
+
+// The point of the curve at PMPa itself next to the point `at` a strategy found
+// off it: where the curve's pressure is nearly flat in the temperature (next to
+// a maximum of the pressure along a dew curve), the walks take a point a
+// thousandth off the pressure for a crossing, some hundredths of a kelvin away,
+// and the secant from there ends on the crossing in the sixth digit of the
+// temperature only, or where Newton's method from `at` does not reach it
+// (CO2-CH4 0.95/0.05 on Peng-Robinson at 7.6987 MPa from -32 C: the walk's point
+// 300.700 K at 7.708 MPa, the crossing 300.752 K). Newton's method at PMPa from
+// `at`, or else from the secant f's stop, gives the point, where it continues the
+// curve from `at`; the fresh secant from it then confirms it as from every
+// other point of the curve (held by the console cases
+// Didad4/homogenisation_dew_next_to_the_curves_maximum and
+// Vivor3/homogenisation_retrograde_dew_from_far_below).
+// The shared state is left as it was.
+bool AtThePressure(const PressureGiven& g, const CurvePoint& at, const Engine& f, CurvePoint* onIt)
+{
+    if (at.PMPa == g.PMPa) return false;
+    const CurvePoint stop = StoppedAt(f.Th, f.Ph);   // f's K-factors are in shared state
+    const SharedState kept(g.c.phaseX, g.c.phaseY);
+    CurvePoint p;
+    bool found = NewtonAt(g.c, false, at.TK, g.PMPa, at, &p) && Continues(g.c, at, p);
+    if (!found && f.SolvedNow())
+        found = NewtonAt(g.c, false, f.Th, g.PMPa, stop, &p) && Continues(g.c, at, p);
+    kept.Restore();
+    if (found) *onIt = p;
+    return found;
+}
 
 // The secant run from the point of the curve that `s` finds (within its bound),
 // where it confirms that point; null otherwise, the shared state left as it was.
@@ -292,8 +350,14 @@ std::unique_ptr<Engine> FromCurve(const PressureGiven& g, const PressureStrategy
         found = s.find(g, &at);
     }
     if (found) {
+        g.crossingMet = true;
         auto f = RunFromCurve(g.c, at, true, at.TK, g.PMPa, count);
         if (Confirms(g.c, *f, at, true)) return f;
+        CurvePoint onIt;
+        if (AtThePressure(g, at, *f, &onIt)) {
+            auto h = RunFromCurve(g.c, onIt, true, onIt.TK, g.PMPa, count);
+            if (Confirms(g.c, *h, onIt, true)) return h;
+        }
     }
     kept.Restore();
     return nullptr;
@@ -322,6 +386,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
     // start within the model's range (see WithinRange).
     const double from = mapsBack ? T0 : WithinRange(c, T0);
     PressureGiven g{c, from, PMPa, mapsBack ? secant : CurvePoint{}, CurvePoint{}};
+    g.stopTK = e->Th;
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;
@@ -333,7 +398,14 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
         // had no start), no crossing can lie nearer to T0 than one the walks
         // and the scan did not meet: a point of the curve by Newton's method
         // stands (held by LvLastCrossings.CrossingOfACurveWithNoPointNearTheFirstTemperature).
-        if (!unstable && !g.start.found && NewtonKeeps(c, secant)) return e;
+        // So it does where the search had a start but neither the walks from
+        // it nor the scan met the pressure at all: the start lies on the other
+        // branch of a curve with two pressures at one temperature (H2O-CO2-CH4
+        // 0.9/0.05/0.05 on Duan 1992: bubble points at 40.67 and 200 MPa at
+        // 626.032 K, the start from 150 C on the lower branch), and the
+        // secant's point is the one crossing there is (held by
+        // LvequilSweepGeofluid.BubblePointOnTheUpperBranchOfACurveWithTwoPressures).
+        if (!unstable && (!g.start.found || !g.crossingMet) && NewtonKeeps(c, secant)) return e;
         e->MarkOffCurve();
     }
     return e;

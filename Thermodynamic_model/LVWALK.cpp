@@ -100,6 +100,21 @@ std::vector<CurveBreaks>& BreakRegistry()
     return registry;
 }
 
+// The temperature at which the model of c changes its constants nearest to TK,
+// within `within` kelvin of it; 0 where there is none.
+double ConstantChangeNear(const BubbleDewCall& c, double TK, double within)
+{
+    double nearest = 0.0;
+    for (const CurveBreaks& b : BreakRegistry()) {
+        if (b.func != c.func) continue;
+        for (int i = 0; i < b.n; ++i)
+            if (std::fabs(b.TK[i] - TK) <= within &&
+                (nearest == 0.0 || std::fabs(b.TK[i] - TK) < std::fabs(nearest - TK)))
+                nearest = b.TK[i];
+    }
+    return nearest;
+}
+
 namespace {
 
 // The temperature at which the model of c changes its constants on the way from

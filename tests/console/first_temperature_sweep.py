@@ -59,11 +59,19 @@ GRID = [
     ("Vivor3", {"CO2": 0.9, "N2": 0.1}, BUBBLE, [2, 4, 6, 8, 10.856]),
     ("Vivor3", {"CO2": 0.9, "N2": 0.1}, DEW, [2, 4, 6, 8]),
     ("Vivor3", {"CH4": 0.7, "C2H6": 0.3}, BUBBLE, [1, 2, 4, 6]),
+    # A retrograde dew of CH4-C2H6: two dew points at 6.9493 MPa.
     ("Vivor3", {"CH4": 0.7, "C2H6": 0.3}, DEW, [1, 2, 4, 6, 6.9493]),
     ("Didad6", {"H2O": 0.9, "CO2": 0.1}, BUBBLE, [5, 20, 50, 100, 150]),
     ("Didad6", {"H2O": 0.7, "CO2": 0.3}, DEW, [5, 20, 50, 100, 150]),
     ("Didad10", {"H2O": 0.9, "CO2": 0.1}, BUBBLE, [5, 20, 50, 100, 150]),
     ("Didad10", {"H2O": 0.7, "CO2": 0.3}, DEW, [5, 20, 50, 100, 150]),
+    # Next to the top of a CO2-rich dew curve, where the curve's pressure is
+    # nearly flat in the temperature.
+    ("Didad4", {"CO2": 0.95, "CH4": 0.05}, DEW, [4, 7, 7.6987]),
+    # H2O-CO2-CH4 at 200 MPa: a bubble curve with two pressures at one temperature.
+    ("Didad9", {"H2O": 0.9, "CO2": 0.05, "CH4": 0.05}, BUBBLE, [100, 200]),
+    # Near-ambient dew points of H2O-CO2.
+    ("Didad10", {"H2O": 0.8, "CO2": 0.2}, DEW, [0.6, 0.7, 0.77608, 1.2]),
 ]
 FIRST_TEMPERATURES = [-50, 0, 50, 150, 250, 350]   # degrees Celsius
 

@@ -931,3 +931,64 @@ TEST(LvequilSweepGeofluid, SplitWhoseFlashSettlesWithinTheRoundingOfTheModel)
 {
     ExpectSplitsFrom({{kDuan96, Mix({{0, 0.8}, {1, 0.15}, {2, 0.05}}), 573.15, 100.0, false}}, 5.0);
 }
+
+// H2O-CO2-CH4 0.9/0.05/0.05 on Duan 1992 has two bubble pressures at 626.032 K,
+// 40.67 and 200 MPa. At 200 MPa the secant reaches the upper one with equal
+// fugacities of two distinct phases, while the search along the curve, started
+// on the lower branch, meets no crossing of the pressure at all: the point
+// stands, from below and from above it alike, and no "no bubble point on the
+// curve" is said of it.
+TEST(LvequilSweepGeofluid, BubblePointOnTheUpperBranchOfACurveWithTwoPressures)
+{
+    const Crossing k{&kDuan92, Mix({{0, 0.9}, {1, 0.05}, {2, 0.05}}), kBubble, 200.0, {150.0, 300.0, 350.0, 500.0},
+                     626.032};
+    ExpectCrossing(k);
+}
+
+// Dew points of H2O-CO2 0.8/0.2 on Duan 1996 near ambient temperature, with the
+// temperature given: the secant stops on two phases whose fractions do not sum
+// to 1 at little over half the dew pressure, and Newton's method from the other
+// start pressures finds the point, a gas beside a liquid, farther from that stop
+// than a split beside a trivial one would lie. Each point is a split of two
+// distinct phases with equal fugacities, and the pressure given at its printed
+// value goes back to the temperature.
+TEST(LvequilSweepGeofluid, NearAmbientDewPointsWithTheTemperatureGiven)
+{
+    struct Registered {
+        Registered() { Lvequil::Register_Range(kDuan96.func, 273.15, 2000.0); }
+        ~Registered() { Lvequil::Register_Range(kDuan96.func, 0.0, 0.0); }
+    } registered;
+    const Composition z = WaterCO2(0.2);
+    const struct {
+        double TK, PMPa;   // the point, as printed
+    } points[] = {{293.15, 0.595262}, {313.15, 0.705314}, {320.15, 0.753579}, {323.15, 0.776114}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "at " << p.TK << " K");
+        const Lvequil::Result r =
+            Lvequil::Solve_BubbleDew(kDuan96.func, 1, kDuan96.EoS, kLiquid, kVapour, z.data(), kNoSalt, p.TK, 0.0, kDew);
+        ASSERT_EQ(r.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(r.PMPa, p.PMPa, HalfPrintedUnit(p.PMPa));
+        EXPECT_GT(r.vapour.volume, 100.0 * r.liquid.volume);
+        ExpectOnEqualFugacities(kDuan96, z, kDew, p.TK, r);
+        const Lvequil::Result back = Lvequil::Solve_BubbleDew(kDuan96.func, 0, kDuan96.EoS, kLiquid, kVapour, z.data(),
+                                                              kNoSalt, p.TK, p.PMPa, kDew);
+        ASSERT_EQ(back.status, Lvequil::Status::Solved);
+        EXPECT_NEAR(back.TK, p.TK, 0.01);
+    }
+}
+
+// H2O-CO2 0.8/0.2 on Duan 1992: the bubble curve of the constants from 623.15 K
+// on begins at 146.934972 MPa, and below 623.15 K the model has no bubble point
+// near that pressure. At 146.935 MPa the crossing lies 2 microkelvins above the
+// change of constants (623.150002 K); the searches stepping onto the change and
+// across it ended beside it after 1,221 steps without a point. The range is
+// registered as Didad9 registers it.
+TEST(LvequilSweepGeofluid, BubblePointJustAboveAChangeOfTheModelsConstants)
+{
+    struct Registered {
+        Registered() { Lvequil::Register_Range(kDuan92.func, 273.15, 800.0); }
+        ~Registered() { Lvequil::Register_Range(kDuan92.func, 0.0, 0.0); }
+    } registered;
+    const Crossing k{&kDuan92, WaterCO2(0.2), kBubble, 146.935, {360.0}, 623.15};
+    ExpectCrossing(k);
+}
