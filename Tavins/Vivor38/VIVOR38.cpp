@@ -220,20 +220,16 @@ double Calculate(int methode)
         Console::Item(1) << "\t(1) Density (g/cc)";
         Console::Item(1) << "\t(2) Molar Volume (cc/mol)";
         const int vd = Ask_Choice(2, Menu_Prompt, Density, Molar_Volume, "\tERROR: choose number 1 or 2");
+        // A density or molar volume of a liquid is positive.
         double Dens = 0.0;
         if (vd == Density) {
-            Dens = Console::AskNumber(1, "Density (g/cc) = ");
-            if (Dens > 0.0)
-                Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
-            else
-                No_Solution(0, "Molar Volume = ");
+            Dens = Ask_Checked(1, "Density (g/cc) = ", Positive, "\tERROR: the density must lie above 0 g/cc");
+            Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
         } else {
-            const double Vcm = Console::AskNumber(1, "Molar Volume (cc/mol) = ");
-            if (Vcm > 0.0) Dens = MW / Vcm;
-            if (Dens > 0.0)
-                Console::Item(0) << "Density = " << Dens << " g/cc";
-            else
-                No_Solution(0, "Density = ");
+            const double Vcm = Ask_Checked(1, "Molar Volume (cc/mol) = ", Positive,
+                                           "\tERROR: the molar volume must lie above 0 cc/mol");
+            Dens = MW / Vcm;
+            Console::Item(0) << "Density = " << Dens << " g/cc";
         }
         result = Th_Zhang(molal, Dens);
         Console::Item(2) << "Homogenisation conditions:";
