@@ -100,6 +100,10 @@ bool Possible_Density(double Dens)
     return densest == 0.0 || Dens <= densest;
 }
 
+// Density (g/cc) and molar volume (cc/mol) that a liquid of the solution can have.
+bool Liquid_Density(double Dens) { return Dens > 0.0 && Possible_Density(Dens); }
+bool Liquid_Volume(double Vcm) { return Vcm > 0.0 && Possible_Density(MW / Vcm); }
+
 // The salinity dialogue: fills the salts' Molality, the molalities of the model and the
 // molar mass of the solution from its amount fractions.
 void Salinity()
@@ -220,14 +224,16 @@ double Calculate(int methode)
         Console::Item(1) << "\t(1) Density (g/cc)";
         Console::Item(1) << "\t(2) Molar Volume (cc/mol)";
         const int vd = Ask_Choice(2, Menu_Prompt, Density, Molar_Volume, "\tERROR: choose number 1 or 2");
-        // A density or molar volume of a liquid is positive.
+        // A density or molar volume of a liquid is positive, and no salt solution is denser
+        // than its densest salt.
         double Dens = 0.0;
         if (vd == Density) {
-            Dens = Ask_Checked(1, "Density (g/cc) = ", Positive, "\tERROR: the density must lie above 0 g/cc");
+            Dens = Ask_Checked(1, "Density (g/cc) = ", Liquid_Density,
+                               "\tERROR: no liquid of this solution has this density");
             Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
         } else {
-            const double Vcm = Ask_Checked(1, "Molar Volume (cc/mol) = ", Positive,
-                                           "\tERROR: the molar volume must lie above 0 cc/mol");
+            const double Vcm = Ask_Checked(1, "Molar Volume (cc/mol) = ", Liquid_Volume,
+                                           "\tERROR: no liquid of this solution has this molar volume");
             Dens = MW / Vcm;
             Console::Item(0) << "Density = " << Dens << " g/cc";
         }
