@@ -209,51 +209,87 @@ double Halite_Dissolution()
     return Ph != 0.0 ? Isochore_Pressure(Tm, Th, Ph) : 0.0;
 }
 
+// The homogenisation of the isochore through the point (TK, PMPa): its start on the
+// three-phase curve (partial homogenisation, Th and Ph) and, where that lies below the
+// liquidus of the last solid, where it meets the halite liquidus (total homogenisation).
+struct Point_Homogenisation {
+    Search partial;
+    double Ph;
+    bool halite;
+    Search total;
+};
+Point_Homogenisation Homogenise(double TK, double PMPa)
+{
+    Point_Homogenisation h{};
+    // Start of the isochore on the three-phase curve.
+    h.partial = Halving_Search(373.15, 1.0, -1, [&](double Th) {
+        return Pressure_Bodnar(TK, Th, Plvh_Bodnar(Th), xH2O, xNaCl) - PMPa;
+    });
+    const double Th = h.partial.T;
+    h.Ph = Plvh_Bodnar(Th);
+    if (!h.partial.found || h.Ph == 0.0) return h;
+    h.halite = Th < Lower_Bound();
+    if (!h.halite) return h;
+    // Where that isochore meets the halite liquidus.
+    h.total = Halving_Search(Th, -1.0, 1, [&](double T) {
+        return Pressure_Bodnar(T, Th, h.Ph, xH2O, xNaCl) - Pressure_Halite_Liquidus_Bodnar(T, xH2O, xNaCl);
+    });
+    h.total.found = h.total.found && Pressure_Halite_Liquidus_Bodnar(h.total.T, xH2O, xNaCl) != 0.0;
+    NaCl.Weight = Weight_From_Fractions();   // the liquidus overwrote it
+    return h;
+}
+
 // Homogenisation temperature of the isochore through a point of the one-phase field.
 void Homogenisation_Temperature()
 {
     Console::Item(1) << "P-T conditions within the one-phase field:";
-    const double TK = Ask_Temperature(2, "\tTemperature (" CELSIUS ") = ");
-    // The isochores start on the three-phase curve: below its pressure at TK the fluid
-    // holds liquid and vapour, and the isochore through the point would start above TK.
-    // The curve's pressure as printed (six digits) is taken too: the isochore through it
-    // starts within a few 1e-6 K of TK.
-    const double Pmin = Plvh_Bodnar(TK) * (1.0 - 1e-6);
+    const char* const tPrompt = "\tTemperature (" CELSIUS ") = ";
     const char* const prompt = "\tPressure (MPa) = ";
-    double PMPa = Console::AskNumber(0, prompt);
-    while (!(PMPa > 0.0 && PMPa >= Pmin)) {
-        if (PMPa > 0.0)
-            Console::Item(1) << "\tERROR: the pressure must lie above the three-phase curve ("
-                             << Plvh_Bodnar(TK) << " MPa at this temperature)";
-        else
-            Console::Item(1) << "\tERROR: the pressure must lie above 0 MPa";
-        PMPa = Console::AskNumber(1, prompt);
+    double TK = Ask_Temperature(2, tPrompt);
+    double PMPa = 0.0;
+    Point_Homogenisation h;
+    for (;;) {
+        // The isochores start on the three-phase curve: below its pressure at TK the fluid
+        // holds liquid and vapour, and the isochore through the point would start above TK.
+        // The curve's pressure as printed (six digits) is taken too: the isochore through
+        // it starts within a few 1e-6 K of TK.
+        const double Pmin = Plvh_Bodnar(TK) * (1.0 - 1e-6);
+        PMPa = Console::AskNumber(0, prompt);
+        while (!(PMPa > 0.0 && PMPa >= Pmin)) {
+            if (PMPa > 0.0)
+                Console::Item(1) << "\tERROR: the pressure must lie above the three-phase curve ("
+                                 << Plvh_Bodnar(TK) << " MPa at this temperature)";
+            else
+                Console::Item(1) << "\tERROR: the pressure must lie above 0 MPa";
+            PMPa = Console::AskNumber(1, prompt);
+        }
+        h = Homogenise(TK, PMPa);
+        // Below the temperature where its isochore meets the halite liquidus the point
+        // lies in the field of liquid and halite, not in the one-phase field: no inclusion
+        // homogenises above the temperature of a point of its one-phase field. (1e-4 K
+        // leaves the liquidus point itself, found to 1e-5 K.) Where the liquidus rises
+        // with pressure no pressure at this temperature leaves that field, so the whole
+        // point is asked again.
+        if (!(h.halite && h.total.found && h.total.T > TK + 1e-4)) break;
+        Console::Item(1) << "\tERROR: halite is stable here: it dissolves at " << h.total.T - 273.15
+                         << " " DEG " on this isochore";
+        TK = Ask_Temperature(1, tPrompt);
     }
 
-    // Start of the isochore on the three-phase curve.
-    const Search partial = Halving_Search(373.15, 1.0, -1, [&](double Th) {
-        return Pressure_Bodnar(TK, Th, Plvh_Bodnar(Th), xH2O, xNaCl) - PMPa;
-    });
-    const double Th = partial.T;
-    const double Ph = Plvh_Bodnar(Th);
-    if (!partial.found || Ph == 0.0) {
+    const double Th = h.partial.T;
+    if (!h.partial.found || h.Ph == 0.0) {
         No_Solution(2, "\tTh = ");
         return;
     }
-    const double Tlow = Lower_Bound();
-    if (Th >= Tlow) {
+    if (!h.halite) {
         Console::Item(1) << "Total homogenisation by vapour dissappearance:";
         Console::Item(2) << "\tTh = " << Th << " K (" << Th - 273.15 << " " DEG ")";
         Console::Range_Warning(1, Isochore_Range, TK, PMPa);
         return;
     }
     Console::Item(1) << "Total homogenisation by halite dissolution:";
-    // Where that isochore meets the halite liquidus.
-    const Search total = Halving_Search(Th, -1.0, 1, [&](double T) {
-        return Pressure_Bodnar(T, Th, Ph, xH2O, xNaCl) - Pressure_Halite_Liquidus_Bodnar(T, xH2O, xNaCl);
-    });
-    if (total.found && Pressure_Halite_Liquidus_Bodnar(total.T, xH2O, xNaCl) != 0.0)
-        Console::Item(2) << "\tTh = " << total.T << " K (" << total.T - 273.15 << " " DEG ")";
+    if (h.total.found)
+        Console::Item(2) << "\tTh = " << h.total.T << " K (" << h.total.T - 273.15 << " " DEG ")";
     else
         No_Solution(2, "\tTh = ");
     Console::Item(2) << "Partial homogenisation (vapour dissappearance):";

@@ -8,6 +8,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "H2O_salt/BODNAR.h"
 #include "H2O_salt/ZHANG.h"
 #include "Tavins/Frames/AQUEOUS.h"
 
@@ -64,12 +65,28 @@ void Range_Warning(bool isochore, double TK, double PMPa)
     if (!range.empty()) Console::Item(1) << "Warning: outside the range of the equation (" << range << ")";
 }
 
+// Liquid and vapour homogenise only below the critical temperature of the solution: the
+// line "Warning: Th lies above the critical temperature of ..." for a homogenisation
+// temperature Th (K) above it. The critical curve is that of Knight and Bodnar (1989) for
+// water and H2O-NaCl; salt raises the critical temperature, and for KCl or CaCl2 the
+// program has no critical curve, so such solutions get no warning.
+void Critical_Warning(double Th)
+{
+    if (molal[1] != 0.0 || molal[2] != 0.0 || !(molal[0] >= 0.0)) return;
+    const double m = molal[0] * NaCl.Mole_Weight;   // g NaCl per kg H2O
+    const double Tc = Critical_Temperature_Knight(100.0 * m / (1000.0 + m));
+    if (Th > Tc)
+        Console::Item(1) << "Warning: Th lies above the critical temperature of "
+                         << (molal[0] > 0.0 ? "the solution (" : "water (") << Tc - 273.15 << " " DEG ")";
+}
+
 // The "Homogenisation pressure = " line of the homogenisation temperature Th (K), with
-// its warning; the start of the isochore.
+// its warnings; the start of the isochore.
 void Homogenisation_Pressure(double Th)
 {
     const double Ph = Pressure_Zhang(molal, Th, Th);
     Console::Item(0) << "Homogenisation pressure = " << Ph << " MPa";
+    Critical_Warning(Th);
     Range_Warning(true, Th, Ph);
 }
 
@@ -82,6 +99,10 @@ bool Possible_Density(double Dens)
         if (molal[i] > 0.0) densest = std::max(densest, Crystal_Density[i]);
     return densest == 0.0 || Dens <= densest;
 }
+
+// Density (g/cc) and molar volume (cc/mol) that a liquid of the solution can have.
+bool Liquid_Density(double Dens) { return Dens > 0.0 && Possible_Density(Dens); }
+bool Liquid_Volume(double Vcm) { return Vcm > 0.0 && Possible_Density(MW / Vcm); }
 
 // The salinity dialogue: fills the salts' Molality, the molalities of the model and the
 // molar mass of the solution from its amount fractions.
@@ -203,20 +224,18 @@ double Calculate(int methode)
         Console::Item(1) << "\t(1) Density (g/cc)";
         Console::Item(1) << "\t(2) Molar Volume (cc/mol)";
         const int vd = Ask_Choice(2, Menu_Prompt, Density, Molar_Volume, "\tERROR: choose number 1 or 2");
+        // A density or molar volume of a liquid is positive, and no salt solution is denser
+        // than its densest salt.
         double Dens = 0.0;
         if (vd == Density) {
-            Dens = Console::AskNumber(1, "Density (g/cc) = ");
-            if (Dens > 0.0)
-                Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
-            else
-                No_Solution(0, "Molar Volume = ");
+            Dens = Ask_Checked(1, "Density (g/cc) = ", Liquid_Density,
+                               "\tERROR: no liquid of this solution has this density");
+            Console::Item(0) << "Molar Volume = " << MW / Dens << " cc/mol";
         } else {
-            const double Vcm = Console::AskNumber(1, "Molar Volume (cc/mol) = ");
-            if (Vcm > 0.0) Dens = MW / Vcm;
-            if (Dens > 0.0)
-                Console::Item(0) << "Density = " << Dens << " g/cc";
-            else
-                No_Solution(0, "Density = ");
+            const double Vcm = Ask_Checked(1, "Molar Volume (cc/mol) = ", Liquid_Volume,
+                                           "\tERROR: no liquid of this solution has this molar volume");
+            Dens = MW / Vcm;
+            Console::Item(0) << "Density = " << Dens << " g/cc";
         }
         result = Th_Zhang(molal, Dens);
         Console::Item(2) << "Homogenisation conditions:";
@@ -225,6 +244,7 @@ double Calculate(int methode)
             const double Ph = Pressure_Zhang(molal, result, result);
             Console::Item(2) << "\t" << result << " K (" << result - 273.15 << " " DEG ")";
             Console::Item(1) << "\t" << Ph << " MPa";
+            Critical_Warning(result);
             Range_Warning(true, result, Ph);
         } else {
             No_Solution(2, "\t");
