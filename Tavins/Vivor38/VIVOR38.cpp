@@ -238,10 +238,14 @@ double Calculate(int methode)
             Console::Item(0) << "Density = " << Dens << " g/cc";
         }
         result = Th_Zhang(molal, Dens);
+        // A liquid denser than any the solution has at homogenisation meets the fitted
+        // density curve only far below freezing, where its homogenisation pressure is
+        // negative: no liquid-vapour homogenisation of the solution.
+        const double Ph = result > 0.0 ? Pressure_Zhang(molal, result, result) : 0.0;
+        if (!(Ph > 0.0)) result = 0.0;
         Console::Item(2) << "Homogenisation conditions:";
         if (result > 0.0) {
             // One point, the start of the isochore: one warning after the pair.
-            const double Ph = Pressure_Zhang(molal, result, result);
             Console::Item(2) << "\t" << result << " K (" << result - 273.15 << " " DEG ")";
             Console::Item(1) << "\t" << Ph << " MPa";
             Critical_Warning(result);
