@@ -211,14 +211,19 @@ def isochore_answers(program, salinity, th, t):
 
 def isochore_pressure(program, salinity, th, t):
     """(pressure on the isochore of the given Th at t, note) as measure() gives them."""
-    result = run(program, isochore_answers(program, salinity, th, t))
-    result = result[result.find('Isochore:'):]
+    out = run(program, isochore_answers(program, salinity, th, t))
+    result = out[out.find('Isochore:'):]
     if re.search(r'ERROR|No solution|Warning: no .*', result):
         return None, 'no result'
     match = PRESSURE_LINE.search(result)
     if not match:
         return None, 'no result'
-    return float(match.group(1)), 'out of range' if 'Warning: outside the range' in result else ''
+    notes = []
+    if 'above the critical temperature' in out:
+        notes.append('Th above the critical temperature')
+    if 'Warning: outside the range' in result:
+        notes.append('out of range')
+    return float(match.group(1)), ', '.join(notes)
 
 
 def water_isochore(th, t):
@@ -257,7 +262,7 @@ def isochore_table(pool):
                 text = deviation(value, rv)
             else:
                 text = '%.4g MPa' % value
-            cells.append(text + (' (out of range)' if note else ''))
+            cells.append(text + (' (%s)' % note if note else ''))
         rows.append('| Th %d °C, at %d °C | %s | %s |' % (
             th, t, '%.6g MPa' % rv if rv is not None else 'no result', ' | '.join(cells)))
     return '\n'.join(rows)
