@@ -465,6 +465,12 @@ constexpr int kBeyondWalkSteps = 5000;
 // the triple point of water reaches such a point within kScanSteps (held by
 // LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
 constexpr int kScanSteps = 5000;
+// The bound of the secant runs from other first temperatures (see
+// FromOtherFirstTemperatures), all together: the points they reach take some 100
+// to 200 steps a run, a run that finds none about as many, and a fluid without
+// a point at the pressure is said to have none within a few hundred steps more
+// (held by LvequilSweepGeofluid.NoBubblePointBeforeTheCriticalEndIsSaidCheaply).
+constexpr int kLadderSteps = 600;
 constexpr int kScanEngineSteps = 300;
 constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).
