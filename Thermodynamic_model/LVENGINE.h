@@ -465,6 +465,15 @@ constexpr int kBeyondWalkSteps = 5000;
 // the triple point of water reaches such a point within kScanSteps (held by
 // LvLastCrossings.AqueousCrossingsFromTheLowerEndOfTheRange).
 constexpr int kScanSteps = 5000;
+// The bound of the secant runs from other first temperatures (see
+// FromOtherFirstTemperatures), all together: the points they reach take some 100
+// to 200 steps a run, a run that finds none about as many (the point of
+// H2O-CO2-CH4 0.9/0.05/0.05 on Duan 1992 at 200 MPa is reached within some 310
+// steps from 50 and 250 C), and an aqueous model below 100 C spends about half a
+// millisecond a step, so that a fluid without a point at the pressure is said to
+// have none within a fifth of a second more (held by
+// LvequilSweepGeofluid.NoBubblePointBeforeTheCriticalEndIsSaidCheaply).
+constexpr int kLadderSteps = 400;
 constexpr int kScanEngineSteps = 300;
 constexpr int kScanPointSteps = 60;
 // Jumps of the curve that the search along it takes up beyond (see FindOnCurve).

@@ -204,6 +204,8 @@ struct PressureGiven {
     mutable bool crossingMet = false;
     // The temperature at which the secant from T0 stopped.
     double stopTK = 0.0;
+    // Whether the secant from T0 stopped on a solution (one that may not map back).
+    bool secantSolved = false;
 };
 
 // A crossing nearer to T0 than the point found: the nearest of those met by the
@@ -293,6 +295,65 @@ bool AtAConstantChange(const PressureGiven& g, CurvePoint* at)
     return true;
 }
 
+// Whether the secant's stop p is a point of the curve by Newton's method on the
+// equal fugacities at its pressure: from its K-factors Newton's method ends
+// within 1e-6 of its temperature on a split of two distinct phases.
+bool NewtonKeeps(const BubbleDewCall& c, const CurvePoint& p)
+{
+    const SharedState kept(c.phaseX, c.phaseY);
+    CurvePoint q;
+    const bool keeps = NewtonAt(c, false, p.TK, p.PMPa, p, &q) && std::fabs(q.TK - p.TK) <= 1e-6 * p.TK;
+    kept.Restore();
+    return keeps;
+}
+
+// Where the secant from T0 ends on no solution at all (a trivial split, or
+// phases whose fractions or fugacities do not agree), the secant from other first
+// temperatures: T0 stepped out by kLadderStep of it, both ways in turn, within
+// the scan's span (up to half T0 above it or just above the highest critical
+// point of the fluid's gases; below, down to just below their highest triple
+// point and within the model's range), within kLadderSteps secant steps for all
+// of them together. The first of those secants that ends on
+// two distinct phases with equal fugacities at PMPa (Newton's method at PMPa
+// keeps its temperature) gives the point, and the crossing nearest to T0 from
+// it is taken. On a curve with two pressures at one temperature the walks from
+// T0 follow the other branch and never meet PMPa, while the secant from a first
+// temperature on the far side of the crossing reaches it (H2O-CO2-CH4
+// 0.9/0.05/0.05 on Duan 1992 at 200 MPa: from 250 C the secant stops on a
+// trivial split at 672 K, from 300 C it ends at 626.032 K; held by
+// LvequilSweepGeofluid.BubblePointOnTheUpperBranchOfACurveWithTwoPressures).
+bool FromOtherFirstTemperatures(const PressureGiven& g, CurvePoint* at)
+{
+    if (g.secantSolved || OneComponent(g.c)) return false;
+    constexpr int kLadder = 12;
+    constexpr double kLadderStep = 0.1;
+    const double T0 = g.T0;
+    const double Tt = HighestTriplePoint(g.c.bulkGas);
+    const double lowest = Tt > 0.0 ? (1.0 - 0.04) * Tt : T0 * (1.0 - kLadderStep * kLadder);
+    const double highest = std::fmax(1.5 * T0, (1.0 + 0.04) * HighestCriticalPoint(g.c.bulkGas));
+    int left = kLadderSteps;
+    for (int k = 1; k <= kLadder; ++k) {
+        for (const double side : {1.0, -1.0}) {
+            const double T = T0 * (1.0 + side * kLadderStep * k);
+            if (!(T > 1.0 && T < 1e4) || T < lowest || T > highest || WithinRange(g.c, T) != T) continue;
+            if (left <= 0) return false;
+            std::unique_ptr<Engine> e = StartBubbleDew(g.c, 2, T, g.PMPa);
+            e->giveUpCreeping = true;
+            e->stepLimit = left;
+            e->Run();
+            left -= e->Count();
+            if (!e->SolvedNow() || OffTheEdge(g.c, e->Th, e->Ph)) continue;
+            const CurvePoint p = StoppedAt(e->Th, g.PMPa);
+            if (!NewtonKeeps(g.c, p) || LiquidLiquidAt(g.c, p)) continue;
+            *at = p;
+            CurvePoint q;
+            if (NearestCrossing(g, *at, &q)) *at = q;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The strategies of the pressure-given search, in the order they are tried: the
 // first where the secant's point maps back to PMPa through the temperature-given
 // search (the secant's point stands unless a nearer crossing is confirmed), the
@@ -308,6 +369,7 @@ const PressureStrategy kPressureGiven[] = {
     {"the walks from T0 past a maximum of the curve's pressure", false, PastTheMaximum},
     {"a scan of the curve's pressure at temperatures stepped out from T0", false, ScannedFromT0},
     {"the curve's point at a change of the model's constants next to the secant's stop", false, AtAConstantChange},
+    {"the secant from other first temperatures", false, FromOtherFirstTemperatures},
 };
 
 // The point of the curve at PMPa itself next to the point `at` a strategy found
@@ -363,18 +425,6 @@ std::unique_ptr<Engine> FromCurve(const PressureGiven& g, const PressureStrategy
     return nullptr;
 }
 
-// Whether the secant's stop p is a point of the curve by Newton's method on the
-// equal fugacities at its pressure: from its K-factors Newton's method ends
-// within 1e-6 of its temperature on a split of two distinct phases.
-bool NewtonKeeps(const BubbleDewCall& c, const CurvePoint& p)
-{
-    const SharedState kept(c.phaseX, c.phaseY);
-    CurvePoint q;
-    const bool keeps = NewtonAt(c, false, p.TK, p.PMPa, p, &q) && std::fabs(q.TK - p.TK) <= 1e-6 * p.TK;
-    kept.Restore();
-    return keeps;
-}
-
 // The pressure-given search after the secant from the first temperature (e).
 std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMPa, double T0,
                                               std::unique_ptr<Engine> e, bool unstable)
@@ -387,6 +437,7 @@ std::unique_ptr<Engine> TemperatureAtPressure(const BubbleDewCall& c, double PMP
     const double from = mapsBack ? T0 : WithinRange(c, T0);
     PressureGiven g{c, from, PMPa, mapsBack ? secant : CurvePoint{}, CurvePoint{}};
     g.stopTK = e->Th;
+    g.secantSolved = e->SolvedNow();
     for (const PressureStrategy& s : kPressureGiven) {
         if (s.whenSecantMapsBack != mapsBack) continue;
         if (auto f = FromCurve(g, s, e->Count())) return f;

@@ -937,11 +937,13 @@ TEST(LvequilSweepGeofluid, SplitWhoseFlashSettlesWithinTheRoundingOfTheModel)
 // fugacities of two distinct phases, while the search along the curve, started
 // on the lower branch, meets no crossing of the pressure at all: the point
 // stands, from below and from above it alike, and no "no bubble point on the
-// curve" is said of it.
+// curve" is said of it. From 0, 50 and 250 C the secant ends on no solution (a
+// trivial split at 672 K from 250 C) and no walk from there meets the upper
+// branch; the secant from another first temperature reaches the point.
 TEST(LvequilSweepGeofluid, BubblePointOnTheUpperBranchOfACurveWithTwoPressures)
 {
-    const Crossing k{&kDuan92, Mix({{0, 0.9}, {1, 0.05}, {2, 0.05}}), kBubble, 200.0, {150.0, 300.0, 350.0, 500.0},
-                     626.032};
+    const Crossing k{&kDuan92, Mix({{0, 0.9}, {1, 0.05}, {2, 0.05}}), kBubble, 200.0,
+                     {0.0, 50.0, 150.0, 250.0, 300.0, 350.0, 500.0}, 626.032};
     ExpectCrossing(k);
 }
 
