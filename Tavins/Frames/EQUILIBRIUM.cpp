@@ -73,7 +73,7 @@ public:
         Counts(*r);
         while (r->stopped) {
             Table(*r);
-            Checks(*r);
+            Checks(*r, OneGas());
             const char yn = Console::AskYesNo(2, "Do you want to change the numerical approximation? (y/n) ", 1,
                                               "Please answer with 'y' or 'n'");
             if (yn == 'n') break;
@@ -137,7 +137,21 @@ private:
         return r.vapour.volume > 0.0 && r.liquid.volume - r.vapour.volume >= 0.1;
     }
 
-    static void Checks(const Lvequil::Result& r)
+    // Whether the fluid is one gas and no salt.
+    bool OneGas() const
+    {
+        int gases = 0;
+        for (int i = 0; i < kGases; ++i) gases += bulkGas_[i] > 0.0;
+        for (int j = 0; j < kSalts; ++j)
+            if (bulkSalt_[j] > 0.0) return false;
+        return gases == 1;
+    }
+
+    // The lines on the stop. A fluid of one gas refused at a given temperature
+    // within the models' range (up to 1e4 K) is refused because its model has
+    // no liquid and vapour apart there: it lies above the critical temperature
+    // of the model.
+    static void Checks(const Lvequil::Result& r, bool oneGas)
     {
         using F = Lvequil::Finding;
         const bool reversed = Reversed(r);
@@ -159,7 +173,11 @@ private:
             case F::FugacitiesDiffer: line << "No solution: fugacities of a component differ between the phases"; break;
             case F::PressureBeyondRange: line << "No solution: the pressure lies beyond the range of the model"; break;
             case F::TemperatureBeyondRange:
-                line << "No solution: the temperature lies beyond the range of the model";
+                if (oneGas && r.TK <= 1e4)
+                    line << "No solution: the temperature lies above the critical temperature of the model,"
+                            " the fluid has one phase only";
+                else
+                    line << "No solution: the temperature lies beyond the range of the model";
                 break;
             case F::TemperatureLeftRange: line << "No solution: the temperature left the range of the model"; break;
             case F::PressureLeftRange: line << "No solution: the pressure left the range of the model"; break;

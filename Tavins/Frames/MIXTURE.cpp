@@ -9,6 +9,7 @@
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
+#include "Thermodynamic_model/LVENGINE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
@@ -463,12 +464,19 @@ double Pass::SteepestRise(int gas, double T) const
 // Whether a fluid of one gas at T lies above the critical temperature of the
 // model for that gas: its isotherm at T falls throughout, while one at a
 // lower temperature (T / 2, T / 4, ... T / 16) has the loop of a liquid and a
-// vapour. Never for a mixture, nor for a program whose pressure function is
-// no single-valued P(V) of the model (there the liquid-vapour engine judges).
+// vapour. Where the pressure function is no single-valued P(V) of the model,
+// the liquid-vapour engine's own test judges: no liquid and vapour volume
+// apart at any pressure, past the critical temperature of the gas's record.
+// Never for a mixture.
 bool Pass::AboveCriticalPoint(double T) const
 {
     const int gas = SingleGas();
-    if (gas < 0 || program.gibbsByFugacity || !(T > 0.0)) return false;
+    if (gas < 0 || !(T > 0.0)) return false;
+    if (program.gibbsByFugacity) {
+        double none[10] = {};
+        const Lvengine::BubbleDewCall call{program.engine.fugacity, program.engine.EoS, 2, 1, bulk, none, 1};
+        return Lvengine::BeyondCriticalPoint(call, T);
+    }
     if (!(SteepestRise(gas, T) < 0.0)) return false;
     for (double below = T / 2.0; below >= T / 16.0; below /= 2.0)
         if (SteepestRise(gas, below) > 0.0) return true;
