@@ -110,6 +110,36 @@ double Illinois_Root(F&& f, double a, double b, double fa, double fb, const Illi
     return 0.5 * (a + b);
 }
 
+// The largest value of f on [a, b] by golden sections: the two inner points c < d
+// and their values after `steps` sections, or after fewer where `stop(fc, fd)`
+// holds (a value the caller cannot compare). f is taken to have one maximum there.
+struct Golden_Pair {
+    double c, fc, d, fd;
+};
+template <class F, class Stop>
+Golden_Pair Golden_Maximum(F&& f, double a, double b, int steps, Stop&& stop)
+{
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double fc = f(c), fd = f(d);
+    for (int i = 0; i < steps && !stop(fc, fd); ++i) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - g * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + g * (b - a);
+            fd = f(d);
+        }
+    }
+    return {c, fc, d, fd};
+}
+
 // `yes` where `choice` holds, else `no`, formed without a jump: for a choice
 // that follows no pattern (where a jump would be mispredicted half the time).
 inline double Choose(bool choice, double yes, double no)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Console/CONSOLE.h"
+#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Thermodynamic_model/LVENGINE.h"
@@ -438,25 +439,10 @@ double Pass::SteepestRise(int gas, double T) const
     if (at < 0) return std::nan("");
     const double d = 1e-5;
     const auto slope = [&](double lnV) { return (pressure(lnV + d) - pressure(lnV - d)) / (2.0 * d); };
-    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-    double lo = a + (at - 2) * h, hi = a + (at + 1) * h;
-    double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
-    double s1 = slope(x1), s2 = slope(x2);
-    for (int k = 0; k < 60 && std::isfinite(s1) && std::isfinite(s2); ++k) {
-        if (s1 > s2) {
-            hi = x2;
-            x2 = x1;
-            s2 = s1;
-            x1 = hi - r * (hi - lo);
-            s1 = slope(x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            s1 = s2;
-            x2 = lo + r * (hi - lo);
-            s2 = slope(x2);
-        }
-    }
+    const Golden_Pair g = Golden_Maximum(slope, a + (at - 2) * h, a + (at + 1) * h, 60, [](double s1, double s2) {
+        return !std::isfinite(s1) || !std::isfinite(s2);
+    });
+    const double s1 = g.fc, s2 = g.fd;
     const double refined = std::fmax(s1, s2);
     return std::isfinite(refined) ? std::fmax(steepest, refined) : steepest;
 }

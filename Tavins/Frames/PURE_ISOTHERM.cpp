@@ -175,25 +175,9 @@ Peak LargestRise(double TK, double Vc)
             best = i;
         }
     }
-    double a = u0 + std::max(0, best - 1) * du, b = u0 + std::min(kCriticalGrid, best + 1) * du;
-    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double rc = rise(c), rd = rise(d);
-    for (int i = 0; i < 60; ++i) {
-        if (rc > rd) {
-            b = d;
-            d = c;
-            rd = rc;
-            c = b - g * (b - a);
-            rc = rise(c);
-        } else {
-            a = c;
-            c = d;
-            rc = rd;
-            d = a + g * (b - a);
-            rd = rise(d);
-        }
-    }
+    const double a = u0 + std::max(0, best - 1) * du, b = u0 + std::min(kCriticalGrid, best + 1) * du;
+    const Golden_Pair g = Golden_Maximum(rise, a, b, 60, [](double, double) { return false; });
+    const double c = g.c, rc = g.fc, d = g.d, rd = g.fd;
     Peak peak{std::exp(u0 + best * du), bestRise};
     if (rc > peak.rise) peak = {std::exp(c), rc};
     if (rd > peak.rise) peak = {std::exp(d), rd};
