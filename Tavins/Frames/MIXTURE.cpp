@@ -1,7 +1,6 @@
 #include "Tavins/Frames/MIXTURE.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <utility>
@@ -28,9 +27,6 @@ const char* const rule =
 Gas* const (&gases)[10] = Ten_Gases;
 // The salt records by salt code.
 Salt* const salts[10] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2, &FeCl3, &LiCl, &HCl, &Na2SO4, &K2SO4};
-
-// Temperatures are typed in degrees Celsius and held in kelvin.
-const double celsiusZero = 273.15;
 
 // A model result that is not a finite number is no usable value: the
 // dialogue treats it like the models' own 0.0.
@@ -65,11 +61,6 @@ double AskExperimentalVolume(const std::string& prompt)
     return AskAccepted(1, prompt, "a molar volume above 0 cc/mol (up to 1e10 cc/mol)",
                        [](double v) { return v > 0.0 && v <= largestVolume; });
 }
-
-// Above it a pressure (MPa), fugacity (MPa) or activity is no value of a
-// state of a fluid: the equation has left the fluid, or the number is the
-// quotient of a fugacity and a vanishing one.
-const double largestValue = 1e100;
 
 // Density (g/cc) of a molar volume; 0 when the volume is not positive.
 double DensityOf(double x0, double Vcm)
@@ -836,122 +827,6 @@ void Pass::LiquidVapour()
 }
 
 }  // namespace
-
-void Sum_Error(double sum)
-{
-    // Ten digits, so that a sum just outside 1 +- 1e-6 does not read 1.
-    std::ostream& o = Console::Item(1);
-    const std::streamsize digits = o.precision(10);
-    o << "ERROR: sum of fractions is not equal to 1 (the fractions typed sum to " << sum << ")";
-    o.precision(digits);
-}
-
-bool Beyond_States(double value) { return value > largestValue; }
-
-bool Pressure_State_Warning(double PMPa)
-{
-    if (PMPa < 0.0)
-        Console::Item(1) << "Warning: negative pressure, no stable state of the fluid (at best a liquid under tension)"
-                            " at this temperature and molar volume";
-    else if (Beyond_States(PMPa))
-        Console::Item(1) << "Warning: pressure above 1e100 MPa, no state of the fluid at this temperature and molar volume";
-    else
-        return false;
-    return true;
-}
-
-void Fugacity_Warnings(bool missing, bool huge)
-{
-    if (missing)
-        Console::Item(1) << "Warning: no fugacity found where it reads 0: the equation gives no state of the fluid there";
-    if (huge)
-        Console::Item(1) << "Warning: no fugacity of a state of the fluid where it reads above 1e100 MPa:"
-                            " the equation has left the fluid there";
-}
-
-void Activity_Warnings(bool missing, bool huge, bool vanished)
-{
-    if (missing)
-        Console::Item(1) << "Warning: no activity found where it reads 0: no fugacity of the fluid"
-                            " or of the standard state";
-    if (huge || vanished)
-        Console::Item(1) << "Warning: no activity of a state of the fluid where it reads "
-                         << (huge ? (vanished ? "0 or above 1e100" : "above 1e100") : "0")
-                         << ": the fluid or its standard state lies beyond the equation";
-}
-
-bool Range_Warning(const Program& program, int breaks, double TK, double PMPa)
-{
-    // The warning follows the first number printed of a state outside the range; the
-    // later results of the same state do not repeat it.
-    static bool warned = false;
-    static double warnedTK = 0.0, warnedP = 0.0;
-    if (warned && TK == warnedTK && PMPa == warnedP) return false;
-    if (!(program.ranged && Console::Range_Warning(breaks, program.range, TK, PMPa))) return false;
-    warned = true;
-    warnedTK = TK;
-    warnedP = PMPa;
-    return true;
-}
-
-bool Temperature_Range_Warning(const Program& program, int breaks, double TK)
-{
-    // The range's lowest pressure is within it.
-    return Range_Warning(program, breaks, TK, program.range.Pmin);
-}
-
-bool Pressure_Range_Warning(const Program& program, int breaks, double PMPa)
-{
-    return Range_Warning(program, breaks, program.range.Tmin + celsiusZero, PMPa);
-}
-
-double AskAccepted(int breaks, const std::string& prompt, const char* what, bool (*accept)(double))
-{
-    // A prompt that names its default takes it from an empty line, as
-    // Console::AskNumber reads it; a refused number is then named in its
-    // shortest form, the token itself being gone.
-    if (prompt.find("(default") != std::string::npos) {
-        for (double value = Console::AskNumber(breaks, prompt);; value = Console::AskNumber(1, prompt)) {
-            if (accept(value)) return value;
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-            Console::RefuseToken(std::string(text, end), what);
-        }
-    }
-    Console::Item(breaks) << prompt;
-    for (;;) {
-        const std::string token = Console::NextToken();
-        double value = 0.0;
-        if (!Console::IsNumber(token, &value))
-            Console::RefuseToken(token, "a number");
-        else if (accept(value))
-            return value;
-        else
-            Console::RefuseToken(token, what);
-        Console::Item(1) << prompt;
-    }
-}
-
-double AskTemperature(int breaks, const std::string& prompt)
-{
-    return AskAccepted(breaks, prompt, "a temperature above -273.15 \xB0" "C",
-                       [](double v) { return v > -celsiusZero; }) +
-           celsiusZero;
-}
-
-double AskVolume(int breaks, const std::string& prompt)
-{
-    return AskAccepted(breaks, prompt, "a molar volume above 0 cc/mol", [](double v) { return v > 0.0; });
-}
-
-void No_Volume_Warning(double PMPa)
-{
-    if (!(PMPa > 0.0))
-        Console::Item(1) << "Warning: no molar volume, the equation has no state of the fluid at or below 0 MPa";
-    else
-        Console::Item(1) << "Warning: no molar volume, the equation has no volume of the fluid"
-                            " at this temperature and pressure";
-}
 
 void Dialogue(const Program& program)
 {

@@ -32,6 +32,14 @@
 
 namespace Mixture {
 
+// Temperatures are typed in degrees Celsius and held in kelvin.
+inline constexpr double celsiusZero = 273.15;
+
+// Above it a pressure (MPa), fugacity (MPa) or activity is no value of a
+// state of a fluid: the equation has left the fluid, or the number is the
+// quotient of a fugacity and a vanishing one.
+inline constexpr double largestValue = 1e100;
+
 // Molar volume (cm3/mol) of the fluid `xgas` (ten fractions by gas code) at TK
 // (K) and PMPa (MPa): `what` 2 the largest root (vapour side), 0 the smallest
 // (liquid side). 0.0 when the model has no usable root.
