@@ -19,28 +19,33 @@ const Mixture::Program& This();
 // The lower limit of the CO2 equation, MPa.
 const double lowestMPa = 144.7;
 
-// The last result of the pressure or temperature search, and the pressure
-// of the temperature search, for the line that explains a missing result.
-double lastResult = 0.0;
+// The procedure chosen in the menu, the last result of the pressure search
+// and of the temperature search, and the pressure of the temperature search,
+// for the line that explains a missing result. The two results are kept
+// apart: after a temperature the dialogue evaluates pressures near the
+// state, which are not the result of the procedure.
+int procedure = 0;
+double lastPressure = 0.0;
+double lastTemperature = 0.0;
 double lastPMPa = 0.0;
-bool temperatureAsked = false;
+
+void Chosen(int methode) { procedure = methode; }
 
 double Pressure(double* xgas, double TK, double Vcm)
 {
-    temperatureAsked = false;
-    return lastResult = Pressure_Sterner91(200.0, xgas, TK, Vcm);
+    return lastPressure = Pressure_Sterner91(200.0, xgas, TK, Vcm);
 }
 
 double Temperature(double first, double* xgas, double PMPa, double Vcm)
 {
-    temperatureAsked = true;
     lastPMPa = PMPa;
-    return lastResult = Temperature_Sterner91(first, xgas, PMPa, Vcm);
+    return lastTemperature = Temperature_Sterner91(first, xgas, PMPa, Vcm);
 }
 
 void Missing_Result()
 {
-    if (lastResult > 0.0) return;
+    const bool temperatureAsked = procedure == 3;
+    if ((temperatureAsked ? lastTemperature : lastPressure) > 0.0) return;
     if (!temperatureAsked)
         Console::Item(1) << "Warning: no pressure above 144.7 MPa, the lower limit of the CO2 equation,"
                             " gives this molar volume";
@@ -123,7 +128,7 @@ const Mixture::Program didad12{
     .procedures = 3,
     .comparisonBelow = 4,
     .model = {.pressure = Pressure, .temperature = Temperature},
-    .hooks = {.afterResult = Missing_Result, .procedure = Procedure},
+    .hooks = {.afterResult = Missing_Result, .afterMenu = Chosen, .procedure = Procedure},
     // Sterner and Bodnar measured H2O-CO2 fluids from 400 to 700 C and up to
     // 6 kbar; the banner puts the model above 200 MPa.
     .ranged = true,

@@ -541,15 +541,18 @@ void Pass::Temperature()
     TK = TemperatureOf(firstT, PMPa, Vcm1);
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) Console::Item(0) << " (" << TK - celsiusZero << program.celsiusClose;
-    if (!(TK > 0.0) && !program.explainsMissingResult)
-        Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
+    if (!(TK > 0.0) && !program.explainsMissingResult) No_Temperature_Warning(PMPa);
     if (Comparing() && TK > 0.0) Deviation(TK, Texp);
     // A temperature at which the typed volume lies on the rising stretch of the
     // equation's loop is no single phase: named as such, unless the program's
-    // own lines after the result name the state themselves.
+    // own lines after the result name the state themselves. Else a typed
+    // pressure at or below 0 MPa is no stable state, whatever temperature the
+    // equation finds for it.
     if (TK > 0.0 && !program.explainsTemperatureState && RisingIsotherm(TK, Vcm1)) {
         Console::Item(1) << "Warning: unstable state of the equation, no single phase of the fluid has this";
         Console::Item(1) << "molar volume at this temperature (liquid-vapour field, between the spinodals)";
+    } else if (TK > 0.0 && !(PMPa > 0.0)) {
+        Typed_Pressure_State_Warning(PMPa);
     }
     if (program.hooks.afterResult) program.hooks.afterResult();
     if (TK > 0.0)

@@ -324,6 +324,12 @@ bool Beyond_States(double value);
 // pressure up to 1e100 MPa.
 bool Pressure_State_Warning(double PMPa);
 
+// After a temperature found at a typed pressure at or below 0 MPa, which no
+// stable state of the fluid has: below 0 MPa the line of Pressure_State_Warning,
+// at 0 MPa its like ("Warning: pressure of 0 MPa, ..."). Nothing for a
+// positive pressure.
+void Typed_Pressure_State_Warning(double PMPa);
+
 // After fugacity lines: the line on those that read 0 (`missing`: none
 // found) and the line on those above 1e100 MPa (`huge`).
 void Fugacity_Warnings(bool missing, bool huge);
@@ -350,6 +356,11 @@ double AskVolume(int breaks, const std::string& prompt);
 
 // The line that says why the fluid has no molar volume at TK and PMPa.
 void No_Volume_Warning(double PMPa);
+
+// The line that says why no temperature gives the typed molar volume at the
+// typed pressure PMPa (MPa): at or below 0 MPa that the fluid has no stable
+// state there.
+void No_Temperature_Warning(double PMPa);
 
 // The prompts of the fractions of the gases, by gas code ("\tx(H2O) = ").
 extern const char* const fractionPrompts[10];

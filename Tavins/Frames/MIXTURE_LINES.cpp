@@ -35,6 +35,15 @@ bool Pressure_State_Warning(double PMPa)
     return true;
 }
 
+void Typed_Pressure_State_Warning(double PMPa)
+{
+    if (PMPa == 0.0)
+        Console::Item(1) << "Warning: pressure of 0 MPa, no stable state of the fluid (at best a liquid below its"
+                            " bubble pressure) at this temperature and molar volume";
+    else if (PMPa < 0.0)
+        Pressure_State_Warning(PMPa);
+}
+
 void Fugacity_Warnings(bool missing, bool huge)
 {
     if (missing)
@@ -117,6 +126,14 @@ double AskTemperature(int breaks, const std::string& prompt)
 double AskVolume(int breaks, const std::string& prompt)
 {
     return AskAccepted(breaks, prompt, "a molar volume above 0 cc/mol", [](double v) { return v > 0.0; });
+}
+
+void No_Temperature_Warning(double PMPa)
+{
+    if (!(PMPa > 0.0))
+        Console::Item(1) << "Warning: no temperature found, a pressure at or below 0 MPa has no stable state of the fluid";
+    else
+        Console::Item(1) << "Warning: no temperature found, none gives this molar volume at this pressure";
 }
 
 void No_Volume_Warning(double PMPa)

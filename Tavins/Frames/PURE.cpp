@@ -247,10 +247,13 @@ bool UnstableStateWarning(double TK, double Vcm)
 constexpr double kLargestValue = 1e100;
 
 // After a pressure that the equation gives at a typed temperature and molar
-// volume (not 0, the value of a failed search): the unstable state of
-// UnstableStateWarning; else, below 0 MPa, a liquid under tension, which the
-// equation draws on its liquid branch but which is no stable state of the
-// fluid; beyond 1e100 MPa either way no state at all.
+// volume (not 0, the value of a failed search), or a typed pressure at or
+// below 0 MPa at which a temperature gives the typed molar volume: the
+// unstable state of UnstableStateWarning; else, below 0 MPa, a liquid under
+// tension, which the equation draws on its liquid branch but which is no
+// stable state of the fluid; at 0 MPa a liquid below its vapour pressure (a
+// vapour reaches 0 MPa only at an infinite molar volume); beyond 1e100 MPa
+// either way no state at all.
 void PressureStateWarning(double TK, double Vcm, double PMPa)
 {
     if (UnstableStateWarning(TK, Vcm)) return;
@@ -258,6 +261,8 @@ void PressureStateWarning(double TK, double Vcm, double PMPa)
         Console::Item(1) << "Warning: pressure below -1e100 MPa, no state of the fluid at this temperature and molar volume";
     else if (PMPa < 0.0)
         Console::Item(1) << "Warning: negative pressure, a liquid under tension (metastable), no stable state of the fluid";
+    else if (PMPa == 0.0)
+        Console::Item(1) << "Warning: pressure of 0 MPa, a liquid below its vapour pressure (metastable), no stable state of the fluid";
     else if (PMPa > kLargestValue)
         Console::Item(1) << "Warning: pressure above 1e100 MPa, no state of the fluid at this temperature and molar volume";
 }
@@ -308,7 +313,13 @@ void TemperatureProcedure(bool compare)
     Console::Item(1) << "Calculated Temperature = " << TK << " K";
     if (TK > 0.0) {
         Console::Item(0) << " (" << TK - 273.15 << " \xB0" "C)";
-        UnstableStateWarning(TK, Vcm1);
+        // A typed pressure at or below 0 MPa is no stable state, whatever
+        // temperature the equation finds for it: the line procedure (2) prints
+        // for that state.
+        if (PMPa > 0.0)
+            UnstableStateWarning(TK, Vcm1);
+        else
+            PressureStateWarning(TK, Vcm1, PMPa);
         RangeWarning(TK, PMPa);
     } else if (Checked()) {
         Console::Item(1) << "Warning: no temperature found, the equation has no state of the fluid at this pressure and molar volume";
