@@ -119,11 +119,11 @@ double Fugacity_5kbar_Belonoshko(int gas, double TK) {
     return std::exp(1000.0 * G / (R * TK)) / 10.0;
 }
 
-void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0) {
+unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0) {
     const double T = TK, P = PMPa, V = Vcm;
     if (!(T > 0.0 && V > 0.0)) {
         Neutral(phase);
-        return;
+        return 0;
     }
     // Reference state of the mixture at 500 MPa (the search also sets the
     // mixture parameters at T). Without it there is nothing to integrate from.
@@ -132,7 +132,7 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
     for (int s = 26; s <= 50 && !(V0 > 0.0); s++) V0 = Volume_Belonoshko(s, xgas, T, P0);
     if (!(V0 > 0.0)) {
         Neutral(phase);
-        return;
+        return 0;
     }
     const double Z0 = P0 * V0 / (R * T);
     const double Z = P * V / (R * T);
@@ -162,6 +162,7 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
             }
     }
     sumc = 0.1 * sumc / (R * T);
+    unsigned cut = 0;
     for (int i = 0; i < 10; i++) {
         if (!(xgas[i] > 0.0)) {
             Gas_Coefficients(i, phase, 1.0);
@@ -169,8 +170,11 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
             continue;
         }
         const double l = lnphi[i] + sumc - std::log(Z);
-        const double coef = std::fabs(l) < 227.0 ? std::exp(l) : 1.0;
+        const bool inRange = std::fabs(l) < 227.0;
+        if (!inRange) cut |= 1u << i;
+        const double coef = inRange ? std::exp(l) : 1.0;
         Gas_Coefficients(i, phase, coef);
         Gas_Fugacities(i, phase, coef * xgas[i] * P);
     }
+    return cut;
 }

@@ -69,6 +69,37 @@ TEST(Belonoshko, PureGasPressureAtAlternatingTemperatures) {
     }
 }
 
+// ln f_i is ln f_i(500 MPa) plus terms of the state alone: a gas's fugacity is
+// proportional to its reference fugacity, until the logarithm of its
+// coefficient leaves +-227, where the coefficient is cut to 1 (f = x P) and
+// the gas is named in the result; a reference of 0 has no logarithm at all.
+TEST(Belonoshko, FugacityIsProportionalToTheReferenceUntilTheCoefficientIsCut) {
+    double x[10] = {0.5, 0.3, 0.2};
+    const double TK = 1000.0, P = 1000.0;
+    const double V = Volume_Belonoshko(30.0, x, TK, P);
+    ASSERT_GT(V, 0.0);
+    double fug0[10] = {250.0, 1.0, 100.0};
+    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u);
+    const double unit = CO2.Fugacity[3];
+    const double water = H2O.Fugacity[3];
+    ASSERT_GT(unit, 0.0);
+    for (double reference : {1e-90, 1e-3, 1e3, 1e90}) {
+        fug0[1] = reference;
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u) << reference;
+        EXPECT_NEAR(CO2.Fugacity[3] / unit, reference, 1e-9 * reference);
+        EXPECT_EQ(H2O.Fugacity[3], water);
+    }
+    for (double reference : {0.0, 1e-300, 1e-98, 1e200}) {
+        fug0[1] = reference;
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 1u << 1) << reference;
+        EXPECT_EQ(CO2.Coefficient[3], 1.0);
+        EXPECT_EQ(CO2.Fugacity[3], 0.3 * P);
+        EXPECT_EQ(H2O.Fugacity[3], water);
+    }
+    fug0[0] = 0.0;
+    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), (1u << 0) | (1u << 1));
+}
+
 // A pure gas's fugacity integrated from its reference value at 500 MPa is
 // ln f/f0 = (P V - P0 V0)/RT - integral of P dV/RT from V0 to V, here formed
 // from the model's own pressure; the other gases get coefficient 1 and no
