@@ -22,27 +22,18 @@ const double c2[10] = {-455800.0, -6.454e6, -887400.0, 0.0, 0.0, 0.0, 0.0, -6600
 double a[10], b[10][10], c[10][10][10], q[10][10][10];
 const double third = 1.0 / 3.0;
 
-double a_mixture(const double* x, double T) {
-    double am = 0.0;
-    for (int i = 0; i < 10; i++) {
-        a[i] = a1[i] + a2[i] * T;
-        if (x[i] > 0.0) am += x[i] * a[i];
-    }
-    return am;
-}
+// The temperature whose parameters a, b, c and q hold (none before the first
+// evaluation). A search evaluates the pressure many times at one temperature:
+// the thousand entries of c and q are set anew only when it changes.
+double parametersTK = std::nan("");
 
-double b_mixture(const double* x, double T) {
+void Parameters(double T) {
+    if (T == parametersTK) return;
+    for (int i = 0; i < 10; i++) a[i] = a1[i] + a2[i] * T;
     for (int i = 0; i < 10; i++) b[i][i] = b1[i] + b2[i] * T;
-    double bm = 0.0;
     for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) {
+        for (int j = 0; j < 10; j++)
             if (i != j) b[i][j] = (b[i][i] + b[j][j]) * 0.5;
-            if (x[i] > 0.0 && x[j] > 0.0) bm += x[i] * x[j] * b[i][j];
-        }
-    return bm;
-}
-
-void c_mixture(double T) {
     for (int i = 0; i < 10; i++) {
         c[i][i][i] = c1[i] + c2[i] * T;
         q[i][i][i] = n[i];
@@ -54,6 +45,22 @@ void c_mixture(double T) {
                     c[i][j][k] = (c[i][i][i] + c[j][j][j] + c[k][k][k]) * third;
                     q[i][j][k] = (q[i][i][i] + q[j][j][j] + q[k][k][k]) * third;
                 }
+    parametersTK = T;
+}
+
+double a_mixture(const double* x) {
+    double am = 0.0;
+    for (int i = 0; i < 10; i++)
+        if (x[i] > 0.0) am += x[i] * a[i];
+    return am;
+}
+
+double b_mixture(const double* x) {
+    double bm = 0.0;
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 10; j++)
+            if (x[i] > 0.0 && x[j] > 0.0) bm += x[i] * x[j] * b[i][j];
+    return bm;
 }
 
 double FV(double Vcm, double* xgas, double* nix, double TK, double PMPa) {
@@ -78,9 +85,9 @@ void Neutral(int phase) {
 double Pressure_Belonoshko(double* xgas, double TK, double Vcm) {
     if (!(TK > 0.0 && Vcm > 0.0)) return 0.0;
     const double V = Vcm;
-    const double am = a_mixture(xgas, TK);
-    const double bm = b_mixture(xgas, TK);
-    c_mixture(TK);
+    Parameters(TK);
+    const double am = a_mixture(xgas);
+    const double bm = b_mixture(xgas);
     double sum = 0.0;
     for (int i = 0; i < 10; i++) {
         if (!(xgas[i] > 0.0)) continue;
@@ -112,11 +119,11 @@ double Fugacity_5kbar_Belonoshko(int gas, double TK) {
     return std::exp(1000.0 * G / (R * TK)) / 10.0;
 }
 
-void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0) {
+unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0) {
     const double T = TK, P = PMPa, V = Vcm;
     if (!(T > 0.0 && V > 0.0)) {
         Neutral(phase);
-        return;
+        return 0;
     }
     // Reference state of the mixture at 500 MPa (the search also sets the
     // mixture parameters at T). Without it there is nothing to integrate from.
@@ -125,7 +132,7 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
     for (int s = 26; s <= 50 && !(V0 > 0.0); s++) V0 = Volume_Belonoshko(s, xgas, T, P0);
     if (!(V0 > 0.0)) {
         Neutral(phase);
-        return;
+        return 0;
     }
     const double Z0 = P0 * V0 / (R * T);
     const double Z = P * V / (R * T);
@@ -155,6 +162,7 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
             }
     }
     sumc = 0.1 * sumc / (R * T);
+    unsigned cut = 0;
     for (int i = 0; i < 10; i++) {
         if (!(xgas[i] > 0.0)) {
             Gas_Coefficients(i, phase, 1.0);
@@ -162,8 +170,11 @@ void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double
             continue;
         }
         const double l = lnphi[i] + sumc - std::log(Z);
-        const double coef = std::fabs(l) < 227.0 ? std::exp(l) : 1.0;
+        const bool inRange = std::fabs(l) < 227.0;
+        if (!inRange) cut |= 1u << i;
+        const double coef = inRange ? std::exp(l) : 1.0;
         Gas_Coefficients(i, phase, coef);
         Gas_Fugacities(i, phase, coef * xgas[i] * P);
     }
+    return cut;
 }

@@ -35,7 +35,9 @@ double Fugacity_5kbar_Belonoshko(int gas, double TK);
 // Vcm must be the mixture's molar volume at TK and PMPa. Absent gases, and
 // every gas when the state or the 500 MPa reference volume cannot be found,
 // get coefficient 1 and fugacity 0; a gas whose ln phi is not finite or 227
-// or more in magnitude gets coefficient 1 and fugacity x P.
-void Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0);
+// or more in magnitude gets coefficient 1 and fugacity x P, which is no value
+// of the model: the result has bit i set for each gas code i so cut (0 where
+// none is).
+unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0);
 
 #endif

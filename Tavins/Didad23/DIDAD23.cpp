@@ -6,6 +6,7 @@
 // (model 3). Fugacities are integrated from reference fugacities at 500 MPa;
 // activities refer to the pure gas at the same temperature and pressure.
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Equation_of_state/BELONOSH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad23/FUGACITY.h"
+#include "Tavins/Frames/AQUEOUS.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Thermodynamic_model/GEXCESS.h"
 
@@ -35,7 +37,11 @@ void Mixing_Model(int /*methode*/)
     Console::Item(2) << "\t(1) Default (pure gases)";
     Console::Item(1) << "\t(2) Arbitrary mixing rules, corresponding state (Zodezu)";
     Console::Item(1) << "\t(3) Combination Excess energy function (van Laar) and Lattice theory";
-    mix = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
+    // Every number up to 2 (0 and below too) is the equation's own mixing
+    // rules, 3 the lattice model; a number above 3 names no model and is
+    // asked again.
+    mix = Aqueous::Ask_Choice(2, "\t\t\t\t\t\t\tchoose number: ", std::numeric_limits<int>::min(), 3,
+                              "ERROR: choose a number between 1 and 3");
 }
 
 // Pressure and temperature of the fluid under the chosen model: the
@@ -67,7 +73,7 @@ double Volume_Lines(double* xgas, double TK, double PMPa, double* eos)
 {
     const Didad23::ModelVolume m = Didad23::The_Volume(mix, xgas, TK, PMPa);
     *eos = m.eos;
-    if (!(TK > 0.0) || mix > 3) return 0.0;
+    if (!(TK > 0.0)) return 0.0;
     double x0 = 0.0;
     for (int i : codes) x0 += xgas[i] * gases[i]->Mole_Weight;
     const double Dens = m.model > 0.0 ? x0 / m.model : 0.0;
@@ -102,21 +108,21 @@ void Molar_Volume(double* xgas, bool comparing)
     const double Vcm = Volume_Lines(xgas, TK, PMPa, &eos);
     if (comparing && Vcm > 0.0) Deviation(Vcm, Vexp);
     // The typed state outside the range is named also where no volume was found.
-    if (TK > 0.0 && mix <= 3) Mixture::Range_Warning(This(), 1, TK, PMPa);
+    if (TK > 0.0) Mixture::Range_Warning(This(), 1, TK, PMPa);
 }
 
 // The state of procedures (4) and (5), the fugacities of the pure gases in
-// it, and the reference fugacities of the fluid at 500 MPa. Returns false
-// when the mixing model names no model (nothing is to be reported then).
+// it, and the reference fugacities of the fluid at 500 MPa.
 struct State {
     double TK = 0.0;
     double PMPa = 0.0;
     double Vcm = 0.0;          // the equation of state's volume of the fluid
     double Fref[10] = {};      // reference fugacities at 500 MPa (MPa)
     double Fpure[10] = {};     // fugacities of the pure gases at TK and PMPa (MPa)
+    unsigned pureCut = 0;      // the pure gases whose coefficient the equation cut (bit by gas code)
 };
 
-bool Fixed_State(double* xgas, State& s)
+void Fixed_State(double* xgas, State& s)
 {
     Console::Item(1) << "Select a pair of fixed parameters:" << '\n';
     int pair = 0;
@@ -130,7 +136,7 @@ bool Fixed_State(double* xgas, State& s)
     if (pair == 1) {
         s.PMPa = Console::AskNumber(0, "Pressure (MPa) = ");
         Volume_Lines(xgas, s.TK, s.PMPa, &s.Vcm);
-        if (mix <= 3) Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
+        Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
     } else {
         s.Vcm = Mixture::AskVolume(0, "Molar Volume (cc/mol) = ");
         s.PMPa = Pressure(xgas, s.TK, s.Vcm);
@@ -155,11 +161,10 @@ bool Fixed_State(double* xgas, State& s)
         puur[i] = 1.0;
         double fref[10] = {};
         fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK);
-        Fugacity_Belonoshko(0, puur, s.TK, s.PMPa, Didad23::Vpure[i], fref);
+        s.pureCut |= Fugacity_Belonoshko(0, puur, s.TK, s.PMPa, Didad23::Vpure[i], fref);
         s.Fpure[i] = gases[i]->Fugacity[0];
     }
-    if (mix > 3) return false;
-    if (mix == 3) return true;
+    if (mix == 3) return;
 
     // The fluid's own reference fugacities at 500 MPa: by Amagat's law from
     // the pure gases, or typed.
@@ -179,11 +184,30 @@ bool Fixed_State(double* xgas, State& s)
         for (int i = 0; i < 10; ++i) s.Fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK) * xgas[i];
         Console::Item(1) << "\tNote: Amagat's law is applied for reference fugacities";
     } else {
+        // The fugacities follow from the reference ones in proportion: a
+        // reference at or below 0 gives no fugacity at all.
         for (int i : codes)
             if (xgas[i] > 0.0)
-                s.Fref[i] = Console::AskNumber(1, std::string("Fugacity (") + names[i] + ") in MPa = ");
+                s.Fref[i] = Mixture::AskAccepted(1, std::string("Fugacity (") + names[i] + ") in MPa = ",
+                                                 "a fugacity above 0 MPa", [](double f) { return f > 0.0; });
     }
-    return true;
+}
+
+// After the results: the gases whose fugacity coefficient the equation cut to
+// 1, where its logarithm is not finite or 227 or more in magnitude (as from a
+// typed reference fugacity far from the gas's own), so that the line of the
+// gas shows no `what` (fugacity or activity) of the model.
+void Cut_Warning(unsigned cut, const char* what)
+{
+    if (cut == 0) return;
+    std::ostream& o = Console::Item(1) << "Warning: coefficient cut to 1 for ";
+    const char* separator = "";
+    for (int i : codes)
+        if ((cut >> i) & 1u) {
+            o << separator << names[i];
+            separator = ", ";
+        }
+    o << ", whose ln(coef) is not finite or beyond +-227: no " << what << " of the equation there";
 }
 
 // The van Laar excess Gibbs energy of the fluid in the state, with the
@@ -205,9 +229,11 @@ void Excess_Gibbs(double* xgas, const State& s)
 void Fugacities(double* xgas)
 {
     State s;
-    if (!Fixed_State(xgas, s)) return;
+    Fixed_State(xgas, s);
+    // Under model 3 the fugacity is the activity times the pure gas's.
+    unsigned cut = s.pureCut;
     if (mix <= 2) {
-        Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
+        cut = Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
     } else {
         Excess_Gibbs(xgas, s);
         // f_i = a_i f_i(pure); at zero pressure the fluid is an ideal gas,
@@ -235,6 +261,7 @@ void Fugacities(double* xgas)
                              << gases[i]->Coefficient[0] << ")";
         }
     Mixture::Fugacity_Warnings(missing, huge);
+    Cut_Warning(cut, "fugacity");
     Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
@@ -242,11 +269,12 @@ void Fugacities(double* xgas)
 void Activities(double* xgas)
 {
     State s;
-    const bool model = Fixed_State(xgas, s);
+    Fixed_State(xgas, s);
     Console::Item(2) << "Standard State Conditions: pure gas at selected T and P";
-    if (!model) return;
+    // Model 3's activities are the lattice model's alone.
+    unsigned cut = 0;
     if (mix <= 2) {
-        Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
+        cut = Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref) | s.pureCut;
         for (int i : codes)
             if (s.Fpure[i] > 0.0) gases[i]->Activity[0] = gases[i]->Fugacity[0] / s.Fpure[i];
     } else {
@@ -262,6 +290,7 @@ void Activities(double* xgas)
             Console::Item(1) << "a(" << names[i] << ") = " << a << " (coef = " << a / xgas[i] << ")";
         }
     Mixture::Activity_Warnings(missing, huge, false);
+    Cut_Warning(cut, "activity");
     Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 

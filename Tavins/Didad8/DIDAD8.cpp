@@ -26,7 +26,35 @@ const Saline::System salts{
 };
 Saline::Salinity salinity;
 
-void Composition(double* xgas, double* xsalt) { Saline::Composition(salts, salinity, xgas, xsalt); }
+// The highest salinity of the model's brines, the eutectic value that the
+// salinity dialogue names (mass% NaCl of the aqueous solution).
+const double maxWeight = 23.2;
+
+// Mass% NaCl of the aqueous solution of the typed fluid: the salinity typed,
+// or that of the water and NaCl fractions of the whole fluid.
+double weight = 0.0;
+
+void Composition(double* xgas, double* xsalt)
+{
+    Saline::Composition(salts, salinity, xgas, xsalt);
+    if (salinity.choice == 2 || salinity.choice == 3) {
+        weight = NaCl.Weight;
+    } else if (xsalt[0] > 0.0) {
+        const double salt = xsalt[0] * NaCl.Mole_Weight;
+        weight = 100.0 * salt / (xgas[0] * H2O.Mole_Weight + salt);
+    } else {
+        weight = 0.0;
+    }
+}
+
+// After a result of a brine saltier than the model's: the range warning.
+void Salinity_Warning()
+{
+    if (weight > maxWeight)
+        Console::Item(1) << "Warning: outside the range of the equation (up to " << maxWeight
+                         << " mass% NaCl in the aqueous solution)";
+}
+void After_Volume(double* /*xgas*/, double /*TK*/, double /*PMPa*/) { Salinity_Warning(); }
 
 // Any NaCl given: the pure gases lack it.
 bool Salty(double* /*xgas*/, double* /*xsalt*/) { return salinity.Salty(); }
@@ -52,8 +80,13 @@ const Mixture::Program didad8{
     .offerNonPositiveSecondRoot = true,
     .saltModel = {Volume_Bowers, Pressure_Bowers, Temperature_Bowers, Fugacity_Bowers},
     .engine = {Didad8::Volume_Fugacity, 10},
-    .hooks = {.composition = Composition, .noExcessVolume = Salty, .noEquilibrium = No_Equilibrium},
-    // Bowers and Helgeson fitted H2O-CO2-NaCl fluids from 350 to 600 C and up to 6 kbar.
+    .hooks = {.afterVolume = After_Volume,
+              .afterResult = Salinity_Warning,
+              .composition = Composition,
+              .noExcessVolume = Salty,
+              .noEquilibrium = No_Equilibrium},
+    // Bowers and Helgeson fitted H2O-CO2-NaCl fluids from 350 to 600 C and up to 6 kbar
+    // (the salinity: see maxWeight).
     .ranged = true,
     .range = {350.0, 600.0, 600.0},
 };

@@ -497,11 +497,15 @@ void Pass::ExcessVolume(double V, int what)
     }
     double Vex = V - Videal;
     // The ideal mixture needs the volume of every pure component at the
-    // fluid's state; the equation may have none for one of them (beyond its
+    // fluid's state. A dissolved salt has none of its own where the model
+    // knows it only through the water it is dissolved in (or through a
+    // gas's fugacity); and the equation may have none for a gas (beyond its
     // limits) where it has one for the mixture.
-    if (noPureVolume && !Vstop)
+    if (Vstop)
+        Console::Item(1) << "No calculation of excess molar volume, the pure salt has no volume in this model";
+    else if (noPureVolume)
         Console::Item(1) << "No calculation of excess molar volume, a pure component has no volume at this state";
-    else if (Vex == 0.0 || Vstop || noPureVolume || !std::isfinite(Vex))
+    else if (Vex == 0.0 || !std::isfinite(Vex))
         Console::Item(1) << "No calculation of excess molar volume, pure gas";
     else
         Console::Item(1) << "Excess Molar Volume = " << Vex << " cc/mol";

@@ -13,6 +13,7 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
+#include "Tavins/Frames/AQUEOUS.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -694,7 +695,8 @@ int Ask_Homogenisation_Choice()
     Console::Item(2) << "Select homogenisation:";
     Console::Item(2) << "\t(0) Temperature";
     Console::Item(1) << "\t(1) Pressure";
-    return Console::AskInteger(2, kChoicePrompt);
+    // Any other number would give neither quantity to search from.
+    return Aqueous::Ask_Choice(2, kChoicePrompt, 0, 1, "ERROR: choose number 0 or 1");
 }
 
 double Ask_Homogenisation_Pressure()

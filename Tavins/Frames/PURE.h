@@ -240,7 +240,8 @@ void No_Value_Warning();
 // "Homogenisation conditions:" and searches nothing. A pressure below the
 // critical one is solved for the temperature of that vapour pressure first.
 // Homogenisation dialogue: the warning and fixed-point lines, the choice of
-// the given quantity (0 temperature, 1 pressure) as read; then the typed
+// the given quantity (0 temperature, 1 pressure; any other number is refused
+// with an "ERROR: " line and asked again); then the typed
 // mode of homogenisation; then the result lines, headed by a warning when they
 // are the last iterate of a search that found no solution (solved false).
 int Ask_Homogenisation_Choice();

@@ -20,7 +20,8 @@ using namespace Aqueous;
 #define CELSIUS "\xB0" "Celsius"
 
 // The correlations reach up to 800 C (the end of the liquid + vapour + halite curve)
-// and 600 MPa (the end of the halite liquidus).
+// and 600 MPa (the end of the halite liquidus): the range of the isochores and of the
+// critical points.
 const Console::Range Isochore_Range = {-21.0, 800.0, 600.0};
 
 enum Entry { No_Salt = 1, Mass_Percentage = 2, Molality_Entry = 3, Fraction_Entry = 4 };
@@ -116,6 +117,10 @@ void Critical_Values()
     Console::Item(2) << "\tMolar Volume = " << Vc << " cc/mol (" << Dh << " g/cc)";
     Console::Item(1) << "\tPressure = " << Pc << " MPa (" << 10.0 * Pc << " bar)";
     Console::Item(1) << "\tTemperature = " << Tc << " K (" << Tc - 273.15 << " " DEG ")";
+    // The critical curve rises steeply with the salinity (above about 29.5
+    // mass% past 800 C, at 40 mass% 1535 C and 4491 MPa): a point beyond the
+    // range of the correlations is named.
+    Console::Range_Warning(1, Isochore_Range, Tc, Pc);
 }
 
 // The isochore from (Th, Ph) at temperatures not below `bound` (K): the pressure at one

@@ -44,6 +44,62 @@ TEST(Belonoshko, GuardsAndSearchRoundTrips) {
     }
 }
 
+// The pressure of a pure gas is 0.1 (a/V + b/V^2 + c/V^n) MPa with a, b and c
+// linear in T (Belonoshko and Saxena's table, bar and cm3/mol). Evaluated at
+// temperatures taken in turn, so that the parameters of one temperature
+// cannot serve at the next.
+TEST(Belonoshko, PureGasPressureAtAlternatingTemperatures) {
+    struct Coefficients { int gas; double n, a1, a2, b1, b2, c1, c2; };
+    const Coefficients table[] = {
+        {0, 4.586, 140203.0, -41.2336, -7.72779e6, 6701.24, 6.52012e9, -455800.0},
+        {1, 4.6877, 183050.0, -32.756, -1.09876e7, 12529.9, 8.53964e10, -6.454e6},
+        {7, 3.6637, 51381.0, 57.896, -1.0837e6, 1985.2, 1.385e8, -6600.0},
+    };
+    for (const Coefficients& k : table) {
+        double x[10] = {};
+        x[k.gas] = 1.0;
+        for (int pass = 0; pass < 2; pass++)
+            for (double TK : {700.0, 1500.0, 700.0, 2500.0, 1500.0})
+                for (double V : {15.0, 30.0, 60.0}) {
+                    const double expected = 0.1 * ((k.a1 + k.a2 * TK) / V + (k.b1 + k.b2 * TK) / (V * V) +
+                                                   (k.c1 + k.c2 * TK) / std::pow(V, k.n));
+                    EXPECT_NEAR(Pressure_Belonoshko(x, TK, V), expected, 1e-12 * std::fabs(expected))
+                        << "gas " << k.gas << " at " << TK << " K, " << V << " cc/mol";
+                }
+    }
+}
+
+// ln f_i is ln f_i(500 MPa) plus terms of the state alone: a gas's fugacity is
+// proportional to its reference fugacity, until the logarithm of its
+// coefficient leaves +-227, where the coefficient is cut to 1 (f = x P) and
+// the gas is named in the result; a reference of 0 has no logarithm at all.
+TEST(Belonoshko, FugacityIsProportionalToTheReferenceUntilTheCoefficientIsCut) {
+    double x[10] = {0.5, 0.3, 0.2};
+    const double TK = 1000.0, P = 1000.0;
+    const double V = Volume_Belonoshko(30.0, x, TK, P);
+    ASSERT_GT(V, 0.0);
+    double fug0[10] = {250.0, 1.0, 100.0};
+    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u);
+    const double unit = CO2.Fugacity[3];
+    const double water = H2O.Fugacity[3];
+    ASSERT_GT(unit, 0.0);
+    for (double reference : {1e-90, 1e-3, 1e3, 1e90}) {
+        fug0[1] = reference;
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u) << reference;
+        EXPECT_NEAR(CO2.Fugacity[3] / unit, reference, 1e-9 * reference);
+        EXPECT_EQ(H2O.Fugacity[3], water);
+    }
+    for (double reference : {0.0, 1e-300, 1e-98, 1e200}) {
+        fug0[1] = reference;
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 1u << 1) << reference;
+        EXPECT_EQ(CO2.Coefficient[3], 1.0);
+        EXPECT_EQ(CO2.Fugacity[3], 0.3 * P);
+        EXPECT_EQ(H2O.Fugacity[3], water);
+    }
+    fug0[0] = 0.0;
+    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), (1u << 0) | (1u << 1));
+}
+
 // A pure gas's fugacity integrated from its reference value at 500 MPa is
 // ln f/f0 = (P V - P0 V0)/RT - integral of P dV/RT from V0 to V, here formed
 // from the model's own pressure; the other gases get coefficient 1 and no
