@@ -734,8 +734,10 @@ def didad10_figures(pool):
     add('co2-near-critical', [README, GUIDE], within(
         fit['co2-near-critical'], 'CO2 near its critical point, from 31 to 100 °C at 5 to '
         '20 MPa, up to %(d)s: %(v)s cc/mol at %(T)s and %(P)s against %(r)s'))
-    d, v, r = co2.at([(40, 8.5)])[(40, 8.5)]
-    add('co2-40C', [README], '%.6g at 40 °C and 8.5 MPa against %.5g, %s' % (v, r, pct(d)))
+    v, _, second = measure('Didad10', 'CO2', ('V', '', 40, 8.5))
+    r = CARBON_DIOXIDE.volume(40 + K, 8.5)
+    add('co2-40C', [README], '%s, %.6g at 40 °C and 8.5 MPa against %.5g, %s' % (
+        'a single root' if second is None else 'the first of two roots', v, r, pct(dev(v, r))))
     return figures
 
 
