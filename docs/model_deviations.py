@@ -939,8 +939,10 @@ def isochore_start_figures():
              '%.4g MPa)' % (common, WATER.saturation(300 + K)))]
 
 
-def vivor3_figures(pool):
-    """The dew point of CH4-C2H6 0.7/0.3 on Soave at 6.9493 MPa from first temperatures."""
+def engine_figures(pool):
+    """The engine notes' examples of first temperatures: the dew point of CH4-C2H6 0.7/0.3
+    on Soave at 6.9493 MPa, the bubble point of H2O-CO2-CH4 0.9/0.05/0.05 on Duan 1992 at
+    200 MPa."""
     def th(t0):
         out = run('Vivor3', ['0', '0', '0.7', '0', '0.3', '0', '0', '0', '0', '0', '6', '1',
                              '6.9493', str(t0), '0', 'n'])
@@ -951,6 +953,11 @@ def vivor3_figures(pool):
     counts = {}
     for t0 in firsts:
         counts[results[t0]] = counts.get(results[t0], 0) + 1
+    def th9(t0):
+        out = run('Didad9', ['0.9', '0.05', '0.05', '0', '6', '1', '200', str(t0), '1', 'n'])
+        found = re.search(r'Th = ' + NUMBER + ' K', out)
+        return found.group(1) if found else 'no result'
+    ladder = {t0: pool.submit(th9, t0) for t0 in (0, 50, 250)}
     by_result = {}
     for t0 in (-150, -120, -100, -56, -50):
         by_result.setdefault(results[t0], []).append('%d' % t0)
@@ -959,7 +966,12 @@ def vivor3_figures(pool):
             ('vivor3-first-temperatures', [ENGINE], 'from first temperatures of -150 to 0 C in '
              'steps of 2 K it gives %s (%s)' % (
                  listing(['%s K from %d' % (k, counts[k]) for k in sorted(counts)]),
-                 ', '.join('%s K from %s C' % (k, listing(v)) for k, v in sorted(by_result.items()))))]
+                 ', '.join('%s K from %s C' % (k, listing(v)) for k, v in sorted(by_result.items())))),
+            ('didad9-other-branch', [ENGINE], 'H2O-CO2-CH4 0.9/0.05/0.05 on Duan 1992 into the '
+             'liquid (mode 1) at 200 MPa gives %s' % '; '.join(
+                 '%s K from %s C' % (k, listing(['%d' % t for t in ladder
+                                                 if ladder[t].result() == k]))
+                 for k in sorted({j.result() for j in ladder.values()})))]
 
 
 # The guide's examples: the program, its answers, the output line from which the example
@@ -1005,7 +1017,7 @@ def main():
         parts = [table(f, pool) for f in ('H2O', 'CO2', 'CH4')] + [isochore_table(pool)]
         print('\n\n'.join(parts))
         jobs = [groups.submit(f, pool) for f in (didad10_figures, mixture_figures,
-                                                  vivor3_figures)]
+                                                  engine_figures)]
         figures = (table_figures() + isochore_start_figures() + example_figures()
                    + [f for job in jobs for f in job.result()] + critical.result())
     print('\nFigures of the prose: each line "figure NAME [DOCUMENTS]: TEXT"; each document '
