@@ -1,0 +1,96 @@
+#include "Tavins/Frames/ONEGAS.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "Equation_of_state/REID.h"
+#include "Globals/NUMDEF.h"
+#include "Thermodynamic_model/SATURATI.h"
+
+namespace OneGas {
+
+namespace {
+
+// The model's critical temperature of a gas may lie some 30 % from the gas's
+// own (Duan et al. 1996: H2 at 1.3 times it): the search about the gas's
+// critical temperature starts within 3 % and may widen by 3 % at a time, to
+// some 1.55 times it and 0.63 times it.
+constexpr double kWindow = 0.03;
+constexpr int kWidenings = 15;
+
+// The pure-fluid frame's row of each model's gas, kept for the run.
+std::map<std::pair<const void*, int>, Pure::Row> rows;
+
+// The fluid served now: the frame's model functions call it back.
+Fluid served;
+
+double ServedPressure(double TK, double Vcm) { return served.pressure(TK, Vcm); }
+void ServedFugacity(int phase, double TK, double PMPa, double Vcm) { served.fugacity(phase, TK, PMPa, Vcm); }
+
+// Hands the fluid to the pure-fluid frame: a row of the gas's critical and
+// triple point, liquid and vapour below the critical point, whose densest
+// volume is the fluid's.
+void Serve(const Fluid& fluid)
+{
+    const auto key = std::make_pair(fluid.model, fluid.gas);
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+        const Gas& g = Gas_Of_Code(fluid.gas);
+        double Tc = 0.0, Vc = 0.0;
+        Reid_Critical(g, &Tc, &Vc);
+        const double Tt = Triple_Temperature(g);
+        Pure::Row row;
+        row.gasCode = fluid.gas;
+        row.liquidVapourField = true;
+        row.tripleKnown = Tt > 0.0;
+        row.tripleC = Tt - 273.15;
+        // The frame follows the liquid branch out from a fifth of the limit.
+        row.search.limitValue = 5.0 * fluid.densest;
+        row.branches.criticalT = Tc;
+        row.branches.criticalV = Vc;
+        row.branches.window = kWindow;
+        row.branches.widenings = kWidenings;
+        it = rows.emplace(key, std::move(row)).first;
+    }
+    served = fluid;
+    Pure::Program program{&it->second, {}};
+    program.model.Pressure = ServedPressure;
+    program.model.Fugacity = ServedFugacity;
+    Pure::Select(program);
+}
+
+}  // namespace
+
+double Critical_Temperature(const Fluid& fluid)
+{
+    if (getenv("ONEGAS_DEBUG")) fprintf(stderr, "gas %d densest %g\n", fluid.gas, fluid.densest);
+    if (fluid.gas < 0 || fluid.gas >= 10 || !(fluid.densest > 0.0)) return 0.0;
+    Serve(fluid);
+    Pure::Frame::Critical c;
+    const bool ok = Pure::Frame::Critical_Point(&c);
+    if (getenv("ONEGAS_DEBUG")) fprintf(stderr, "crit gas %d ok %d T %g P %g V %g densest %g\n", fluid.gas, ok, c.TK, c.PMPa, c.Vcm, fluid.densest);
+    return ok ? c.TK : 0.0;
+}
+
+bool Above_Critical(const Fluid& fluid, double TK)
+{
+    const double Tc = Critical_Temperature(fluid);
+    return Tc > 0.0 && TK > Tc;
+}
+
+bool Saturation_Found(const Fluid& fluid, double TK, int mode, Lvequil::Result* r)
+{
+    if (!(Critical_Temperature(fluid) > 0.0)) return false;
+    return Pure::Frame::Saturation_Found(TK, mode, r);
+}
+
+Pure::Frame::SaturationRoot Saturation_Temperature_Found(const Fluid& fluid, double PMPa, int mode,
+                                                         Lvequil::Result* r)
+{
+    if (!(Critical_Temperature(fluid) > 0.0)) return Pure::Frame::SaturationRoot::Unresolved;
+    return Pure::Frame::Saturation_Temperature_Found(PMPa, mode, r);
+}
+
+}  // namespace OneGas
