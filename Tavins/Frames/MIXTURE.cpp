@@ -71,6 +71,47 @@ double DensityOf(double x0, double Vcm)
 }
 
 // The state of one pass through the dialogue.
+// A fluid of one gas as the pure fluid of the program's model (OneGas),
+// where the model's pressure of it is a single-valued P(V) along each
+// isotherm; otherwise an empty fluid (gas -1).
+OneGas::Fluid PureFluidOf(const Program& program, int gas)
+{
+    OneGas::Fluid f;
+    if (gas < 0 || gas >= 10 || (program.gibbsByFugacity && !program.onePureIsotherm)) return f;
+    double Tc = 0.0, Vc = 0.0;
+    if (!Reid_Critical(*gases[gas], &Tc, &Vc)) return f;
+    const SaltModel& m = program.saltModel;
+    f.model = &program;
+    f.gas = gas;
+    f.pressure = [&program, gas](double T, double V) {
+        double x[10] = {}, none[10] = {};
+        x[gas] = 1.0;
+        const SaltModel& m = program.saltModel;
+        return Usable(m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V));
+    };
+    f.fugacity = [&program, gas](int phase, double T, double P, double V) {
+        double x[10] = {}, none[10] = {};
+        x[gas] = 1.0;
+        const SaltModel& m = program.saltModel;
+        if (m.fugacity)
+            m.fugacity(phase, x, none, T, P, V);
+        else
+            program.model.fugacity(phase, x, T, P, V);
+    };
+    // The densest liquid: the compressed fluid at 1000 MPa, far above any
+    // loop, at the gas's critical temperature (colder liquids at the
+    // pressures of a loop are less dense).
+    double x[10] = {}, none[10] = {};
+    x[gas] = 1.0;
+    const double V = Usable(m.volume ? m.volume(2, x, none, Tc, 1000.0) : program.model.volume(2, x, Tc, 1000.0));
+    f.densest = V > 0.0 && V < Vc ? V : 0.3 * Vc;
+    return f;
+}
+
+// The program whose model's critical temperatures the engine asks.
+const Program* registered = nullptr;
+double RegisteredCritical(int gas) { return OneGas::Critical_Temperature(PureFluidOf(*registered, gas)); }
+
 struct Pass {
     const Program& program;
     int components;                // gas codes 0 .. components - 1
@@ -385,37 +426,7 @@ int Pass::SingleGas() const
     return gas;
 }
 
-// A fluid of one gas as the pure fluid of the model (OneGas), where the
-// model's pressure of it is a single-valued P(V) along each isotherm;
-// otherwise an empty fluid (gas -1).
-OneGas::Fluid Pass::PureFluid(int gas) const
-{
-    OneGas::Fluid f;
-    if (gas < 0 || (program.gibbsByFugacity && !program.onePureIsotherm)) return f;
-    f.model = &program;
-    f.gas = gas;
-    f.pressure = [this, gas](double T, double V) {
-        double x[10] = {}, none[10] = {};
-        x[gas] = 1.0;
-        const SaltModel& m = program.saltModel;
-        return Usable(m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V));
-    };
-    f.fugacity = [this, gas](int phase, double T, double P, double V) {
-        double x[10] = {}, none[10] = {};
-        x[gas] = 1.0;
-        Fugacity(phase, x, none, T, P, V);
-    };
-    // The densest liquid: the compressed fluid at 1000 MPa, far above any
-    // loop, at the gas's critical temperature (colder liquids at the
-    // pressures of a loop are less dense).
-    double x[10] = {}, none[10] = {};
-    x[gas] = 1.0;
-    double Tc = 0.0, Vc = 0.0;
-    if (!Reid_Critical(*gases[gas], &Tc, &Vc)) return OneGas::Fluid{};
-    const double V = Volume(2, x, none, Tc, 1000.0);
-    f.densest = V > 0.0 && V < Vc ? V : 0.3 * Vc;
-    return f;
-}
+OneGas::Fluid Pass::PureFluid(int gas) const { return PureFluidOf(program, gas); }
 
 // Whether a fluid of one gas at T lies above the critical temperature of the
 // model for that gas: the pure fluid's, or where the model's pressure is no
@@ -859,7 +870,12 @@ void Dialogue(const Program& program)
 int Run(const char* name, const Program& program)
 {
     if (program.ranged) Lvequil::Register_Range(program.engine.fugacity, program.range.Tmin + 273.15, program.range.Pmax);
-    return Console::Run(name, [&program] { Dialogue(program); }, Closing);
+    registered = &program;
+    Lvequil::Register_Critical_Temperature(program.engine.fugacity, RegisteredCritical);
+    const int status = Console::Run(name, [&program] { Dialogue(program); }, Closing);
+    Lvequil::Register_Critical_Temperature(program.engine.fugacity, nullptr);
+    registered = nullptr;
+    return status;
 }
 
 void Closing()

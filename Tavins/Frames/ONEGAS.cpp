@@ -13,12 +13,13 @@ namespace OneGas {
 
 namespace {
 
-// The model's critical temperature of a gas may lie some 30 % from the gas's
-// own (Duan et al. 1996: H2 at 1.3 times it): the search about the gas's
-// critical temperature starts within 3 % and may widen by 3 % at a time, to
-// some 1.55 times it and 0.63 times it.
-constexpr double kWindow = 0.03;
-constexpr int kWidenings = 15;
+// The model's critical point of a gas may lie far from the gas's own (Duan
+// et al. 1996: H2 at 1.3 times its critical temperature): the search about
+// the gas's critical temperature starts within 3 % and may widen by 3 % at a
+// time, to 0.3 and 3.3 times it, at volumes up to 4 times its critical
+// volume.
+constexpr double kWindow = 0.03, kReach = 4.0;
+constexpr int kWidenings = 40;
 
 // The pure-fluid frame's row of each model's gas, kept for the run.
 std::map<std::pair<const void*, int>, Pure::Row> rows;
@@ -51,6 +52,7 @@ void Serve(const Fluid& fluid)
         row.branches.criticalT = Tc;
         row.branches.criticalV = Vc;
         row.branches.window = kWindow;
+        row.branches.reach = kReach;
         row.branches.widenings = kWidenings;
         it = rows.emplace(key, std::move(row)).first;
     }

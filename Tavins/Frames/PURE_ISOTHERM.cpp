@@ -146,9 +146,9 @@ double Spinodal(double TK, double stable, double unstable)
 // temperature, where the sign changes once; far above it an equation may
 // draw loops again outside its range, which are no liquid and vapour.
 
-// Relative width of the volumes searched about the critical volume of the row
-// (that of the temperatures is the row's window).
-constexpr double kCriticalVLow = 0.4, kCriticalVHigh = 2.5;
+// The smallest volume searched, relative to the critical volume of the row
+// (the largest, and the temperatures searched, are the row's).
+constexpr double kCriticalVLow = 0.4;
 constexpr int kCriticalGrid = 160;
 
 // The volume of the largest pressure rise across a volume (SlopeAt) near the
@@ -159,11 +159,13 @@ struct Peak {
 };
 Peak LargestRise(double TK, double Vc)
 {
-    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(kCriticalVHigh * Vc);
+    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(active.row->branches.reach * Vc);
     const double du = (u1 - u0) / kCriticalGrid;
+    // Only where the pressure is positive: below a cubic's co-volume the
+    // pressure rises from minus infinity, no loop of a fluid.
     const auto rise = [&](double u) {
-        const double r = SlopeAt(TK, std::exp(u)).rise;
-        return std::isfinite(r) ? r : -HUGE_VAL;
+        const Slope s = SlopeAt(TK, std::exp(u));
+        return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
     };
     int best = 0;
     double bestRise = -HUGE_VAL;
