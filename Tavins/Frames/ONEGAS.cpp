@@ -1,7 +1,5 @@
 #include "Tavins/Frames/ONEGAS.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -67,13 +65,10 @@ void Serve(const Fluid& fluid)
 
 double Critical_Temperature(const Fluid& fluid)
 {
-    if (getenv("ONEGAS_DEBUG")) fprintf(stderr, "gas %d densest %g\n", fluid.gas, fluid.densest);
     if (fluid.gas < 0 || fluid.gas >= 10 || !(fluid.densest > 0.0)) return 0.0;
     Serve(fluid);
     Pure::Frame::Critical c;
-    const bool ok = Pure::Frame::Critical_Point(&c);
-    if (getenv("ONEGAS_DEBUG")) fprintf(stderr, "crit gas %d ok %d T %g P %g V %g densest %g\n", fluid.gas, ok, c.TK, c.PMPa, c.Vcm, fluid.densest);
-    return ok ? c.TK : 0.0;
+    return Pure::Frame::Critical_Point(&c) ? c.TK : 0.0;
 }
 
 bool Above_Critical(const Fluid& fluid, double TK)
