@@ -108,9 +108,19 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
     return f;
 }
 
+// The critical temperature (K) of the model's fluid of one gas: the pure
+// fluid's, or the program's own where its pressure is no P(V); 0.0 where
+// neither is found.
+double CriticalTemperature(const Program& program, int gas)
+{
+    const OneGas::Fluid pure = PureFluidOf(program, gas);
+    if (pure.gas >= 0) return OneGas::Critical_Temperature(pure);
+    return gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas) : 0.0;
+}
+
 // The program whose model's critical temperatures the engine asks.
 const Program* registered = nullptr;
-double RegisteredCritical(int gas) { return OneGas::Critical_Temperature(PureFluidOf(*registered, gas)); }
+double RegisteredCritical(int gas) { return CriticalTemperature(*registered, gas); }
 
 struct Pass {
     const Program& program;
@@ -429,16 +439,16 @@ int Pass::SingleGas() const
 OneGas::Fluid Pass::PureFluid(int gas) const { return PureFluidOf(program, gas); }
 
 // Whether a fluid of one gas at T lies above the critical temperature of the
-// model for that gas: the pure fluid's, or where the model's pressure is no
-// single-valued P(V), the liquid-vapour engine's own test: no liquid and
-// vapour volume apart at any pressure, past the critical temperature of the
-// gas's record. Never for a mixture.
+// model for that gas (CriticalTemperature); where none is found, the
+// liquid-vapour engine's own test: no liquid and vapour volume apart at any
+// pressure, past the critical temperature of the gas's record. Never for a
+// mixture.
 bool Pass::AboveCriticalPoint(double T) const
 {
     const int gas = SingleGas();
     if (gas < 0 || !(T > 0.0)) return false;
-    const OneGas::Fluid pure = PureFluid(gas);
-    if (pure.gas >= 0) return OneGas::Above_Critical(pure, T);
+    const double Tc = CriticalTemperature(program, gas);
+    if (Tc > 0.0) return T > Tc;
     double none[10] = {};
     const Lvengine::BubbleDewCall call{program.engine.fugacity, program.engine.EoS, 2, 1, bulk, none, 1};
     return Lvengine::BeyondCriticalPoint(call, T);

@@ -295,6 +295,9 @@ struct Program {
     // parameters of mixing alone change), so that the fluid's saturation is
     // found as a pure fluid's.
     bool onePureIsotherm = false;
+    // Otherwise the model's own critical temperature (K) of a fluid of one
+    // gas (by gas code), 0.0 where it has none; or null.
+    double (*pureCriticalTemperature)(int gas) = nullptr;
     // Whether the program's afterResult hook itself explains a pressure or
     // temperature that was not found.
     bool explainsMissingResult = false;

@@ -71,12 +71,6 @@ double Critical_Temperature(const Fluid& fluid)
     return Pure::Frame::Critical_Point(&c) ? c.TK : 0.0;
 }
 
-bool Above_Critical(const Fluid& fluid, double TK)
-{
-    const double Tc = Critical_Temperature(fluid);
-    return Tc > 0.0 && TK > Tc;
-}
-
 bool Saturation_Found(const Fluid& fluid, double TK, int mode, Lvequil::Result* r)
 {
     if (!(Critical_Temperature(fluid) > 0.0)) return false;

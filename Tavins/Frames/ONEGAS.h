@@ -35,9 +35,6 @@ struct Fluid {
 // has no loop near the gas's critical temperature.
 double Critical_Temperature(const Fluid& fluid);
 
-// Whether TK lies above that critical temperature: the fluid has one phase.
-bool Above_Critical(const Fluid& fluid, double TK);
-
 // The vapour pressure at TK as the engine's value (a bubble point, a dew
 // point for mode 1: liquid at slot 2, vapour at slot 1); false where no two
 // distinct phases are resolved.

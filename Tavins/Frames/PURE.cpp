@@ -765,7 +765,6 @@ double Volume_Choice(double TK, double PMPa)
     return V > 0.0 ? V : 0.0;
 }
 
-bool Frame::Above_Critical(double TK) { return AboveCritical(TK); }
 bool Frame::Saturation_Found(double TK, int mode, Lvequil::Result* r) { return SaturationFound(TK, mode, r); }
 SaturationRoot Frame::Saturation_Temperature_Found(double PMPa, int mode, Lvequil::Result* r)
 {

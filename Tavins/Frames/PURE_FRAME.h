@@ -72,13 +72,11 @@ bool Critical_Point(Critical* out);
 enum class SaturationRoot { Found, AboveCurve, Unresolved };
 SaturationRoot Saturation_Temperature(double PMPa, double* TK, Saturation* out);
 
-// The homogenisation of the fluid where it is a vapour pressure: whether TK
-// lies above the critical temperature of the equation (the fluid has one
-// phase); the saturation at TK as the engine's value at the liquid slot 2 and
-// the vapour slot 1 (a bubble point, a dew point for mode 1), false where no
-// two distinct phases are resolved; and the saturation at the pressure PMPa
+// The homogenisation of the fluid where it is a vapour pressure: the
+// saturation at TK as the engine's value at the liquid slot 2 and the vapour
+// slot 1 (a bubble point, a dew point for mode 1), false where no two
+// distinct phases are resolved; and the saturation at the pressure PMPa
 // likewise, its temperature as the value's iterate.
-bool Above_Critical(double TK);
 bool Saturation_Found(double TK, int mode, Lvequil::Result* r);
 SaturationRoot Saturation_Temperature_Found(double PMPa, int mode, Lvequil::Result* r);
 
