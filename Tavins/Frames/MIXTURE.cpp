@@ -100,11 +100,24 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
     };
     // The densest liquid: the compressed fluid at 1000 MPa, far above any
     // loop, at the gas's critical temperature (colder liquids at the
-    // pressures of a loop are less dense).
+    // pressures of a loop are less dense). Where the model's volume there is
+    // no root, the largest volume at which its pressure reaches 1000 MPa, out
+    // from a third of the gas's critical volume in steps of 1 % (below a
+    // cubic's co-volume the pressure is negative); or that third.
+    constexpr double top = 1000.0;
     double x[10] = {}, none[10] = {};
     x[gas] = 1.0;
-    const double V = Usable(m.volume ? m.volume(2, x, none, Tc, 1000.0) : program.model.volume(2, x, Tc, 1000.0));
-    f.densest = V > 0.0 && V < Vc ? V : 0.3 * Vc;
+    double V = Usable(m.volume ? m.volume(2, x, none, Tc, top) : program.model.volume(2, x, Tc, top));
+    if (!(V > 0.0) || !(std::fabs(f.pressure(Tc, V) - top) <= 1e-6 * top)) {
+        V = 0.0;
+        for (double v = 0.3 * Vc; v < 4.0 * Vc; v *= 1.01) {
+            if (f.pressure(Tc, v) >= top)
+                V = v;
+            else if (V > 0.0)
+                break;
+        }
+    }
+    f.densest = V > 0.0 ? V : 0.3 * Vc;
     return f;
 }
 
@@ -845,6 +858,7 @@ void Pass::LiquidVapour()
 
 void Dialogue(const Program& program)
 {
+    OneGas::Forget();
     Pass run(program);
     run.Banner();
     if (program.hooks.composition)

@@ -1,7 +1,7 @@
 #include "Tavins/Frames/ONEGAS.h"
 
-#include <map>
-#include <utility>
+#include <memory>
+#include <vector>
 
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
@@ -19,8 +19,16 @@ namespace {
 constexpr double kWindow = 0.03, kReach = 4.0;
 constexpr int kWidenings = 40;
 
-// The pure-fluid frame's row of each model's gas, kept for the run.
-std::map<std::pair<const void*, int>, Pure::Row> rows;
+// The pure-fluid frame's row of each model's gas. The frame keeps what it
+// found per row: a row forgotten (Forget) is never freed, so that no later
+// row takes its place in memory and with it the points found for another.
+struct Served {
+    const void* model;
+    int gas;
+    Pure::Row row;
+};
+std::vector<std::unique_ptr<Served>> rows;
+std::size_t firstLive = 0;
 
 // The fluid served now: the frame's model functions call it back.
 Fluid served;
@@ -33,35 +41,38 @@ void ServedFugacity(int phase, double TK, double PMPa, double Vcm) { served.fuga
 // volume is the fluid's.
 void Serve(const Fluid& fluid)
 {
-    const auto key = std::make_pair(fluid.model, fluid.gas);
-    auto it = rows.find(key);
-    if (it == rows.end()) {
+    Pure::Row* row = nullptr;
+    for (std::size_t i = firstLive; i < rows.size(); ++i)
+        if (rows[i]->model == fluid.model && rows[i]->gas == fluid.gas) row = &rows[i]->row;
+    if (!row) {
         const Gas& g = Gas_Of_Code(fluid.gas);
         double Tc = 0.0, Vc = 0.0;
         Reid_Critical(g, &Tc, &Vc);
         const double Tt = Triple_Temperature(g);
-        Pure::Row row;
-        row.gasCode = fluid.gas;
-        row.liquidVapourField = true;
-        row.tripleKnown = Tt > 0.0;
-        row.tripleC = Tt - 273.15;
+        rows.push_back(std::make_unique<Served>(Served{fluid.model, fluid.gas, {}}));
+        row = &rows.back()->row;
+        row->gasCode = fluid.gas;
+        row->liquidVapourField = true;
+        row->tripleKnown = Tt > 0.0;
+        row->tripleC = Tt - 273.15;
         // The frame follows the liquid branch out from a fifth of the limit.
-        row.search.limitValue = 5.0 * fluid.densest;
-        row.branches.criticalT = Tc;
-        row.branches.criticalV = Vc;
-        row.branches.window = kWindow;
-        row.branches.reach = kReach;
-        row.branches.widenings = kWidenings;
-        it = rows.emplace(key, std::move(row)).first;
+        row->search.limitValue = 5.0 * fluid.densest;
+        row->branches.criticalT = Tc;
+        row->branches.criticalV = Vc;
+        row->branches.window = kWindow;
+        row->branches.reach = kReach;
+        row->branches.widenings = kWidenings;
     }
     served = fluid;
-    Pure::Program program{&it->second, {}};
+    Pure::Program program{row, {}};
     program.model.Pressure = ServedPressure;
     program.model.Fugacity = ServedFugacity;
     Pure::Select(program);
 }
 
 }  // namespace
+
+void Forget() { firstLive = rows.size(); }
 
 double Critical_Temperature(const Fluid& fluid)
 {

@@ -31,6 +31,11 @@ struct Fluid {
     double densest = 0.0;
 };
 
+// Forgets the fluids served so far and what was found of them: a program's
+// run starts with it (a model seen before may lie at the same address as
+// another).
+void Forget();
+
 // The critical temperature (K) of the model for the gas, 0.0 where the model
 // has no loop near the gas's critical temperature.
 double Critical_Temperature(const Fluid& fluid);
