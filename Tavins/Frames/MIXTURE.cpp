@@ -123,12 +123,17 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
 
 // The critical temperature (K) of the model's fluid of one gas: the pure
 // fluid's, or the program's own where its pressure is no P(V); 0.0 where
-// neither is found.
+// neither is found. A temperature within a billionth of it is the critical
+// point itself, where liquid and vapour are one (a corresponding-states
+// cubic puts it at the gas's critical temperature to the last digit): the
+// value returned lies that much below it.
 double CriticalTemperature(const Program& program, int gas)
 {
     const OneGas::Fluid pure = PureFluidOf(program, gas);
-    if (pure.gas >= 0) return OneGas::Critical_Temperature(pure);
-    return gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas) : 0.0;
+    const double Tc = pure.gas >= 0 ? OneGas::Critical_Temperature(pure)
+                      : gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas)
+                                                                    : 0.0;
+    return Tc * (1.0 - 1e-9);
 }
 
 // The program whose model's critical temperatures the engine asks.
