@@ -206,3 +206,20 @@ Pairing Pair(double TK, double PMPa, double V0, double Vr) {
 }
 
 }  // namespace LeeKesler
+
+double Critical_Temperature_Lee(double* xgas) {
+    using namespace LeeKesler;
+    Mixture(xgas);
+    double critical = 0.0;
+    for (int y = 0; y < 2; y++) {
+        double lo = 0.9 * TcMix, hi = 1.1 * TcMix;
+        if (!FluidLoop(y, lo).exists || FluidLoop(y, hi).exists) continue;
+        while (hi - lo > 1e-12 * hi) {
+            const double mid = 0.5 * (lo + hi);
+            if (!(mid > lo && mid < hi)) break;
+            (FluidLoop(y, mid).exists ? lo : hi) = mid;
+        }
+        critical = std::max(critical, hi);
+    }
+    return critical;
+}

@@ -122,4 +122,10 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm);
 // holds that of this state (from Volume_Lee_Started); the same values to the last bit.
 void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, double Vcm, const Lee_Fugacity_Start& start);
 
+// The critical temperature (K) of the fluid of one gas `xgas` (or of the
+// pseudo-critical fluid of a mixture): the highest temperature at which its
+// simple or its reference fluid has a loop between liquid and vapour. 0.0
+// where neither has one within a tenth of the pseudo-critical temperature.
+double Critical_Temperature_Lee(double* xgas);
+
 #endif

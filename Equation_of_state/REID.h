@@ -8,4 +8,10 @@
 // fields.
 void Reid_Constants();
 
+struct Gas;
+
+// The critical temperature (K) and molar volume (cm3/mol) of the gas in the
+// same table, without storing them; false for a gas the table lacks.
+bool Reid_Critical(const Gas& gas, double* Tc, double* Vc);
+
 #endif

@@ -374,17 +374,24 @@ bool TwoPhasesAt(const BubbleDewCall& c, int gas, double TK)
 
 }  // namespace
 
-// Whether a one-component fluid has no point of its curve at TK. Far above the
-// critical temperature its gas's record holds (above 1.2 times it), certainly
-// none. Nearer, the model itself decides: its critical temperature may lie above
-// the record's, and where the record's critical temperature is passed by more
-// than 1 % (or the vapour-pressure correlation gives no pressure above the triple
-// point; some correlations go on above the critical point), the fluid has a point
-// only where the model still has two distinct phases at TK. False for a mixture.
+// Whether a one-component fluid has no point of its curve at TK: above the
+// model's own critical temperature of the gas, where the program registered
+// it. Otherwise, far above the critical temperature its gas's record holds
+// (above 1.2 times it), certainly none; nearer, the model itself decides: its
+// critical temperature may lie above the record's, and where the record's
+// critical temperature is passed by more than 1 % (or the vapour-pressure
+// correlation gives no pressure above the triple point; some correlations go
+// on above the critical point), the fluid has a point only where the model
+// still has two distinct phases at TK. False for a mixture.
 bool BeyondCriticalPoint(const BubbleDewCall& c, double TK)
 {
     const int single = OneComponent(c) ? SingleGas(c) : -1;
     if (single < 0) return false;
+    for (const ModelCritical& r : CriticalRegistry())
+        if (r.func == c.func && r.critical) {
+            const double Tc = r.critical(single);
+            if (Tc > 0.0) return TK > Tc;
+        }
     const double Ps = saturationCurve[single](TK / 1.01);
     const Gas& g = *gasRecord[single];
     if (g.Tcrit > 0.0 && TK > 1.2 * g.Tcrit) return true;

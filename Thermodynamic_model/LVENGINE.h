@@ -598,6 +598,14 @@ struct ModelRange {
     double PMPa = 0.0;
 };
 std::vector<ModelRange>& RangeRegistry();
+
+// The critical temperatures of a registered model's pure fluids (see
+// Register_Critical_Temperature), by fugacity function.
+struct ModelCritical {
+    Fugacity_Function func;
+    Lvequil::Critical_Temperature_Function critical;
+};
+std::vector<ModelCritical>& CriticalRegistry();
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, double T0 = 0.0);
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,

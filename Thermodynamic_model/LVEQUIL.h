@@ -191,6 +191,15 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 // registering from a program's start).
 bool Register_Range(Fugacity_Function func, double TK, double PMPa = 0.0);
 
+// The critical temperature (K) of the pure fluid of each gas (by gas code) of
+// the model behind a fugacity function, where the program's frame finds it
+// (0.0 where it finds none): a fluid of one gas has two phases below it and
+// one above, and the engine's test of a one-component fluid asks it before
+// anything else. Null withdraws it. Returns true (for registering from a
+// program's start).
+using Critical_Temperature_Function = double (*)(int gas);
+bool Register_Critical_Temperature(Fugacity_Function func, Critical_Temperature_Function critical);
+
 // Whether the last accepted search ended at a solution: the stop at which the
 // step had not diverged, the iterate is positive, the two phases have molar
 // volumes and are two different states (not one molar volume), both phase

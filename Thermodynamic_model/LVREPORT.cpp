@@ -286,6 +286,17 @@ bool Register_Range(Fugacity_Function func, double TK, double PMPa)
     return true;
 }
 
+bool Register_Critical_Temperature(Fugacity_Function func, Critical_Temperature_Function critical)
+{
+    for (Lvengine::ModelCritical& r : Lvengine::CriticalRegistry())
+        if (r.func == func) {
+            r.critical = critical;
+            return true;
+        }
+    Lvengine::CriticalRegistry().push_back(Lvengine::ModelCritical{func, critical});
+    return true;
+}
+
 bool Solution_Found() { return Lvengine::solutionFound; }
 
 }  // namespace Lvequil

@@ -208,3 +208,10 @@ double CO_Psat(double TK) { return Saturation_Pressure(kCurves[kCO], TK); }
 double NH3_Psat(double TK) { return Saturation_Pressure(kCurves[kNH3], TK); }
 double H2S_Psat(double TK) { return Saturation_Pressure(kCurves[kH2S], TK); }
 double H2_Psat(double TK) { return Saturation_Pressure(kCurves[kH2], TK); }
+
+double Triple_Temperature(const Gas& gas)
+{
+    for (const Curve& c : kCurves)
+        if (c.gas == &gas) return c.Ttrip;
+    return 0.0;
+}

@@ -19,4 +19,10 @@ double NH3_Psat(double TK);
 double H2S_Psat(double TK);
 double H2_Psat(double TK);
 
+struct Gas;
+
+// The triple-point temperature (K) of the gas, the lower end of its vapour-
+// pressure curve above, without storing it; 0.0 for a gas without a curve.
+double Triple_Temperature(const Gas& gas);
+
 #endif

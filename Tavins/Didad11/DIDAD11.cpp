@@ -113,6 +113,9 @@ const Mixture::Program didad11{
               .afterHomogenisation = AfterHomogenisation},
     // Its pressure at a volume sets the interpolation parameter to 1.
     .gibbsByFugacity = true,
+    // The interpolation parameter blends only the parameters of pairs of
+    // gases: a fluid of one gas has a single-valued P(V).
+    .onePureIsotherm = true,
 };
 
 }  // namespace

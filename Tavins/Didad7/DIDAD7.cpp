@@ -56,6 +56,15 @@ void TemperatureState()
     lastTemperature = Lee_Temperature::none;
 }
 
+// The critical temperature of a fluid of one gas: where the loops of the
+// simple and the reference fluid end.
+double CriticalTemperature(int gas)
+{
+    double x[10] = {};
+    x[gas] = 1.0;
+    return Critical_Temperature_Lee(x);
+}
+
 const Mixture::Program didad7{
     .programLine = "Program DIDAD7, version 06/02",
     .references = {"\t1. Lee BI, Kesler MG (1975) Am Inst Chem Eng J, 21:510-527.",
@@ -70,6 +79,7 @@ const Mixture::Program didad7{
     .hooks = {.afterResult = TemperatureState},
     // Its pressure at a volume is a search over the reference fluids.
     .gibbsByFugacity = true,
+    .pureCriticalTemperature = CriticalTemperature,
     // Its hook names a temperature that is no single phase (between the
     // spinodals, or its two fluids in different phases).
     .explainsTemperatureState = true,

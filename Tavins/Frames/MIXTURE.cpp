@@ -7,8 +7,10 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/EQUATION.h"
+#include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
+#include "Tavins/Frames/ONEGAS.h"
 #include "Thermodynamic_model/LVENGINE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
@@ -69,6 +71,75 @@ double DensityOf(double x0, double Vcm)
 }
 
 // The state of one pass through the dialogue.
+// A fluid of one gas as the pure fluid of the program's model (OneGas),
+// where the model's pressure of it is a single-valued P(V) along each
+// isotherm; otherwise an empty fluid (gas -1).
+OneGas::Fluid PureFluidOf(const Program& program, int gas)
+{
+    OneGas::Fluid f;
+    if (gas < 0 || gas >= 10 || (program.gibbsByFugacity && !program.onePureIsotherm)) return f;
+    double Tc = 0.0, Vc = 0.0;
+    if (!Reid_Critical(*gases[gas], &Tc, &Vc)) return f;
+    const SaltModel& m = program.saltModel;
+    f.model = &program;
+    f.gas = gas;
+    f.pressure = [&program, gas](double T, double V) {
+        double x[10] = {}, none[10] = {};
+        x[gas] = 1.0;
+        const SaltModel& m = program.saltModel;
+        return Usable(m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V));
+    };
+    f.fugacity = [&program, gas](int phase, double T, double P, double V) {
+        double x[10] = {}, none[10] = {};
+        x[gas] = 1.0;
+        const SaltModel& m = program.saltModel;
+        if (m.fugacity)
+            m.fugacity(phase, x, none, T, P, V);
+        else
+            program.model.fugacity(phase, x, T, P, V);
+    };
+    // The densest liquid: the compressed fluid at 1000 MPa, far above any
+    // loop, at the gas's critical temperature (colder liquids at the
+    // pressures of a loop are less dense). Where the model's volume there is
+    // no root, the largest volume at which its pressure reaches 1000 MPa, out
+    // from a third of the gas's critical volume in steps of 1 % (below a
+    // cubic's co-volume the pressure is negative); or that third.
+    constexpr double top = 1000.0;
+    double x[10] = {}, none[10] = {};
+    x[gas] = 1.0;
+    double V = Usable(m.volume ? m.volume(2, x, none, Tc, top) : program.model.volume(2, x, Tc, top));
+    if (!(V > 0.0) || !(std::fabs(f.pressure(Tc, V) - top) <= 1e-6 * top)) {
+        V = 0.0;
+        for (double v = 0.3 * Vc; v < 4.0 * Vc; v *= 1.01) {
+            if (f.pressure(Tc, v) >= top)
+                V = v;
+            else if (V > 0.0)
+                break;
+        }
+    }
+    f.densest = V > 0.0 ? V : 0.3 * Vc;
+    return f;
+}
+
+// The critical temperature (K) of the model's fluid of one gas: the pure
+// fluid's, or the program's own where its pressure is no P(V); 0.0 where
+// neither is found. A temperature within a billionth of it is the critical
+// point itself, where liquid and vapour are one (a corresponding-states
+// cubic puts it at the gas's critical temperature to the last digit): the
+// value returned lies that much below it.
+double CriticalTemperature(const Program& program, int gas)
+{
+    const OneGas::Fluid pure = PureFluidOf(program, gas);
+    const double Tc = pure.gas >= 0 ? OneGas::Critical_Temperature(pure)
+                      : gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas)
+                                                                    : 0.0;
+    return Tc * (1.0 - 1e-9);
+}
+
+// The program whose model's critical temperatures the engine asks.
+const Program* registered = nullptr;
+double RegisteredCritical(int gas) { return CriticalTemperature(*registered, gas); }
+
 struct Pass {
     const Program& program;
     int components;                // gas codes 0 .. components - 1
@@ -168,7 +239,7 @@ struct Pass {
 
     bool LiquidStable(double Vvapour, double Vliquid);
     int SingleGas() const;
-    double SteepestRise(int gas, double T) const;
+    OneGas::Fluid PureFluid(int gas) const;
     bool AboveCriticalPoint(double T) const;
     void Banner();
     void Composition();
@@ -383,81 +454,22 @@ int Pass::SingleGas() const
     return gas;
 }
 
-// The steepest rise dP/dlnV (MPa) of the pure gas's isotherm at T, from the
-// liquid compressed to 1000 MPa up to 1e5 cc/mol: positive where the
-// isotherm has the loop of a liquid and a vapour, negative (the gentlest
-// fall) where it falls throughout. NaN where the model has no liquid volume
-// at 1000 MPa, or no finite pressure along the isotherm.
-double Pass::SteepestRise(int gas, double T) const
-{
-    double x[10] = {};
-    x[gas] = 1.0;
-    double none[10] = {};
-    const SaltModel& m = program.saltModel;
-    const auto pressure = [&](double lnV) {
-        const double V = std::exp(lnV);
-        return m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V);
-    };
-    // At 1000 MPa, far above any loop, the largest root is the compressed
-    // liquid (a cubic's smallest may be a negative one).
-    const double Vlow = Volume(2, x, none, T, 1000.0);
-    if (!(Vlow > 0.0) || !(Vlow < 1e5)) return std::nan("");
-    // The slope on a grid in ln V, then its largest value refined by a
-    // golden-section search between the neighbours of the steepest interval
-    // (near the critical temperature the loop is narrower than the grid).
-    // The scan starts where the pressure first lies within 0 and 10 GPa: a
-    // root that is no liquid volume (below a cubic's co-volume, where the
-    // pressure jumps from minus to plus infinity) is left behind.
-    const int n = 4000;
-    const double a = std::log(Vlow), h = (std::log(1e5) - a) / n;
-    double steepest = -HUGE_VAL, Pprev = pressure(a);
-    bool started = Pprev > 0.0 && Pprev <= 1e4;
-    int at = -1;
-    for (int i = 1; i <= n; ++i) {
-        const double P = pressure(a + i * h);
-        const double slope = (P - Pprev) / h;
-        if (!started) {
-            started = P > 0.0 && P <= 1e4;
-            Pprev = P;
-            continue;
-        }
-        if (std::isfinite(slope) && slope > steepest) {
-            steepest = slope;
-            at = i;
-        }
-        Pprev = P;
-    }
-    if (at < 0) return std::nan("");
-    const double d = 1e-5;
-    const auto slope = [&](double lnV) { return (pressure(lnV + d) - pressure(lnV - d)) / (2.0 * d); };
-    const Golden_Pair g = Golden_Maximum(slope, a + (at - 2) * h, a + (at + 1) * h, 60, [](double s1, double s2) {
-        return !std::isfinite(s1) || !std::isfinite(s2);
-    });
-    const double s1 = g.fc, s2 = g.fd;
-    const double refined = std::fmax(s1, s2);
-    return std::isfinite(refined) ? std::fmax(steepest, refined) : steepest;
-}
+OneGas::Fluid Pass::PureFluid(int gas) const { return PureFluidOf(program, gas); }
 
 // Whether a fluid of one gas at T lies above the critical temperature of the
-// model for that gas: its isotherm at T falls throughout, while one at a
-// lower temperature (T / 2, T / 4, ... T / 16) has the loop of a liquid and a
-// vapour. Where the pressure function is no single-valued P(V) of the model,
-// the liquid-vapour engine's own test judges: no liquid and vapour volume
-// apart at any pressure, past the critical temperature of the gas's record.
-// Never for a mixture.
+// model for that gas (CriticalTemperature); where none is found, the
+// liquid-vapour engine's own test: no liquid and vapour volume apart at any
+// pressure, past the critical temperature of the gas's record. Never for a
+// mixture.
 bool Pass::AboveCriticalPoint(double T) const
 {
     const int gas = SingleGas();
     if (gas < 0 || !(T > 0.0)) return false;
-    if (program.gibbsByFugacity) {
-        double none[10] = {};
-        const Lvengine::BubbleDewCall call{program.engine.fugacity, program.engine.EoS, 2, 1, bulk, none, 1};
-        return Lvengine::BeyondCriticalPoint(call, T);
-    }
-    if (!(SteepestRise(gas, T) < 0.0)) return false;
-    for (double below = T / 2.0; below >= T / 16.0; below /= 2.0)
-        if (SteepestRise(gas, below) > 0.0) return true;
-    return false;
+    const double Tc = CriticalTemperature(program, gas);
+    if (Tc > 0.0) return T > Tc;
+    double none[10] = {};
+    const Lvengine::BubbleDewCall call{program.engine.fugacity, program.engine.EoS, 2, 1, bulk, none, 1};
+    return Lvengine::BeyondCriticalPoint(call, T);
 }
 
 // Molar mass of the fluid from the fractions as typed.
@@ -772,12 +784,33 @@ void Pass::Homogenisation()
         return;
     }
 
+    // A fluid of one gas homogenises at its vapour pressure, the pure fluid's
+    // of the model; at a pressure above every vapour pressure of the model
+    // liquid and vapour never coexist.
+    using Pure::Frame::SaturationRoot;
+    const OneGas::Fluid pure = PureFluid(SingleGas());
+    Lvequil::Result found;
+    const SaturationRoot root = TP == 1 && pure.gas >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
+                                                         : SaturationRoot::Unresolved;
+    if (root == SaturationRoot::AboveCurve) {
+        Console::Item(1) << "Homogenisation conditions:";
+        Console::Item(2) << "No solution: the pressure lies above the vapour-pressure curve of the model (which ends"
+                            " at its critical point), the fluid has one phase only";
+        Pressure_Range_Warning(program, 1, Ph);
+        return;
+    }
+
     bool solved = true;
     double Vh = 0.0, Dh = 0.0;
     if (TP == 0 || TP == 1) {
-        const Lvequil::Result r = Equilibrium::Homogenisation(program.engine.fugacity, TP == 0 ? 1 : 0,
-                                                              program.engine.EoS, 2, 1, bulk, empty, Th, Ph, mode,
-                                                              EngineLayout());
+        const bool saturation =
+            pure.gas >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found) : root == SaturationRoot::Found);
+        const Lvequil::Result r =
+            saturation ? Equilibrium::Homogenisation_Found(found, program.engine.fugacity, TP == 0 ? 1 : 0,
+                                                           program.engine.EoS, 2, 1, bulk, empty, Th, Ph, mode,
+                                                           EngineLayout())
+                       : Equilibrium::Homogenisation(program.engine.fugacity, TP == 0 ? 1 : 0, program.engine.EoS, 2, 1,
+                                                     bulk, empty, Th, Ph, mode, EngineLayout());
         (TP == 0 ? Ph : Th) = r.iterate;
         solved = r.Solved();
         const Lvequil::Phase* p = Equilibrium::PhaseAt(r, mode, 2, 1);
@@ -837,6 +870,7 @@ void Pass::LiquidVapour()
 
 void Dialogue(const Program& program)
 {
+    OneGas::Forget();
     Pass run(program);
     run.Banner();
     if (program.hooks.composition)
@@ -872,7 +906,12 @@ void Dialogue(const Program& program)
 int Run(const char* name, const Program& program)
 {
     if (program.ranged) Lvequil::Register_Range(program.engine.fugacity, program.range.Tmin + 273.15, program.range.Pmax);
-    return Console::Run(name, [&program] { Dialogue(program); }, Closing);
+    registered = &program;
+    Lvequil::Register_Critical_Temperature(program.engine.fugacity, RegisteredCritical);
+    const int status = Console::Run(name, [&program] { Dialogue(program); }, Closing);
+    Lvequil::Register_Critical_Temperature(program.engine.fugacity, nullptr);
+    registered = nullptr;
+    return status;
 }
 
 void Closing()

@@ -290,6 +290,14 @@ struct Program {
     // fugacities rather than from its pressure along the isotherm (for a
     // pressure function that searches, or changes the model's parameters).
     bool gibbsByFugacity = false;
+    // With gibbsByFugacity: whether the pressure of a fluid of one gas is
+    // nevertheless a single-valued P(V) along each isotherm (a model whose
+    // parameters of mixing alone change), so that the fluid's saturation is
+    // found as a pure fluid's.
+    bool onePureIsotherm = false;
+    // Otherwise the model's own critical temperature (K) of a fluid of one
+    // gas (by gas code), 0.0 where it has none; or null.
+    double (*pureCriticalTemperature)(int gas) = nullptr;
     // Whether the program's afterResult hook itself explains a pressure or
     // temperature that was not found.
     bool explainsMissingResult = false;

@@ -737,10 +737,24 @@ double Ask_Bulk_Volume()
 
 Gas& Fluid() { return Gas_Of_Code(active.row ? active.row->gasCode : 1); }
 
+namespace {
+
+// The critical temperature of the equation, for the engine's test of a pure fluid.
+double EngineCritical(int gas)
+{
+    Critical c;
+    return active.row && gas == active.row->gasCode && Critical_Point(&c) ? c.TK : 0.0;
+}
+
+}  // namespace
+
 int Run(const Program& program)
 {
     Select(program);
-    return Console::Run(program.row->name, Dialogue, Closing);
+    Lvequil::Register_Critical_Temperature(Volume_Fugacity, EngineCritical);
+    const int status = Console::Run(program.row->name, Dialogue, Closing);
+    Lvequil::Register_Critical_Temperature(Volume_Fugacity, nullptr);
+    return status;
 }
 
 double Volume_Choice(double TK, double PMPa)
@@ -762,6 +776,12 @@ double Volume_Choice(double TK, double PMPa)
         Console::Item(1) << "Calculated Molar Volume: " << V << " cc/mol (" << Density_Of(V)
                          << " g/cc)";
     return V > 0.0 ? V : 0.0;
+}
+
+bool Frame::Saturation_Found(double TK, int mode, Lvequil::Result* r) { return SaturationFound(TK, mode, r); }
+SaturationRoot Frame::Saturation_Temperature_Found(double PMPa, int mode, Lvequil::Result* r)
+{
+    return SaturationTemperatureFound(PMPa, mode, r);
 }
 
 }  // namespace Pure

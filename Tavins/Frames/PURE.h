@@ -141,9 +141,16 @@ struct Row {
     // the saturated liquid's volume is estimated. `loopless`: above criticalT
     // the isotherm has one branch wherever a fluid state lies. No such search
     // where criticalT is 0.
+    // `window`: the equation's own critical point is searched within this
+    // fraction of criticalT on either side, at volumes from 0.4 to `reach`
+    // times criticalV; `widenings`: how many times the search may widen that
+    // bracket by the same fraction, for an equation whose critical point lies
+    // farther from the fluid's (a model of mixtures taken for one gas).
     struct Branches {
         double criticalT = 0.0, criticalV = 0.0, tripleT = 0.0, tripleLiquid = 0.0;
         bool loopless = false;
+        double window = 0.03, reach = 2.5;
+        int widenings = 0;
     } branches = {};
 };
 

@@ -6,6 +6,7 @@
 #define ROZIZI_TAVINS_FRAMES_PURE_FRAME_H
 
 #include "Tavins/Frames/PURE.h"
+#include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Pure::Frame {
 
@@ -70,6 +71,14 @@ bool Critical_Point(Critical* out);
 // phases resolved); then *TK and *out hold nothing of use.
 enum class SaturationRoot { Found, AboveCurve, Unresolved };
 SaturationRoot Saturation_Temperature(double PMPa, double* TK, Saturation* out);
+
+// The homogenisation of the fluid where it is a vapour pressure: the
+// saturation at TK as the engine's value at the liquid slot 2 and the vapour
+// slot 1 (a bubble point, a dew point for mode 1), false where no two
+// distinct phases are resolved; and the saturation at the pressure PMPa
+// likewise, its temperature as the value's iterate.
+bool Saturation_Found(double TK, int mode, Lvequil::Result* r);
+SaturationRoot Saturation_Temperature_Found(double PMPa, int mode, Lvequil::Result* r);
 
 }  // namespace Pure::Frame
 

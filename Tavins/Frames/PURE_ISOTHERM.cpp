@@ -146,10 +146,9 @@ double Spinodal(double TK, double stable, double unstable)
 // temperature, where the sign changes once; far above it an equation may
 // draw loops again outside its range, which are no liquid and vapour.
 
-// Relative width of the temperatures searched about the critical temperature
-// of the row, and of the volumes about its critical volume.
-constexpr double kCriticalTWindow = 0.03;
-constexpr double kCriticalVLow = 0.4, kCriticalVHigh = 2.5;
+// The smallest volume searched, relative to the critical volume of the row
+// (the largest, and the temperatures searched, are the row's).
+constexpr double kCriticalVLow = 0.4;
 constexpr int kCriticalGrid = 160;
 
 // The volume of the largest pressure rise across a volume (SlopeAt) near the
@@ -160,11 +159,13 @@ struct Peak {
 };
 Peak LargestRise(double TK, double Vc)
 {
-    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(kCriticalVHigh * Vc);
+    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(active.row->branches.reach * Vc);
     const double du = (u1 - u0) / kCriticalGrid;
+    // Only where the pressure is positive: below a cubic's co-volume the
+    // pressure rises from minus infinity, no loop of a fluid.
     const auto rise = [&](double u) {
-        const double r = SlopeAt(TK, std::exp(u)).rise;
-        return std::isfinite(r) ? r : -HUGE_VAL;
+        const Slope s = SlopeAt(TK, std::exp(u));
+        return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
     };
     int best = 0;
     double bestRise = -HUGE_VAL;
@@ -202,7 +203,16 @@ bool FindCritical(Critical* out)
 {
     const Row::Branches& b = active.row->branches;
     if (!(b.criticalT > 0.0) || !(b.criticalV > 0.0) || !active.model.Pressure) return false;
-    double lo = b.criticalT * (1.0 - kCriticalTWindow), hi = b.criticalT * (1.0 + kCriticalTWindow);
+    double lo = b.criticalT * (1.0 - b.window), hi = b.criticalT * (1.0 + b.window);
+    // Where the row allows, the bracket widens by the window's fraction: down
+    // until the colder end has a loop, up until the hotter has none (the
+    // colder end following it), so the first loop end above the fluid's
+    // critical temperature is bracketed.
+    for (int k = 0; k < b.widenings && !Looped(LargestRise(lo, b.criticalV)); ++k) lo *= 1.0 - b.window;
+    for (int k = 0; k < b.widenings && Looped(LargestRise(hi, b.criticalV)); ++k) {
+        lo = hi;
+        hi *= 1.0 + b.window;
+    }
     if (!Looped(LargestRise(lo, b.criticalV)) || Looped(LargestRise(hi, b.criticalV))) return false;
     while (hi - lo > 1e-12 * hi) {
         const double mid = 0.5 * (lo + hi);
@@ -222,7 +232,7 @@ bool FindCritical(Critical* out)
 double NarrowLoop(double TK)
 {
     Critical c;
-    if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - kCriticalTWindow))) return 0.0;
+    if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - active.row->branches.window))) return 0.0;
     const Peak peak = LargestRise(TK, c.Vcm);
     return Looped(peak) ? peak.V : 0.0;
 }
@@ -865,7 +875,7 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         if (!Saturation_At(T, &s)) {
             // No two phases resolved this close to the critical point: the
             // root lies colder, bisected towards it.
-            if (!(T > c.TK * (1.0 - kCriticalTWindow))) return Unresolved;
+            if (!(T > c.TK * (1.0 - active.row->branches.window))) return Unresolved;
             uHot = u;
             side = 2;
             continue;

@@ -397,7 +397,7 @@ TEST(MixtureFrame, ValuesNoStateHasAreNamed)
 // A fluid of one component above the critical temperature of its model (300
 // K for this van der Waals fluid, where the isotherm's loop vanishes) has one
 // phase: the homogenisation says so and searches nothing. Just below it the
-// search runs (here without an engine, so nothing is found).
+// fluid homogenises at its vapour pressure.
 TEST(MixtureFrame, OnePhaseAboveTheModelsCriticalTemperature)
 {
     const std::string line = "No solution: the temperature lies above the critical temperature of the model,"
@@ -406,10 +406,11 @@ TEST(MixtureFrame, OnePhaseAboveTheModelsCriticalTemperature)
         const std::string t = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\n");
         EXPECT_NE(t.find("Homogenisation conditions:\n\n" + line + "\n"), std::string::npos) << TK << t;
     }
-    for (const double TK : {299.7, 299.0, 250.0}) {
-        const std::string t = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\n");
+    for (const double TK : {299.97, 299.7, 299.0, 250.0}) {
+        const std::string t = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\nn\n");
         EXPECT_EQ(t.find(line), std::string::npos) << TK << t;
         EXPECT_NE(t.find("\tTh = "), std::string::npos) << TK << t;
+        EXPECT_EQ(t.find("No solution"), std::string::npos) << TK << t;
     }
     // Two components are no pure fluid, whatever their isotherms.
     Mixture::Program two = vdw::Row();
@@ -472,4 +473,32 @@ TEST(MixtureFrame, RangeWarningWithoutAResult)
                      "Warning: outside the range"),
               std::string::npos)
         << v;
+}
+
+// A fluid of one gas homogenises at the vapour pressure of its model, the
+// equal-area (Maxwell) point of the van der Waals loop: at reduced
+// temperatures 0.95 and 0.99 the reduced vapour pressures 0.811879243 and
+// 0.960479061 and the liquid's reduced volumes 0.684122114 and 0.830914061
+// (computed apart from this code, to 30 digits); with the pressure typed, the
+// temperature of that vapour pressure; at or above the critical pressure, no
+// liquid and vapour coexist.
+TEST(MixtureFrame, OneGasHomogenisesAtTheVapourPressureOfItsModel)
+{
+    const double Vc = 3.0 * vdw::b;
+    struct Case {
+        double Tr, Pr, vLiquid;
+    };
+    for (const Case c : {Case{0.95, 0.811879243364480, 0.684122113656141},
+                         Case{0.99, 0.960479060894029, 0.830914061471607}}) {
+        const double TK = c.Tr * vdw::Tc, PMPa = c.Pr * vdw::Pc;
+        const std::string byT = Transcript(vdw::Row(), "1\n6\n0\n" + Number(TK - 273.15) + "\n1\nn\n");
+        EXPECT_NE(byT.find("\tPh = " + Number(PMPa) + " MPa"), std::string::npos) << byT;
+        EXPECT_NE(byT.find("\tVh = " + Number(c.vLiquid * Vc) + " cc/mol"), std::string::npos) << byT;
+        const std::string byP = Transcript(vdw::Row(), "1\n6\n1\n" + Number(PMPa) + "\n0\n1\nn\n");
+        EXPECT_NE(byP.find("\tTh = " + Number(TK) + " K"), std::string::npos) << byP;
+    }
+    const std::string above = Transcript(vdw::Row(), "1\n6\n1\n" + Number(1.01 * vdw::Pc) + "\n0\n1\n");
+    EXPECT_NE(above.find("No solution: the pressure lies above the vapour-pressure curve of the model"),
+              std::string::npos)
+        << above;
 }

@@ -1,0 +1,55 @@
+// A fluid of one gas in a program of mixtures is a pure fluid of the
+// program's model: its liquid and vapour coexist below the model's own
+// critical temperature, which may lie well away from the gas's (Duan et al.
+// 1996 draw the loop of CO2 up to 44.65 C, the real fluid's ends at
+// 30.98 C), and nowhere above it. This piece answers for such a fluid as the
+// pure-fluid frame answers for its equations, with the same code: the
+// critical point of the model found once, from the largest rise of its
+// isotherms; the vapour pressure by Newton's method on equal fugacities of
+// the roots of the two stable branches; the temperature of a vapour pressure.
+// Prints nothing.
+#ifndef ROZIZI_TAVINS_FRAMES_ONEGAS_H
+#define ROZIZI_TAVINS_FRAMES_ONEGAS_H
+
+#include <functional>
+
+#include "Tavins/Frames/PURE_FRAME.h"
+#include "Thermodynamic_model/LVEQUIL.h"
+
+namespace OneGas {
+
+// The pure gas of a model: its pressure (MPa) at TK (K) and Vcm (cm3/mol), a
+// single-valued P(V) along each isotherm; its fugacity coefficient and
+// fugacity at the state (TK, PMPa, Vcm), stored at slot `phase` of the gas's
+// record; and the densest liquid (cm3/mol) its isotherms are followed from.
+// `model` names the model (its points are kept per model and gas).
+struct Fluid {
+    const void* model = nullptr;
+    int gas = -1;
+    std::function<double(double TK, double Vcm)> pressure;
+    std::function<void(int phase, double TK, double PMPa, double Vcm)> fugacity;
+    double densest = 0.0;
+};
+
+// Forgets the fluids served so far and what was found of them: a program's
+// run starts with it (a model seen before may lie at the same address as
+// another).
+void Forget();
+
+// The critical temperature (K) of the model for the gas, 0.0 where the model
+// has no loop near the gas's critical temperature.
+double Critical_Temperature(const Fluid& fluid);
+
+// The vapour pressure at TK as the engine's value (a bubble point, a dew
+// point for mode 1: liquid at slot 2, vapour at slot 1); false where no two
+// distinct phases are resolved.
+bool Saturation_Found(const Fluid& fluid, double TK, int mode, Lvequil::Result* r);
+
+// The temperature at which the vapour pressure is PMPa, likewise (AboveCurve
+// where no liquid and vapour of the model coexist at PMPa).
+Pure::Frame::SaturationRoot Saturation_Temperature_Found(const Fluid& fluid, double PMPa, int mode,
+                                                         Lvequil::Result* r);
+
+}  // namespace OneGas
+
+#endif
