@@ -1023,19 +1023,32 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
     if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps);
     // A wiggling isotherm: the vapour coexists with the denser stretch that
     // first undercuts its Gibbs energy as the pressure rises, the liquid
-    // branch or a middle stretch. Of the pairs of equal fugacity of the vapour
-    // with each, the saturation is the one at the lowest pressure (the lowest
-    // common fugacity) that no other stretch undercuts: the stable pair, the
-    // fluid's true coexistence.
+    // branch or a middle stretch: the pair of equal fugacity at the lowest
+    // pressure (the lowest common fugacity) that no other stretch undercuts,
+    // the stable pair, the fluid's true coexistence. GM - GV falls as the
+    // pressure rises (d/dP = VM - VV < 0), so a denser stretch that undercuts
+    // the vapour stays below it; a middle stretch that undercut it below the
+    // liquid's equal-fugacity point and ended before it would have been
+    // undercut by the liquid in turn (their unstable stretch between them
+    // makes a swallowtail), so the liquid's pair, where no other stretch
+    // undercuts it, is the stable one. Only where it is not are the middle
+    // stretches' pairs solved.
     Saturation best;
-    for (int m = -1; m < iso.middles; ++m) {
-        const Isotherm pair = m < 0 ? iso : WithLiquid(iso, iso.middle[m]);
+    if (PairSaturation(iso, TK, low, high, &best, steps) && Lowest(iso, -1, TK, best)) {
+        *out = best;
+        ModelFugacity(2, TK, best.PMPa, best.liquid);
+        ModelFugacity(1, TK, best.PMPa, best.vapour);
+        return true;
+    }
+    best = Saturation{};
+    for (int m = 0; m < iso.middles; ++m) {
+        const Isotherm pair = WithLiquid(iso, iso.middle[m]);
         const double pairLow = std::max(pair.pLiquidTo, pair.pFar);
-        const double pairHigh = m < 0 ? high : std::min(high, pair.pLiquidFrom);
+        const double pairHigh = std::min(high, pair.pLiquidFrom);
         if (!(pairLow > 0.0) || !(pairHigh > pairLow)) continue;
         // Equal fugacities lie within the range only where the vapour has the
-        // lower Gibbs energy at its low end and the denser stretch at its high
-        // end.
+        // lower Gibbs energy at its low end and the middle stretch at its
+        // high end.
         const double gapLow = PairGap(pair, TK, pairLow * (1.0 + kPairEnd));
         const double gapHigh = PairGap(pair, TK, pairHigh * (1.0 - kPairEnd));
         *steps += 2;
