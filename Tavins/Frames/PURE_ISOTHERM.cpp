@@ -71,6 +71,13 @@ constexpr double kSpinodalWidth = 1e-6;
 // beyond) to liquidTo (0: no liquid branch) and the vapour branch from
 // vapourFrom to infinite volume (vapourFrom infinite: no vapour branch).
 // Without a loop one branch runs from liquidFrom to infinite volume.
+//
+// Just below the critical temperature an equation's isotherm may wiggle: a
+// third stable stretch lies between the liquid and the vapour branch (the
+// middle stretches, found within kWiggleBand of the equation's critical
+// temperature only). They are candidates of the liquid-vapour saturation
+// (Saturation_At), not branches of the volume search.
+constexpr int kMiddleStretches = 4;
 struct Isotherm {
     bool split = false;
     double liquidFrom = 0.0;
@@ -80,6 +87,13 @@ struct Isotherm {
     // volume), and at the largest volume: the highest and lowest pressure of
     // each branch, which a root must lie between.
     double pLiquidFrom = 0.0, pLiquidTo = 0.0, pVapourFrom = 0.0, pFar = 0.0;
+    // The middle stretches, densest first: from `from` to `to`, their
+    // pressures falling from pFrom to pTo.
+    struct Stretch {
+        double from = 0.0, to = 0.0, pFrom = 0.0, pTo = 0.0;
+    };
+    int middles = 0;
+    Stretch middle[kMiddleStretches];
 };
 
 // Pressure difference across Vcm (1 +- 1e-6): negative where the pressure falls
@@ -151,38 +165,54 @@ double Spinodal(double TK, double stable, double unstable)
 constexpr double kCriticalVLow = 0.4;
 constexpr int kCriticalGrid = 160;
 
-// The volume of the largest pressure rise across a volume (SlopeAt) near the
-// critical volume Vc at TK, and that rise: on a grid in ln V, refined by
-// golden sections about the grid's largest.
+// The pressure rise across a volume (SlopeAt) on a grid in ln V about the
+// critical volume Vc at TK, from kCriticalVLow Vc to the row's reach times Vc.
+struct RiseGrid {
+    double TK = 0.0, u0 = 0.0, du = 0.0;
+    double r[kCriticalGrid + 1] = {};
+    // Only where the pressure is positive: below a cubic's co-volume the
+    // pressure rises from minus infinity, no loop of a fluid.
+    double Rise(double u) const
+    {
+        const Slope s = SlopeAt(TK, std::exp(u));
+        return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
+    }
+    double U(int i) const { return u0 + i * du; }
+    RiseGrid(double T, double Vc) : TK(T)
+    {
+        u0 = std::log(kCriticalVLow * Vc);
+        du = (std::log(active.row->branches.reach * Vc) - u0) / kCriticalGrid;
+        for (int i = 0; i <= kCriticalGrid; ++i) r[i] = Rise(U(i));
+    }
+};
+
+// A volume and the pressure rise across it.
 struct Peak {
     double V = 0.0, rise = 0.0;
 };
+
+// The largest rise about grid point i: golden sections between its
+// neighbours, or the point itself where it is larger.
+Peak PeakAbout(const RiseGrid& g, int i)
+{
+    const double a = g.U(std::max(0, i - 1)), b = g.U(std::min(kCriticalGrid, i + 1));
+    const Golden_Pair gp =
+        Golden_Maximum([&g](double u) { return g.Rise(u); }, a, b, 60, [](double, double) { return false; });
+    Peak peak{std::exp(g.U(i)), g.r[i]};
+    if (gp.fc > peak.rise) peak = {std::exp(gp.c), gp.fc};
+    if (gp.fd > peak.rise) peak = {std::exp(gp.d), gp.fd};
+    return peak;
+}
+
+// The volume of the largest pressure rise across a volume near the critical
+// volume Vc at TK, and that rise: the grid's largest, refined.
 Peak LargestRise(double TK, double Vc)
 {
-    const double u0 = std::log(kCriticalVLow * Vc), u1 = std::log(active.row->branches.reach * Vc);
-    const double du = (u1 - u0) / kCriticalGrid;
-    // Only where the pressure is positive: below a cubic's co-volume the
-    // pressure rises from minus infinity, no loop of a fluid.
-    const auto rise = [&](double u) {
-        const Slope s = SlopeAt(TK, std::exp(u));
-        return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
-    };
+    const RiseGrid g(TK, Vc);
     int best = 0;
-    double bestRise = -HUGE_VAL;
-    for (int i = 0; i <= kCriticalGrid; ++i) {
-        const double r = rise(u0 + i * du);
-        if (r > bestRise) {
-            bestRise = r;
-            best = i;
-        }
-    }
-    const double a = u0 + std::max(0, best - 1) * du, b = u0 + std::min(kCriticalGrid, best + 1) * du;
-    const Golden_Pair g = Golden_Maximum(rise, a, b, 60, [](double, double) { return false; });
-    const double c = g.c, rc = g.fc, d = g.d, rd = g.fd;
-    Peak peak{std::exp(u0 + best * du), bestRise};
-    if (rc > peak.rise) peak = {std::exp(c), rc};
-    if (rd > peak.rise) peak = {std::exp(d), rd};
-    return peak;
+    for (int i = 1; i <= kCriticalGrid; ++i)
+        if (g.r[i] > g.r[best]) best = i;
+    return PeakAbout(g, best);
 }
 
 // A loop: the pressure rises with the volume somewhere; a flat critical
@@ -237,6 +267,72 @@ double NarrowLoop(double TK)
     return Looped(peak) ? peak.V : 0.0;
 }
 
+// ---------------------------------------------------------------- wiggles near the critical point
+//
+// Just below its critical temperature the isotherm of some equations wiggles
+// about the critical volume (water on Haar, Gallagher and Kell, whose
+// near-critical terms shape it there; the CO2 equations): between the liquid
+// and the vapour branch the pressure falls again over a stretch, a third
+// mechanically stable branch, and the unstable stretch between the liquid
+// branch and it may be narrower than the scan's steps. The pressure rise
+// across a volume on the grid about the critical volume, each of its local
+// maxima refined, gives every unstable stretch there: the liquid branch ends
+// at the first, the vapour branch starts after the last, and the stable
+// stretches between them are the middle ones. They are looked for within
+// kWiggleBand of the equation's critical temperature only: farther below it
+// the stretches that multiparameter equations draw inside the loop are no
+// state of the fluid (their Gibbs energy may even lie below that of both the
+// liquid and the vapour, which the published saturation ignores).
+constexpr double kWiggleBand = 2e-3;
+// Spinodals found by the scan and by the grid that lie this close (relative)
+// are one.
+constexpr double kSameSpinodal = 1e-5;
+
+void FindMiddles(double TK, Isotherm* iso)
+{
+    Critical c;
+    if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - kWiggleBand))) return;
+    const RiseGrid g(TK, c.Vcm);
+    // The unstable stretches, densest first: about each local maximum of the
+    // grid whose (refined) rise is positive, between the falling grid points
+    // next to it.
+    struct Unstable {
+        double from, to;
+    };
+    Unstable unstable[kMiddleStretches + 2];
+    int n = 0, lastHi = -1;
+    for (int i = 0; i <= kCriticalGrid; ++i) {
+        const bool localMax = (i == 0 || g.r[i] >= g.r[i - 1]) && (i == kCriticalGrid || g.r[i] > g.r[i + 1]);
+        if (!localMax) continue;
+        const Peak p = g.r[i] >= 0.0 ? Peak{std::exp(g.U(i)), g.r[i]} : PeakAbout(g, i);
+        if (!(p.rise >= 0.0)) continue;
+        int lo = std::clamp(static_cast<int>(std::floor((std::log(p.V) - g.u0) / g.du)), 0, kCriticalGrid);
+        while (lo >= 0 && !(g.r[lo] < 0.0)) --lo;
+        int hi = lo + 1;
+        while (hi <= kCriticalGrid && !(g.r[hi] < 0.0)) ++hi;
+        // A stretch that reaches beyond the grid: the scan's branches stand.
+        if (lo < 0 || hi > kCriticalGrid || n == kMiddleStretches + 2) return;
+        if (lo < lastHi) continue;   // the stretch of the last maximum
+        unstable[n++] = {Spinodal(TK, std::exp(g.U(lo)), p.V), Spinodal(TK, std::exp(g.U(hi)), p.V)};
+        lastHi = hi;
+    }
+    if (n < 2) return;
+    // The scan's liquid branch ends at or beyond the first unstable stretch
+    // (its steps may pass a narrow one) and its vapour branch starts at or
+    // before the last; otherwise the isotherm is not what the grid shows.
+    const Unstable& first = unstable[0];
+    const Unstable& last = unstable[n - 1];
+    if (!(iso->liquidTo >= first.from * (1.0 - kSameSpinodal)) || !(iso->vapourFrom <= last.to * (1.0 + kSameSpinodal)))
+        return;
+    if (std::fabs(iso->liquidTo / first.from - 1.0) > kSameSpinodal) iso->liquidTo = first.from;
+    if (std::fabs(iso->vapourFrom / last.to - 1.0) > kSameSpinodal) iso->vapourFrom = last.to;
+    for (int k = 0; k + 1 < n; ++k) {
+        const double from = unstable[k].to, to = unstable[k + 1].from;
+        if (!(to > from)) continue;
+        iso->middle[iso->middles++] = {from, to, ModelPressure(TK, from), ModelPressure(TK, to)};
+    }
+}
+
 double DensestVolume()
 {
     const RootSearch& c = active.row->search;
@@ -245,7 +341,7 @@ double DensestVolume()
     return std::max(kSmallestVolume, kDensestFraction * limit);
 }
 
-Isotherm Branches(double TK)
+Isotherm Scanned(double TK)
 {
     Isotherm iso;
     const double densest = DensestVolume();
@@ -314,6 +410,15 @@ Isotherm Branches(double TK)
     }
 }
 
+// The branches at TK: the scan's, with the middle stretches of a wiggling
+// isotherm.
+Isotherm Branches(double TK)
+{
+    Isotherm iso = Scanned(TK);
+    if (iso.split && iso.liquidTo > 0.0 && iso.vapourFrom < HUGE_VAL) FindMiddles(TK, &iso);
+    return iso;
+}
+
 // The branches at TK for the active program, kept for the last temperature asked:
 // the equilibrium engines ask for both phases at one temperature many times.
 Isotherm cached;
@@ -359,11 +464,20 @@ int BranchByPosition(const Isotherm& iso, double Vcm)
 // trial x0 within the bracket, by secant steps, each through the last two
 // points, undamped. A step that would leave the bracket is replaced by the
 // bracket's midpoint (in the logarithm of the density where the bracket spans
-// more than a factor of 4), so every trial point lies inside the bracket, and
-// the bracket closes on the root. Ends with the point of a secant step shorter
-// than kRootStep of the density, at a point whose residual is 0, or once the
-// bracket's ends are neighbouring doubles; 0.0 where the steps run out. The
-// slope df/dx of the last secant is left in *slope.
+// more than a factor of 4), so every trial point lies inside the bracket.
+// Ends with the point of a secant step shorter than kRootStep of the density,
+// at a point whose residual is 0, or once the bracket's ends are neighbouring
+// doubles. The slope df/dx of the last secant is left in *slope.
+//
+// Where the branch is nearly flat at one end of the bracket and steep at the
+// other (a liquid branch just below the critical temperature, flat at its
+// spinodal and rising by orders of magnitude towards the densest volume),
+// the secants alternate between a long step towards the steep end and short
+// steps on the flat side, and the bracket closes only slowly. Once kRootSteps
+// secant steps have not found the root, the bracket they have closed so far
+// is halved until its ends are neighbouring doubles or within kRootStep of
+// each other: the same root, reached surely. 0.0 only where the residual is
+// not finite.
 constexpr double kRootStep = 1e-15;
 constexpr int kRootSteps = 200;
 template <class F>
@@ -386,7 +500,20 @@ double DensityRoot(F&& f, double lo, double hi, double xp, double fp, double x0,
         x = next;
         fx = f(x);
     }
-    return 0.0;
+    // Halving: every point lies inside the bracket, which at least halves
+    // (in the logarithm while it spans more than a factor of 4) at each step.
+    for (;;) {
+        if (!std::isfinite(fx)) return 0.0;
+        if (fx == 0.0) return x;
+        (fx < 0.0 ? lo : hi) = x;
+        if (x != xp && fx != fp) *slope = (fx - fp) / (x - xp);
+        const double next = hi > 4.0 * lo ? std::sqrt(lo * hi) : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi) || hi - lo <= kRootStep * lo) return x;
+        xp = x;
+        fp = fx;
+        x = next;
+        fx = f(x);
+    }
 }
 
 // A root found before on the same branch of the same isotherm: its density x at
@@ -759,17 +886,25 @@ double Volume_Search(int phase, double TK, double PMPa)
     return std::max(0.0, RootOnBranch(3, TK, PMPa, false));
 }
 
-bool Frame::Saturation_At(double TK, Saturation* out)
+namespace {
+
+// Whether V is a state on `branch` of `iso` at TK: the pressure falls with the
+// volume across it, its heat capacity is positive and it lies on the branch
+// (as Branch_Of for the isotherm's own branches).
+bool OnBranch(const Isotherm& iso, int branch, double TK, double V)
 {
-    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
-    const Isotherm iso = BranchesAt(TK);
-    if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
-    // Both branches have a root between the lowest pressure of the liquid branch
-    // (its spinodal; at or below 0 no state is offered) and the highest of the
-    // vapour branch (its spinodal). On that range ln(fV / fL) = (GV - GL) / R T
-    // rises with the pressure, d/dlnP = P (VV - VL) / R T.
-    double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
-    if (!(low > 0.0) || !(high > low)) return false;
+    if (!Falling(TK, V)) return false;
+    if (active.model.Cv && active.model.Cv(TK, V) < 0.0) return false;
+    return BranchByPosition(iso, V) == branch;
+}
+
+// The pressure between `low` and `high` at which the roots of the liquid
+// branch of `iso` (the isotherm's own liquid branch or one of its middle
+// stretches put in its place) and of its vapour branch have equal fugacities, by Newton's
+// method; see Saturation_At. *steps counts its passes, each of which solves
+// both roots at one trial pressure, whether it ends with the point or not.
+bool PairSaturation(const Isotherm& iso, double TK, double low, double high, Saturation* out, int* steps)
+{
     Gas& fluid = Fluid();
     Warm liquid, vapour;
     // Where the equation has a pole beyond the vapour spinodal, the pressure at
@@ -783,6 +918,7 @@ bool Frame::Saturation_At(double TK, Saturation* out)
         return V > 0.0 && std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * (P + 1.0 + kGasConstant * TK / V);
     };
     for (int k = 1; k <= kSaturationSteps; ++k) {
+        *steps = k;
         const double VL = BranchRoot(iso, 2, TK, P, &liquid);
         const double VV = BranchRoot(iso, 1, TK, P, &vapour);
         const bool liquidRoot = isRoot(VL), vapourRoot = isRoot(VV);
@@ -812,7 +948,7 @@ bool Frame::Saturation_At(double TK, Saturation* out)
         if (g == 0.0 || settled) {
             // The roots at the point are states of their branches, and distinct.
             for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}})
-                if (!FallsThrough(TK, P, V) || Branch_Of(TK, V) != branch) return false;
+                if (!FallsThrough(TK, P, V) || !OnBranch(iso, branch, TK, V)) return false;
             return VV - VL > 1e-6 * VV;
         }
         const double step = -g * kGasConstant * TK / (P * (VV - VL));
@@ -823,6 +959,132 @@ bool Frame::Saturation_At(double TK, Saturation* out)
         P = next;
     }
     return false;
+}
+
+// The isotherm with its liquid branch replaced by middle stretch m.
+Isotherm WithLiquid(const Isotherm& iso, const Isotherm::Stretch& m)
+{
+    Isotherm pair = iso;
+    pair.liquidFrom = m.from;
+    pair.liquidTo = m.to;
+    pair.pLiquidFrom = m.pFrom;
+    pair.pLiquidTo = m.pTo;
+    return pair;
+}
+
+// The ends of a pair's range of pressures are tried this much (relative)
+// inside it, where both roots are states.
+constexpr double kPairEnd = 1e-9;
+
+// Relative margin by which another stretch's fugacity must lie below that of
+// a pair to undercut it, beyond the rounding of the fugacities.
+constexpr double kUndercut = 1e-10;
+
+// Whether the pair s is the fluid's stable coexistence at TK: no other stable
+// stretch of `iso` that reaches its pressure has a root of lower fugacity
+// there (a lower molar Gibbs energy). Uses phase slot 2 of the fluid's record.
+bool Lowest(const Isotherm& iso, int liquidStretch, double TK, const Saturation& s)
+{
+    const double f = std::min(s.fLiquid, s.fVapour);
+    for (int m = -1; m < iso.middles; ++m) {
+        if (m == liquidStretch) continue;
+        const Isotherm other = m < 0 ? iso : WithLiquid(iso, iso.middle[m]);
+        const double V = BranchRoot(other, 2, TK, s.PMPa);
+        if (!(V > 0.0) || !(std::fabs(ModelPressure(TK, V) - s.PMPa) <= 1e-9 * (s.PMPa + 1.0 + kGasConstant * TK / V)))
+            continue;
+        Fluid().Fugacity[2] = 0.0;
+        ModelFugacity(2, TK, s.PMPa, V);
+        const double fOther = Fluid().Fugacity[2];
+        if (fOther > 0.0 && fOther < f * (1.0 - kUndercut)) return false;
+    }
+    return true;
+}
+
+// ln(fV / fL) of the roots of the liquid and the vapour branch of `pair` at
+// P: negative where the vapour has the lower Gibbs energy; not a number where
+// either has no root. Uses phase slots 2 and 1 of the fluid's record.
+double PairGap(const Isotherm& pair, double TK, double P)
+{
+    const double VL = BranchRoot(pair, 2, TK, P), VV = BranchRoot(pair, 1, TK, P);
+    if (!(VL > 0.0) || !(VV > VL)) return std::nan("");
+    Gas& fluid = Fluid();
+    fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+    ModelFugacity(2, TK, P, VL);
+    ModelFugacity(1, TK, P, VV);
+    const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+    return fL > 0.0 && fV > 0.0 ? std::log(fV / fL) : std::nan("");
+}
+
+// Saturation_At, with the steps it took in *steps (also where it finds none):
+// the passes of Newton's method over every pair it solved, and on a wiggling
+// isotherm the trial pressures at the ends of each pair's range.
+bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+{
+    *steps = 0;
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
+    // Both branches have a root between the lowest pressure of the liquid branch
+    // (its spinodal; at or below 0 no state is offered) and the highest of the
+    // vapour branch (its spinodal). On that range ln(fV / fL) = (GV - GL) / R T
+    // rises with the pressure, d/dlnP = P (VV - VL) / R T.
+    const double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
+    if (!(low > 0.0) || !(high > low)) return false;
+    if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps);
+    // A wiggling isotherm: the vapour coexists with the denser stretch that
+    // first undercuts its Gibbs energy as the pressure rises, the liquid
+    // branch or a middle stretch: the pair of equal fugacity at the lowest
+    // pressure (the lowest common fugacity) that no other stretch undercuts,
+    // the stable pair, the fluid's true coexistence. GM - GV falls as the
+    // pressure rises (d/dP = VM - VV < 0), so a denser stretch that undercuts
+    // the vapour stays below it; a middle stretch that undercut it below the
+    // liquid's equal-fugacity point and ended before it would have been
+    // undercut by the liquid in turn (their unstable stretch between them
+    // makes a swallowtail), so the liquid's pair, where no other stretch
+    // undercuts it, is the stable one. Only where it is not are the middle
+    // stretches' pairs solved.
+    Saturation best;
+    if (PairSaturation(iso, TK, low, high, &best, steps) && Lowest(iso, -1, TK, best)) {
+        *out = best;
+        ModelFugacity(2, TK, best.PMPa, best.liquid);
+        ModelFugacity(1, TK, best.PMPa, best.vapour);
+        return true;
+    }
+    best = Saturation{};
+    for (int m = 0; m < iso.middles; ++m) {
+        const Isotherm pair = WithLiquid(iso, iso.middle[m]);
+        const double pairLow = std::max(pair.pLiquidTo, pair.pFar);
+        const double pairHigh = std::min(high, pair.pLiquidFrom);
+        if (!(pairLow > 0.0) || !(pairHigh > pairLow)) continue;
+        // Equal fugacities lie within the range only where the vapour has the
+        // lower Gibbs energy at its low end and the middle stretch at its
+        // high end.
+        const double gapLow = PairGap(pair, TK, pairLow * (1.0 + kPairEnd));
+        const double gapHigh = PairGap(pair, TK, pairHigh * (1.0 - kPairEnd));
+        *steps += 2;
+        if (gapLow >= 0.0 || gapHigh <= 0.0) continue;
+        Saturation s;
+        int n = 0;
+        const bool solved = PairSaturation(pair, TK, pairLow, pairHigh, &s, &n);
+        *steps += n;
+        if (solved && (!(best.PMPa > 0.0) || s.PMPa < best.PMPa) && Lowest(iso, m, TK, s)) best = s;
+    }
+    if (!(best.PMPa > 0.0)) return false;
+    best.iterations = *steps;
+    // The pair's fugacities at the liquid's and the vapour's slots, as each
+    // step of the method leaves them.
+    ModelFugacity(2, TK, best.PMPa, best.liquid);
+    ModelFugacity(1, TK, best.PMPa, best.vapour);
+    *out = best;
+    return true;
+}
+
+}  // namespace
+
+bool Frame::Saturation_At(double TK, Saturation* out)
+{
+    int steps = 0;
+    return SaturationWithSteps(TK, out, &steps);
 }
 
 Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
@@ -837,14 +1099,28 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
     // falsi on y = ln(Psat / PMPa) against u = 1 / T closes on the root in a
     // few steps; the Illinois halving of an end that stays twice, and every
     // fourth point the midpoint, keep the bracket closing.
+    //
+    // The steps taken, which the point found reports (Saturation::iterations),
+    // are those of both searches: each temperature tried (the triple point
+    // first) is one, and each pass of Newton's method in the saturation solved
+    // there (Saturation_At) another, also where it resolves no two phases.
     Saturation s;
-    const double Tt = active.row->tripleC + 273.15;
-    if (!Saturation_At(Tt, &s) || !(s.PMPa <= PMPa)) return Unresolved;
-    if (s.PMPa == PMPa) {
-        *TK = Tt;
-        *out = s;
+    int steps = 0;
+    const auto saturation = [&](double T) {
+        int newton = 0;
+        const bool found = SaturationWithSteps(T, &s, &newton);
+        steps += 1 + newton;
+        return found;
+    };
+    const auto found = [&](double T, const Saturation& at) {
+        *TK = T;
+        *out = at;
+        out->iterations = steps;
         return Found;
-    }
+    };
+    const double Tt = active.row->tripleC + 273.15;
+    if (!saturation(Tt) || !(s.PMPa <= PMPa)) return Unresolved;
+    if (s.PMPa == PMPa) return found(Tt, s);
     double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
     double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
     int side = 0;   // the end replaced last: 1 the cold, -1 the hot
@@ -865,14 +1141,11 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         // critical pressure, PMPa lies above every vapour pressure; elsewhere
         // the curve has a step.
         if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
-            if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise) {
-                *TK = closestT;
-                *out = closest;
-                return Found;
-            }
+            if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise)
+                return found(closestT, closest);
             return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
         }
-        if (!Saturation_At(T, &s)) {
+        if (!saturation(T)) {
             // No two phases resolved this close to the critical point: the
             // root lies colder, bisected towards it.
             if (!(T > c.TK * (1.0 - active.row->branches.window))) return Unresolved;
@@ -885,11 +1158,7 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
             closest = s;
             closestT = T;
         }
-        if (std::fabs(y) <= kSaturationRounding) {
-            *TK = T;
-            *out = s;
-            return Found;
-        }
+        if (std::fabs(y) <= kSaturationRounding) return found(T, s);
         if (y < 0.0) {
             uCold = u;
             yCold = y;

@@ -807,4 +807,205 @@ TEST(PureNewtonSaturation, PublishedVapourPressuresAndTheCriticalLimit)
     EXPECT_FALSE(Pure::Frame::Saturation_At(304.2, &n));
 }
 
+// ---------------------------------------------------------------- next to the critical point
+
+// The equal-pressure, equal-Gibbs-energy and lowest-Gibbs-energy properties of
+// a saturation, checked with the program's pressure and Helmholtz functions
+// alone: both roots at the saturation pressure and mechanically stable, the
+// same G = A + P V, and no root of any stable stretch of the isotherm (found
+// by a scan of P(V) from 0.4 to 4 times the critical volume) with a lower G.
+void ExpectStablePair(const PureProgram& p, double TK, double Vc, const Pure::Frame::Saturation& n)
+{
+    const Pure::Model m = p.model();
+    const double P = n.PMPa;
+    for (double V : {n.liquid, n.vapour}) {
+        EXPECT_NEAR(m.Pressure(TK, V), P, 1e-9 * P) << V;
+        EXPECT_LT(m.Pressure(TK, V * (1.0 + 1e-6)), m.Pressure(TK, V * (1.0 - 1e-6))) << V;
+    }
+    const auto G = [&](double V) { return p.helmholtz(TK, V) + P * V; };
+    const double RT = 8.31446 * TK;
+    EXPECT_NEAR(G(n.liquid), G(n.vapour), 1e-7 * RT);
+    // Every stable root of P(V) = P on the scan, by bisection between
+    // neighbouring volumes of the scan where P(V) - P changes sign.
+    const int steps = 4000;
+    const double V0 = 0.4 * Vc, V1 = 4.0 * Vc;
+    double largest = 0.0, lowest = HUGE_VAL;
+    double Va = V0, fa = m.Pressure(TK, V0) - P;
+    for (int i = 1; i <= steps; ++i) {
+        const double Vb = V0 * std::pow(V1 / V0, double(i) / steps), fb = m.Pressure(TK, Vb) - P;
+        if ((fa > 0.0) != (fb > 0.0)) {
+            double lo = Va, hi = Vb;   // P falls from lo to hi on a stable stretch
+            for (int k = 0; k < 200 && hi - lo > 1e-14 * hi; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                ((m.Pressure(TK, mid) - P > 0.0) == (fa > 0.0) ? lo : hi) = mid;
+            }
+            const double V = 0.5 * (lo + hi);
+            if (fa > 0.0) {   // falling: mechanically stable
+                largest = V;
+                lowest = std::min(lowest, G(V));
+            }
+        }
+        Va = Vb;
+        fa = fb;
+    }
+    EXPECT_NEAR(largest, n.vapour, 1e-6 * n.vapour) << "the vapour is the least dense root";
+    EXPECT_GE(lowest, std::min(G(n.liquid), G(n.vapour)) - 1e-7 * RT) << "a root of lower Gibbs energy";
+}
+
+// Water on Haar, Gallagher and Kell within 0.7 K of its equation's critical
+// point (647.1283 K, 22.0546 MPa): up to 0.55 K below it the isotherm wiggles
+// about the critical volume, a third mechanically stable stretch lying between
+// the liquid and the vapour branch. The saturation is the stable pair, of the
+// lowest molar Gibbs energy: the liquid branch's pair up to 373.537 C, then
+// (where that stretch first undercuts the vapour) the middle stretch's, which
+// becomes the liquid branch above 373.548 C. The reference values are an
+// independent evaluation of the published equation (base part, 36 regular and
+// four near-critical terms; M = 18.01528 g/mol, R = 8.31451 J/(mol K)) in
+// 40-digit arithmetic: every stable stretch of the isotherm, every pair of
+// equal Gibbs energy, and the pair with the vapour that no other stretch
+// undercuts. These temperatures once ended in "No solution" (at 373.5 C with a
+// last iterate at 1390.68 MPa).
+TEST(PureNearCritical, WaterTakesTheStablePairOfItsWigglingIsotherm)
+{
+    struct Case {
+        double celsius, PMPa, Vliquid, Vvapour;
+    };
+    const Case cases[] = {
+        {373.3, 21.877561896, 46.0788152, 71.78812},      // three stretches, the liquid branch's pair
+        {373.5, 21.930058444, 47.8513514, 69.7916644},    // the liquid's pair with the middle stretch: 21.929512
+        {373.54, 21.9405375458, 50.8593189, 69.346766},   // the middle stretch's pair (the liquid's with it: 21.940558)
+        {373.545, 21.941837493, 51.219252, 69.2942847},
+        {373.6, 21.9561207101, 52.6060406, 68.707443},    // two branches
+        {373.9, 22.0341616771, 57.1866031, 64.290355},
+        {373.97, 22.0524303854, 59.5338287, 61.8487364},
+    };
+    const PureProgram& water = programs[7];
+    Pure::Select(Pure::Program{&Pure::Row_Of(water.id), water.model()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "H2O at " << c.celsius << " C");
+        Pure::Frame::Saturation n;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(c.celsius + 273.15, &n));
+        EXPECT_NEAR(n.PMPa, c.PMPa, 1e-9 * c.PMPa);
+        EXPECT_NEAR(n.liquid, c.Vliquid, 1e-7 * c.Vliquid);
+        EXPECT_NEAR(n.vapour, c.Vvapour, 1e-7 * c.Vvapour);
+        for (int mode : {0, 1}) {
+            const std::string text = HomogenisationText(water, "5\n0\n" + Typed(c.celsius) + "\n" +
+                                                                   std::to_string(mode) + "\nn\n");
+            EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
+            EXPECT_NEAR(Printed(text, "\tPh = "), c.PMPa, 5e-6 * c.PMPa) << text;
+            const double V = mode == 1 ? c.Vliquid : c.Vvapour;
+            EXPECT_NEAR(Printed(text, "\tVh = "), V, 5e-6 * V) << text;
+        }
+    }
+}
+
+// Water from 373.3 C to its equation's critical temperature in steps of
+// 0.005 K: every saturation is the stable pair, and the temperature at its
+// pressure is the temperature again.
+TEST(PureNearCritical, WaterEveryTemperatureToTheCriticalPoint)
+{
+    const PureProgram& water = programs[7];
+    Pure::Select(Pure::Program{&Pure::Row_Of(water.id), water.model()});
+    Pure::Frame::Critical c;
+    ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+    int count = 0;
+    for (int i = 0;; ++i) {
+        const double TK = 373.3 + 273.15 + 0.005 * i;
+        if (!(TK < c.TK)) break;
+        SCOPED_TRACE(testing::Message() << "H2O at " << TK << " K");
+        Pure::Frame::Saturation n;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(TK, &n));
+        ExpectStablePair(water, TK, c.Vcm, n);
+        double found = 0.0;
+        Pure::Frame::Saturation back;
+        ASSERT_EQ(Pure::Frame::Saturation_Temperature(n.PMPa, &found, &back), Pure::Frame::SaturationRoot::Found);
+        EXPECT_NEAR(found, TK, 1e-9 * TK);
+        EXPECT_NEAR(back.PMPa, n.PMPa, 1e-9 * n.PMPa);
+        ++count;
+    }
+    EXPECT_EQ(count, 136);
+}
+
+// Every pure program from 3 K below its equation's critical temperature up to
+// it in steps of 0.05 K (and 0.01 and 0.001 K below it) has two phases: the
+// stable pair, which the homogenisation at that temperature prints.
+TEST_P(PureGrid, TwoPhasesUpToTheCriticalPoint)
+{
+    const PureProgram& p = GetParam();
+    Pure::Frame::Critical c;
+    ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+    std::vector<double> temperatures;
+    for (int i = 0; i < 60; ++i) temperatures.push_back(c.TK - 3.0 + 0.05 * i);
+    temperatures.push_back(c.TK - 0.01);
+    temperatures.push_back(c.TK - 0.001);
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+        const double TK = temperatures[i];
+        SCOPED_TRACE(testing::Message() << p.name << " at " << TK << " K");
+        Pure::Frame::Saturation n;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(TK, &n));
+        ExpectStablePair(p, TK, c.Vcm, n);
+        if (i % 10 != 0 && i + 2 < temperatures.size()) continue;
+        const std::string text = HomogenisationText(p, "5\n0\n" + Typed(TK - 273.15) + "\n1\nn\n");
+        EXPECT_EQ(text.find("No solution"), std::string::npos) << text;
+        EXPECT_NEAR(Printed(text, "\tPh = "), n.PMPa, 5e-6 * n.PMPa) << text;
+    }
+}
+
+// The pressure-given homogenisation reports the steps of its whole search:
+// each temperature tried and each Newton step of the saturation solved there,
+// more than the last saturation's own steps (which it once printed alone).
+TEST_P(PureGrid, PressureGivenCountsEveryStepOfItsSearch)
+{
+    const PureProgram& p = GetParam();
+    Pure::Frame::Critical c;
+    ASSERT_TRUE(Pure::Frame::Critical_Point(&c));
+    const double Tt = TripleK(p);
+    for (double f : {0.3, 0.9}) {
+        const double T = Tt + f * (c.TK - Tt);
+        Pure::Frame::Saturation at;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(T, &at));
+        SCOPED_TRACE(testing::Message() << p.name << " at " << at.PMPa << " MPa");
+        double found = 0.0;
+        Pure::Frame::Saturation n;
+        ASSERT_EQ(Pure::Frame::Saturation_Temperature(at.PMPa, &found, &n), Pure::Frame::SaturationRoot::Found);
+        Pure::Frame::Saturation last;
+        ASSERT_TRUE(Pure::Frame::Saturation_At(found, &last));
+        // The triple point and the temperature found are two of the temperatures tried.
+        EXPECT_GE(n.iterations, last.iterations + 2);
+        const std::string text = HomogenisationText(p, "5\n1\n" + Typed(at.PMPa) + "\n20\n1\nn\n");
+        EXPECT_EQ(Printed(text, "Number of iterations : "), n.iterations) << text;
+    }
+}
+
+// The root search on a branch that is flat at one end of its bracket and steep
+// at the other: just below water's critical temperature, where the liquid
+// branch flattens towards its spinodal (once "no volume found, the equation
+// has no state of the fluid"), and CO2 on Angus et al. (1976) at 300 MPa (once
+// "no volume found, the pressure lies beyond the range of the equation").
+// Water's volumes are those of the independent evaluation of its equation;
+// CO2's lie within 1 % of Span and Wagner's.
+TEST(PureVolumeSearch, RootBetweenAFlatAndASteepEnd)
+{
+    struct Case {
+        int program;
+        double celsius, PMPa, V, tolerance;
+    };
+    const Case cases[] = {
+        {7, 373.778, 22.0546, 44.6542051, 1e-7},
+        {7, 373.878, 22.2751, 41.72432024, 1e-7},
+        {6, 600.0, 300.0, 53.2721, 1e-2},   // Span and Wagner (Didad18) 53.2721
+    };
+    for (const Case& k : cases) {
+        const PureProgram& p = programs[k.program];
+        SCOPED_TRACE(testing::Message() << p.name << " at " << k.celsius << " C and " << k.PMPa << " MPa");
+        Pure::Select(Pure::Program{&Pure::Row_Of(p.id), p.model()});
+        const double TK = k.celsius + 273.15;
+        for (int phase : {1, 2}) {
+            const double V = Pure::Volume_Search(phase, TK, k.PMPa);
+            EXPECT_NEAR(V, k.V, k.tolerance * k.V) << "phase " << phase;
+            EXPECT_NEAR(p.model().Pressure(TK, V), k.PMPa, 1e-9 * k.PMPa);
+        }
+    }
+}
+
 }  // namespace
