@@ -41,16 +41,24 @@ struct Saturation {
     double PMPa = 0.0;                  // the vapour pressure, MPa
     double liquid = 0.0, vapour = 0.0;  // molar volumes, cm3/mol
     double fLiquid = 0.0, fVapour = 0.0;   // fugacities, MPa
-    int iterations = 0;                 // Newton steps taken
+    // The steps taken: of Saturation_At, the passes of Newton's method (each
+    // solves both roots at one trial pressure) over every pair of stretches
+    // it solved, with the trial pressures at the ends of a middle stretch's
+    // range; of Saturation_Temperature, every temperature it tried and every
+    // step of the saturation solved there.
+    int iterations = 0;
 };
 
 // The vapour pressure of the fluid at TK, where the isotherm has a loop: the
 // pressure at which the roots of its liquid and its vapour branch have equal
-// fugacities (equal molar Gibbs energies), by Newton's method; each step leaves
-// the fugacity of the liquid at phase slot 2 of the fluid's record and that of
-// the vapour at slot 1, as the fugacity function does. False where the
-// isotherm has no loop, the method does not converge or the two roots are one
-// state; then *out holds nothing of use.
+// fugacities (equal molar Gibbs energies), by Newton's method; the fugacity of
+// the liquid is left at phase slot 2 of the fluid's record and that of the
+// vapour at slot 1, as the fugacity function does. Just below the critical
+// temperature, where the isotherm wiggles and a third stable stretch lies
+// between the two branches, the vapour's pair with the stretch of the lowest
+// Gibbs energy there: the stable pair. False where the isotherm has no loop,
+// the method does not converge or the two roots are one state; then *out
+// holds nothing of use.
 bool Saturation_At(double TK, Saturation* out);
 
 // The critical point of the fluid's equation (where its liquid and vapour

@@ -1,7 +1,8 @@
 // The isotherm of a pure fluid and the volume search on it: the scan of the
 // isotherm for its liquid and vapour branches and spinodals, the root on a
 // branch by secant steps in a bracket, the roots remembered for the states last
-// asked, the vapour pressure by Newton's method on equal fugacities, and the
+// asked, the vapour pressure by Newton's method on equal fugacities (the
+// stable pair where the isotherm wiggles next to the critical point), and the
 // fugacity function that the liquid-vapour engines call back. Prints nothing.
 
 #include "Tavins/Frames/PURE.h"
@@ -311,8 +312,9 @@ void FindMiddles(double TK, Isotherm* iso)
         int hi = lo + 1;
         while (hi <= kCriticalGrid && !(g.r[hi] < 0.0)) ++hi;
         // A stretch that reaches beyond the grid: the scan's branches stand.
-        if (lo < 0 || hi > kCriticalGrid || n == kMiddleStretches + 2) return;
+        if (lo < 0 || hi > kCriticalGrid) return;
         if (lo < lastHi) continue;   // the stretch of the last maximum
+        if (n == kMiddleStretches + 2) return;
         unstable[n++] = {Spinodal(TK, std::exp(g.U(lo)), p.V), Spinodal(TK, std::exp(g.U(hi)), p.V)};
         lastHi = hi;
     }
@@ -992,6 +994,7 @@ bool Lowest(const Isotherm& iso, int liquidStretch, double TK, const Saturation&
         const double V = BranchRoot(other, 2, TK, s.PMPa);
         if (!(V > 0.0) || !(std::fabs(ModelPressure(TK, V) - s.PMPa) <= 1e-9 * (s.PMPa + 1.0 + kGasConstant * TK / V)))
             continue;
+        if (!OnBranch(other, 2, TK, V)) continue;   // no state
         Fluid().Fugacity[2] = 0.0;
         ModelFugacity(2, TK, s.PMPa, V);
         const double fOther = Fluid().Fugacity[2];
@@ -1031,18 +1034,18 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
     const double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
     if (!(low > 0.0) || !(high > low)) return false;
     if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps);
-    // A wiggling isotherm: the vapour coexists with the denser stretch that
-    // first undercuts its Gibbs energy as the pressure rises, the liquid
-    // branch or a middle stretch: the pair of equal fugacity at the lowest
-    // pressure (the lowest common fugacity) that no other stretch undercuts,
-    // the stable pair, the fluid's true coexistence. GM - GV falls as the
-    // pressure rises (d/dP = VM - VV < 0), so a denser stretch that undercuts
-    // the vapour stays below it; a middle stretch that undercut it below the
-    // liquid's equal-fugacity point and ended before it would have been
-    // undercut by the liquid in turn (their unstable stretch between them
-    // makes a swallowtail), so the liquid's pair, where no other stretch
-    // undercuts it, is the stable one. Only where it is not are the middle
-    // stretches' pairs solved.
+    // A wiggling isotherm. As the pressure rises, the vapour stops being the
+    // phase of the lowest Gibbs energy where a denser stretch (the liquid
+    // branch or a middle stretch) first undercuts it: the saturation is that
+    // pair of equal fugacity, which no other stretch undercuts, the stable
+    // pair at the lowest common fugacity, the fluid's true coexistence.
+    // GD - GV falls as the pressure rises (d/dP = VD - VV < 0), so a stretch
+    // that undercuts the vapour stays below it while it exists; and a middle
+    // stretch that undercut the vapour below the liquid's pair and ended
+    // before it would have been undercut by the liquid in turn (across the
+    // swallowtail of the unstable stretch between them). So the liquid's
+    // pair, where no other stretch undercuts it, is the stable one; the
+    // middle stretches' pairs are solved only where it is not.
     Saturation best;
     if (PairSaturation(iso, TK, low, high, &best, steps) && Lowest(iso, -1, TK, best)) {
         *out = best;
