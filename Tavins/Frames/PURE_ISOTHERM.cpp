@@ -1121,8 +1121,18 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         out->iterations = steps;
         return Found;
     };
-    const double Tt = active.row->tripleC + 273.15;
-    if (!saturation(Tt) || !(s.PMPa <= PMPa)) return Unresolved;
+    // The cold end: the triple point, or where the equation resolves no two
+    // phases there (a model of mixtures far below the range it was fitted
+    // in), the first temperature a twentieth, two twentieths, ... of the way
+    // on to the critical point that it resolves.
+    const double triple = active.row->tripleC + 273.15;
+    double Tt = triple;
+    bool cold = saturation(Tt);
+    for (int k = 1; !cold && k < 20; ++k) {
+        Tt = triple + k * (c.TK - triple) / 20.0;
+        cold = saturation(Tt);
+    }
+    if (!cold || !(s.PMPa <= PMPa)) return Unresolved;
     if (s.PMPa == PMPa) return found(Tt, s);
     double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
     double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
