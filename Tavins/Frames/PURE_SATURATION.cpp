@@ -1,0 +1,334 @@
+// The vapour pressure of a pure fluid on its isotherm's branches: Newton's
+// method on the equal fugacities of the roots of the liquid and the vapour
+// branch (the stable pair where the isotherm wiggles next to the critical
+// point), and the temperature at which it is a given pressure. Prints nothing.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Globals/NUMDEF.h"
+#include "Tavins/Frames/PURE.h"
+#include "Tavins/Frames/PURE_BRANCHES.h"
+#include "Tavins/Frames/PURE_FRAME.h"
+
+namespace Pure {
+
+using namespace Frame;
+using namespace Isotherms;
+
+namespace {
+
+// Newton's method on equal fugacities: it ends at the point that a step in ln P
+// shorter than kSaturationStep leads to (converging quadratically, the point is
+// then the root to the rounding of the fugacities), within kSaturationSteps steps.
+constexpr double kSaturationStep = 1e-7;
+constexpr int kSaturationSteps = 60;
+// The vapour pressure is known to some 1e-14 of itself (Newton's last step):
+// a saturation temperature whose vapour pressure lies this close to the one
+// sought (relative) is its root.
+constexpr double kSaturationRounding = 1e-12;
+// Within a few thousandths of a kelvin of the critical point the liquid and
+// vapour are so alike that the vapour pressure is known only to some 1e-11:
+// a temperature bracketed to 1e-12 of itself whose vapour pressure lies this
+// close to the one sought is its root, to six printed digits and far beyond.
+constexpr double kSaturationNoise = 1e-9;
+
+// Whether V is a state on `branch` of `iso` at TK: the pressure falls with the
+// volume across it, its heat capacity is positive and it lies on the branch
+// (as Branch_Of for the isotherm's own branches).
+bool OnBranch(const Isotherm& iso, int branch, double TK, double V)
+{
+    if (!Falling(TK, V)) return false;
+    if (active.model.Cv && active.model.Cv(TK, V) < 0.0) return false;
+    return BranchByPosition(iso, V) == branch;
+}
+
+// The pressure between `low` and `high` at which the roots of the liquid
+// branch of `iso` (the isotherm's own liquid branch or one of its middle
+// stretches put in its place) and of its vapour branch have equal fugacities, by Newton's
+// method; see Saturation_At. *steps counts its passes, each of which solves
+// both roots at one trial pressure, whether it ends with the point or not.
+bool PairSaturation(const Isotherm& iso, double TK, double low, double high, Saturation* out, int* steps)
+{
+    Gas& fluid = Fluid();
+    Warm liquid, vapour;
+    // Where the equation has a pole beyond the vapour spinodal, the pressure at
+    // its unstable end is no pressure of the branch: the first pressure lies
+    // below that of the ideal gas there.
+    double P = std::sqrt(low * std::min(high, kGasConstant * TK / iso.vapourFrom));
+    if (!(P > low && P < high)) P = std::sqrt(low * high);
+    bool settled = false;
+    // A root of the branch: the pressure there is P to the rounding of the equation.
+    const auto isRoot = [&](double V) {
+        return V > 0.0 && std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * (P + 1.0 + kGasConstant * TK / V);
+    };
+    for (int k = 1; k <= kSaturationSteps; ++k) {
+        *steps = k;
+        const double VL = BranchRoot(iso, 2, TK, P, &liquid);
+        const double VV = BranchRoot(iso, 1, TK, P, &vapour);
+        const bool liquidRoot = isRoot(VL), vapourRoot = isRoot(VV);
+        if (!liquidRoot || !vapourRoot) {
+            // Beyond the pressures the branch reaches: the liquid's lies above P,
+            // the vapour's below; bisect towards them.
+            if (!liquidRoot && !vapourRoot) return false;
+            (liquidRoot ? high : low) = P;
+            settled = false;
+            P = std::sqrt(low * high);
+            if (!(P > low && P < high)) return false;
+            continue;
+        }
+        if (!(VV > VL)) return false;
+        fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+        ModelFugacity(2, TK, P, VL);
+        ModelFugacity(1, TK, P, VV);
+        const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+        if (!(fL > 0.0) || !(fV > 0.0) || !std::isfinite(fL) || !std::isfinite(fV)) return false;
+        const double g = std::log(fV / fL);
+        (g > 0.0 ? high : low) = P;
+        *out = {P, VL, VV, fL, fV, k};
+        // The fugacities carry rounding noise (in a dense liquid ln f sums terms
+        // of opposite sign: some 1e-12 of noise in ln(fV / fL)); once Newton's
+        // step is short, the point it leads to is the root to that noise, and
+        // is the last evaluated.
+        if (g == 0.0 || settled) {
+            // The roots at the point are states of their branches, and distinct.
+            for (const auto& [V, branch] : {std::pair{VL, 2}, std::pair{VV, 1}})
+                if (!FallsThrough(TK, P, V) || !OnBranch(iso, branch, TK, V)) return false;
+            return VV - VL > 1e-6 * VV;
+        }
+        const double step = -g * kGasConstant * TK / (P * (VV - VL));
+        settled = std::fabs(step) <= kSaturationStep;
+        double next = P * std::exp(step);
+        if (!(next > low && next < high)) next = std::sqrt(low * high);
+        if (!(next > low && next < high)) return false;   // the bracket is closed
+        P = next;
+    }
+    return false;
+}
+
+// The isotherm with its liquid branch replaced by middle stretch m.
+Isotherm WithLiquid(const Isotherm& iso, const Isotherm::Stretch& m)
+{
+    Isotherm pair = iso;
+    pair.liquidFrom = m.from;
+    pair.liquidTo = m.to;
+    pair.pLiquidFrom = m.pFrom;
+    pair.pLiquidTo = m.pTo;
+    return pair;
+}
+
+// The ends of a pair's range of pressures are tried this much (relative)
+// inside it, where both roots are states.
+constexpr double kPairEnd = 1e-9;
+
+// Relative margin by which another stretch's fugacity must lie below that of
+// a pair to undercut it, beyond the rounding of the fugacities.
+constexpr double kUndercut = 1e-10;
+
+// Whether the pair s is the fluid's stable coexistence at TK: no other stable
+// stretch of `iso` that reaches its pressure has a root of lower fugacity
+// there (a lower molar Gibbs energy). Uses phase slot 2 of the fluid's record.
+bool Lowest(const Isotherm& iso, int liquidStretch, double TK, const Saturation& s)
+{
+    const double f = std::min(s.fLiquid, s.fVapour);
+    for (int m = -1; m < iso.middles; ++m) {
+        if (m == liquidStretch) continue;
+        const Isotherm other = m < 0 ? iso : WithLiquid(iso, iso.middle[m]);
+        const double V = BranchRoot(other, 2, TK, s.PMPa);
+        if (!(V > 0.0) || !(std::fabs(ModelPressure(TK, V) - s.PMPa) <= 1e-9 * (s.PMPa + 1.0 + kGasConstant * TK / V)))
+            continue;
+        if (!OnBranch(other, 2, TK, V)) continue;   // no state
+        Fluid().Fugacity[2] = 0.0;
+        ModelFugacity(2, TK, s.PMPa, V);
+        const double fOther = Fluid().Fugacity[2];
+        if (fOther > 0.0 && fOther < f * (1.0 - kUndercut)) return false;
+    }
+    return true;
+}
+
+// ln(fV / fL) of the roots of the liquid and the vapour branch of `pair` at
+// P: negative where the vapour has the lower Gibbs energy; not a number where
+// either has no root. Uses phase slots 2 and 1 of the fluid's record.
+double PairGap(const Isotherm& pair, double TK, double P)
+{
+    const double VL = BranchRoot(pair, 2, TK, P), VV = BranchRoot(pair, 1, TK, P);
+    if (!(VL > 0.0) || !(VV > VL)) return std::nan("");
+    Gas& fluid = Fluid();
+    fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+    ModelFugacity(2, TK, P, VL);
+    ModelFugacity(1, TK, P, VV);
+    const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+    return fL > 0.0 && fV > 0.0 ? std::log(fV / fL) : std::nan("");
+}
+
+// Saturation_At, with the steps it took in *steps (also where it finds none):
+// the passes of Newton's method over every pair it solved, and on a wiggling
+// isotherm the trial pressures at the ends of each pair's range.
+bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+{
+    *steps = 0;
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    const Isotherm iso = BranchesAt(TK);
+    if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
+    // Both branches have a root between the lowest pressure of the liquid branch
+    // (its spinodal; at or below 0 no state is offered) and the highest of the
+    // vapour branch (its spinodal). On that range ln(fV / fL) = (GV - GL) / R T
+    // rises with the pressure, d/dlnP = P (VV - VL) / R T.
+    const double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
+    if (!(low > 0.0) || !(high > low)) return false;
+    if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps);
+    // A wiggling isotherm. As the pressure rises, the vapour stops being the
+    // phase of the lowest Gibbs energy where a denser stretch (the liquid
+    // branch or a middle stretch) first undercuts it: the saturation is that
+    // pair of equal fugacity, which no other stretch undercuts, the stable
+    // pair at the lowest common fugacity, the fluid's true coexistence.
+    // GD - GV falls as the pressure rises (d/dP = VD - VV < 0), so a stretch
+    // that undercuts the vapour stays below it while it exists; and a middle
+    // stretch that undercut the vapour below the liquid's pair and ended
+    // before it would have been undercut by the liquid in turn (across the
+    // swallowtail of the unstable stretch between them). So the liquid's
+    // pair, where no other stretch undercuts it, is the stable one; the
+    // middle stretches' pairs are solved only where it is not.
+    Saturation best;
+    if (PairSaturation(iso, TK, low, high, &best, steps) && Lowest(iso, -1, TK, best)) {
+        *out = best;
+        ModelFugacity(2, TK, best.PMPa, best.liquid);
+        ModelFugacity(1, TK, best.PMPa, best.vapour);
+        return true;
+    }
+    best = Saturation{};
+    for (int m = 0; m < iso.middles; ++m) {
+        const Isotherm pair = WithLiquid(iso, iso.middle[m]);
+        const double pairLow = std::max(pair.pLiquidTo, pair.pFar);
+        const double pairHigh = std::min(high, pair.pLiquidFrom);
+        if (!(pairLow > 0.0) || !(pairHigh > pairLow)) continue;
+        // Equal fugacities lie within the range only where the vapour has the
+        // lower Gibbs energy at its low end and the middle stretch at its
+        // high end.
+        const double gapLow = PairGap(pair, TK, pairLow * (1.0 + kPairEnd));
+        const double gapHigh = PairGap(pair, TK, pairHigh * (1.0 - kPairEnd));
+        *steps += 2;
+        if (gapLow >= 0.0 || gapHigh <= 0.0) continue;
+        Saturation s;
+        int n = 0;
+        const bool solved = PairSaturation(pair, TK, pairLow, pairHigh, &s, &n);
+        *steps += n;
+        if (solved && (!(best.PMPa > 0.0) || s.PMPa < best.PMPa) && Lowest(iso, m, TK, s)) best = s;
+    }
+    if (!(best.PMPa > 0.0)) return false;
+    best.iterations = *steps;
+    // The pair's fugacities at the liquid's and the vapour's slots, as each
+    // step of the method leaves them.
+    ModelFugacity(2, TK, best.PMPa, best.liquid);
+    ModelFugacity(1, TK, best.PMPa, best.vapour);
+    *out = best;
+    return true;
+}
+
+}  // namespace
+
+bool Frame::Saturation_At(double TK, Saturation* out)
+{
+    int steps = 0;
+    return SaturationWithSteps(TK, out, &steps);
+}
+
+Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
+{
+    using enum SaturationRoot;
+    Critical c;
+    if (!(PMPa > 0.0) || !Critical_Point(&c) || !active.row->tripleKnown) return Unresolved;
+    if (!(PMPa < c.PMPa)) return AboveCurve;
+    // From the triple point, where the vapour pressure must lie at or below
+    // PMPa, to the critical point, where it is the critical pressure: ln P of
+    // the saturation is nearly linear in 1 / T (Clausius-Clapeyron), so regula
+    // falsi on y = ln(Psat / PMPa) against u = 1 / T closes on the root in a
+    // few steps; the Illinois halving of an end that stays twice, and every
+    // fourth point the midpoint, keep the bracket closing.
+    //
+    // The steps taken, which the point found reports (Saturation::iterations),
+    // are those of both searches: each temperature tried (the triple point
+    // first) is one, and each pass of Newton's method in the saturation solved
+    // there (Saturation_At) another, also where it resolves no two phases.
+    Saturation s;
+    int steps = 0;
+    const auto saturation = [&](double T) {
+        int newton = 0;
+        const bool found = SaturationWithSteps(T, &s, &newton);
+        steps += 1 + newton;
+        return found;
+    };
+    const auto found = [&](double T, const Saturation& at) {
+        *TK = T;
+        *out = at;
+        out->iterations = steps;
+        return Found;
+    };
+    // The cold end: the triple point, or where the equation resolves no two
+    // phases there (a model of mixtures far below the range it was fitted
+    // in), the first temperature a twentieth, two twentieths, ... of the way
+    // on to the critical point that it resolves.
+    const double triple = active.row->tripleC + 273.15;
+    double Tt = triple;
+    bool cold = saturation(Tt);
+    for (int k = 1; !cold && k < 20; ++k) {
+        Tt = triple + k * (c.TK - triple) / 20.0;
+        cold = saturation(Tt);
+    }
+    if (!cold || !(s.PMPa <= PMPa)) return Unresolved;
+    if (s.PMPa == PMPa) return found(Tt, s);
+    double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
+    double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
+    int side = 0;   // the end replaced last: 1 the cold, -1 the hot
+    Saturation closest;   // the saturation closest to PMPa so far, at closestT
+    double closestT = 0.0;
+    for (int i = 1; i <= 200; ++i) {
+        double u = 0.5 * (uCold + uHot);
+        if (i % 4 != 0 && side != 2) {
+            const double t = uCold + (uHot - uCold) * yCold / (yCold - yHot);
+            if ((t - uCold) * (t - uHot) < 0.0) u = t;
+        }
+        const double T = 1.0 / u;
+        // The bracket closed: on the root, where near the critical point the
+        // vapour pressure's own noise (its two phases nearly one) exceeds
+        // kSaturationRounding, the closest point; otherwise without a root: at
+        // the critical temperature, where the vapour pressure of an equation
+        // blended with a scaled model near its critical point ends below the
+        // critical pressure, PMPa lies above every vapour pressure; elsewhere
+        // the curve has a step.
+        if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
+            if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise)
+                return found(closestT, closest);
+            return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
+        }
+        if (!saturation(T)) {
+            // No two phases resolved this close to the critical point: the
+            // root lies colder, bisected towards it.
+            if (!(T > c.TK * (1.0 - active.row->branches.window))) return Unresolved;
+            uHot = u;
+            side = 2;
+            continue;
+        }
+        const double y = std::log(s.PMPa / PMPa);
+        if (!(closest.PMPa > 0.0) || std::fabs(y) < std::fabs(std::log(closest.PMPa / PMPa))) {
+            closest = s;
+            closestT = T;
+        }
+        if (std::fabs(y) <= kSaturationRounding) return found(T, s);
+        if (y < 0.0) {
+            uCold = u;
+            yCold = y;
+            if (side == 1) yHot *= 0.5;
+            side = 1;
+        } else {
+            uHot = u;
+            yHot = y;
+            if (side == -1) yCold *= 0.5;
+            side = -1;
+        }
+    }
+    return Unresolved;
+}
+
+}  // namespace Pure
