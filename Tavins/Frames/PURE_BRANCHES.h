@@ -9,6 +9,13 @@
 namespace Pure::Isotherms {
 
 inline constexpr double kGasConstant = 8.314462618;   // J/(mol K) = MPa cm3/(mol K)
+inline constexpr double kLargestVolume = 1e10;   // cm3/mol: beyond it a root is out of range
+inline constexpr double kSmallestVolume = 1.0;   // cm3/mol: at or below it likewise
+// A root's secant step is its last where shorter than kRootStep of the
+// density; a search that has not met it in kRootSteps steps closes its
+// bracket by halving (BranchRoot).
+inline constexpr double kRootStep = 1e-15;
+inline constexpr int kRootSteps = 200;
 
 // The mechanically stable branches of one isotherm. With a loop (split), the
 // liquid branch runs from liquidFrom (0: from the densest volume scanned and
@@ -58,6 +65,9 @@ bool FallsThrough(double TK, double PMPa, double V);
 // asked: the equilibrium engines ask for both phases at one temperature many
 // times.
 const Isotherm& BranchesAt(double TK);
+
+// Forgets the branches kept for the last temperature asked.
+void ForgetBranches();
 
 // Branch that the volume lies on by position alone (see Branch_Of): 1 the
 // vapour, 2 the liquid, 3 the one branch, 0 none.
