@@ -1,7 +1,7 @@
 // Dialogue frame of the pure-fluid programs: the menu, the questions, the
 // procedures and the lines they print, and the choice between two roots. The
-// rows are in PURE_ROWS.cpp, the isotherm and the volume search in
-// PURE_ISOTHERM.cpp.
+// rows are in PURE_ROWS.cpp, the isotherm in PURE_ISOTHERM.cpp, the volume
+// search in PURE_VOLUME.cpp, the vapour pressure in PURE_SATURATION.cpp.
 
 #include "Tavins/Frames/PURE.h"
 

@@ -26,7 +26,7 @@ inline void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
 }
 
 // Forgets the roots remembered for the states last asked and the isotherm kept
-// for the last temperature (PURE_ISOTHERM.cpp).
+// for the last temperature (PURE_VOLUME.cpp).
 void ForgetRoots();
 
 // With `on`, Volume_Search always scans the isotherm for its branches, as it
