@@ -9,9 +9,18 @@ Every figure the script prints, a line
     figure NAME [DOCUMENT, DOCUMENT]: TEXT
 
 must stand in each document it names (a path from the top of the source tree) as TEXT,
-line breaks and runs of blanks of the document read as one blank. On a difference the
-unified diff of the tables (- guide, + programs) and the figures missing are printed and
-the exit status is 1.
+line breaks and runs of blanks of the document read as one blank, and at a digit
+boundary: where TEXT begins or ends with a digit, the document's number must not go on
+(no digit, decimal point or exponent before or after it). So "against 31.34" does not
+stand in "against 31.349" nor "5.4 %" in "15.4 %". Nor may TEXT stand anywhere in the
+document as a part of a longer number: of two copies of a phrase, a changed one fails
+the test. On a difference the unified diff of the tables (- guide, + programs) is
+printed, and for each figure missing the phrase as the document holds it (its numbers
+read as any number) beside the one the programs give; the exit status is 1.
+
+Before that the check checks itself: on a table of cases, and on every figure that
+stands, that a digit appended to any of its numbers (or put before its first) in the
+document makes it fail.
 
 Usage:  python3 tests/docs/check_guide_tables.py BIN_DIR [GUIDE] [SCRIPT]
 Standard library only.
@@ -77,6 +86,82 @@ def check_tables(guide, output, script, bin_dir):
     return False
 
 
+# A number of the documents or of a figure: sign, digits with a decimal point, exponent.
+NUMBER = re.compile(r'[-+]?(?:\d+(?:[.,]\d+)*|\.\d+)(?:[eE][-+]?\d+)?')
+# What carries a number on before or after a match: a digit, a decimal point or a
+# thousands' comma next to a digit, an exponent.
+GOES_ON_BEFORE = re.compile(r'(?:\d|\d[.,]|[-+.])$')
+GOES_ON_AFTER = re.compile(r'^(?:\d|[.,]\d|[eE][-+]?\d)')
+
+
+def occurrences(text, document):
+    """(start, whole) of each place where text stands in document: whole is False where a
+    number of the document goes on beyond the text's first or last digit."""
+    found, start = [], document.find(text)
+    while start >= 0:
+        end = start + len(text)
+        whole = not ((text[0].isdigit() or text[0] == '.')
+                     and GOES_ON_BEFORE.search(document[max(start - 2, 0):start])
+                     or text[-1].isdigit() and GOES_ON_AFTER.match(document[end:end + 3]))
+        found.append((start, whole))
+        start = document.find(text, start + 1)
+    return found
+
+
+def stands(text, document):
+    """Whether text stands in document at a digit boundary and nowhere as a part of a
+    longer number."""
+    places = occurrences(text, document)
+    return bool(places) and all(whole for _, whole in places)
+
+
+def as_held(text, document):
+    """The phrase of the document that reads as text with other numbers, or None."""
+    pattern = ''
+    last = 0
+    for number in NUMBER.finditer(text):
+        pattern += re.escape(text[last:number.start()]) + NUMBER.pattern
+        last = number.end()
+    found = re.search(pattern + re.escape(text[last:]), document)
+    return found.group(0) if found else None
+
+
+# (figure, document, whether it stands): the boundaries the check keeps.
+CASES = [
+    ('against 31.34', 'water, against 31.34 (a vapour', True),
+    ('against 31.34', 'water, against 31.349 (a vapour', False),
+    ('against 31.34', 'against 31.34.', True),
+    ('against 31.34', 'against 31.34, and', True),
+    ('against 31.34', 'against 31.34e-3', False),
+    ('5.4 %', 'within 5.4 %', True),
+    ('5.4 %', 'within 15.4 %', False),
+    ('5.4 %', 'within 0.5.4 %', False),
+    ('5.4 %', 'within -5.4 %', False),
+    ('1 CPU-s', '1,041 CPU-s', False),
+    ('up to 801', 'up to 801 C', True),
+    ('up to 801', 'up to 8010', False),
+    ('at 6.1235 MPa', 'at 6.1235 MPa here, at 6.12357 MPa there', True),
+    ('up to 6.1', 'up to 6.1 there, up to 6.12 here', False),
+]
+
+
+def mutations(text, document):
+    """The document with a digit appended to one number of one place of text, or put
+    before the first number where text begins with it, for every number and place."""
+    for start, _ in occurrences(text, document):
+        for number in NUMBER.finditer(text):
+            end = start + number.end()
+            yield document[:end] + '7' + document[end:]
+        if text[0].isdigit():
+            yield document[:start] + '1' + document[start:]
+
+
+def self_check():
+    """Failures of the boundary cases, as lines."""
+    return ['  "%s" in "%s" should %sstand' % (t, d, '' if want else 'not ')
+            for t, d, want in CASES if stands(t, d) != want]
+
+
 def check_figures(guide, output, script):
     figures = [FIGURE.match(line) for line in output.splitlines()]
     figures = [f for f in figures if f]
@@ -84,7 +169,7 @@ def check_figures(guide, output, script):
         print('%s printed no figure' % script)
         return False
     texts = {}
-    missing = 0
+    missing, uncaught = [], []
     for f in figures:
         name, text = f.group(1), blanks(f.group(3))
         for doc in (d.strip() for d in f.group(2).split(',')):
@@ -92,14 +177,22 @@ def check_figures(guide, output, script):
             if path not in texts:
                 with open(path, encoding='utf-8') as g:
                     texts[path] = blanks(g.read())
-            if text not in texts[path]:
-                if not missing:
-                    print('Figures that the programs give now and a document does not hold '
-                          '(write them in as printed, or change the phrase in %s):'
-                          % os.path.basename(script))
-                missing += 1
-                print('  %s, %s: %s' % (doc, name, text))
+            if not stands(text, texts[path]):
+                missing.append((doc, name, text, as_held(text, texts[path])))
+            elif any(stands(text, m) for m in mutations(text, texts[path])):
+                uncaught.append((doc, name, text))
     if missing:
+        print('Figures that the programs give now and a document does not hold '
+              '(write them in as printed, or change the phrase in %s):'
+              % os.path.basename(script))
+        for doc, name, text, held in missing:
+            print('  %s, %s:\n    programs: %s\n    document: %s'
+                  % (doc, name, text, held or '(no phrase of this form)'))
+    if uncaught:
+        print('Figures whose change of a digit the check would not see:')
+        for doc, name, text in uncaught:
+            print('  %s, %s: %s' % (doc, name, text))
+    if missing or uncaught:
         return False
     print('%d figures stand in %s' % (len(figures), ', '.join(
         sorted(os.path.relpath(p, ROOT) for p in texts))))
@@ -109,6 +202,11 @@ def check_figures(guide, output, script):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
+    failed = self_check()
+    if failed:
+        print('The check of the figures fails its own cases:')
+        print('\n'.join(failed))
+        return 1
     bin_dir = sys.argv[1]
     guide = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'docs', 'GUIDE.md')
     script = sys.argv[3] if len(sys.argv) > 3 else os.path.join(ROOT, 'docs',
