@@ -607,12 +607,17 @@ def volumes(pool, program, fluid):
 
 def within(fit, text=None):
     """'within X %, S at T and P' of an extreme() result, with a note of states without
-    a volume, which no document carries."""
+    a volume, which no document carries. In a text of its own: %(d)s the deviation as pct()
+    prints it, %(d1)s with one decimal, %(T)s, %(P)s (%(P5)s to five figures), the value
+    %(v)s (%(v5)s, %(v6)s to five, six figures) and the reference %(r)s (%(r5)s)."""
     t, p, d, value, reference, missing = fit
     note = ' [%d states without a volume]' % missing if missing else ''
     return 'within %s, %s at %s and %s%s' % (pct(d, False), pct(d), at(t), mpa(p), note) \
         if text is None else text % {'d': pct(d), 'T': at(t), 'P': mpa(p),
-                                     'v': '%.4g' % value, 'r': '%.4g' % reference} + note
+                                     'v': '%.4g' % value, 'r': '%.4g' % reference,
+                                     'd1': '%+.1f %%' % d, 'P5': '%.5g MPa' % p,
+                                     'v5': '%.5g' % value, 'v6': '%.6g' % value,
+                                     'r5': '%.5g' % reference} + note
 
 
 def listing(items):
@@ -641,6 +646,7 @@ def didad10_figures(pool):
     water = volumes(pool, 'Didad10', 'H2O')
     co2 = volumes(pool, 'Didad10', 'CO2')
     psat = homogenisation_pressure('Didad10', 'CO2', 25)
+    psat_sw = CARBON_DIOXIDE.saturation(25 + K)
     highest = lambda d: d
     lowest = lambda d: -d
     # The searched extremes, each over its grid (°C, MPa), run side by side.
@@ -655,12 +661,31 @@ def didad10_figures(pool):
         'water-700C': (water, grid(700, 1000, 100), log_grid(0.1, 1000, 3), abs),
         'steam': (water, grid(300, 1000, 100), log_grid(0.01, 1, 3), abs),
         'water-near-critical': (water, grid(350, 600, 25), grid(15, 100, 5), highest),
+        'co2-liquid-for-vapour': (co2, [25], grid(psat, psat_sw, (psat_sw - psat) / 8), lowest),
         'water-500C': (water, [500], grid(15, 100, 5), highest),
         'water-600C': (water, [600], grid(15, 100, 5), highest),
     }
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(searches)) as searching:
-        jobs = {k: searching.submit(v[0].extreme, v[1], v[2], v[3]) for k, v in searches.items()}
+        jobs = {k: searching.submit(v[0].extreme, *v[1:]) for k, v in searches.items()}
         fit = {k: job.result() for k, job in jobs.items()}
+
+    # Two extremes lie at a step, where the stable phase changes: the search only comes
+    # near them. Their figures are the limits at the step, taken where they exceed what
+    # the search found: water's saturated liquid of IAPWS-95 at its vapour pressure
+    # against Didad10's vapour there; Didad10's liquid at its own vapour pressure of CO2
+    # against Span-Wagner's vapour there.
+    def beyond(name, key, t, p, value, reference):
+        d = dev(value, reference)
+        if key(d) > key(fit[name][2]):
+            fit[name] = (t, p, d, value, reference, fit[name][5])
+    t = fit['water-near-critical'][0]
+    if t + K < IAPWS95.Tc:
+        p = WATER.saturation(t + K)
+        beyond('water-near-critical', highest, t, p, measure('Didad10', 'H2O', ('V', '', t, p))[0],
+               1 / (WATER.saturated_liquid(t + K) * IAPWS95.rhoc))
+    roots = [v for v in measure('Didad10', 'CO2', ('V', '', 25, psat))[0::2] if v]
+    beyond('co2-liquid-for-vapour', lowest, 25, psat, min(roots),
+           CARBON_DIOXIDE.volume(25 + K, psat))
     figures = []
     add = lambda name, docs, text: figures.append(('didad10-' + name, docs, text))
 
@@ -707,8 +732,8 @@ def didad10_figures(pool):
         add('liquid-water-%dC' % t, [README], '%s too %s at %s and %g MPa' % (
             pct(d, False), 'small' if d < 0 else 'large', deg(t), p))
     add('water-near-critical', [README, GUIDE], within(
-        fit['water-near-critical'], 'over 350 to 600 °C at 15 to 100 MPa up to %(d)s: '
-        '%(v)s cc/mol at %(T)s and %(P)s against %(r)s'))
+        fit['water-near-critical'], 'over 350 to 600 °C at 15 to 100 MPa up to %(d1)s: '
+        '%(v5)s cc/mol at %(T)s and %(P)s against %(r5)s'))
     for t, p in ((380, 25), (400, 30)):
         d, v, r = water.at([(t, p)])[(t, p)]
         add('water-%dC' % t, [README, GUIDE], '%.4g cc/mol at %s and %g MPa against %.4g, %s' % (
@@ -727,10 +752,10 @@ def didad10_figures(pool):
     add('co2-vapour-near-saturation', [README], within(
         fit['co2-vapour-near-saturation'], 'CO2 vapour at 25 °C from 2 MPa to its own vapour '
         'pressure (up to %(d)s: %(v)s cc/mol at %(P)s against %(r)s)'))
-    d, v, r = co2.at([(25, 6.4)])[(25, 6.4)]
-    add('co2-liquid-for-vapour', [README, GUIDE], 'between its own vapour pressure at 25 °C, '
-        '%.4g MPa, and Span-Wagner\'s, %.4g MPa, a liquid where CO2 is a vapour (%.6g cc/mol at '
-        '6.4 MPa against %.5g, %s)' % (psat, CARBON_DIOXIDE.saturation(25 + K), v, r, pct(d)))
+    add('co2-liquid-for-vapour', [README, GUIDE], within(
+        fit['co2-liquid-for-vapour'], 'between its own vapour pressure at 25 °C, %.4g MPa, and '
+        'Span-Wagner\'s, %.4g MPa, a liquid where CO2 is a vapour (up to %%(d1)s: %%(v6)s cc/mol '
+        'at %%(P5)s against %%(r5)s)' % (psat, psat_sw)))
     add('co2-near-critical', [README, GUIDE], within(
         fit['co2-near-critical'], 'CO2 near its critical point, from 31 to 100 °C at 5 to '
         '20 MPa, up to %(d)s: %(v)s cc/mol at %(T)s and %(P)s against %(r)s'))
@@ -974,6 +999,107 @@ def engine_figures(pool):
                  for k in sorted({j.result() for j in ladder.values()})))]
 
 
+def fugacity_coefficient(eq, T, d):
+    """phi of a Helmholtz equation at T (K) and reduced density d: ln phi = phi_r + Z - 1
+    - ln Z."""
+    t = eq.Tc / T
+    z = 1 + d * eq.dphir(d, t)
+    return math.exp(eq.phir(d, t).real + z - 1 - math.log(z))
+
+
+def henry_figures():
+    """Henry's law for x(CO2) = 0.005 dissolved in water at 25 °C, beside the bubble
+    pressures of Didad9 and Didad10: with the Henry's constant 162 MPa of Carroll, Slupsky
+    and Mather (1991) the fugacity H x, the pressure of CO2 with that fugacity by
+    Span-Wagner, and water's vapour pressure by IAPWS-95 added; with Sander's (2015) kH =
+    3.3e-4 mol/(m3 Pa) the partial pressure c / kH, c the molality times water's density."""
+    x, T = 0.005, 25 + K
+    fugacity = 162 * x
+    co2 = math.exp(_solve(lambda y: math.log(math.exp(y) * fugacity_coefficient(
+        SPAN_WAGNER, T, CARBON_DIOXIDE.density(T, math.exp(y))) / fugacity),
+        math.log(fugacity), math.log(2 * fugacity)))
+    water = WATER.saturation(T)
+    molality = x / ((1 - x) * 18.015268e-3)
+    density = 18.015268e-3 / (WATER.volume(T, 0.101325) * 1e-6)   # kg/m3
+    sander = molality * density / 3.3e-4 / 1e6
+    return [('henry-co2-25C', [GUIDE], 'Henry\'s law gives about %.2f MPa: %.2f MPa of CO2 '
+             'fugacity with the Henry\'s constant 162 MPa of Carroll, Slupsky and Mather (1991, '
+             'J Phys Chem Ref Data 20:1201-1209), which is %.3f MPa of CO2 by Span-Wagner, and '
+             'water adds %.3f MPa (%.2f MPa of CO2 with kH(CO2) = 3.3e-4 mol/(m3 Pa) at 25 °C, '
+             'the value of Sander\'s compilation, Sander 2015, Atmos Chem Phys 15:4399-4981)'
+             % (co2 + water, fugacity, co2, water, sander))]
+
+
+def omega_figures():
+    """Didad4's constants against Peng and Robinson's: theirs are A and B at the critical
+    point, where Z^3 - (1 - B) Z^2 + (A - 3B^2 - 2B) Z - (AB - B^2 - B^3) = (Z - Zc)^3,
+    found here by bisection on B."""
+    def cubic(b):
+        zc = (1 - b) / 3
+        a = 3 * zc ** 2 + 3 * b ** 2 + 2 * b
+        return a, zc ** 3 - (a * b - b * b - b ** 3)
+    lo, hi = 0.01, 0.2
+    while hi - lo > 1e-15:
+        mid = 0.5 * (lo + hi)
+        if (cubic(mid)[1] < 0) == (cubic(lo)[1] < 0):
+            lo = mid
+        else:
+            hi = mid
+    omega_a, omega_b = (1 + math.sqrt(3)) / 6, math.sqrt(3) / 3 - 0.5
+    published_a, published_b = cubic(lo)[0], lo
+    return [('didad4-omega', [README], 'Omega a = (1+√3)/6 = %.5f and Omega b = √3/3 - 1/2 = '
+             '%.5f (slightly %s the published %.5f and %.5f)' % (
+                 omega_a, omega_b, 'below' if omega_a < published_a and omega_b < published_b
+                 else 'off', published_a, published_b))]
+
+
+# Sterner, Hall and Bodnar (1988): halite liquidus of H2O-NaCl, mass% NaCl in t / 100 °C.
+STERNER_HALITE = [26.242, 0.4928, 1.42, -0.223, 0.04129, 0.006295, -0.001967, 0.0001112]
+
+
+def sterner_halite(t):
+    return sum(c * (t / 100) ** k for k, c in enumerate(STERNER_HALITE))
+
+
+def melting(program, phases, t):
+    """The output of the salinity program for H2O-NaCl, the salinity from the final
+    melting of the phase ('y' among the phases' answers) at t °C."""
+    return run(program, ['1', '1'] + phases + ['%g' % t])
+
+
+HALITE = ['n', 'n', 'y']
+SALINITY_LINE = re.compile(NUMBER + ' mass% NaCl')
+
+
+def salt_figures(pool):
+    """Vaze1e's molten halite and its Oakes density of a dilute solution; Vaze2e's halite
+    (Naden) against Sterner et al. (1988), evaluated here."""
+    limits = re.search(r'Limits: \+?' + NUMBER + ' to ' + NUMBER, melting('Vaze1e', HALITE, 100))
+    top = float(limits.group(2))
+    molten = re.search(r'NaCl: ' + NUMBER + ' mass%', melting('Vaze1e', HALITE, top)).group(1)
+    dilute = melting('Vaze1e', ['y', 'n', 'n'], -0.1)
+    oakes = re.search(r'Oakes et al\. \(1990\)\tNaCl: ' + NUMBER, dilute).group(1)
+    density = re.search(r'Density aqueous solution = ' + NUMBER, dilute).group(1)
+    water = 18.015268 / WATER.volume(25 + K, 0.101325)
+    temperatures = [0.1] + grid(5, 500, 5)
+    naden = dict(zip(temperatures, pool.map(
+        lambda t: float(SALINITY_LINE.search(melting('Vaze2e', HALITE, t)).group(1)),
+        temperatures)))
+    below = [sterner_halite(t) - naden[t] for t in temperatures]
+    lowest = min((t for t in temperatures if t <= 100), key=lambda t: naden[t])
+    vaze1e = re.search(r'NaCl: ' + NUMBER + ' mass%', melting('Vaze1e', HALITE, 100)).group(1)
+    return [('vaze1e-molten-halite', [GUIDE], 'at %g °C `Vaze1e` gives %s mass%% NaCl' % (
+                top, molten)),
+            ('vaze1e-oakes-density', [GUIDE], '`1 1 y n n -0.1` (%.2f mass%% NaCl) prints %s '
+             'g/cc, %.4f g/cc above pure water\'s %.5f g/cc' % (
+                 float(oakes), density, float(density) - water, water)),
+            ('vaze2e-halite', [GUIDE], 'lies %.2f to %.1f mass%% below Sterner et al. (1988) '
+             'from 0.1 to 500 °C and falls from %.2f mass%% at 0.1 °C to %.2f mass%% at about '
+             '%g °C (`1 1 n n y 100`: %s mass%% against `Vaze1e`\'s %s, which is Sterner et '
+             'al.\'s %.4f)' % (min(below), max(below), naden[0.1], naden[lowest], lowest,
+                               '%g' % naden[100], vaze1e, sterner_halite(100)))]
+
+
 # The guide's examples: the program, its answers, the output line from which the example
 # shows the result, and the documents. Every line from there on that holds a digit (but
 # the engine's list of iterations) is a figure.
@@ -1019,6 +1145,7 @@ def main():
         jobs = [groups.submit(f, pool) for f in (didad10_figures, mixture_figures,
                                                   engine_figures)]
         figures = (table_figures() + isochore_start_figures() + example_figures()
+                   + henry_figures() + omega_figures() + salt_figures(pool)
                    + [f for job in jobs for f in job.result()] + critical.result())
     print('\nFigures of the prose: each line "figure NAME [DOCUMENTS]: TEXT"; each document '
           'holds TEXT, its line breaks read as blanks.')
