@@ -21,9 +21,11 @@ state where it prints no value, a "Warning: no ..." line, an "ERROR" or "No solu
 line gives "no result".
 
 The figures are measured against IAPWS-95 (water) and Span-Wagner (CO2), evaluated here
-from their published coefficients, independent of the programs. A "within" or "up to"
-is the largest deviation over a grid of states, refined around its best local maxima by
-a pattern search (Deviations.extreme). The temperature up to which a program gives a
+from their published coefficients, independent of the programs, and so are Henry's law
+for CO2 in water, the Peng-Robinson constants and the halite liquidus of Sterner et al.
+(1988). A "within" or "up to" is the largest deviation over a grid of states, refined
+around its best local maxima by a pattern search (Deviations.extreme); where the largest
+lies at a vapour pressure, where the stable phase changes, it is the limit there. The temperature up to which a program gives a
 one-gas fluid two phases is found by bisection on its refusal as above the model's
 critical temperature. After the tables the script prints one line a figure,
 
@@ -915,6 +917,11 @@ def table_figures():
     add('didad10-boils-25C', [GUIDE], 'puts water\'s vapour pressure %.3g times too high at '
         '25 °C' % ratio('Didad10'))
     large = [d('H2O', 'Didad10', s) for s in h2o if s[0] == 'V' and abs(d('H2O', 'Didad10', s)) >= 10]
+    add('didad10-table-times', [GUIDE], '"x %.3g": the value is %.3g times the reference' % (
+        ratio('Didad10'), ratio('Didad10')))
+    add('didad12-table-water', [GUIDE], 'Water in `Didad12` is the Haar-Gallagher-Kell equation '
+        'itself (%s)' % pct(max(abs(d('H2O', 'Didad12', s)) for s in h2o
+                                if MEASURED[('H2O', 'Didad12', s)][0]), False))
     add('didad10-table-water', [GUIDE], 'by far more than the table\'s %s' % span(large))
     add('didad10-table-co2', [GUIDE], 'serves CO2 within %s at these states' % pct(
         max(abs(d('CO2', 'Didad10', s)) for s in co2), False))
@@ -924,6 +931,13 @@ def table_figures():
     cubic = ['Didad4', 'Vivor3', 'Didad7', 'Didad11', 'Didad2']
     dense = [d('H2O', p, s) for p in cubic for s in h2o if s[1] in ('liquid', 'fluid')]
     at400 = [d('H2O', p, ('V', 'fluid', 400, 100)) for p in cubic]
+    def squeezed(program):
+        # The first molar volume printed for water at 25 °C and 1e9 MPa, if any.
+        out = run(program, answers(program, 'H2O', ('V', '', 25, '1e9')))
+        found = VOLUME_LINE.search(out[out.find('Pressure (MPa) = 1e9'):])
+        return found and float(found.group(1)) > 0
+    add('cubic-1e9-MPa', [GUIDE], '(%s give water a molar volume even at 1e9 MPa)' % listing(
+        ['`%s`' % p for p in ('Didad4', 'Vivor3', 'Didad2', 'Didad11', 'Didad7') if squeezed(p)]))
     add('cubic-table-water', [GUIDE], 'make water %s too voluminous wherever it is liquid or '
         'dense (%s to %s at 400 °C and 100 MPa)' % (span(dense), pct(min(at400)), pct(max(at400))))
 
@@ -986,7 +1000,12 @@ def engine_figures(pool):
     by_result = {}
     for t0 in (-150, -120, -100, -56, -50):
         by_result.setdefault(results[t0], []).append('%d' % t0)
-    return [('vivor3-example', [GUIDE], '%s K from -40 °C, %s K from -56 °C' % (
+    crossings = sorted((k for k in counts if k != 'no result'), key=float)
+    apart = ('dew points, mode 0, at %s K): ' % ' and '.join(crossings),
+             'the nearer crossing, %.1f K from the other' % (float(crossings[-1])
+                                                             - float(crossings[0])))
+    return [('vivor3-crossings', [ENGINE], apart[0]), ('vivor3-crossings-apart', [ENGINE], apart[1]),
+            ('vivor3-example', [GUIDE], '%s K from -40 °C, %s K from -56 °C' % (
                 results[-40], results[-56])),
             ('vivor3-first-temperatures', [ENGINE], 'from first temperatures of -150 to 0 C in '
              'steps of 2 K it gives %s (%s)' % (
@@ -1125,6 +1144,11 @@ def example_figures():
         for k, line in enumerate(l for l in shown.splitlines()
                                  if re.search(r'\d', l) and 'Iteration number' not in l):
             figures.append(('example-%s-%d' % (program, k + 1), docs, ' '.join(line.split())))
+        if program == 'Didad4':
+            found = re.search(r'Temperature = \S+ K, ' + NUMBER + r' .C\s+Pressure = ' + NUMBER,
+                              shown)
+            figures.append(('example-Didad4-rounded', docs, 'at %.2f °C and %s MPa: equal '
+                            'fugacities' % (float(found.group(1)), found.group(2))))
     for k, (program, lines, pattern) in enumerate(QUOTED):
         found = re.search(pattern, run(program, lines))
         figures.append(('quoted-%s-%d' % (program, k + 1), [GUIDE],
