@@ -13,14 +13,15 @@ line breaks and runs of blanks of the document read as one blank, and at a digit
 boundary: where TEXT begins or ends with a digit, the document's number must not go on
 (no digit, decimal point or exponent before or after it). So "against 31.34" does not
 stand in "against 31.349" nor "5.4 %" in "15.4 %". Nor may TEXT stand anywhere in the
-document as a part of a longer number: of two copies of a phrase, a changed one fails
-the test. On a difference the unified diff of the tables (- guide, + programs) is
-printed, and for each figure missing the phrase as the document holds it (its numbers
-read as any number) beside the one the programs give; the exit status is 1.
+document as a part of a longer number. On a difference the unified diff of the tables
+(- guide, + programs) is printed, and for each figure missing the phrase as the document
+holds it (its numbers read as any number) beside the one the programs give; the exit
+status is 1.
 
-Before that the check checks itself: on a table of cases, and on every figure that
-stands, that a digit appended to any of its numbers (or put before its first) in the
-document makes it fail.
+The check checks itself: first on a table of cases, then on every figure that stands,
+that a digit appended to any of its numbers in the document (or put before it, where
+TEXT begins with a digit) makes the figure fail. A document that holds a phrase twice
+fails this too, since a change of one copy would go unseen.
 
 Usage:  python3 tests/docs/check_guide_tables.py BIN_DIR [GUIDE] [SCRIPT]
 Standard library only.
