@@ -162,13 +162,12 @@ double PairGap(const Isotherm& pair, double TK, double P)
     return fL > 0.0 && fV > 0.0 ? std::log(fV / fL) : std::nan("");
 }
 
-// Saturation_At, with the steps it took in *steps (also where it finds none):
-// the passes of Newton's method over every pair it solved, and on a wiggling
-// isotherm the trial pressures at the ends of each pair's range.
-bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+// The saturation on the scanned branches of the isotherm at TK, with the
+// steps it took in *steps (also where it finds none): the passes of Newton's
+// method over every pair it solved, and on a wiggling isotherm the trial
+// pressures at the ends of each pair's range.
+bool BranchSaturation(double TK, Saturation* out, int* steps)
 {
-    *steps = 0;
-    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
     const Isotherm iso = BranchesAt(TK);
     if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
     // Both branches have a root between the lowest pressure of the liquid branch
@@ -226,6 +225,83 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
     return true;
 }
 
+// ---------------------------------------------------------------- next to the critical point
+//
+// Within a few parts in 1e8 of the critical temperature the liquid and the
+// vapour differ so little that the equal-fugacity condition is lost in the
+// rounding of the equation: the pressures of the branches between their
+// spinodals span some 1e-14 of themselves, ln(fV / fL) less. There the
+// classical shape of the coexistence is the answer: with dP/dV = b (T - Tc)
+// + c/2 (V - Vc)^2 about the critical point (b = d2P/dVdT, c = d3P/dV3), the
+// two phases lie symmetric about the critical density, rho = rhoc +- Vc^-2
+// sqrt(6 b (T - Tc) / c), to within some (Tc - T) / Tc of the density (the
+// slope of the rectilinear diameter), below the printed digits there.
+constexpr double kClassicalBand = 1e-7;
+
+bool ClassicalSaturation(const Critical& c, double TK, Saturation* out)
+{
+    if (!(c.slopeT < 0.0) || !(c.curvature < 0.0) || !(TK < c.TK)) return false;
+    const double w = std::sqrt(6.0 * c.slopeT * (c.TK - TK) / c.curvature);
+    const double rho = 1.0 / c.Vcm, dRho = w * rho * rho;
+    const double VL = 1.0 / (rho + dRho), VV = 1.0 / (rho - dRho);
+    if (!(VL > 0.0) || !(VV > VL)) return false;
+    *out = {0.5 * (ModelPressure(TK, VL) + ModelPressure(TK, VV)), VL, VV, 0.0, 0.0, 1};
+    return true;
+}
+
+// The check of a saturation before it is returned: both phases are states at
+// its pressure (the pressure there is it to the rounding of the equation, it
+// falls with the volume across them, their heat capacity is positive), their
+// fugacities are equal to kMatchedFugacity and their volumes distinct. Leaves
+// the fugacities at the liquid's slot 2 and the vapour's slot 1 of the
+// fluid's record and in *s.
+constexpr double kMatchedFugacity = 1e-9;
+constexpr double kDistinctVolumes = 1e-6;
+
+bool Verified(double TK, Saturation* s)
+{
+    const double P = s->PMPa;
+    if (!(P > 0.0) || !(s->liquid > 0.0) || !(s->vapour - s->liquid > kDistinctVolumes * s->vapour)) return false;
+    for (const double V : {s->liquid, s->vapour}) {
+        const double scale = P + 1.0 + kGasConstant * TK / V;
+        if (!(std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * scale)) return false;
+        if (!FallsThrough(TK, P, V) || !Falling(TK, V)) return false;
+        if (active.model.Cv && active.model.Cv(TK, V) < 0.0) return false;
+    }
+    Gas& fluid = Fluid();
+    fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+    ModelFugacity(2, TK, P, s->liquid);
+    ModelFugacity(1, TK, P, s->vapour);
+    const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+    if (!(fL > 0.0) || !(fV > 0.0) || !std::isfinite(fL) || !std::isfinite(fV)) return false;
+    s->fLiquid = fL;
+    s->fVapour = fV;
+    return std::fabs(std::log(fV / fL)) <= kMatchedFugacity;
+}
+
+// Saturation_At, with the steps it took in *steps (also where it finds
+// none): below the critical temperature less its margin (Two_Phases), within
+// kClassicalBand of it the classical shape, elsewhere (or where that fails
+// its check) the pair on the isotherm's scanned branches; each verified.
+bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+{
+    *steps = 0;
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    Critical c;
+    const bool critical = Critical_Point(&c);
+    if (critical && !Two_Phases(TK)) return false;
+    Saturation s;
+    const bool near = critical && 1.0 - TK / c.TK < kClassicalBand;
+    if (near && ClassicalSaturation(c, TK, &s) && Verified(TK, &s)) {
+        *steps = s.iterations;
+        *out = s;
+        return true;
+    }
+    if (!BranchSaturation(TK, &s, steps) || !Verified(TK, &s)) return false;
+    *out = s;
+    return true;
+}
+
 }  // namespace
 
 bool Frame::Saturation_At(double TK, Saturation* out)
@@ -265,6 +341,16 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         out->iterations = steps;
         return Found;
     };
+    // The hot end: the last temperature of two phases (just below the
+    // critical temperature less its margin) and its vapour pressure, at and
+    // above which no liquid and vapour coexist; the critical point itself
+    // where no saturation is resolved there.
+    double hotT = c.TK, hotP = c.PMPa;
+    if (const double top = std::nextafter(Switch_Temperature(), 0.0); saturation(top)) {
+        hotT = top;
+        hotP = s.PMPa;
+    }
+    if (!(PMPa < hotP)) return AboveCurve;
     // The cold end: the triple point, or where the equation resolves no two
     // phases there (a model of mixtures far below the range it was fitted
     // in), the first temperature a twentieth, two twentieths, ... of the way
@@ -273,13 +359,13 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
     double Tt = triple;
     bool cold = saturation(Tt);
     for (int k = 1; !cold && k < 20; ++k) {
-        Tt = triple + k * (c.TK - triple) / 20.0;
+        Tt = triple + k * (hotT - triple) / 20.0;
         cold = saturation(Tt);
     }
     if (!cold || !(s.PMPa <= PMPa)) return Unresolved;
     if (s.PMPa == PMPa) return found(Tt, s);
     double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
-    double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
+    double uHot = 1.0 / hotT, yHot = std::log(hotP / PMPa);
     int side = 0;   // the end replaced last: 1 the cold, -1 the hot
     Saturation closest;   // the saturation closest to PMPa so far, at closestT
     double closestT = 0.0;
@@ -300,7 +386,7 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
             if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise)
                 return found(closestT, closest);
-            return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
+            return std::fabs(uCold * hotT - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
         }
         if (!saturation(T)) {
             // No two phases resolved this close to the critical point: the
