@@ -227,25 +227,102 @@ bool BranchSaturation(double TK, Saturation* out, int* steps)
 
 // ---------------------------------------------------------------- next to the critical point
 //
-// Within a few parts in 1e8 of the critical temperature the liquid and the
-// vapour differ so little that the equal-fugacity condition is lost in the
-// rounding of the equation: the pressures of the branches between their
-// spinodals span some 1e-14 of themselves, ln(fV / fL) less. There the
-// classical shape of the coexistence is the answer: with dP/dV = b (T - Tc)
-// + c/2 (V - Vc)^2 about the critical point (b = d2P/dVdT, c = d3P/dV3), the
-// two phases lie symmetric about the critical density, rho = rhoc +- Vc^-2
-// sqrt(6 b (T - Tc) / c), to within some (Tc - T) / Tc of the density (the
-// slope of the rectilinear diameter), below the printed digits there.
-constexpr double kClassicalBand = 1e-7;
+// Within some 1e-6 of the critical temperature the liquid and the vapour
+// differ so little that ln(fV / fL), a difference of two sums of terms far
+// larger than it, is lost in their rounding: the branches' pair of equal
+// fugacity is known only to some 1e-15 / (16 t^1.5) of the volume (t = 1 -
+// T / Tc), the sixth digit at t = 1e-7. There the pair is solved on the
+// isotherm itself: equal pressures, P(VL) = P(VV), and equal Gibbs energies,
+// which is the equal-area rule, the integral of P dV from VL to VV equal to
+// P (VV - VL), the integral by Gauss-Legendre quadrature of the pressure
+// (the loop is a smooth, nearly cubic arc there). Newton's method runs on
+// the mid-volume m and the half-width w of the pair, on (P(m + w) - P(m -
+// w)) / 2w, the mean slope, and the area's imbalance / w^3, whose Jacobian
+// stays regular as w closes, from the classical shape of the coexistence:
+// with dP/dV = b (T - Tc) + c/2 (V - Vc)^2 about the critical point (b =
+// d2P/dVdT, c = d3P/dV3), the pair symmetric about the critical density,
+// rho = rhoc +- Vc^-2 sqrt(6 b (T - Tc) / c).
+constexpr double kNearBand = 1e-6;
+constexpr int kAreaSteps = 30;
+// Newton's method ends once its step in m and in w is below kAreaStep of w,
+// or where its steps, below kAreaNoise of w, stop shrinking: the rounding of
+// the pressures, which on the flat critical isotherm of a multiparameter
+// equation fixes the pair to some 1e-5 of its width only (its check follows).
+constexpr double kAreaStep = 1e-9;
+constexpr double kAreaNoise = 1e-3;
+// Within kClassicalBand of the critical temperature the loop's pressures span
+// less than the rounding of some equations (water on Haar, Gallagher and
+// Kell, some 1e-13 of the pressure): where Newton's method is lost there, the
+// classical pair stands.
+constexpr double kClassicalBand = 1e-8;
 
-bool ClassicalSaturation(const Critical& c, double TK, Saturation* out)
+// Nodes and weights of 16-point Gauss-Legendre quadrature on [-1, 1], the
+// eight positive nodes.
+constexpr double kGaussNode[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
+                                  0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
+                                  0.9445750230732326, 0.9894009349916499};
+constexpr double kGaussWeight[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950026,
+                                    0.1495959888165768, 0.1246289712555339, 0.0951585116824929,
+                                    0.0622535239386478, 0.0271524594117541};
+
+// The mean slope and the area's imbalance of the pair m -+ w at TK, scaled
+// as above, with the ends' pressures.
+struct Pair {
+    double slope = 0.0, area = 0.0, pLow = 0.0, pHigh = 0.0;
+    bool Finite() const { return std::isfinite(slope) && std::isfinite(area); }
+};
+Pair PairAt(double TK, double m, double w)
+{
+    Pair r;
+    r.pLow = ModelPressure(TK, m - w);
+    r.pHigh = ModelPressure(TK, m + w);
+    double integral = 0.0;
+    for (int i = 0; i < 8; ++i)
+        integral += kGaussWeight[i] * (ModelPressure(TK, m - w * kGaussNode[i]) + ModelPressure(TK, m + w * kGaussNode[i]));
+    // integral * w is the area; less the rectangle under the mean pressure.
+    r.slope = (r.pHigh - r.pLow) / (2.0 * w);
+    r.area = (integral - (r.pLow + r.pHigh)) / (w * w);
+    return r;
+}
+
+bool NearCriticalSaturation(const Critical& c, double TK, Saturation* out, int* steps)
 {
     if (!(c.slopeT < 0.0) || !(c.curvature < 0.0) || !(TK < c.TK)) return false;
-    const double w = std::sqrt(6.0 * c.slopeT * (c.TK - TK) / c.curvature);
-    const double rho = 1.0 / c.Vcm, dRho = w * rho * rho;
-    const double VL = 1.0 / (rho + dRho), VV = 1.0 / (rho - dRho);
-    if (!(VL > 0.0) || !(VV > VL)) return false;
-    *out = {0.5 * (ModelPressure(TK, VL) + ModelPressure(TK, VV)), VL, VV, 0.0, 0.0, 1};
+    const double half = std::sqrt(6.0 * c.slopeT * (c.TK - TK) / c.curvature);
+    const double rho = 1.0 / c.Vcm, dRho = half * rho * rho;
+    if (!(dRho < rho)) return false;
+    const double VL0 = 1.0 / (rho + dRho), VV0 = 1.0 / (rho - dRho);
+    double m = 0.5 * (VL0 + VV0), w = 0.5 * (VV0 - VL0);
+    double last = HUGE_VAL;   // the last step's size, relative to w
+    for (int k = 1; k <= kAreaSteps; ++k) {
+        *steps = k;
+        if (!(w > 0.0) || !(m - w > 0.0)) break;
+        const Pair f = PairAt(TK, m, w);
+        const double dm = 1e-3 * w, dw = 1e-3 * w;
+        const Pair fm = PairAt(TK, m + dm, w), fw = PairAt(TK, m, w + dw);
+        if (!f.Finite() || !fm.Finite() || !fw.Finite()) break;
+        const double a11 = (fm.slope - f.slope) / dm, a12 = (fw.slope - f.slope) / dw;
+        const double a21 = (fm.area - f.area) / dm, a22 = (fw.area - f.area) / dw;
+        const double det = a11 * a22 - a12 * a21;
+        if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) break;
+        const double stepM = -(f.slope * a22 - f.area * a12) / det;
+        const double stepW = -(a11 * f.area - a21 * f.slope) / det;
+        if (!std::isfinite(stepM) || !std::isfinite(stepW)) break;
+        const double size = std::max(std::fabs(stepM), std::fabs(stepW)) / w;
+        if (size <= kAreaStep || (size <= kAreaNoise && size >= last)) {
+            *out = {0.5 * (f.pLow + f.pHigh), m - w, m + w, 0.0, 0.0, k};
+            return true;
+        }
+        last = size;
+        // The pair stays about the critical volume and keeps a width.
+        m += std::clamp(stepM, -w, w);
+        w += std::clamp(stepW, -0.5 * w, w);
+    }
+    // Newton's method lost in the rounding of the pressures: within
+    // kClassicalBand of the critical temperature the classical pair is the
+    // answer, its diameter's slope far below the printed digits there.
+    if (!(1.0 - TK / c.TK < kClassicalBand)) return false;
+    *out = {0.5 * (ModelPressure(TK, VL0) + ModelPressure(TK, VV0)), VL0, VV0, 0.0, 0.0, *steps};
     return true;
 }
 
@@ -256,16 +333,22 @@ bool ClassicalSaturation(const Critical& c, double TK, Saturation* out)
 // the fugacities at the liquid's slot 2 and the vapour's slot 1 of the
 // fluid's record and in *s.
 constexpr double kMatchedFugacity = 1e-9;
+// A phase is mechanically stable where the pressure falls across V (1 +-
+// probe): kFallingProbe, as Branch_Of asks; next to the critical point,
+// where the slope there is below the rounding of the pressures across so
+// short a step, an eighth of the pair's span, which stays short of the
+// spinodals (at 0.58 of the half-span from the mid-volume).
+constexpr double kFallingProbe = 1e-6;
 constexpr double kDistinctVolumes = 1e-6;
 
-bool Verified(double TK, Saturation* s)
+bool Verified(double TK, Saturation* s, double probe)
 {
     const double P = s->PMPa;
     if (!(P > 0.0) || !(s->liquid > 0.0) || !(s->vapour - s->liquid > kDistinctVolumes * s->vapour)) return false;
     for (const double V : {s->liquid, s->vapour}) {
         const double scale = P + 1.0 + kGasConstant * TK / V;
         if (!(std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * scale)) return false;
-        if (!FallsThrough(TK, P, V) || !Falling(TK, V)) return false;
+        if (!(ModelPressure(TK, V * (1.0 + probe)) < ModelPressure(TK, V * (1.0 - probe)))) return false;
         if (active.model.Cv && active.model.Cv(TK, V) < 0.0) return false;
     }
     Gas& fluid = Fluid();
@@ -281,8 +364,8 @@ bool Verified(double TK, Saturation* s)
 
 // Saturation_At, with the steps it took in *steps (also where it finds
 // none): below the critical temperature less its margin (Two_Phases), within
-// kClassicalBand of it the classical shape, elsewhere (or where that fails
-// its check) the pair on the isotherm's scanned branches; each verified.
+// kNearBand of it the equal-area pair, elsewhere (or where that fails its
+// check) the pair on the isotherm's scanned branches; each verified.
 bool SaturationWithSteps(double TK, Saturation* out, int* steps)
 {
     *steps = 0;
@@ -291,13 +374,13 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
     const bool critical = Critical_Point(&c);
     if (critical && !Two_Phases(TK)) return false;
     Saturation s;
-    const bool near = critical && 1.0 - TK / c.TK < kClassicalBand;
-    if (near && ClassicalSaturation(c, TK, &s) && Verified(TK, &s)) {
-        *steps = s.iterations;
+    const bool near = critical && 1.0 - TK / c.TK < kNearBand;
+    if (near && NearCriticalSaturation(c, TK, &s, steps) &&
+        Verified(TK, &s, std::max(kFallingProbe, 0.125 * (s.vapour - s.liquid) / s.vapour))) {
         *out = s;
         return true;
     }
-    if (!BranchSaturation(TK, &s, steps) || !Verified(TK, &s)) return false;
+    if (!BranchSaturation(TK, &s, steps) || !Verified(TK, &s, kFallingProbe)) return false;
     *out = s;
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -44,7 +45,7 @@ std::string ProgramPath(const std::string& program)
 }
 
 // The program's transcript for the answers, one a line.
-std::string Run(const std::string& path, const std::vector<std::string>& answers)
+std::string Transcript(const std::string& path, const std::vector<std::string>& answers)
 {
     char name[] = "/tmp/rozizi_critical_XXXXXX";
     const int fd = mkstemp(name);
@@ -124,9 +125,10 @@ TEST(OneGasSwitch, LiesAtTheModelsLoopEnd)
             for (const char* mode : {"0", "1"}) {
                 std::vector<std::string> answers = p.before;
                 for (const char* g : p.gases) answers.push_back(std::string(g) == e.gas ? "1" : "0");
-                for (const std::string a : {"6", "0", Typed(e.celsius + offset), std::string(mode), "n"})
+                for (const std::string& a :
+                     std::vector<std::string>{"6", "0", Typed(e.celsius + offset), mode, "n"})
                     answers.push_back(a);
-                const std::string text = Run(path, answers);
+                const std::string text = Transcript(path, answers);
                 SCOPED_TRACE(testing::Message() << p.program << " " << e.gas << " at " << e.celsius + offset
                                                 << " C, mode " << mode << "\n" << text);
                 if (offset < 0.0) {
@@ -151,12 +153,12 @@ TEST(PureSwitch, SpanAndWagnerAtTheirPublishedCriticalTemperature)
 {
     const std::string path = ProgramPath("Didad18");
     if (path.empty()) GTEST_SKIP() << "Didad18 not built";
-    const std::string at = Run(path, {"5", "0", "30.9782", "1", "n"});
+    const std::string at = Transcript(path, {"5", "0", "30.9782", "1", "n"});
     EXPECT_NE(at.find(kAboveLine), std::string::npos) << at;
     EXPECT_EQ(at.find("same state"), std::string::npos) << at;
-    const std::string below = Run(path, {"5", "0", "30.97", "1", "n"});
+    const std::string below = Transcript(path, {"5", "0", "30.97", "1", "n"});
     EXPECT_NE(below.find("\tPh = 7.3759 MPa"), std::string::npos) << below;
-    const std::string byP = Run(path, {"5", "1", "7.37729", "20", "1", "n"});
+    const std::string byP = Transcript(path, {"5", "1", "7.37729", "20", "1", "n"});
     EXPECT_NE(byP.find("\tTh = 304.128 K (30.9782"), std::string::npos) << byP;
     EXPECT_EQ(byP.find("No solution"), std::string::npos) << byP;
 }
@@ -206,9 +208,13 @@ TEST(PureSwitch, SaturationAtEveryTemperatureBelowTheSwitch)
             Pure::Frame::Saturation s;
             ASSERT_TRUE(Pure::Frame::Saturation_At(TK, &s));
             const double RT = 8.31446 * TK;
+            // Mechanically stable: the pressure falls across each phase, over
+            // an eighth of the pair's span (short of the spinodals; a step of
+            // 1e-6 of the volume is lost in water's rounding there).
+            const double h = std::max(1e-6, 0.125 * (s.vapour - s.liquid) / s.vapour);
             for (const double V : {s.liquid, s.vapour}) {
                 EXPECT_NEAR(m.Pressure(TK, V), s.PMPa, 1e-9 * (s.PMPa + RT / V)) << V;
-                EXPECT_LT(m.Pressure(TK, V * (1.0 + 1e-6)), m.Pressure(TK, V * (1.0 - 1e-6))) << V;
+                EXPECT_LT(m.Pressure(TK, V * (1.0 + h)), m.Pressure(TK, V * (1.0 - h))) << V;
             }
             EXPECT_LT(s.liquid, c.Vcm * 1.01);
             EXPECT_GT(s.vapour, c.Vcm * 0.99);
