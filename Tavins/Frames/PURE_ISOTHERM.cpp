@@ -352,8 +352,10 @@ bool FindCritical(Critical* out)
     // The scan, then Newton's method from its point: the scan's temperature
     // is where the largest rise across a volume (a difference of two
     // pressures 2e-6 of the volume apart) changes sign, which the rounding of
-    // the pressures may move by some 1e-9 of itself; the solved point lies
-    // within that of it.
+    // the pressures moves by up to some 1e-8 of itself (water on Haar,
+    // Gallagher and Kell, whose Newton's method from the record's point
+    // wanders among the inflections of its wiggles); the solved point lies
+    // within kScanRounding of it.
     Critical s;
     if (!ScannedCritical(&s)) return false;
     if (NewtonCritical(s.TK, s.Vcm, &c) && std::fabs(c.TK / s.TK - 1.0) <= kScanRounding && CriticalChecked(c)) {
