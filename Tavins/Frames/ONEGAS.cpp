@@ -82,6 +82,11 @@ double Critical_Temperature(const Fluid& fluid)
     return Pure::Frame::Critical_Point(&c) ? c.TK : 0.0;
 }
 
+bool Two_Phases(const Fluid& fluid, double TK)
+{
+    return Critical_Temperature(fluid) > 0.0 && Pure::Frame::Two_Phases(TK);
+}
+
 bool Saturation_Found(const Fluid& fluid, double TK, int mode, Lvequil::Result* r)
 {
     if (!(Critical_Temperature(fluid) > 0.0)) return false;

@@ -4,9 +4,11 @@
 // 1996 draw the loop of CO2 up to 44.65 C, the real fluid's ends at
 // 30.98 C), and nowhere above it. This piece answers for such a fluid as the
 // pure-fluid frame answers for its equations, with the same code: the
-// critical point of the model found once, from the largest rise of its
-// isotherms; the vapour pressure by Newton's method on equal fugacities of
-// the roots of the two stable branches; the temperature of a vapour pressure.
+// critical point of the model solved once (Newton's method on the critical
+// isotherm's inflection, checked; the largest rise of its isotherms where
+// that fails); the vapour pressure by Newton's method on equal fugacities of
+// the roots of the two stable branches (on equal areas of the loop next to
+// the critical point); the temperature of a vapour pressure.
 // Prints nothing.
 #ifndef ROZIZI_TAVINS_FRAMES_ONEGAS_H
 #define ROZIZI_TAVINS_FRAMES_ONEGAS_H
@@ -39,6 +41,11 @@ void Forget();
 // The critical temperature (K) of the model for the gas, 0.0 where the model
 // has no loop near the gas's critical temperature.
 double Critical_Temperature(const Fluid& fluid);
+
+// Whether the model's pure gas has liquid and vapour at TK: below its critical
+// temperature less the one margin of the pure-fluid frame (Pure::Frame::
+// Two_Phases); false where the model has no critical point for the gas.
+bool Two_Phases(const Fluid& fluid, double TK);
 
 // The vapour pressure at TK as the engine's value (a bubble point, a dew
 // point for mode 1: liquid at slot 2, vapour at slot 1); false where no two

@@ -339,7 +339,7 @@ bool AboveCritical(double TK)
     const Row& row = *active.row;
     if (!row.liquidVapourField || !row.tripleKnown || !(TK > 0.0) || !active.model.Pressure) return false;
     Critical c;
-    if (Critical_Point(&c)) return TK > c.TK;
+    if (Critical_Point(&c)) return !Two_Phases(TK);
     return !LoopAt(TK) && LoopAt(row.tripleC + 273.15);
 }
 

@@ -62,13 +62,28 @@ struct Saturation {
 bool Saturation_At(double TK, Saturation* out);
 
 // The critical point of the fluid's equation (where its liquid and vapour
-// merge: the critical isotherm's inflection), found once per program near
-// the critical temperature and volume of the row's Branches. False where the
-// row gives none or the equation has no such point there.
+// merge: the critical isotherm's inflection, dP/dV = d2P/dV2 = 0), solved
+// once per program by Newton's method from the critical temperature and
+// volume of the row's Branches and checked (a loop just below, none just
+// above), or where that fails found by a scan of the isotherms' largest
+// rise. False where the row gives none or the equation has no such point
+// there. Where solved, the derivatives d2P/dVdT (slopeT, MPa mol/(cm3 K))
+// and d3P/dV3 (curvature, MPa mol3/cm9) there give the classical shape of the
+// coexistence next to it; 0 where the point was scanned.
 struct Critical {
     double TK = 0.0, PMPa = 0.0, Vcm = 0.0;
+    double slopeT = 0.0, curvature = 0.0;
 };
 bool Critical_Point(Critical* out);
+
+// A temperature within kCriticalMargin (relative) below the critical
+// temperature counts as the critical point itself, where liquid and vapour
+// are one: the fluid has two phases only below Switch_Temperature, the
+// critical temperature less that margin (0.0 where no critical point is
+// known). Two_Phases answers "liquid and vapour at TK?" for every path.
+inline constexpr double kCriticalMargin = 1e-9;
+double Switch_Temperature();
+bool Two_Phases(double TK);
 
 // The temperature at which the fluid's vapour pressure (Saturation_At) is
 // PMPa, between the triple point and the critical point of the equation, with

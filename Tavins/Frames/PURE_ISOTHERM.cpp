@@ -181,19 +181,13 @@ Peak LargestRise(double TK, double Vc)
 // its critical temperature) has none.
 bool Looped(const Peak& p) { return p.rise > 0.0; }
 
-// The critical point of the active program's equation, found once per program.
-struct CriticalKept {
-    const Row* row = nullptr;
-    double (*pressure)(double, double) = nullptr;
-    bool found = false;
-    Critical point;
-};
-CriticalKept criticalKept;
-
-bool FindCritical(Critical* out)
+// The critical point by the scan: the temperature bisected on the sign of
+// the largest rise, within the row's window about the fluid's critical
+// temperature (widened where the row allows). The rescue where Newton's
+// method below finds no point that passes its check.
+bool ScannedCritical(Critical* out)
 {
     const Row::Branches& b = active.row->branches;
-    if (!(b.criticalT > 0.0) || !(b.criticalV > 0.0) || !active.model.Pressure) return false;
     double lo = b.criticalT * (1.0 - b.window), hi = b.criticalT * (1.0 + b.window);
     // Where the row allows, the bracket widens by the window's fraction: down
     // until the colder end has a loop, up until the hotter has none (the
@@ -215,6 +209,161 @@ bool FindCritical(Critical* out)
     out->Vcm = peak.V;
     out->PMPa = ModelPressure(hi, peak.V);
     return out->PMPa > 0.0 && std::isfinite(out->PMPa);
+}
+
+// ---------------------------------------------------------------- the critical point solved
+//
+// At the critical point the critical isotherm has a horizontal inflection:
+// dP/dV = 0 and d2P/dV2 = 0. Newton's method on these two in (T, V), from
+// the critical temperature and volume of the fluid's record, finds it in a
+// few steps. The derivatives are central differences of the equation's
+// pressure over V (1 +- k h) and V (1 +- 2 k h), combined so that the
+// truncation falls with the fourth power of the step (Richardson): dP/dV
+// with h = kFirstStep, where the rounding of the pressure (some 1e-15 of
+// itself in a multiparameter equation) leaves dP/dV known to some 1e-12 of
+// P / V, the temperature to some 1e-12 of itself; d2P/dV2 with h =
+// kSecondStep, whose error moves the volume only, and the temperature by its
+// square. The Jacobian is taken by forward differences of the two over
+// kJacobianT of the temperature and kJacobianV of the volume.
+constexpr double kFirstStep = 1e-4;
+constexpr double kSecondStep = 1e-3;
+constexpr double kJacobianT = 1e-6;
+constexpr double kJacobianV = 1e-3;
+// Newton's method ends once a step moves the temperature by less than
+// kCriticalTStep and the volume by less than kCriticalVStep (relative), or
+// where the steps stop shrinking within the rounding of the equation (the
+// temperature's below kCriticalTNoise, the volume's below kCriticalVNoise:
+// the flat critical isotherm of a multiparameter equation fixes its volume
+// less well than its temperature). A step is at most kCriticalMove of the
+// temperature and halves or doubles the volume at most.
+constexpr double kCriticalTStep = 1e-13;
+constexpr double kCriticalVStep = 1e-8;
+constexpr double kCriticalTNoise = 1e-10;
+constexpr double kCriticalVNoise = 1e-4;
+constexpr double kCriticalMove = 0.05;
+constexpr int kCriticalSteps = 20;
+// The scan's critical temperature and the solved one agree to this (relative).
+constexpr double kScanRounding = 1e-7;
+// The check of the point: a loop at kCheckBelow below its temperature (at its
+// volume), none anywhere about it at kCheckAbove above (the grid of the scan).
+constexpr double kCheckBelow = 1e-7;
+constexpr double kCheckAbove = 1e-7;
+
+// dP/dV and d2P/dV2 at (TK, Vcm).
+struct Inflection {
+    double d1 = 0.0, d2 = 0.0;
+    bool Finite() const { return std::isfinite(d1) && std::isfinite(d2); }
+};
+Inflection InflectionAt(double TK, double Vcm)
+{
+    const double p0 = ModelPressure(TK, Vcm);
+    // The first and second central differences over V +- h.
+    const auto first = [&](double h) {
+        const double up = Vcm * (1.0 + h), down = Vcm * (1.0 - h);
+        return (ModelPressure(TK, up) - ModelPressure(TK, down)) / (up - down);
+    };
+    const auto second = [&](double h) {
+        const double up = Vcm * (1.0 + h), down = Vcm * (1.0 - h), half = 0.5 * (up - down);
+        return (ModelPressure(TK, up) - 2.0 * p0 + ModelPressure(TK, down)) / (half * half);
+    };
+    Inflection f;
+    f.d1 = (4.0 * first(kFirstStep) - first(2.0 * kFirstStep)) / 3.0;
+    f.d2 = (4.0 * second(kSecondStep) - second(2.0 * kSecondStep)) / 3.0;
+    return f;
+}
+
+// Newton's method from the record's critical point; false where it does not
+// converge, leaves the volumes of a positive pressure, or ends at a point
+// that is not the end of a loop: there the pressure's slope must fall as the
+// temperature rises (dP/dV rises with cooling: a loop below) and dP/dV must
+// be a maximum over the volume (d3P/dV3 < 0).
+bool NewtonCritical(double T, double V, Critical* out)
+{
+    const Row::Branches& b = active.row->branches;
+    const double Vlow = kCriticalVLow * b.criticalV, Vhigh = b.reach * b.criticalV;
+    double lastT = HUGE_VAL, lastV = HUGE_VAL;   // the relative sizes of the last step
+    for (int k = 0; k < kCriticalSteps; ++k) {
+        const Inflection f = InflectionAt(T, V);
+        const double dT = kJacobianT * T, dV = kJacobianV * V;
+        const Inflection fT = InflectionAt(T + dT, V), fV = InflectionAt(T, V + dV);
+        if (!f.Finite() || !fT.Finite() || !fV.Finite()) return false;
+        const double a11 = (fT.d1 - f.d1) / dT, a12 = (fV.d1 - f.d1) / dV;
+        const double a21 = (fT.d2 - f.d2) / dT, a22 = (fV.d2 - f.d2) / dV;
+        const double det = a11 * a22 - a12 * a21;
+        if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) return false;
+        double stepT = -(f.d1 * a22 - f.d2 * a12) / det;
+        double stepV = -(a11 * f.d2 - a21 * f.d1) / det;
+        if (!std::isfinite(stepT) || !std::isfinite(stepV)) return false;
+        const double sizeT = std::fabs(stepT) / T, sizeV = std::fabs(stepV) / V;
+        const bool converged = sizeT <= kCriticalTStep && sizeV <= kCriticalVStep;
+        const bool noise =
+            sizeT <= kCriticalTNoise && sizeV <= kCriticalVNoise && (sizeT >= lastT || sizeV >= lastV);
+        if (converged || noise) {
+            // A loop's end: the slope dP/dV falls with the temperature and is
+            // a maximum over the volume there.
+            if (!(a11 < 0.0) || !(a22 < 0.0)) return false;
+            out->TK = T;
+            out->Vcm = V;
+            out->PMPa = ModelPressure(T, V);
+            out->slopeT = a11;
+            out->curvature = a22;
+            return out->PMPa > 0.0 && std::isfinite(out->PMPa);
+        }
+        lastT = sizeT;
+        lastV = sizeV;
+        T += std::clamp(stepT, -kCriticalMove * T, kCriticalMove * T);
+        V += std::clamp(stepV, -0.5 * V, V);
+        if (!(T > 0.0) || !(V > Vlow) || !(V < Vhigh)) return false;
+    }
+    return false;
+}
+
+// The point Newton's method found is the end of the fluid's loop: just below
+// it the isotherm rises at the critical volume, just above it the pressure
+// falls across every volume the scan looks at (an equation whose isotherms
+// loop again elsewhere leaves the point to the scan).
+bool CriticalChecked(const Critical& c)
+{
+    if (!(SlopeAt(c.TK * (1.0 - kCheckBelow), c.Vcm).rise > 0.0)) return false;
+    return !Looped(LargestRise(c.TK * (1.0 + kCheckAbove), active.row->branches.criticalV));
+}
+
+// The critical point of each program's equation, found once: kept by row and
+// pressure function (a one-gas fluid of a model is a row of its own).
+struct CriticalKept {
+    const Row* row = nullptr;
+    double (*pressure)(double, double) = nullptr;
+    bool found = false;
+    Critical point;
+};
+constexpr int kKeptCriticals = 16;
+CriticalKept criticalKept[kKeptCriticals];
+int nextCritical = 0;
+
+bool FindCritical(Critical* out)
+{
+    const Row::Branches& b = active.row->branches;
+    if (!(b.criticalT > 0.0) || !(b.criticalV > 0.0) || !active.model.Pressure) return false;
+    Critical c;
+    if (NewtonCritical(b.criticalT, b.criticalV, &c) && CriticalChecked(c)) {
+        *out = c;
+        return true;
+    }
+    // The scan, then Newton's method from its point: the scan's temperature
+    // is where the largest rise across a volume (a difference of two
+    // pressures 2e-6 of the volume apart) changes sign, which the rounding of
+    // the pressures moves by up to some 1e-8 of itself (water on Haar,
+    // Gallagher and Kell, whose Newton's method from the record's point
+    // wanders among the inflections of its wiggles); the solved point lies
+    // within kScanRounding of it.
+    Critical s;
+    if (!ScannedCritical(&s)) return false;
+    if (NewtonCritical(s.TK, s.Vcm, &c) && std::fabs(c.TK / s.TK - 1.0) <= kScanRounding && CriticalChecked(c)) {
+        *out = c;
+        return true;
+    }
+    *out = s;
+    return true;
 }
 
 // The loop of an isotherm just below the critical temperature, too narrow for
@@ -554,12 +703,29 @@ bool Frame::LoopAt(double TK) { return BranchesAt(TK).split; }
 bool Frame::Critical_Point(Critical* out)
 {
     if (!active.row) return false;
-    if (criticalKept.row != active.row || criticalKept.pressure != active.model.Pressure) {
-        criticalKept = {active.row, active.model.Pressure, false, {}};
-        criticalKept.found = FindCritical(&criticalKept.point);
-    }
-    if (criticalKept.found) *out = criticalKept.point;
-    return criticalKept.found;
+    for (const CriticalKept& k : criticalKept)
+        if (k.row == active.row && k.pressure == active.model.Pressure) {
+            if (k.found) *out = k.point;
+            return k.found;
+        }
+    CriticalKept& k = criticalKept[nextCritical];
+    nextCritical = (nextCritical + 1) % kKeptCriticals;
+    k = {active.row, active.model.Pressure, false, {}};
+    k.found = FindCritical(&k.point);
+    if (k.found) *out = k.point;
+    return k.found;
+}
+
+double Frame::Switch_Temperature()
+{
+    Critical c;
+    return Critical_Point(&c) ? c.TK * (1.0 - kCriticalMargin) : 0.0;
+}
+
+bool Frame::Two_Phases(double TK)
+{
+    const double top = Switch_Temperature();
+    return TK > 0.0 && TK < top;
 }
 
 int Branch_Of(double TK, double Vcm)

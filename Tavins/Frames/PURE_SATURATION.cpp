@@ -162,13 +162,12 @@ double PairGap(const Isotherm& pair, double TK, double P)
     return fL > 0.0 && fV > 0.0 ? std::log(fV / fL) : std::nan("");
 }
 
-// Saturation_At, with the steps it took in *steps (also where it finds none):
-// the passes of Newton's method over every pair it solved, and on a wiggling
-// isotherm the trial pressures at the ends of each pair's range.
-bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+// The saturation on the scanned branches of the isotherm at TK, with the
+// steps it took in *steps (also where it finds none): the passes of Newton's
+// method over every pair it solved, and on a wiggling isotherm the trial
+// pressures at the ends of each pair's range.
+bool BranchSaturation(double TK, Saturation* out, int* steps)
 {
-    *steps = 0;
-    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
     const Isotherm iso = BranchesAt(TK);
     if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
     // Both branches have a root between the lowest pressure of the liquid branch
@@ -226,6 +225,166 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
     return true;
 }
 
+// ---------------------------------------------------------------- next to the critical point
+//
+// Within some 1e-6 of the critical temperature the liquid and the vapour
+// differ so little that ln(fV / fL), a difference of two sums of terms far
+// larger than it, is lost in their rounding: the branches' pair of equal
+// fugacity is known only to some 1e-15 / (16 t^1.5) of the volume (t = 1 -
+// T / Tc), the sixth digit at t = 1e-7. There the pair is solved on the
+// isotherm itself: equal pressures, P(VL) = P(VV), and equal Gibbs energies,
+// which is the equal-area rule, the integral of P dV from VL to VV equal to
+// P (VV - VL), the integral by Gauss-Legendre quadrature of the pressure
+// (the loop is a smooth, nearly cubic arc there). Newton's method runs on
+// the mid-volume m and the half-width w of the pair, on (P(m + w) - P(m -
+// w)) / 2w, the mean slope, and the area's imbalance / w^3, whose Jacobian
+// stays regular as w closes, from the classical shape of the coexistence:
+// with dP/dV = b (T - Tc) + c/2 (V - Vc)^2 about the critical point (b =
+// d2P/dVdT, c = d3P/dV3), the pair symmetric about the critical density,
+// rho = rhoc +- Vc^-2 sqrt(6 b (T - Tc) / c).
+constexpr double kNearBand = 1e-6;
+constexpr int kAreaSteps = 30;
+// Newton's method ends once its step in m and in w is below kAreaStep of w,
+// or where its steps, below kAreaNoise of w, stop shrinking: the rounding of
+// the pressures, which on the flat critical isotherm of a multiparameter
+// equation fixes the pair to some 1e-5 of its width only (its check follows).
+constexpr double kAreaStep = 1e-9;
+constexpr double kAreaNoise = 1e-3;
+// Within kClassicalBand of the critical temperature the loop's pressures span
+// less than the rounding of some equations (water on Haar, Gallagher and
+// Kell, some 1e-13 of the pressure): where Newton's method is lost there, the
+// classical pair stands.
+constexpr double kClassicalBand = 1e-8;
+
+// Nodes and weights of 16-point Gauss-Legendre quadrature on [-1, 1], the
+// eight positive nodes.
+constexpr double kGaussNode[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
+                                  0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
+                                  0.9445750230732326, 0.9894009349916499};
+constexpr double kGaussWeight[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950026,
+                                    0.1495959888165768, 0.1246289712555339, 0.0951585116824929,
+                                    0.0622535239386478, 0.0271524594117541};
+
+// The mean slope and the area's imbalance of the pair m -+ w at TK, scaled
+// as above, with the ends' pressures.
+struct Pair {
+    double slope = 0.0, area = 0.0, pLow = 0.0, pHigh = 0.0;
+    bool Finite() const { return std::isfinite(slope) && std::isfinite(area); }
+};
+Pair PairAt(double TK, double m, double w)
+{
+    Pair r;
+    r.pLow = ModelPressure(TK, m - w);
+    r.pHigh = ModelPressure(TK, m + w);
+    double integral = 0.0;
+    for (int i = 0; i < 8; ++i)
+        integral += kGaussWeight[i] * (ModelPressure(TK, m - w * kGaussNode[i]) + ModelPressure(TK, m + w * kGaussNode[i]));
+    // integral * w is the area; less the rectangle under the mean pressure.
+    r.slope = (r.pHigh - r.pLow) / (2.0 * w);
+    r.area = (integral - (r.pLow + r.pHigh)) / (w * w);
+    return r;
+}
+
+bool NearCriticalSaturation(const Critical& c, double TK, Saturation* out, int* steps)
+{
+    if (!(c.slopeT < 0.0) || !(c.curvature < 0.0) || !(TK < c.TK)) return false;
+    const double half = std::sqrt(6.0 * c.slopeT * (c.TK - TK) / c.curvature);
+    const double rho = 1.0 / c.Vcm, dRho = half * rho * rho;
+    if (!(dRho < rho)) return false;
+    const double VL0 = 1.0 / (rho + dRho), VV0 = 1.0 / (rho - dRho);
+    double m = 0.5 * (VL0 + VV0), w = 0.5 * (VV0 - VL0);
+    double last = HUGE_VAL;   // the last step's size, relative to w
+    for (int k = 1; k <= kAreaSteps; ++k) {
+        *steps = k;
+        if (!(w > 0.0) || !(m - w > 0.0)) break;
+        const Pair f = PairAt(TK, m, w);
+        const double dm = 1e-3 * w, dw = 1e-3 * w;
+        const Pair fm = PairAt(TK, m + dm, w), fw = PairAt(TK, m, w + dw);
+        if (!f.Finite() || !fm.Finite() || !fw.Finite()) break;
+        const double a11 = (fm.slope - f.slope) / dm, a12 = (fw.slope - f.slope) / dw;
+        const double a21 = (fm.area - f.area) / dm, a22 = (fw.area - f.area) / dw;
+        const double det = a11 * a22 - a12 * a21;
+        if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) break;
+        const double stepM = -(f.slope * a22 - f.area * a12) / det;
+        const double stepW = -(a11 * f.area - a21 * f.slope) / det;
+        if (!std::isfinite(stepM) || !std::isfinite(stepW)) break;
+        const double size = std::max(std::fabs(stepM), std::fabs(stepW)) / w;
+        if (size <= kAreaStep || (size <= kAreaNoise && size >= last)) {
+            *out = {0.5 * (f.pLow + f.pHigh), m - w, m + w, 0.0, 0.0, k};
+            return true;
+        }
+        last = size;
+        // The pair stays about the critical volume and keeps a width.
+        m += std::clamp(stepM, -w, w);
+        w += std::clamp(stepW, -0.5 * w, w);
+    }
+    // Newton's method lost in the rounding of the pressures: within
+    // kClassicalBand of the critical temperature the classical pair is the
+    // answer, its diameter's slope far below the printed digits there.
+    if (!(1.0 - TK / c.TK < kClassicalBand)) return false;
+    *out = {0.5 * (ModelPressure(TK, VL0) + ModelPressure(TK, VV0)), VL0, VV0, 0.0, 0.0, *steps};
+    return true;
+}
+
+// The check of a saturation before it is returned: both phases are states at
+// its pressure (the pressure there is it to the rounding of the equation, it
+// falls with the volume across them, their heat capacity is positive), their
+// fugacities are equal to kMatchedFugacity and their volumes distinct. Leaves
+// the fugacities at the liquid's slot 2 and the vapour's slot 1 of the
+// fluid's record and in *s.
+constexpr double kMatchedFugacity = 1e-9;
+// A phase is mechanically stable where the pressure falls across V (1 +-
+// probe): kFallingProbe, as Branch_Of asks; next to the critical point,
+// where the slope there is below the rounding of the pressures across so
+// short a step, an eighth of the pair's span, which stays short of the
+// spinodals (at 0.58 of the half-span from the mid-volume).
+constexpr double kFallingProbe = 1e-6;
+constexpr double kDistinctVolumes = 1e-6;
+
+bool Verified(double TK, Saturation* s, double probe)
+{
+    const double P = s->PMPa;
+    if (!(P > 0.0) || !(s->liquid > 0.0) || !(s->vapour - s->liquid > kDistinctVolumes * s->vapour)) return false;
+    for (const double V : {s->liquid, s->vapour}) {
+        const double scale = P + 1.0 + kGasConstant * TK / V;
+        if (!(std::fabs(ModelPressure(TK, V) - P) <= 1e-9 * scale)) return false;
+        if (!(ModelPressure(TK, V * (1.0 + probe)) < ModelPressure(TK, V * (1.0 - probe)))) return false;
+        if (active.model.Cv && active.model.Cv(TK, V) < 0.0) return false;
+    }
+    Gas& fluid = Fluid();
+    fluid.Fugacity[2] = fluid.Fugacity[1] = 0.0;
+    ModelFugacity(2, TK, P, s->liquid);
+    ModelFugacity(1, TK, P, s->vapour);
+    const double fL = fluid.Fugacity[2], fV = fluid.Fugacity[1];
+    if (!(fL > 0.0) || !(fV > 0.0) || !std::isfinite(fL) || !std::isfinite(fV)) return false;
+    s->fLiquid = fL;
+    s->fVapour = fV;
+    return std::fabs(std::log(fV / fL)) <= kMatchedFugacity;
+}
+
+// Saturation_At, with the steps it took in *steps (also where it finds
+// none): below the critical temperature less its margin (Two_Phases), within
+// kNearBand of it the equal-area pair, elsewhere (or where that fails its
+// check) the pair on the isotherm's scanned branches; each verified.
+bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+{
+    *steps = 0;
+    if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
+    Critical c;
+    const bool critical = Critical_Point(&c);
+    if (critical && !Two_Phases(TK)) return false;
+    Saturation s;
+    const bool near = critical && 1.0 - TK / c.TK < kNearBand;
+    if (near && NearCriticalSaturation(c, TK, &s, steps) &&
+        Verified(TK, &s, std::max(kFallingProbe, 0.125 * (s.vapour - s.liquid) / s.vapour))) {
+        *out = s;
+        return true;
+    }
+    if (!BranchSaturation(TK, &s, steps) || !Verified(TK, &s, kFallingProbe)) return false;
+    *out = s;
+    return true;
+}
+
 }  // namespace
 
 bool Frame::Saturation_At(double TK, Saturation* out)
@@ -265,6 +424,16 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         out->iterations = steps;
         return Found;
     };
+    // The hot end: the last temperature of two phases (just below the
+    // critical temperature less its margin) and its vapour pressure, at and
+    // above which no liquid and vapour coexist; the critical point itself
+    // where no saturation is resolved there.
+    double hotT = c.TK, hotP = c.PMPa;
+    if (const double top = std::nextafter(Switch_Temperature(), 0.0); saturation(top)) {
+        hotT = top;
+        hotP = s.PMPa;
+    }
+    if (!(PMPa < hotP)) return AboveCurve;
     // The cold end: the triple point, or where the equation resolves no two
     // phases there (a model of mixtures far below the range it was fitted
     // in), the first temperature a twentieth, two twentieths, ... of the way
@@ -273,13 +442,13 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
     double Tt = triple;
     bool cold = saturation(Tt);
     for (int k = 1; !cold && k < 20; ++k) {
-        Tt = triple + k * (c.TK - triple) / 20.0;
+        Tt = triple + k * (hotT - triple) / 20.0;
         cold = saturation(Tt);
     }
     if (!cold || !(s.PMPa <= PMPa)) return Unresolved;
     if (s.PMPa == PMPa) return found(Tt, s);
     double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
-    double uHot = 1.0 / c.TK, yHot = std::log(c.PMPa / PMPa);
+    double uHot = 1.0 / hotT, yHot = std::log(hotP / PMPa);
     int side = 0;   // the end replaced last: 1 the cold, -1 the hot
     Saturation closest;   // the saturation closest to PMPa so far, at closestT
     double closestT = 0.0;
@@ -300,7 +469,7 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         if (!((u - uCold) * (u - uHot) < 0.0) || std::fabs(uHot - uCold) <= 1e-12 * u) {
             if (closest.PMPa > 0.0 && std::fabs(std::log(closest.PMPa / PMPa)) <= kSaturationNoise)
                 return found(closestT, closest);
-            return std::fabs(uCold * c.TK - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
+            return std::fabs(uCold * hotT - 1.0) <= 1e-9 ? AboveCurve : Unresolved;
         }
         if (!saturation(T)) {
             // No two phases resolved this close to the critical point: the
