@@ -7,9 +7,10 @@
 // Input is read as whitespace-separated tokens from standard input. A UTF-8 byte-order
 // mark at the start of input, which editors put before a file of answers, is dropped.
 // When standard input is not a terminal, every line read is echoed followed by a line
-// break, so a file of answers gives the same transcript a user sees at the console. At end of input every
-// reader throws EndOfInput; Run() catches it, prints the program's closing lines and
-// makes the program end with status 1, so no question is ever asked again.
+// break, so a file of answers gives the same transcript a user sees at the console. At
+// end of input every reader throws EndOfInput; Run() catches it, prints the program's
+// closing lines and makes the program end with status 1, so no question is ever asked
+// again.
 #ifndef ROZIZI_CONSOLE_H
 #define ROZIZI_CONSOLE_H
 
