@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -17,6 +18,7 @@ struct State {
     std::size_t pos = 0;         // next unread character of `line`
     bool echo = !isatty(STDIN_FILENO);
     bool atLineStart = true;     // the cursor stands at the start of a line
+    bool atInputStart = true;    // no line has been read yet
     bool imbued = false;
 };
 
@@ -94,6 +96,9 @@ std::string Token(bool blankEnds)
             throw EndOfInput{};
         }
         if (!s.line.empty() && s.line.back() == '\r') s.line.pop_back();
+        // A UTF-8 byte-order mark is no part of the first answer, nor of its echo.
+        if (s.atInputStart && s.line.compare(0, 3, "\xEF\xBB\xBF") == 0) s.line.erase(0, 3);
+        s.atInputStart = false;
         s.pos = 0;
         if (s.echo) out() << s.line << '\n';
         s.atLineStart = true;
@@ -178,8 +183,80 @@ bool IsYesNo(const std::string& token, char* answer)
 
 void RefuseToken(const std::string& token, const char* what)
 {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : token) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0xF];
+        }
+    }
     SkipLine();
-    Item(state().atLineStart ? 0 : 1) << "ERROR: \"" << token << "\" is not " << what;
+    Item(state().atLineStart ? 0 : 1) << "ERROR: \"" << shown << "\" is not " << what;
+}
+
+namespace {
+
+// "ERROR: \"<number>\" is not one of the choices", which the menu's numbers follow.
+std::string Opening(int number)
+{
+    std::string text = "ERROR: \"";
+    text += std::to_string(number);
+    text += "\" is not one of the choices";
+    return text;
+}
+
+// "1 to 4".
+std::string Span(int low, int high)
+{
+    std::string text = std::to_string(low);
+    text += " to ";
+    text += std::to_string(high);
+    return text;
+}
+
+// The numbers of a menu as a refusal names them: "1", "0 or 1", "1 to 4" for a run of
+// more than two, otherwise "1, 3 or 4".
+std::string Named(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const std::size_t n = numbers.size();
+    if (n > 2 && static_cast<long long>(numbers.back()) - numbers.front() == static_cast<long long>(n) - 1)
+        return Span(numbers.front(), numbers.back());
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) text += i + 1 == n ? " or " : ", ";
+        text += std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string NotAChoice(int number, int low, int high)
+{
+    std::string text = Opening(number);
+    if (low == std::numeric_limits<int>::min()) {
+        text += ": at most ";
+        text += std::to_string(high);
+    } else {
+        text += ' ';
+        text += static_cast<long long>(high) - low > 1 ? Span(low, high) : Named({low, high});
+    }
+    return text;
+}
+
+std::string NotAChoice(int number, const std::vector<int>& numbers)
+{
+    std::string text = Opening(number);
+    text += numbers.size() == 1 ? ": only " : " ";
+    text += Named(numbers);
+    return text;
 }
 
 double AskNumber(int breaks, const std::string& prompt)
@@ -207,6 +284,37 @@ int AskInteger(int breaks, const std::string& prompt)
         RefuseToken(token, "a whole number");
         Item(1) << prompt;
     }
+}
+
+namespace {
+
+// Asks a menu number until `listed` accepts it; `refusal` gives the line for one it does not.
+template <class Listed, class Refusal_Of>
+int AskListed(int breaks, const std::string& prompt, const char* indent, Listed listed, Refusal_Of refusal)
+{
+    int number = AskInteger(breaks, prompt);
+    while (!listed(number)) {
+        Item(1) << indent << refusal(number);
+        number = AskInteger(2, prompt);
+    }
+    return number;
+}
+
+}  // namespace
+
+int AskChoice(int breaks, const std::string& prompt, int low, int high, const char* indent)
+{
+    return AskListed(
+        breaks, prompt, indent, [=](int number) { return number >= low && number <= high; },
+        [=](int number) { return NotAChoice(number, low, high); });
+}
+
+int AskChoice(int breaks, const std::string& prompt, const std::vector<int>& numbers, const char* indent)
+{
+    return AskListed(
+        breaks, prompt, indent,
+        [&](int number) { return std::find(numbers.begin(), numbers.end(), number) != numbers.end(); },
+        [&](int number) { return NotAChoice(number, numbers); });
 }
 
 char AskYesNo(int breaks, const std::string& prompt, int retryBreaks, const std::string& retry)
@@ -242,6 +350,7 @@ void Reset()
     s.line.clear();
     s.pos = 0;
     s.atLineStart = true;
+    s.atInputStart = true;
 }
 
 }  // namespace Console

@@ -4,17 +4,20 @@
 // it; the next item's breaks (or the user's Enter) end the line. Numbers go through the
 // ordinary stream in its default format (six significant digits, "C" locale).
 //
-// Input is read as whitespace-separated tokens from standard input. When standard input
-// is not a terminal, every line read is echoed followed by a line break, so a file of
-// answers gives the same transcript a user sees at the console. At end of input every
-// reader throws EndOfInput; Run() catches it, prints the program's closing lines and
-// makes the program end with status 1, so no question is ever asked again.
+// Input is read as whitespace-separated tokens from standard input. A UTF-8 byte-order
+// mark at the start of input, which editors put before a file of answers, is dropped.
+// When standard input is not a terminal, every line read is echoed followed by a line
+// break, so a file of answers gives the same transcript a user sees at the console. At
+// end of input every reader throws EndOfInput; Run() catches it, prints the program's
+// closing lines and makes the program end with status 1, so no question is ever asked
+// again.
 #ifndef ROZIZI_CONSOLE_H
 #define ROZIZI_CONSOLE_H
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Console {
 
@@ -53,8 +56,27 @@ bool IsNumber(const std::string& token, double* value);
 // True when `token` is wholly a whole number within the range of an int.
 bool IsInteger(const std::string& token, int* value);
 
-// Writes the "ERROR: " line that refuses a token, on a line of its own.
+// Writes the "ERROR: " line that refuses a token, on a line of its own. A byte of the
+// token that does not print (a control byte, or any byte outside ASCII, such as the
+// halves of a no-break space) is shown as \xNN, so the refusal shows what was typed.
 void RefuseToken(const std::string& token, const char* what);
+
+// The text that refuses a menu number outside low..high, naming it:
+// "ERROR: \"5\" is not one of the choices 0 or 1" for two numbers, "... the choices 1 to 4"
+// for more, and "... the choices: at most 3" for a menu whose every number up to `high`
+// means something (`low` the least int).
+std::string NotAChoice(int number, int low, int high);
+// The same for a menu of the numbers `numbers`, in any order: "... the choices 1 or 4",
+// "... the choices 1, 3 or 4" (a run of more than two numbers named as a range), and
+// "... the choices: only 1" for a menu of one number.
+std::string NotAChoice(int number, const std::vector<int>& numbers);
+
+// Writes the prompt as an item after `breaks` line breaks and reads a whole number until
+// it lies in low..high; a number outside is refused on a line of its own with `indent`
+// and NotAChoice, and the prompt is repeated after a blank line.
+int AskChoice(int breaks, const std::string& prompt, int low, int high, const char* indent = "");
+// The same for a menu whose items carry the numbers `numbers`, in any order.
+int AskChoice(int breaks, const std::string& prompt, const std::vector<int>& numbers, const char* indent = "");
 
 // The range of temperature (degrees Celsius) and pressure (MPa) over which a model was
 // fitted or declared valid. Pmax of 0 or less means no stated upper pressure; Pmin, the

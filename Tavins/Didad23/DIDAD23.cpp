@@ -14,7 +14,6 @@
 #include "Equation_of_state/BELONOSH.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Didad23/FUGACITY.h"
-#include "Tavins/Frames/AQUEOUS.h"
 #include "Tavins/Frames/MIXTURE.h"
 #include "Thermodynamic_model/GEXCESS.h"
 
@@ -40,8 +39,7 @@ void Mixing_Model(int /*methode*/)
     // Every number up to 2 (0 and below too) is the equation's own mixing
     // rules, 3 the lattice model; a number above 3 names no model and is
     // asked again.
-    mix = Aqueous::Ask_Choice(2, "\t\t\t\t\t\t\tchoose number: ", std::numeric_limits<int>::min(), 3,
-                              "ERROR: choose a number between 1 and 3");
+    mix = Console::AskChoice(2, "\t\t\t\t\t\t\tchoose number: ", std::numeric_limits<int>::min(), 3);
 }
 
 // Pressure and temperature of the fluid under the chosen model: the
@@ -130,7 +128,7 @@ void Fixed_State(double* xgas, State& s)
         Console::Item(1) << "\t(1) Temperature and Pressure";
         Console::Item(1) << "\t(2) Temperature and Molar Volume";
         pair = Console::AskInteger(2, "\t\t\t\t\t\t\tchoose number: ");
-        if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
+        if (pair < 1 || pair > 2) Console::Item(1) << Console::NotAChoice(pair, 1, 2) << '\n';
     }
     s.TK = Mixture::AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
     if (pair == 1) {

@@ -58,18 +58,17 @@ const char* NoSaturation(double TK)
 // is that of the saturated liquid for mode 1 and of the saturated vapour
 // otherwise (at the critical point the two meet). Where no saturation state
 // exists (a temperature above the critical point, a pressure outside the
-// vapour-pressure curve, or no quantity chosen) "No solution" says why,
-// instead of values that nothing has set.
+// vapour-pressure curve) "No solution" says why, instead of values that
+// nothing has set.
 void Homogenisation()
 {
     double Th = 0.0, Ph = 0.0;
-    const char* reason = "neither temperature nor pressure was chosen";
-    const int TP = Pure::Ask_Homogenisation_Choice();
-    if (TP == 0) {
+    const char* reason = nullptr;
+    if (Pure::Ask_Homogenisation_Choice() == 0) {
         Th = Pure::Ask_Celsius(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
         Ph = Psat_Goodwin(Th);
         reason = NoSaturation(Th);
-    } else if (TP == 1) {
+    } else {
         Ph = Pure::Ask_Homogenisation_Pressure();
         Th = TsatP_Goodwin(Ph);
         reason = Th > 0.0 ? nullptr

@@ -3,7 +3,6 @@
 
 #include "Tavins/Frames/AQUEOUS.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -41,42 +40,12 @@ void Banner(const char* programLine, const std::vector<Line>& lines)
     Console::Item(1) << Rule;
 }
 
-namespace {
-
-// Asks a menu number after `breaks` line breaks until `listed` accepts it; a number
-// outside is refused with `error` on a line of its own and the prompt repeated after a
-// blank line.
-template <class Listed>
-int Ask_Listed(int breaks, const char* prompt, const std::string& error, Listed listed)
-{
-    int number = Console::AskInteger(breaks, prompt);
-    while (!listed(number)) {
-        Console::Item(1) << error;
-        number = Console::AskInteger(2, prompt);
-    }
-    return number;
-}
-
-}  // namespace
-
-int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error)
-{
-    return Ask_Listed(breaks, prompt, error, [=](int number) { return number >= low && number <= high; });
-}
-
-int Ask_Choice(int breaks, const char* prompt, const std::vector<int>& numbers, const std::string& error)
-{
-    return Ask_Listed(breaks, prompt, error, [&](int number) {
-        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-    });
-}
-
 int Fluid_System(int breaks, const std::vector<const char*>& systems)
 {
     Console::Item(breaks) << "Fluid system:";
     for (std::size_t i = 0; i < systems.size(); ++i) Console::Item(i == 0 ? 2 : 1) << systems[i];
     const int count = static_cast<int>(systems.size());
-    return Ask_Choice(2, Menu_Prompt, 1, count, "ERROR: choose a fluid system from 1 to " + std::to_string(count));
+    return Console::AskChoice(2, Menu_Prompt, 1, count);
 }
 
 int Procedure(int breaks)
@@ -92,7 +61,7 @@ int Salinity_Unit()
     Console::Item(1) << "Salinities are introduced as: ";
     Console::Item(2) << "\t(1) Mass percentages";
     Console::Item(1) << "\t(2) Molality (mol salt / kg H2O)";
-    return Ask_Choice(2, Menu_Prompt, Mass_Percent, Molality, "ERROR: choose unit 1 or 2");
+    return Console::AskChoice(2, Menu_Prompt, Mass_Percent, Molality);
 }
 
 void Ask_Salinity(int unit, Salt& salt, const char* prompt)
@@ -215,7 +184,7 @@ int Run(const char* name, const Ending& ending, void (*body)())
 
 // ---------------------------------------------------------------- isochore programs
 
-int Salinity_Entry(const std::vector<const char*>& items, int low, const char* error)
+int Salinity_Entry(const std::vector<const char*>& items, int low)
 {
     const int high = low + static_cast<int>(items.size()) - 1;
     Console::Item(1) << "Salinity aqueous solution";
@@ -224,7 +193,7 @@ int Salinity_Entry(const std::vector<const char*>& items, int low, const char* e
         for (const char* item : items) Console::Item(1) << item;
         const int choice = Console::AskInteger(2, Menu_Prompt);
         if (choice >= low && choice <= high) return choice;
-        Console::Item(1) << error;
+        Console::Item(1) << "\t" << Console::NotAChoice(choice, low, high);
         Break();
     }
 }
@@ -518,7 +487,7 @@ void Salinities_From_Melting(const Row& row, const System& system, Pass& pass)
     Print(system.notes);
     if (system.asksCotectic) {
         Print(row.cotecticMenu);
-        pass.cotec = Ask_Choice(2, Menu_Prompt, Exact, Best_Fit, "ERROR: choose method 1 or 2");
+        pass.cotec = Console::AskChoice(2, Menu_Prompt, Exact, Best_Fit);
     }
     Console::Item(2) << Rule;
     if (system.heading) {
@@ -553,7 +522,7 @@ void Melting_From_Salinities(const Row& row, const System& system, Pass& pass)
         Console::Item(1) << item.text;
         if (item.field != 0) listed.push_back(item.field);
     }
-    pass.field = Ask_Choice(2, Menu_Prompt, listed, "ERROR: choose a field of the list");
+    pass.field = Console::AskChoice(2, Menu_Prompt, listed);
     Result_Heading();
     if (row.Melting) row.Melting(pass);
 }

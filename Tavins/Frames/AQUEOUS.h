@@ -80,7 +80,8 @@ void Banner(const char* programLine, const std::vector<Line>& lines);
 
 // "Fluid system:" after `breaks` line breaks, the items after a blank line, the prompt
 // after a blank line. A number outside 1 to the number of items names no system: it is
-// refused with "ERROR: choose a fluid system from 1 to <n>" and the prompt is repeated.
+// refused with "ERROR: "<number>" is not one of the choices 1 to <n>" and the prompt is
+// repeated.
 // Returns the number.
 int Fluid_System(int breaks, const std::vector<const char*>& systems);
 
@@ -89,7 +90,7 @@ int Fluid_System(int breaks, const std::vector<const char*>& systems);
 int Procedure(int breaks);
 
 // "Salinities are introduced as: " with (1) mass% and (2) molality, asked until 1 or 2
-// is typed ("ERROR: choose unit 1 or 2"); returns the number.
+// is typed (another is refused, naming it); returns the number.
 int Salinity_Unit();
 
 // Units of Salinity_Unit().
@@ -108,13 +109,6 @@ const char* Phase_Name(int field);
 
 // Directly after the previous answer: "\tTm(<phase>) in °C = "; returns K.
 double Ask_Melting_Temperature(int field);
-
-// Asks a menu number after `breaks` line breaks until it lies in low..high; a number
-// outside is refused with `error` on a line of its own and the prompt repeated after a
-// blank line.
-int Ask_Choice(int breaks, const char* prompt, int low, int high, const std::string& error);
-// The same for a menu whose items carry the numbers `numbers`, in any order.
-int Ask_Choice(int breaks, const char* prompt, const std::vector<int>& numbers, const std::string& error);
 
 // A blank line, the rule, "Result of calculations", and a line break after it.
 void Result_Heading();
@@ -180,8 +174,9 @@ int Run(const char* name, const Ending& ending, void (*body)());
 
 // "Salinity aqueous solution" and a line break, then the entry menu (one item a line,
 // the prompt after a blank line) until a number from `low` to `low` + items - 1 is
-// typed; a number outside gives `error` and a line break, and the menu again.
-int Salinity_Entry(const std::vector<const char*>& items, int low, const char* error);
+// typed; a number outside gives a tab and its refusal (Console::NotAChoice) and a line
+// break, and the menu again.
+int Salinity_Entry(const std::vector<const char*>& items, int low);
 
 // Asks a number directly after `breaks` line breaks until `valid` accepts it; a
 // refused number gives `error` on a line of its own and the prompt again.

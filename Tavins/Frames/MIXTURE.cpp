@@ -590,7 +590,7 @@ void Pass::FixedPair()
         Console::Item(1) << "\t(1) Temperature and Pressure";
         Console::Item(1) << "\t(2) Temperature and Molar Volume";
         pair = Console::AskInteger(2, program.pairPrompt);
-        if (pair < 1 || pair > 2) Console::Item(1) << "ERROR: choose a number between 1 and 2" << '\n';
+        if (pair < 1 || pair > 2) Console::Item(1) << Console::NotAChoice(pair, 1, 2) << '\n';
     }
     TK = AskTemperature(1, "Temperature (\xB0" "Celsius) = ");
 
@@ -759,7 +759,7 @@ void Pass::Homogenisation()
     Console::Item(2) << "Select homogenisation:";
     Console::Item(2) << "\t(0) Temperature";
     Console::Item(1) << "\t(1) Pressure";
-    TP = Console::AskInteger(2, "\t\t\t\t\t\tchoose number: ");
+    TP = Console::AskChoice(2, "\t\t\t\t\t\tchoose number: ", 0, 1);
     if (TP == 0) {
         Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
     } else if (TP == 1) {

@@ -13,7 +13,6 @@
 
 #include "Console/CONSOLE.h"
 #include "Globals/NUMDEF.h"
-#include "Tavins/Frames/AQUEOUS.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/LVEQUIL.h"
@@ -520,7 +519,7 @@ void PropertyBranch(int methode)
         Console::Item(1) << "\t(2) Temperature and Molar Volume";
         pair = Console::AskInteger(2, kChoicePrompt);
         if (pair < 1 || pair > 2) {
-            Console::Item(1) << "ERROR: choose a number between 1 and 2";
+            Console::Item(1) << Console::NotAChoice(pair, 1, 2);
             Console::Item(1);
         }
     }
@@ -696,7 +695,7 @@ int Ask_Homogenisation_Choice()
     Console::Item(2) << "\t(0) Temperature";
     Console::Item(1) << "\t(1) Pressure";
     // Any other number would give neither quantity to search from.
-    return Aqueous::Ask_Choice(2, kChoicePrompt, 0, 1, "ERROR: choose number 0 or 1");
+    return Console::AskChoice(2, kChoicePrompt, 0, 1);
 }
 
 double Ask_Homogenisation_Pressure()

@@ -24,7 +24,7 @@ int Ask_Choice(const System& system)
         Console::Item(1) << "\t(4) Amount-of-substance fraction (total fluid system)";
         const int choice = Console::AskInteger(2, choicePrompt);
         if (choice >= No_Salt && choice <= Fractions) return choice;
-        Console::Item(1) << "\tERROR: choose a number between 1 and 4";
+        Console::Item(1) << "\t" << Console::NotAChoice(choice, No_Salt, Fractions);
     }
 }
 

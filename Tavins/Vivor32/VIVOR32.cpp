@@ -89,7 +89,7 @@ void Salinity()
 {
     const int choice = Salinity_Entry({"\t(1) No salt", "\t(2) Mass% (H2O-NaCl)", "\t(3) Molality (H2O-NaCl)",
                                        "\t(4) Amount-of-substance fraction (total fluid system)"},
-                                      No_Salt, "\tERROR: choose a number netween 1 and 4");
+                                      No_Salt);
     const double a = 1000.0 / H2O.Mole_Weight;
     if (choice == Mass_Percentage || choice == Molality_Entry) {
         Console::Item(1);
@@ -317,7 +317,7 @@ double Calculate(int methode)
             Console::Item(1);
             Console::Item(1) << "\t(1) vapour disappearance";
             Console::Item(1) << "\t(2) halite dissolution";
-            vh = Ask_Choice(2, Menu_Prompt, By_Vapour, By_Halite, "\tERROR: choose number 1 or 2");
+            vh = Console::AskChoice(2, Menu_Prompt, By_Vapour, By_Halite, "\t");
         }
         return vh == By_Vapour ? Vapour_Disappearance() : Halite_Dissolution();
     }

@@ -110,7 +110,7 @@ void Salinity()
 {
     const int choice = Salinity_Entry({"\t(0) No salt", "\t(1) Mass%", "\t(2) Molality",
                                        "\t(3) Amount-of-substance fraction (total fluid system)"},
-                                      No_Salt, "\tERROR: choose a number netween 0 and 3");
+                                      No_Salt);
     if (choice == Mass_Percentages || choice == Molalities) {
         static const char* const weightPrompts[3] = {"\tMass% NaCl = ", "\tMass% KCl = ", "\tMass% CaCl2 = "};
         static const char* const molalityPrompts[3] = {"\tMolality (mole NaCl / kgH2O) = ",
@@ -223,7 +223,7 @@ double Calculate(int methode)
         Console::Item(1);
         Console::Item(1) << "\t(1) Density (g/cc)";
         Console::Item(1) << "\t(2) Molar Volume (cc/mol)";
-        const int vd = Ask_Choice(2, Menu_Prompt, Density, Molar_Volume, "\tERROR: choose number 1 or 2");
+        const int vd = Console::AskChoice(2, Menu_Prompt, Density, Molar_Volume, "\t");
         // A density or molar volume of a liquid is positive, and no salt solution is denser
         // than its densest salt.
         double Dens = 0.0;

@@ -37,7 +37,7 @@ void Hydrate_Questions(double TKice)
     Console::Item(1) << "Salt hydrate melting at cotectic temperature";
     Console::Item(2) << "\t(1) hydrohalite, between -35.24 and -21.2 (" DEG ")";
     Console::Item(1) << "\t(2) MgCl.12H2O, between -35.24 and -33.02 (" DEG ")";
-    const int hydrate = Ask_Choice(2, Menu_Prompt, 1, 2, "ERROR: choose hydrate 1 or 2");
+    const int hydrate = Console::AskChoice(2, Menu_Prompt, 1, 2);
     line = hydrate == 1 ? Ice_Hydrohalite : Ice_MgCl2_Hydrate;
     const char* const prompt = hydrate == 1 ? "\tHydrohalite (" DEG ") = " : "\tMgCl.12H2O (" DEG ") = ";
     for (;;) {

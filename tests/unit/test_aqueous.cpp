@@ -68,25 +68,26 @@ TEST(AqueousMenus, NumbersOutsideAListAreRefused)
     {
         Dialogue d("3\n0\n-1\n2\n");
         EXPECT_EQ(Fluid_System(1, {"\t(1)  H2O-NaCl", "\t(2)  H2O-KCl"}), 2);
-        const std::string refused = "\nERROR: choose a fluid system from 1 to 2\n";
-        EXPECT_EQ(d.Text(), "\nFluid system:\n\n\t(1)  H2O-NaCl\n\t(2)  H2O-KCl\n" + prompt + "3\n" + refused +
-                                prompt + "0\n" + refused + prompt + "-1\n" + refused + prompt + "2\n");
+        const auto refused = [](const char* n) {
+            return std::string("\nERROR: \"") + n + "\" is not one of the choices 1 or 2\n";
+        };
+        EXPECT_EQ(d.Text(), "\nFluid system:\n\n\t(1)  H2O-NaCl\n\t(2)  H2O-KCl\n" + prompt + "3\n" + refused("3") +
+                                prompt + "0\n" + refused("0") + prompt + "-1\n" + refused("-1") + prompt + "2\n");
     }
     {
         Dialogue d("0\n3\n2\n");
         EXPECT_EQ(Salinity_Unit(), Molality);
         EXPECT_EQ(d.Text(), "\nSalinities are introduced as: \n\n\t(1) Mass percentages"
                             "\n\t(2) Molality (mol salt / kg H2O)\n" +
-                                prompt + "0\n\nERROR: choose unit 1 or 2\n" + prompt +
-                                "3\n\nERROR: choose unit 1 or 2\n" + prompt + "2\n");
+                                prompt + "0\n\nERROR: \"0\" is not one of the choices 1 or 2\n" + prompt +
+                                "3\n\nERROR: \"3\" is not one of the choices 1 or 2\n" + prompt + "2\n");
     }
     {
         // The fields of H2O-KCl: ice and sylvite, numbered 1 and 4.
         Dialogue d("2\n10\n4\n");
-        EXPECT_EQ(Ask_Choice(2, Menu_Prompt, std::vector<int>{Ice, Sylvite}, "ERROR: choose a field of the list"),
-                  Sylvite);
-        const std::string refused = "\nERROR: choose a field of the list\n";
-        EXPECT_EQ(d.Text(), "\n" + prompt + "2\n" + refused + prompt + "10\n" + refused + prompt + "4\n");
+        EXPECT_EQ(Console::AskChoice(2, Menu_Prompt, std::vector<int>{Ice, Sylvite}), Sylvite);
+        EXPECT_EQ(d.Text(), "\n" + prompt + "2\n\nERROR: \"2\" is not one of the choices 1 or 4\n" + prompt +
+                                "10\n\nERROR: \"10\" is not one of the choices 1 or 4\n" + prompt + "4\n");
     }
 }
 

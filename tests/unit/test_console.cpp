@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,53 @@ TEST_F(Dialogue, AnswersMayShareALineAndARefusalDropsTheRestOfIt)
     EXPECT_EQ(Console::AskNumber(0, "a = "), 1.0);
     EXPECT_EQ(Console::AskNumber(0, "b = "), 4.0);
     EXPECT_EQ(output.str(), "a = 1 2x 3\nb = \nERROR: \"2x\" is not a number\nb = 4\n");
+}
+
+// Editors save a file of answers with a UTF-8 byte-order mark: it is dropped at the start
+// of input, from the answer and its echo, and nowhere else. Bytes that do not print are
+// shown in a refusal, so an answer that looks right on the screen is refused visibly.
+TEST_F(Dialogue, ByteOrderMarkIsDroppedAndBytesThatDoNotPrintAreShown)
+{
+    Type("\xEF\xBB\xBF" "3 -1\xC2\xA0\n\xEF\xBB\xBF" "4\n2\x01\n5\n");
+    EXPECT_EQ(Console::AskInteger(1, "n = "), 3);
+    EXPECT_EQ(Console::AskNumber(1, "T = "), 5.0);
+    EXPECT_EQ(output.str(), "\nn = 3 -1\xC2\xA0\n\nT = \nERROR: \"-1\\xC2\\xA0\" is not a number\nT = \xEF\xBB\xBF" "4\n"
+                            "ERROR: \"\\xEF\\xBB\\xBF" "4\" is not a number\nT = 2\x01\n"
+                            "ERROR: \"2\\x01\" is not a number\nT = 5\n");
+    // Each new input starts anew: its mark is dropped too.
+    Type("\xEF\xBB\xBF" "7\n");
+    output.str("");
+    EXPECT_EQ(Console::AskInteger(0, "n = "), 7);
+    EXPECT_EQ(output.str(), "n = 7\n");
+}
+
+// A menu number outside the menu is refused by name, in one wording for every menu, and
+// the prompt asked again after a blank line.
+TEST_F(Dialogue, MenuRefusalsNameTheNumberAndTheChoices)
+{
+    const int least = std::numeric_limits<int>::min();
+    struct Case { int number, low, high; const char* text; };
+    const Case ranges[] = {
+        {5, 0, 1, "ERROR: \"5\" is not one of the choices 0 or 1"},
+        {-1, 1, 2, "ERROR: \"-1\" is not one of the choices 1 or 2"},
+        {7, 1, 4, "ERROR: \"7\" is not one of the choices 1 to 4"},
+        {7, least, 3, "ERROR: \"7\" is not one of the choices: at most 3"},
+    };
+    for (const Case& c : ranges) EXPECT_EQ(Console::NotAChoice(c.number, c.low, c.high), c.text);
+    EXPECT_EQ(Console::NotAChoice(2, std::vector<int>{4, 1}), "ERROR: \"2\" is not one of the choices 1 or 4");
+    EXPECT_EQ(Console::NotAChoice(2, std::vector<int>{1, 3, 4}), "ERROR: \"2\" is not one of the choices 1, 3 or 4");
+    EXPECT_EQ(Console::NotAChoice(9, std::vector<int>{3, 1, 2}), "ERROR: \"9\" is not one of the choices 1 to 3");
+    EXPECT_EQ(Console::NotAChoice(2, std::vector<int>{1}), "ERROR: \"2\" is not one of the choices: only 1");
+
+    Type("5\n-2 1\n");
+    EXPECT_EQ(Console::AskChoice(2, "choose number: ", 0, 1, "\t"), 1);
+    EXPECT_EQ(output.str(), "\n\nchoose number: 5\n\n\tERROR: \"5\" is not one of the choices 0 or 1\n\n"
+                            "choose number: -2 1\n\n\tERROR: \"-2\" is not one of the choices 0 or 1\n\nchoose number: ");
+    // A menu whose every number up to its last means something takes 0 and below.
+    Type("4\n-5\n");
+    output.str("");
+    EXPECT_EQ(Console::AskChoice(0, "n: ", least, 3), -5);
+    EXPECT_EQ(output.str(), "n: 4\n\nERROR: \"4\" is not one of the choices: at most 3\n\nn: -5\n");
 }
 
 TEST_F(Dialogue, NoEchoAtATerminal)

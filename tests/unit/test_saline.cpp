@@ -143,7 +143,7 @@ TEST(SalinityDialogue, SalinitiesOfNoSolutionAreRefused)
 TEST(SalinityDialogue, CompositionAskedAgainUntilTheSumIsOne)
 {
     const Result r = Answer(TwoSalts(), "5\n4\n0.05\n0.8\n0.1\n0.06\n0.05\n0.8\n0.1\n0.05\n");
-    EXPECT_NE(r.text.find("\tERROR: choose a number between 1 and 4"), std::string::npos);
+    EXPECT_NE(r.text.find("\tERROR: \"5\" is not one of the choices 1 to 4"), std::string::npos);
     EXPECT_NE(r.text.find("ERROR: sum of fractions is not equal to 1 (the fractions typed sum to 1.01)\n\nFluid mixture:"), std::string::npos);
     EXPECT_EQ(r.salinity.choice, 4);
     EXPECT_DOUBLE_EQ(r.xgas[0], 0.8);

@@ -254,7 +254,7 @@ def branch_head(t, methode, pair_answers):
         t.item(1, '\t(2) Temperature and Molar Volume')
         t.item(2, '\t\t\t\t\t\tchoose number: '); t.answer(a)
         if a not in ('1', '2'):
-            t.item(1, 'ERROR: choose a number between 1 and 2'); t.item(1)
+            t.item(1, 'ERROR: "' + a + '" is not one of the choices 1 or 2'); t.item(1)
 
 def choice(t, TK, p, answer=None):
     r = branch_roots(TK, p)

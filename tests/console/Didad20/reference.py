@@ -328,7 +328,7 @@ def property_branch(t, p, item, pair, T, second, standard=None, pick=1, pairs_ty
     for wrong in pairs_typed:
         t.item(1, '\t(1) Temperature and Pressure'); t.item(1, '\t(2) Temperature and Molar Volume')
         t.ask(2, '\t\t\t\t\t\tchoose number: ', wrong)
-        t.item(1, 'ERROR: choose a number between 1 and 2'); t.item(1)
+        t.item(1, 'ERROR: "' + str(wrong) + '" is not one of the choices 1 or 2'); t.item(1)
     t.item(1, '\t(1) Temperature and Pressure'); t.item(1, '\t(2) Temperature and Molar Volume')
     t.ask(2, '\t\t\t\t\t\tchoose number: ', pair)
     t.ask(1, 'Temperature (' + DEG + 'Celsius) = ', T)
