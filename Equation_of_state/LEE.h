@@ -125,8 +125,10 @@ void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, doubl
 // The critical temperature (K) of the fluid of one gas `xgas` (or of the
 // pseudo-critical fluid of a mixture), where its liquid and vapour merge: the
 // higher of the reduced critical temperatures of the simple and the reference
-// fluid that weigh in it (their loops end at Tr 0.99999972 and 0.99999993),
-// times its critical temperature. 0.0 for a fluid without any gas.
+// fluid (their loops end at Tr 0.99999972 and 0.99999992) among those of
+// positive weight in it, times its critical temperature: the reference
+// fluid's for an acentric factor above 0, the simple fluid's for H2
+// (w = -0.22). 0.0 for a fluid without any gas.
 double Critical_Temperature_Lee(double* xgas);
 
 // Whether the fluid of one gas `xgas` lies below its critical temperature at

@@ -73,30 +73,37 @@ const double* CriticalTr() {
 // The weights of the two fluids in the mixture formed last: 1 - w/wRef and w/wRef.
 double Weight(int y) { return y == 0 ? 1.0 - wMix / wRef : wMix / wRef; }
 
-// The critical temperature (K) of the fluid of the mixture formed last.
+// The critical temperature (K) of the fluid of the mixture formed last: where
+// the loop ends of the fluid that ends last among those of positive weight.
+// Next to its own critical point a fluid's transition is a stable pair only
+// where its weight is positive: its phases' molar volumes then fall with the
+// pressure as its own do; with a negative weight (H2, w = -0.22) they rise
+// there, and no pair of that fluid's roots is a phase.
 double CriticalTemperature() {
     if (!(TcMix > 0.0 && VcMix > 0.0)) return 0.0;
     double top = 0.0;
     for (int y = 0; y < 2; y++)
-        if (Weight(y) != 0.0) top = std::max(top, CriticalTr()[y]);
+        if (Weight(y) > 0.0) top = std::max(top, CriticalTr()[y]);
     return top * TcMix;
 }
 
 // A root of fluid y's pressure P on a falling stretch of its isotherm at TK
 // between the volumes lo and hi, where the pressure lies above P at lo and
-// below it at hi: Newton's method kept within the bracket (a step to the
-// geometric mean where it would leave it). 0.0 where it does not settle.
+// below it at hi: Newton's method kept within the bracket, with a step to the
+// bracket's geometric mean where a Newton step would leave it or gains less
+// than half (next to a spinodal, where the isotherm is flat). Ends where the
+// bracket holds the root to the last bits; 0.0 where it does not settle.
 double BranchRoot(int y, double TK, double P, double lo, double hi) {
-    double x = std::sqrt(lo * hi);
-    for (int it = 0; it < 200; it++) {
+    double x = std::sqrt(lo * hi), last = HUGE_VAL;
+    for (int it = 0; it < 300; it++) {
         double slope;
         const double f = FluidPressure(y, TK, x, slope) - P;
         if (f == 0.0) return x;
         (f > 0.0 ? lo : hi) = x;
         double next = x - f / slope;
-        if (!(next > lo && next < hi)) next = std::sqrt(lo * hi);
-        if (!(next > lo && next < hi)) return x;   // the bracket holds neighbouring doubles
-        if (std::fabs(next - x) <= 1e-15 * x) return next;
+        if (!(next > lo && next < hi) || !(std::fabs(f) <= 0.5 * last)) next = std::sqrt(lo * hi);
+        last = std::fabs(f);
+        if (!(next > lo && next < hi) || hi - lo <= 4e-16 * hi || std::fabs(next - x) <= 1e-15 * x) return next > lo && next < hi ? next : x;
         x = next;
     }
     return 0.0;
@@ -142,17 +149,28 @@ double LnPhi(int y, double TK, double P, double V) {
 }
 
 // ln phi of fluid y at its denser less that at its lighter root at P, each
-// term formed as a difference at equal pressure (0 where the roots are one).
+// term formed as a difference at equal pressure (0 where the roots are one):
+// with the reciprocal reduced volumes il > iv and h = il - iv, the powers'
+// differences il^n - iv^n = h (il^(n-1) + ... + iv^(n-1)) and the
+// exponentials' el - ev = ev expm1(-gamma h (il + iv)), so that each keeps
+// its digits as the two roots close in on the critical point.
 double LnPhiSplit(int y, double TK, double P, const Roots& f) {
     if (f.dense == f.light) return 0.0;
     const Virial& k = VirialAt(y, TK / TcMix);
-    const double q = ZcMix / VcMix, vl = f.dense * q, vv = f.light * q, g = gamma[y];
-    const double il = 1.0 / vl, iv = 1.0 / vv, dv = iv - il;   // 1/vv - 1/vl
-    auto power = [&](int n) { return std::pow(il, n) - std::pow(iv, n); };
-    const double el = std::exp(-g * il * il), ev = std::exp(-g * iv * iv);
-    const double E = -k.a / (2.0 * g) * ((beta[y] + 1.0 + g * il * il) * el - (beta[y] + 1.0 + g * iv * iv) * ev);
-    return P * (f.dense - f.light) / (R * TK) - std::log(f.dense / f.light) - k.B * dv + k.C / 2.0 * power(2) +
-           k.D / 5.0 * power(5) + E;
+    const double q = VcMix / ZcMix, g = gamma[y], bt = beta[y] + 1.0;
+    const double il = q / f.dense, iv = q / f.light, h = (f.light - f.dense) / f.dense * iv;
+    const double s2 = il + iv, s5 = il * il * il * il + il * il * il * iv + il * il * iv * iv + il * iv * iv * iv +
+                                     iv * iv * iv * iv;
+    const double ev = std::exp(-g * iv * iv), dE = ev * std::expm1(-g * h * s2), el = ev + dE;
+    // (bt + g il^2) el - (bt + g iv^2) ev = bt (el - ev) + g (h s2 el + iv^2 (el - ev))
+    const double E = -k.a / (2.0 * g) * (bt * dE + g * (h * s2 * el + iv * iv * dE));
+    // ln(Vl/Vv): as log1p of the difference where the two are close, as the
+    // logarithm of the quotient where they are not (log1p next to -1 loses
+    // the digits the quotient keeps).
+    const double ratio = f.dense / f.light;
+    const double lnRatio = ratio > 0.5 ? std::log1p((f.dense - f.light) / f.light) : std::log(ratio);
+    return P * (f.dense - f.light) / (R * TK) - lnRatio + k.B * h +
+           k.C / 2.0 * h * s2 + k.D / 5.0 * h * s5 + E;
 }
 
 // The pair of the fluid at TK and P: each fluid's roots, and the molar
@@ -197,9 +215,9 @@ double Fugacity(double TK, double P, double V0, double Vr) {
 // solved by Newton's method kept within the stretch. Of several (close to
 // the critical point, where the two fluids' loops lie at different
 // pressures and each changes phase at its own), the pair of stable phases
-// farthest apart. Where none holds, `nearest` receives the pair where the
-// difference jumps across 0 (a fluid's root vanishing), with its unequal
-// fugacities.
+// farthest apart. Where none holds, the nearest pair: of the stretches'
+// ends, the one with the smallest difference (where it jumps across 0, a
+// fluid's root vanishing), with its unequal fugacities.
 enum class Solved { found, nearest, none };
 Solved SaturationAt(double TK, Lee_Saturation& out) {
     out = Lee_Saturation{};
@@ -216,27 +234,27 @@ Solved SaturationAt(double TK, Lee_Saturation& out) {
     ends.insert(ends.begin(), 1e-12 * ends.front());
     const double narrow = 1e-15;   // the stretch is taken just inside its ends
     bool have = false, nearest = false;
-    double lastRight = 0.0;        // the difference at the right end of the stretch before
-    Pair2 lastPair;
-    double lastP = 0.0;
+    double closest = HUGE_VAL;     // the smallest difference met at a stretch's end
+    // The pair at a stretch's end as the nearest, where its difference is the
+    // smallest met so far.
+    auto consider = [&](double P, const Pair2& p, double f) {
+        if (have || !(std::fabs(f) < closest) || !(p.vapour > p.liquid)) return;
+        nearest = true;
+        closest = std::fabs(f);
+        out.PMPa = P;
+        out.liquid = p.liquid;
+        out.vapour = p.vapour;
+        out.fLiquid = Fugacity(TK, P, p.fluid[0].dense, p.fluid[1].dense);
+        out.fVapour = Fugacity(TK, P, p.fluid[0].light, p.fluid[1].light);
+    };
     for (std::size_t i = 0; i + 1 < ends.size(); i++) {
         double a = ends[i] * (1.0 + narrow), b = ends[i + 1] * (1.0 - narrow);
         if (!(a < b)) continue;
         Pair2 pa, pb;
         if (!PairAt(TK, a, pa) || !PairAt(TK, b, pb)) continue;
         double fa = Split(TK, a, pa), fb = Split(TK, b, pb);
-        if (i > 0 && lastRight > 0.0 && fa < 0.0 && !have && !nearest) {
-            // The difference jumps from positive to negative at ends[i].
-            nearest = true;
-            out.PMPa = lastP;
-            out.liquid = lastPair.liquid;
-            out.vapour = lastPair.vapour;
-            out.fLiquid = Fugacity(TK, lastP, lastPair.fluid[0].dense, lastPair.fluid[1].dense);
-            out.fVapour = Fugacity(TK, lastP, lastPair.fluid[0].light, lastPair.fluid[1].light);
-        }
-        lastRight = fb;
-        lastPair = pb;
-        lastP = b;
+        if (fa != 0.0) consider(a, pa, fa);
+        if (fb != 0.0) consider(b, pb, fb);
         if (fa == 0.0 || fb == 0.0 || (fa > 0.0) == (fb > 0.0)) continue;
         // Newton's method in P within [a, b], on the pair at each trial; a
         // bisection where a step would leave the bracket or gains less than
