@@ -218,8 +218,11 @@ double Fugacity(double TK, double P, double V0, double Vr) {
 // farthest apart. Where none holds, the nearest pair: of the stretches'
 // ends, the one with the smallest difference (where it jumps across 0, a
 // fluid's root vanishing), with its unequal fugacities.
+// With `only` set, the pair of that stretch (by its order in pressure)
+// alone, and no nearest pair; `stretch`, where given, receives the stretch of
+// the pair found.
 enum class Solved { found, nearest, none };
-Solved SaturationAt(double TK, Lee_Saturation& out) {
+Solved SaturationAt(double TK, Lee_Saturation& out, int only = -1, int* stretch = nullptr) {
     out = Lee_Saturation{};
     out.TK = TK;
     std::vector<double> ends;
@@ -249,12 +252,12 @@ Solved SaturationAt(double TK, Lee_Saturation& out) {
     };
     for (std::size_t i = 0; i + 1 < ends.size(); i++) {
         double a = ends[i] * (1.0 + narrow), b = ends[i + 1] * (1.0 - narrow);
-        if (!(a < b)) continue;
+        if (!(a < b) || (only >= 0 && static_cast<int>(i) != only)) continue;
         Pair2 pa, pb;
         if (!PairAt(TK, a, pa) || !PairAt(TK, b, pb)) continue;
         double fa = Split(TK, a, pa), fb = Split(TK, b, pb);
-        if (fa != 0.0) consider(a, pa, fa);
-        if (fb != 0.0) consider(b, pb, fb);
+        if (fa != 0.0 && only < 0) consider(a, pa, fa);
+        if (fb != 0.0 && only < 0) consider(b, pb, fb);
         if (fa == 0.0 || fb == 0.0 || (fa > 0.0) == (fb > 0.0)) continue;
         // Newton's method in P within [a, b], on the pair at each trial; a
         // bisection where a step would leave the bracket or gains less than
@@ -279,6 +282,7 @@ Solved SaturationAt(double TK, Lee_Saturation& out) {
         if (!stable || !(p.vapour > p.liquid)) continue;
         if (have && !(p.vapour - p.liquid > out.vapour - out.liquid)) continue;
         have = true;
+        if (stretch) *stretch = static_cast<int>(i);
         out.PMPa = P;
         out.liquid = p.liquid;
         out.vapour = p.vapour;
@@ -297,6 +301,38 @@ Lee_Saturation_Kind Verified(Solved solved, const Lee_Saturation& s) {
     const bool apart = s.vapour > s.liquid && s.liquid > 0.0;
     if (solved == Solved::found && equal && apart && s.PMPa > 0.0) return Lee_Saturation_Kind::found;
     return Lee_Saturation_Kind::noEquilibrium;
+}
+
+// Where the pair chosen at each temperature (the one farthest apart) jumps
+// from one stretch's pair to another's between the temperatures lo and hi,
+// with PMPa between their pressures: each of the two pairs followed across
+// the jump on its own stretch, by secant steps in T on ln(P/PMPa), to where
+// its pressure is PMPa. The one found nearest to the jump, in `out`.
+bool OnBranch(double lo, double hi, double PMPa, Lee_Saturation& out) {
+    bool have = false;
+    for (double from : {lo, hi}) {
+        Lee_Saturation s;
+        int stretch = -1;
+        if (SaturationAt(from, s, -1, &stretch) != Solved::found) continue;
+        double T0 = from, f0 = std::log(s.PMPa / PMPa);
+        double T1 = from == lo ? from * (1.0 - 1e-7) : from * (1.0 + 1e-7);
+        for (int it = 0; it < 60; it++) {
+            if (SaturationAt(T1, s, stretch) != Solved::found) break;
+            const double f1 = std::log(s.PMPa / PMPa);
+            if (std::fabs(s.PMPa - PMPa) <= 1e-10 * PMPa) {
+                if (!have || std::fabs(T1 - from) < std::fabs(out.TK - from)) out = s;
+                have = true;
+                break;
+            }
+            if (!(f1 != f0)) break;
+            const double T2 = T1 - f1 * (T1 - T0) / (f1 - f0);
+            if (!(T2 > 0.0 && std::fabs(T2 - T1) < 0.01 * T1)) break;
+            T0 = T1;
+            f0 = f1;
+            T1 = T2;
+        }
+    }
+    return have;
 }
 
 // Forms the fluid `xgas` (divided by the sum of its fractions).
@@ -392,11 +428,29 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     // landed elsewhere.
     const double best = std::fabs(fl) < std::fabs(fh) ? lo : hi;
     if (best != T) excess(T = best, at);
+    Lee_Saturation_Kind kind = Verified(at, s);
+    // The pair's pressure must be the one asked, to the digits printed and
+    // beyond. Where the bracket closed on a jump of the pressure instead,
+    // from an equal-fugacity pair to the nearest pair where the model has
+    // none, no pair of the model has this pressure: the nearest pair at that
+    // temperature stands, unsolved.
+    if (!(std::fabs(s.PMPa - PMPa) <= 1e-9 * PMPa)) {
+        const double other = T == lo ? hi : lo;
+        Lee_Saturation t;
+        const Solved there = SaturationAt(other, t);
+        if (at == Solved::nearest || there == Solved::nearest) {
+            if (at != Solved::nearest) {
+                s = t;
+                T = other;
+            }
+            kind = Lee_Saturation_Kind::noEquilibrium;
+        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, s))) {
+            return Lee_Saturation_Kind::unresolved;
+        } else {
+            kind = Verified(Solved::found, s);
+        }
+    }
     s.iterations = steps;
-    const Lee_Saturation_Kind kind = Verified(at, s);
-    // The pair's pressure must be the one asked, to the digits printed and beyond.
-    if (kind == Lee_Saturation_Kind::found && !(std::fabs(s.PMPa - PMPa) <= 1e-9 * PMPa))
-        return Lee_Saturation_Kind::unresolved;
     if (out) *out = s;
     return kind;
 }

@@ -89,7 +89,9 @@ Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double T
     const bool dew = mode == 1;
     *r = Lvequil::Result{};
     r->TK = s.TK;
-    r->PMPa = pressureGiven ? PMPa : s.PMPa;
+    // A pair of the model that is solved lies at the typed pressure; the
+    // nearest pair where none has it is shown at its own.
+    r->PMPa = pressureGiven && kind == Lee_Saturation_Kind::found ? PMPa : s.PMPa;
     r->iterate = pressureGiven ? s.TK : s.PMPa;
     r->temperatureIterated = pressureGiven;
     r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : 1.0 - s.fLiquid / s.fVapour;
