@@ -160,15 +160,24 @@ enum class Lee_Saturation_Kind { found, above, noEquilibrium, unresolved };
 
 // The saturation at TK: on each stretch of pressure between the ends of the
 // two fluids' loops, Newton's method on the difference of ln phi of the
-// liquid and the vapour (its slope (V liquid - V vapour)/(R T)); of several
-// equal-fugacity pairs of mechanically stable phases, the one farthest apart.
-Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out);
+// liquid and the vapour (its slope (V liquid - V vapour)/(R T)). Close to the
+// critical point, where the two fluids' loops lie at different pressures,
+// the isotherm passes from the vapour through intermediate states to the
+// densest liquid, with an equal-fugacity pair of stable phases at each step
+// (CO2 at 30 C: 7.16779 MPa, 132.985 / 100.755 cc/mol, then 7.22754 MPa,
+// 92.9774 / 71.7521 cc/mol): for a bubble point (`bubble`) the pair at the
+// highest pressure, whose liquid is the densest; for a dew point the one at
+// the lowest, whose vapour is the lightest.
+Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, bool bubble, Lee_Saturation* out);
 
-// The temperature at which the vapour pressure is PMPa, between Tlow (the
+// The temperature at which that vapour pressure is PMPa, between Tlow (the
 // triple point) and the critical temperature, by regula falsi on
 // ln(P(T)/PMPa), with the saturation there (its pressure within 1e-9 of
-// PMPa). `above` where PMPa lies at or above the vapour pressure at the
-// critical point; `unresolved` where it lies below the one at Tlow.
-Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, Lee_Saturation* out);
+// PMPa); where the pair chosen jumps from one step's to another's, each
+// followed on its own. `above` where PMPa lies at or above the vapour
+// pressure at the critical point; `unresolved` where it lies below the one
+// at Tlow.
+Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, bool bubble,
+                                               Lee_Saturation* out);
 
 #endif

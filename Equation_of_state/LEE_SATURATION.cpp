@@ -214,15 +214,20 @@ double Fugacity(double TK, double P, double V0, double Vr) {
 // each stretch over which it changes sign holds an equal-fugacity point,
 // solved by Newton's method kept within the stretch. Of several (close to
 // the critical point, where the two fluids' loops lie at different
-// pressures and each changes phase at its own), the pair of stable phases
-// farthest apart. Where none holds, the nearest pair: of the stretches'
+// pressures and each changes phase at its own, and further below, where a
+// pair with both fluids on two roots lies between them), the fluid passes
+// from its vapour through intermediate states to its densest liquid, one
+// pair of stable phases at each step: for a bubble point the pair at the
+// highest pressure, whose liquid is the densest the isotherm reaches; for a
+// dew point the pair at the lowest, whose vapour is the lightest. Where none
+// holds, the nearest pair: of the stretches'
 // ends, the one with the smallest difference (where it jumps across 0, a
 // fluid's root vanishing), with its unequal fugacities.
 // With `only` set, the pair of that stretch (by its order in pressure)
 // alone, and no nearest pair; `stretch`, where given, receives the stretch of
 // the pair found.
 enum class Solved { found, nearest, none };
-Solved SaturationAt(double TK, Lee_Saturation& out, int only = -1, int* stretch = nullptr) {
+Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, int* stretch = nullptr) {
     out = Lee_Saturation{};
     out.TK = TK;
     std::vector<double> ends;
@@ -280,7 +285,7 @@ Solved SaturationAt(double TK, Lee_Saturation& out, int only = -1, int* stretch 
         const bool stable = Stable(TK, p.fluid[0].dense, p.fluid[1].dense) &&
                             Stable(TK, p.fluid[0].light, p.fluid[1].light);
         if (!stable || !(p.vapour > p.liquid)) continue;
-        if (have && !(p.vapour - p.liquid > out.vapour - out.liquid)) continue;
+        if (have && !(bubble ? P > out.PMPa : P < out.PMPa)) continue;
         have = true;
         if (stretch) *stretch = static_cast<int>(i);
         out.PMPa = P;
@@ -303,21 +308,21 @@ Lee_Saturation_Kind Verified(Solved solved, const Lee_Saturation& s) {
     return Lee_Saturation_Kind::noEquilibrium;
 }
 
-// Where the pair chosen at each temperature (the one farthest apart) jumps
+// Where the pair chosen at each temperature (of a bubble or a dew point) jumps
 // from one stretch's pair to another's between the temperatures lo and hi,
 // with PMPa between their pressures: each of the two pairs followed across
 // the jump on its own stretch, by secant steps in T on ln(P/PMPa), to where
 // its pressure is PMPa. The one found nearest to the jump, in `out`.
-bool OnBranch(double lo, double hi, double PMPa, Lee_Saturation& out) {
+bool OnBranch(double lo, double hi, double PMPa, bool bubble, Lee_Saturation& out) {
     bool have = false;
     for (double from : {lo, hi}) {
         Lee_Saturation s;
         int stretch = -1;
-        if (SaturationAt(from, s, -1, &stretch) != Solved::found) continue;
+        if (SaturationAt(from, bubble, s, -1, &stretch) != Solved::found) continue;
         double T0 = from, f0 = std::log(s.PMPa / PMPa);
         double T1 = from == lo ? from * (1.0 - 1e-7) : from * (1.0 + 1e-7);
         for (int it = 0; it < 60; it++) {
-            if (SaturationAt(T1, s, stretch) != Solved::found) break;
+            if (SaturationAt(T1, bubble, s, stretch) != Solved::found) break;
             const double f1 = std::log(s.PMPa / PMPa);
             if (std::fabs(s.PMPa - PMPa) <= 1e-10 * PMPa) {
                 if (!have || std::fabs(T1 - from) < std::fabs(out.TK - from)) out = s;
@@ -361,16 +366,17 @@ bool Two_Phases_Lee(double* xgas, double TK) {
     return TK > 0.0 && TK < Tc * (1.0 - 1e-9);
 }
 
-Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out) {
+Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, bool bubble, Lee_Saturation* out) {
     Lee_Saturation s;
     s.TK = TK;
     Lee_Saturation_Kind kind = Lee_Saturation_Kind::above;
-    if (Two_Phases_Lee(xgas, TK)) kind = Verified(SaturationAt(TK, s), s);
+    if (Two_Phases_Lee(xgas, TK)) kind = Verified(SaturationAt(TK, bubble, s), s);
     if (out) *out = s;
     return kind;
 }
 
-Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, Lee_Saturation* out) {
+Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, bool bubble,
+                                               Lee_Saturation* out) {
     Lee_Saturation s;
     if (out) *out = s;
     if (!(PMPa > 0.0 && std::isfinite(PMPa))) return Lee_Saturation_Kind::unresolved;
@@ -383,7 +389,7 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     // root is sought: ln(P(T)/PMPa).
     int steps = 0;
     auto excess = [&](double T, Solved& solved) {
-        solved = SaturationAt(T, s);
+        solved = SaturationAt(T, bubble, s);
         steps += s.iterations;
         return solved == Solved::none ? std::nan("") : std::log(s.PMPa / PMPa);
     };
@@ -437,14 +443,14 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     if (!(std::fabs(s.PMPa - PMPa) <= 1e-9 * PMPa)) {
         const double other = T == lo ? hi : lo;
         Lee_Saturation t;
-        const Solved there = SaturationAt(other, t);
+        const Solved there = SaturationAt(other, bubble, t);
         if (at == Solved::nearest || there == Solved::nearest) {
             if (at != Solved::nearest) {
                 s = t;
                 T = other;
             }
             kind = Lee_Saturation_Kind::noEquilibrium;
-        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, s))) {
+        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, bubble, s))) {
             return Lee_Saturation_Kind::unresolved;
         } else {
             kind = Verified(Solved::found, s);

@@ -858,24 +858,29 @@ TEST(LeeKeslerOneGas, CriticalTemperatureWhereTheLoopsEnd)
 // The saturation of a fluid of one gas against an independent solution in 50
 // digits of the published correlation: the liquid is each fluid on its
 // denser root, the vapour each on its lighter root, at the pressure of equal
-// fugacities. Next to the critical point, where the two fluids' loops lie at
-// different pressures, the pair farthest apart: CO2 at 31.0486 C changes
-// with its reference fluid (the simple fluid's pair lies at 7.379795 MPa,
-// 90.86 / 91.65 cc/mol), CH4 at -82.56 C with its simple fluid (the
-// reference fluid's at 4.597926 MPa, 107.41 / 107.57 cc/mol).
+// fugacities. Close to the critical point the two fluids' loops lie at
+// different pressures and each changes phase at its own: the isotherm passes
+// from the vapour through an intermediate state to the densest liquid, and a
+// bubble point is the pair at the higher pressure, a dew point the one at the
+// lower (CO2 at 30 and 31.0486 C, CH4 at -82.56 C).
 TEST(LeeKeslerOneGas, SaturationAgainstAnIndependentSolution)
 {
-    struct Case { int gas; double celsius, P, liquid, vapour; };
-    const Case cases[] = {{1, 20.0, 5.667487317, 56.0501876, 230.856819},
-                          {1, 31.0486, 7.379718249, 93.5674236, 94.862289},
-                          {2, -82.56, 4.598540088, 96.6633808, 102.895873},
-                          {7, -250.0, 0.2093554556, 27.9767248, 801.508798},
-                          {7, -240.5, 1.176306655, 45.6244539, 144.398958}};
+    struct Case { int gas; double celsius; bool bubble; double P, liquid, vapour; };
+    const Case cases[] = {{1, 20.0, true, 5.667487317, 56.0501876, 230.856819},
+                          {1, 20.0, false, 5.667487317, 56.0501876, 230.856819},
+                          {1, 30.0, true, 7.227537561, 71.752086, 92.9774492},
+                          {1, 30.0, false, 7.167790311, 100.754759, 132.985082},
+                          {1, 31.0486, true, 7.379794873, 90.8596923, 91.651226},
+                          {1, 31.0486, false, 7.379718249, 93.5674236, 94.862289},
+                          {2, -82.56, true, 4.598540088, 96.6633808, 102.895873},
+                          {2, -82.56, false, 4.59792608, 107.408245, 107.565217},
+                          {7, -250.0, true, 0.2093554556, 27.9767248, 801.508798},
+                          {7, -240.5, true, 1.176306655, 45.6244539, 144.398958}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.gas) + " at " + std::to_string(c.celsius) + " C");
+        SCOPED_TRACE(std::to_string(c.gas) + " at " + std::to_string(c.celsius) + (c.bubble ? " C, bubble" : " C, dew"));
         Composition x = Mix({{c.gas, 1.0}});
         Lee_Saturation s;
-        ASSERT_EQ(Saturation_Lee(x.data(), c.celsius + 273.15, &s), Lee_Saturation_Kind::found);
+        ASSERT_EQ(Saturation_Lee(x.data(), c.celsius + 273.15, c.bubble, &s), Lee_Saturation_Kind::found);
         EXPECT_NEAR(s.PMPa, c.P, 1e-9 * c.P);
         EXPECT_NEAR(s.liquid, c.liquid, 1e-7 * c.liquid);
         EXPECT_NEAR(s.vapour, c.vapour, 1e-7 * c.vapour);
@@ -895,12 +900,12 @@ TEST(LeeKeslerOneGas, HydrogenHasNoPairBetweenItsTwoStretches)
     for (double celsius : {-244.0, -243.0, -241.0}) {
         SCOPED_TRACE(celsius);
         Lee_Saturation s;
-        EXPECT_EQ(Saturation_Lee(h2.data(), celsius + 273.15, &s), Lee_Saturation_Kind::noEquilibrium);
+        EXPECT_EQ(Saturation_Lee(h2.data(), celsius + 273.15, true, &s), Lee_Saturation_Kind::noEquilibrium);
         EXPECT_GT(std::fabs(s.fLiquid / s.fVapour - 1.0), 1e-4);
         EXPECT_LT(s.liquid, s.vapour);
     }
     Lee_Saturation s;
-    EXPECT_EQ(Saturation_Lee(h2.data(), -244.0 + 273.15, &s), Lee_Saturation_Kind::noEquilibrium);
+    EXPECT_EQ(Saturation_Lee(h2.data(), -244.0 + 273.15, true, &s), Lee_Saturation_Kind::noEquilibrium);
     EXPECT_NEAR(s.PMPa, 0.683372, 1e-6);
 }
 
@@ -915,12 +920,14 @@ TEST(LeeKeslerOneGas, TwoPhasesUpToTheSwitch)
             SCOPED_TRACE("gas " + std::to_string(gas) + ", " + std::to_string(below) + " K below");
             Lee_Saturation s;
             EXPECT_TRUE(Two_Phases_Lee(x.data(), Tswitch - below));
-            ASSERT_EQ(Saturation_Lee(x.data(), Tswitch - below, &s), Lee_Saturation_Kind::found);
-            EXPECT_LT(s.liquid, s.vapour);
+            for (bool bubble : {true, false}) {
+                ASSERT_EQ(Saturation_Lee(x.data(), Tswitch - below, bubble, &s), Lee_Saturation_Kind::found);
+                EXPECT_LT(s.liquid, s.vapour);
+            }
         }
         EXPECT_FALSE(Two_Phases_Lee(x.data(), Tswitch));
-        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch, nullptr), Lee_Saturation_Kind::above);
-        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch + 1.0, nullptr), Lee_Saturation_Kind::above);
+        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch, true, nullptr), Lee_Saturation_Kind::above);
+        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch + 1.0, false, nullptr), Lee_Saturation_Kind::above);
     }
 }
 
@@ -934,17 +941,17 @@ TEST(LeeKeslerOneGas, TemperatureOfAVapourPressure)
 {
     Composition co2 = Mix({{1, 1.0}}), h2 = Mix({{7, 1.0}});
     Lee_Saturation s;
-    ASSERT_EQ(Saturation_Temperature_Lee(co2.data(), 5.0, 216.58, &s), Lee_Saturation_Kind::found);
+    ASSERT_EQ(Saturation_Temperature_Lee(co2.data(), 5.0, 216.58, true, &s), Lee_Saturation_Kind::found);
     EXPECT_NEAR(s.TK, 14.833549512 + 273.15, 1e-7);
     EXPECT_NEAR(s.liquid, 52.8773643, 1e-6);
     EXPECT_NEAR(s.vapour, 281.388102, 1e-5);
-    ASSERT_EQ(Saturation_Temperature_Lee(h2.data(), 1.1, 13.95, &s), Lee_Saturation_Kind::found);
+    ASSERT_EQ(Saturation_Temperature_Lee(h2.data(), 1.1, 13.95, true, &s), Lee_Saturation_Kind::found);
     EXPECT_NEAR(s.TK, -240.867834075 + 273.15, 1e-8);
     EXPECT_NEAR(s.liquid, 42.6596686, 1e-6);
     EXPECT_NEAR(s.vapour, 171.936308, 1e-5);
-    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 7.40131, 216.58, &s), Lee_Saturation_Kind::above);
-    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 0.5, 216.58, &s), Lee_Saturation_Kind::unresolved);
-    EXPECT_EQ(Saturation_Temperature_Lee(h2.data(), 0.8, 13.95, &s), Lee_Saturation_Kind::noEquilibrium);
+    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 7.40131, 216.58, false, &s), Lee_Saturation_Kind::above);
+    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 0.5, 216.58, true, &s), Lee_Saturation_Kind::unresolved);
+    EXPECT_EQ(Saturation_Temperature_Lee(h2.data(), 0.8, 13.95, true, &s), Lee_Saturation_Kind::noEquilibrium);
     EXPECT_GT(std::fabs(s.fLiquid / s.fVapour - 1.0), 1e-4);
 }
 
