@@ -220,9 +220,9 @@ double Fugacity(double TK, double P, double V0, double Vr) {
 // pair of stable phases at each step: for a bubble point the pair at the
 // highest pressure, whose liquid is the densest the isotherm reaches; for a
 // dew point the pair at the lowest, whose vapour is the lightest. Where none
-// holds, the nearest pair: of the stretches'
-// ends, the one with the smallest difference (where it jumps across 0, a
-// fluid's root vanishing), with its unequal fugacities.
+// holds, the nearest pair: of the stretches' ends, the one with the smallest
+// difference (where it jumps across 0, a fluid's root vanishing), with its
+// unequal fugacities.
 // With `only` set, the pair of that stretch (by its order in pressure)
 // alone, and no nearest pair; `stretch`, where given, receives the stretch of
 // the pair found.
@@ -393,7 +393,7 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
         steps += s.iterations;
         return solved == Solved::none ? std::nan("") : std::log(s.PMPa / PMPa);
     };
-    Solved sh, sl;
+    Solved sh, sl;   // what the bracket's ends gave
     double fh = excess(hi, sh);
     if (!std::isfinite(fh)) return Lee_Saturation_Kind::unresolved;
     if (fh <= 0.0) {
@@ -407,7 +407,6 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     // bisection wherever the temperature lands on no pair.
     double T = hi;
     Solved at = sh;
-    (void)sl;
     int side = 0;
     for (int it = 0; it < 200; it++) {
         T = lo - fl * (hi - lo) / (fh - fl);
