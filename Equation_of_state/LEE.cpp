@@ -102,18 +102,6 @@ void Mixture(const double* xgas) {
 
 namespace {
 
-// The two-phase stretch of the isotherm of fluid y at TK (below the fluid's
-// critical temperature): from the spinodal Vl on the liquid side, where the
-// liquid branch ends at the pressure Pl, to the spinodal Vv on the vapour side,
-// where the vapour branch ends at Pv. Volumes below Vl are the liquid branch,
-// on which the pressure falls from infinity to Pl; volumes above Vv the vapour
-// branch, from Pv to 0. Between them the isotherm rises (it may wiggle at very
-// low temperatures), and no root there is a state.
-struct Loop {
-    bool exists = false;
-    double Vl = 0.0, Vv = 0.0, Pl = 0.0, Pv = 0.0;
-};
-
 Loop FluidLoop(int y, double TK) {
     Loop loop;
     const double lowest = LowestVolume(y);
@@ -121,10 +109,14 @@ Loop FluidLoop(int y, double TK) {
     const int n = 240;                                 // 40 points per decade of reduced volume
     const double ratio = std::pow(highest / lowest, 1.0 / n);
     auto at = [&](int i) { return lowest * std::pow(ratio, i); };
+    // The steepest rise is told by V^2 dP/dV, which tends to -R T at large
+    // volumes (dP/dV itself tends to 0 from below there, and would put the
+    // steepest point of a falling isotherm at the largest volume).
+    auto bracket = [&](double V) { return FluidSlope(y, TK, V) * V * V; };
     int first = -1, last = -1, best = 0;
     double bestSlope = -HUGE_VAL;
     for (int i = 0; i <= n; i++) {
-        const double s = FluidSlope(y, TK, at(i));
+        const double s = bracket(at(i));
         if (s > 0.0) {
             if (first < 0) first = i;
             last = i;
@@ -151,7 +143,7 @@ Loop FluidLoop(int y, double TK) {
         const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
         for (int it = 0; it < 100 && c - a > 1e-15 * c; it++) {
             const double x1 = c - golden * (c - a), x2 = a + golden * (c - a);
-            if (FluidSlope(y, TK, x1) > FluidSlope(y, TK, x2)) c = x2; else a = x1;
+            if (bracket(x1) > bracket(x2)) c = x2; else a = x1;
         }
         const double top = 0.5 * (a + c);
         if (!(FluidSlope(y, TK, top) > 0.0)) return loop;
@@ -167,17 +159,13 @@ Loop FluidLoop(int y, double TK) {
     return loop;
 }
 
-// The two fluids' loops at TK for the mixture formed last, kept for the last
-// few pseudo-critical constants and temperatures: a stable-root search tests
-// many roots at one temperature, and the equilibrium engine alternates
-// between the liquid's and the vapour's composition.
+}  // namespace
+
 const Loop& LoopOf(int y, double TK) {
     static Kept<Loop, 4> kept[2];
     const double key[4] = {TcMix, VcMix, ZcMix, TK};
     return kept[y].Get(key, [&](Loop& loop) { loop = FluidLoop(y, TK); });
 }
-
-}  // namespace
 
 Pairing Pair(double TK, double PMPa, double V0, double Vr) {
     enum Branch { any, liquid, vapour, rising };
@@ -206,20 +194,3 @@ Pairing Pair(double TK, double PMPa, double V0, double Vr) {
 }
 
 }  // namespace LeeKesler
-
-double Critical_Temperature_Lee(double* xgas) {
-    using namespace LeeKesler;
-    Mixture(xgas);
-    double critical = 0.0;
-    for (int y = 0; y < 2; y++) {
-        double lo = 0.9 * TcMix, hi = 1.1 * TcMix;
-        if (!FluidLoop(y, lo).exists || FluidLoop(y, hi).exists) continue;
-        while (hi - lo > 1e-12 * hi) {
-            const double mid = 0.5 * (lo + hi);
-            if (!(mid > lo && mid < hi)) break;
-            (FluidLoop(y, mid).exists ? lo : hi) = mid;
-        }
-        critical = std::max(critical, hi);
-    }
-    return critical;
-}

@@ -123,9 +123,61 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm);
 void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, double Vcm, const Lee_Fugacity_Start& start);
 
 // The critical temperature (K) of the fluid of one gas `xgas` (or of the
-// pseudo-critical fluid of a mixture): the highest temperature at which its
-// simple or its reference fluid has a loop between liquid and vapour. 0.0
-// where neither has one within a tenth of the pseudo-critical temperature.
+// pseudo-critical fluid of a mixture), where its liquid and vapour merge: the
+// higher of the reduced critical temperatures of the simple and the reference
+// fluid (their loops end at Tr 0.99999972 and 0.99999992) among those of
+// positive weight in it, times its critical temperature: the reference
+// fluid's for an acentric factor above 0, the simple fluid's for H2
+// (w = -0.22). 0.0 for a fluid without any gas.
 double Critical_Temperature_Lee(double* xgas);
+
+// Whether the fluid of one gas `xgas` lies below its critical temperature at
+// TK, by more than a billionth of it (closer, it is the critical point: one
+// phase).
+bool Two_Phases_Lee(double* xgas, double TK);
+
+// The liquid and the vapour of the fluid of one gas in equilibrium at TK:
+// the vapour pressure (MPa), the molar volumes (cm3/mol) of the liquid (the
+// simple and the reference fluid each on its denser root at that pressure)
+// and of the vapour (each on its lighter root), and their fugacities (MPa);
+// with the number of Newton steps taken.
+struct Lee_Saturation {
+    double TK = 0.0, PMPa = 0.0;
+    double liquid = 0.0, vapour = 0.0;
+    double fLiquid = 0.0, fVapour = 0.0;
+    int iterations = 0;
+};
+
+// What a saturation search gave: `found`, a pair checked for both phases at
+// its pressure, equal fugacities (to 1e-9) and distinct volumes; `above`, at
+// or above the critical temperature (Saturation_Lee) or at or above every
+// vapour pressure up to it (Saturation_Temperature_Lee); `noEquilibrium`,
+// below it but no pair of equal fugacities: the Lee_Saturation then holds the
+// nearest pair (where a fluid's root vanishes and the liquid-vapour difference
+// of their fugacities jumps across 0), whose fugacities differ; `unresolved`,
+// nothing found.
+enum class Lee_Saturation_Kind { found, above, noEquilibrium, unresolved };
+
+// The saturation at TK: on each stretch of pressure between the ends of the
+// two fluids' loops, Newton's method on the difference of ln phi of the
+// liquid and the vapour (its slope (V liquid - V vapour)/(R T)). Close to the
+// critical point, where the two fluids' loops lie at different pressures,
+// the isotherm passes from the vapour through intermediate states to the
+// densest liquid, with an equal-fugacity pair of stable phases at each step
+// (CO2 at 30 C: 7.16779 MPa, 132.985 / 100.755 cc/mol, then 7.22754 MPa,
+// 92.9774 / 71.7521 cc/mol): for a bubble point (`bubble`) the pair at the
+// highest pressure, whose liquid is the densest; for a dew point the one at
+// the lowest, whose vapour is the lightest.
+Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, bool bubble, Lee_Saturation* out);
+
+// The temperature at which that vapour pressure is PMPa, between Tlow (the
+// triple point) and the critical temperature, by regula falsi on
+// ln(P(T)/PMPa), with the saturation there (its pressure within 1e-9 of
+// PMPa); where the pair chosen jumps from one step's to another's, each
+// followed on its own. `above` where PMPa lies at or above the vapour
+// pressure at the critical point; `unresolved` where it lies below the one
+// at Tlow.
+Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, bool bubble,
+                                               Lee_Saturation* out);
 
 #endif

@@ -5,7 +5,8 @@
 // (LEE.cpp), the single fluid's volume search (LEE_VOLUME.cpp), and the bounds
 // of a fluid's pressure and slope over a stretch of volume (LEE_BOUNDS.cpp) that
 // the mixture pressure's root scan (LEE_PRESSURE.cpp) takes. The fugacity
-// coefficients are in LEE_FUGACITY.cpp.
+// coefficients are in LEE_FUGACITY.cpp, the critical point and the liquid-vapour
+// saturation of a fluid of one gas in LEE_SATURATION.cpp.
 #ifndef ROZIZI_EQUATION_OF_STATE_LEE_MODEL_H
 #define ROZIZI_EQUATION_OF_STATE_LEE_MODEL_H
 
@@ -163,6 +164,28 @@ inline double LowestVolume(int y) {
 // phases and is nothing of the mixture.
 enum class Pairing { state, loop, mixed };
 Pairing Pair(double TK, double PMPa, double V0, double Vr);
+
+// The two-phase stretch of the isotherm of fluid y at TK (below the fluid's
+// critical temperature): from the spinodal Vl on the liquid side, where the
+// liquid branch ends at the pressure Pl, to the spinodal Vv on the vapour side,
+// where the vapour branch ends at Pv. Volumes below Vl are the liquid branch,
+// on which the pressure falls from infinity to Pl; volumes above Vv the vapour
+// branch, from Pv to 0. Between them the isotherm rises (it may wiggle at very
+// low temperatures), and no root there is a state.
+struct Loop {
+    bool exists = false;
+    double Vl = 0.0, Vv = 0.0, Pl = 0.0, Pv = 0.0;
+};
+
+// The loop of fluid y at TK for the mixture formed last (LEE.cpp), kept for
+// the last few pseudo-critical constants and temperatures: a stable-root
+// search tests many roots at one temperature, and the equilibrium engine
+// alternates between the liquid's and the vapour's composition.
+const Loop& LoopOf(int y, double TK);
+
+// The reduced critical temperature of fluid y (0 simple, 1 reference) where
+// its loop ends, solved once (LEE_SATURATION.cpp); 0.0 for any other y.
+double CriticalReducedTemperature(int y);
 
 // The pressure of Pressure_Lee(first, xgas, TK, Vcm) for the mixture formed
 // last (the same to the last bit), and in `pairing` what the two fluids'

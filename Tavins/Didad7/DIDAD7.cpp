@@ -2,6 +2,7 @@
 // homogenisation conditions and liquid-vapour equilibria of gas mixtures of
 // up to ten components on the Lee-Kesler (1975) corresponding-states
 // equation, with Redlich-Kwong start values.
+#include <cmath>
 #include <ostream>
 
 #include "Console/CONSOLE.h"
@@ -9,6 +10,8 @@
 #include "Equation_of_state/REDLICH.h"
 #include "Tavins/Didad7/FUGACITY.h"
 #include "Tavins/Frames/MIXTURE.h"
+#include "Thermodynamic_model/SATURATI.h"
+#include "Globals/NUMDEF.h"
 
 namespace {
 
@@ -65,6 +68,56 @@ double CriticalTemperature(int gas)
     return Critical_Temperature_Lee(x);
 }
 
+// The homogenisation of a fluid of one gas: the model's own saturation as the
+// engine's value (a bubble point, a dew point for mode 1), its zero function
+// the engine's sum of the liquid's fractions less the vapour's: 1 - fL/fV at
+// a bubble point, fV/fL - 1 at a dew point. Below the critical temperature
+// where the model has no equal-fugacity pair, its nearest pair, unsolved, with
+// the reason: their fugacities differ.
+Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double TK, double PMPa, int mode,
+                                           Lvequil::Result* r)
+{
+    using Pure::Frame::SaturationRoot;
+    double x[10] = {};
+    x[gas] = 1.0;
+    Lee_Saturation s;
+    const Gas& g = Gas_Of_Code(gas);
+    const bool bubble = mode != 1;
+    const Lee_Saturation_Kind kind = pressureGiven ? Saturation_Temperature_Lee(x, PMPa, Triple_Temperature(g), bubble, &s)
+                                                   : Saturation_Lee(x, TK, bubble, &s);
+    if (kind == Lee_Saturation_Kind::above) return pressureGiven ? SaturationRoot::AboveCurve : SaturationRoot::Unresolved;
+    if (kind == Lee_Saturation_Kind::unresolved) return SaturationRoot::Unresolved;
+    const bool dew = !bubble;
+    *r = Lvequil::Result{};
+    r->TK = s.TK;
+    // A pair of the model that is solved lies at the typed pressure; the
+    // nearest pair where none has it is shown at its own.
+    r->PMPa = pressureGiven && kind == Lee_Saturation_Kind::found ? PMPa : s.PMPa;
+    r->iterate = pressureGiven ? s.TK : s.PMPa;
+    r->temperatureIterated = pressureGiven;
+    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : 1.0 - s.fLiquid / s.fVapour;
+    r->iterations = s.iterations;
+    const auto fill = [&](Lvequil::Phase& p, double V, double f) {
+        p.volume = V;
+        p.density = V > 0.0 ? g.Mole_Weight / V : 0.0;
+        p.gas[gas] = 1.0;
+        p.fugacity[gas] = f;
+    };
+    fill(r->liquid, s.liquid, s.fLiquid);
+    fill(r->vapour, s.vapour, s.fVapour);
+    r->dew = dew;
+    r->stopped = true;
+    if (kind == Lee_Saturation_Kind::found) {
+        r->status = Lvequil::Status::Solved;
+        if (std::fabs(s.liquid - s.vapour) < 0.1)
+            r->findings[r->findingCount++] = Lvequil::Finding::NearlyEqualDensities;
+    } else {
+        r->status = Lvequil::Status::NoSolution;
+        r->findings[r->findingCount++] = Lvequil::Finding::FugacitiesDiffer;
+    }
+    return SaturationRoot::Found;
+}
+
 const Mixture::Program didad7{
     .programLine = "Program DIDAD7, version 06/02",
     .references = {"\t1. Lee BI, Kesler MG (1975) Am Inst Chem Eng J, 21:510-527.",
@@ -80,6 +133,7 @@ const Mixture::Program didad7{
     // Its pressure at a volume is a search over the reference fluids.
     .gibbsByFugacity = true,
     .pureCriticalTemperature = CriticalTemperature,
+    .pureHomogenisation = Homogenisation,
     // Its hook names a temperature that is no single phase (between the
     // spinodals, or its two fluids in different phases).
     .explainsTemperatureState = true,

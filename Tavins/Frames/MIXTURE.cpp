@@ -790,8 +790,10 @@ void Pass::Homogenisation()
     using Pure::Frame::SaturationRoot;
     const OneGas::Fluid pure = PureFluid(SingleGas());
     Lvequil::Result found;
-    const SaturationRoot root = TP == 1 && pure.gas >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
-                                                         : SaturationRoot::Unresolved;
+    const bool own = pure.gas < 0 && SingleGas() >= 0 && program.pureHomogenisation && (TP == 0 || TP == 1);
+    const SaturationRoot root = own ? program.pureHomogenisation(SingleGas(), TP == 1, Th, Ph, mode, &found)
+                                : TP == 1 && pure.gas >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
+                                                           : SaturationRoot::Unresolved;
     if (root == SaturationRoot::AboveCurve) {
         Console::Item(1) << "Homogenisation conditions:";
         Console::Item(2) << "No solution: the pressure lies above the vapour-pressure curve of the model (which ends"
@@ -803,8 +805,9 @@ void Pass::Homogenisation()
     bool solved = true;
     double Vh = 0.0, Dh = 0.0;
     if (TP == 0 || TP == 1) {
-        const bool saturation =
-            pure.gas >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found) : root == SaturationRoot::Found);
+        const bool saturation = own ? root == SaturationRoot::Found
+                                    : pure.gas >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found)
+                                                                : root == SaturationRoot::Found);
         const Lvequil::Result r =
             saturation ? Equilibrium::Homogenisation_Found(found, program.engine.fugacity, TP == 0 ? 1 : 0,
                                                            program.engine.EoS, 2, 1, bulk, empty, Th, Ph, mode,

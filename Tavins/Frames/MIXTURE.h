@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Console/CONSOLE.h"
+#include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
@@ -298,6 +299,14 @@ struct Program {
     // Otherwise the model's own critical temperature (K) of a fluid of one
     // gas (by gas code), 0.0 where it has none; or null.
     double (*pureCriticalTemperature)(int gas) = nullptr;
+    // And, where the model solves that fluid's saturation itself: its
+    // homogenisation (gas code) at the temperature TK, or at the pressure
+    // PMPa where `pressureGiven`, as the engine's value (liquid at slot 2,
+    // vapour at slot 1; a dew point for mode 1). Found where *r is filled in
+    // (solved or not); AboveCurve where no liquid and vapour coexist at PMPa;
+    // Unresolved leaves it to the engine.
+    Pure::Frame::SaturationRoot (*pureHomogenisation)(int gas, bool pressureGiven, double TK, double PMPa, int mode,
+                                                      Lvequil::Result* r) = nullptr;
     // Whether the program's afterResult hook itself explains a pressure or
     // temperature that was not found.
     bool explainsMissingResult = false;

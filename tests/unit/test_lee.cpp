@@ -839,4 +839,120 @@ TEST(LeeKeslerSearch, CarbonDioxideHomogenisesAtItsVapourPressure)
     EXPECT_NEAR(Molar_Volume[1], 230.857, 1e-2);
 }
 
+// The critical points of the two fluids, solved: their critical isotherms'
+// inflections (dP/dV = d2P/dV2 = 0) lie at Tr 0.999999715737 (simple) and
+// 0.999999924499 (reference), from an independent solution of the published
+// correlation in 50 digits. A fluid of one gas has two phases up to the end
+// of the loop of the fluid that ends last among those of positive weight:
+// the reference fluid's for CO2 (w = 0.225), the simple fluid's for H2
+// (w = -0.22, whose reference fluid weighs -0.553).
+TEST(LeeKeslerOneGas, CriticalTemperatureWhereTheLoopsEnd)
+{
+    EXPECT_NEAR(LeeKesler::CriticalReducedTemperature(0), 0.999999715737, 1e-11);
+    EXPECT_NEAR(LeeKesler::CriticalReducedTemperature(1), 0.999999924499, 1e-11);
+    Composition co2 = Mix({{1, 1.0}}), h2 = Mix({{7, 1.0}});
+    EXPECT_NEAR(Critical_Temperature_Lee(co2.data()), 304.2 * 0.999999924499, 1e-8);
+    EXPECT_NEAR(Critical_Temperature_Lee(h2.data()), 33.2 * 0.999999715737, 1e-9);
+}
+
+// The saturation of a fluid of one gas against an independent solution in 50
+// digits of the published correlation: the liquid is each fluid on its
+// denser root, the vapour each on its lighter root, at the pressure of equal
+// fugacities. Close to the critical point the two fluids' loops lie at
+// different pressures and each changes phase at its own: the isotherm passes
+// from the vapour through an intermediate state to the densest liquid, and a
+// bubble point is the pair at the higher pressure, a dew point the one at the
+// lower (CO2 at 30 and 31.0486 C, CH4 at -82.56 C).
+TEST(LeeKeslerOneGas, SaturationAgainstAnIndependentSolution)
+{
+    struct Case { int gas; double celsius; bool bubble; double P, liquid, vapour; };
+    const Case cases[] = {{1, 20.0, true, 5.667487317, 56.0501876, 230.856819},
+                          {1, 20.0, false, 5.667487317, 56.0501876, 230.856819},
+                          {1, 30.0, true, 7.227537561, 71.752086, 92.9774492},
+                          {1, 30.0, false, 7.167790311, 100.754759, 132.985082},
+                          {1, 31.0486, true, 7.379794873, 90.8596923, 91.651226},
+                          {1, 31.0486, false, 7.379718249, 93.5674236, 94.862289},
+                          {2, -82.56, true, 4.598540088, 96.6633808, 102.895873},
+                          {2, -82.56, false, 4.59792608, 107.408245, 107.565217},
+                          {7, -250.0, true, 0.2093554556, 27.9767248, 801.508798},
+                          {7, -240.5, true, 1.176306655, 45.6244539, 144.398958}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gas) + " at " + std::to_string(c.celsius) + (c.bubble ? " C, bubble" : " C, dew"));
+        Composition x = Mix({{c.gas, 1.0}});
+        Lee_Saturation s;
+        ASSERT_EQ(Saturation_Lee(x.data(), c.celsius + 273.15, c.bubble, &s), Lee_Saturation_Kind::found);
+        EXPECT_NEAR(s.PMPa, c.P, 1e-9 * c.P);
+        EXPECT_NEAR(s.liquid, c.liquid, 1e-7 * c.liquid);
+        EXPECT_NEAR(s.vapour, c.vapour, 1e-7 * c.vapour);
+        EXPECT_NEAR(s.fLiquid, s.fVapour, 1e-12 * s.fVapour);
+    }
+}
+
+// Between -244.83 and -240.95 C the model's H2 has no pair of equal
+// fugacities: the difference of ln phi of its liquid and its vapour stays
+// positive until its vapour branch ends (the reference fluid's vapour
+// spinodal, 0.683372 MPa at -244 C, 264.34 cc/mol, where the vapour's molar
+// volume already rises with the pressure), then jumps below 0. No vapour
+// pressure is given there, and the nearest pair shows its unequal fugacities.
+TEST(LeeKeslerOneGas, HydrogenHasNoPairBetweenItsTwoStretches)
+{
+    Composition h2 = Mix({{7, 1.0}});
+    for (double celsius : {-244.0, -243.0, -241.0}) {
+        SCOPED_TRACE(celsius);
+        Lee_Saturation s;
+        EXPECT_EQ(Saturation_Lee(h2.data(), celsius + 273.15, true, &s), Lee_Saturation_Kind::noEquilibrium);
+        EXPECT_GT(std::fabs(s.fLiquid / s.fVapour - 1.0), 1e-4);
+        EXPECT_LT(s.liquid, s.vapour);
+    }
+    Lee_Saturation s;
+    EXPECT_EQ(Saturation_Lee(h2.data(), -244.0 + 273.15, true, &s), Lee_Saturation_Kind::noEquilibrium);
+    EXPECT_NEAR(s.PMPa, 0.683372, 1e-6);
+}
+
+// Two phases at every temperature below the switch, down to a billionth of a
+// kelvin from it, for every gas; the critical point itself and above, one.
+TEST(LeeKeslerOneGas, TwoPhasesUpToTheSwitch)
+{
+    for (int gas = 0; gas < 10; gas++) {
+        Composition x = Mix({{gas, 1.0}});
+        const double Tswitch = Critical_Temperature_Lee(x.data()) * (1.0 - 1e-9);
+        for (double below : {1e-9, 1e-7, 1e-5, 1e-3, 0.1, 0.5}) {
+            SCOPED_TRACE("gas " + std::to_string(gas) + ", " + std::to_string(below) + " K below");
+            Lee_Saturation s;
+            EXPECT_TRUE(Two_Phases_Lee(x.data(), Tswitch - below));
+            for (bool bubble : {true, false}) {
+                ASSERT_EQ(Saturation_Lee(x.data(), Tswitch - below, bubble, &s), Lee_Saturation_Kind::found);
+                EXPECT_LT(s.liquid, s.vapour);
+            }
+        }
+        EXPECT_FALSE(Two_Phases_Lee(x.data(), Tswitch));
+        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch, true, nullptr), Lee_Saturation_Kind::above);
+        EXPECT_EQ(Saturation_Lee(x.data(), Tswitch + 1.0, false, nullptr), Lee_Saturation_Kind::above);
+    }
+}
+
+// The temperature of a vapour pressure, against the independent solution at
+// that temperature (CO2 at 14.833549512 C: 5 MPa, 52.8773643 / 281.388102
+// cc/mol; H2 at -240.867834075 C: 1.1 MPa, 42.6596686 / 171.936308 cc/mol).
+// Above the vapour pressure at the critical point (7.380006 MPa for CO2) the
+// fluid has one phase; below the one at the triple point no temperature is
+// sought; in H2's stretch without a pair, the nearest pair, unsolved.
+TEST(LeeKeslerOneGas, TemperatureOfAVapourPressure)
+{
+    Composition co2 = Mix({{1, 1.0}}), h2 = Mix({{7, 1.0}});
+    Lee_Saturation s;
+    ASSERT_EQ(Saturation_Temperature_Lee(co2.data(), 5.0, 216.58, true, &s), Lee_Saturation_Kind::found);
+    EXPECT_NEAR(s.TK, 14.833549512 + 273.15, 1e-7);
+    EXPECT_NEAR(s.liquid, 52.8773643, 1e-6);
+    EXPECT_NEAR(s.vapour, 281.388102, 1e-5);
+    ASSERT_EQ(Saturation_Temperature_Lee(h2.data(), 1.1, 13.95, true, &s), Lee_Saturation_Kind::found);
+    EXPECT_NEAR(s.TK, -240.867834075 + 273.15, 1e-8);
+    EXPECT_NEAR(s.liquid, 42.6596686, 1e-6);
+    EXPECT_NEAR(s.vapour, 171.936308, 1e-5);
+    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 7.40131, 216.58, false, &s), Lee_Saturation_Kind::above);
+    EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 0.5, 216.58, true, &s), Lee_Saturation_Kind::unresolved);
+    EXPECT_EQ(Saturation_Temperature_Lee(h2.data(), 0.8, 13.95, true, &s), Lee_Saturation_Kind::noEquilibrium);
+    EXPECT_GT(std::fabs(s.fLiquid / s.fVapour - 1.0), 1e-4);
+}
+
 }  // namespace
