@@ -243,12 +243,12 @@ void Fugacities(double* xgas)
         for (int i : codes) {
             Gas& g = *gases[i];
             const double xP = xgas[i] * s.PMPa;
-            // No fugacity without the pure gas's (its coefficient then reads
-            // 0); at zero pressure the fluid is an ideal gas, whose
-            // coefficient is 1.
+            // No fugacity without the pure gas's or the lattice's activity
+            // (its coefficient then reads 0); at zero pressure the fluid is an
+            // ideal gas, whose coefficient is 1.
             g.Fugacity[0] = 0.0;
             g.Coefficient[0] = xP > 0.0 ? 0.0 : 1.0;
-            if (!(xgas[i] > 0.0 && s.lnFpure[i] > -HUGE_VAL && xP > 0.0)) continue;
+            if (!(xgas[i] > 0.0 && s.lnFpure[i] > -HUGE_VAL && xP > 0.0 && g.Activity[0] > 0.0)) continue;
             const double lnf = s.lnFpure[i] + std::log(g.Activity[0]);
             if (Exp_Held(lnf) && Exp_Held(lnf - std::log(xP))) {
                 g.Fugacity[0] = std::exp(lnf);
