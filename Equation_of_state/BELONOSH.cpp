@@ -1,5 +1,6 @@
 #include "Equation_of_state/BELONOSH.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "Globals/EQUATION.h"
@@ -73,6 +74,16 @@ double FT(double TK, double* xgas, double* nix, double PMPa, double Vcm) {
     return TK > 0.0 && Vcm > 0.0 ? Pressure_Belonoshko(xgas, TK, Vcm) - PMPa : 0.0;
 }
 
+// G / (R T) of the pure gas of code `gas` (0 to 9) at 500 MPa and TK > 0 from
+// the published fit, against the gas at 1 bar: 0 for the gases without data.
+double Gibbs5kbar(int gas, double TK) {
+    const double f1[10] = {-130.517, -40.468, -19.293, 0.0, 0.0, 0.0, 0.0, 6.803, -10.37, -3.382};
+    const double f2[10] = {0.06497, 0.067, 0.0673, 0.0, 0.0, 0.0, 0.0, 0.0701, 0.0689, 0.0696};
+    const double f3[10] = {19.4831, 8.348, 5.407, 0.0, 0.0, 0.0, 0.0, 0.177, 3.45, 2.779};
+    const double G = f1[gas] + f2[gas] * TK + f3[gas] * std::log(TK);  // kJ/mol
+    return 1000.0 * G / (R * TK);
+}
+
 void Neutral(int phase) {
     for (int i = 0; i < 10; i++) {
         Gas_Coefficients(i, phase, 1.0);
@@ -110,17 +121,26 @@ double Temperature_Belonoshko(double first, double* xgas, double PMPa, double Vc
     return RootSectant(FT, 0.9 * first, 2.0 * first, xgas, empty, PMPa, Vcm, 1e-12, 5000);
 }
 
-double Fugacity_5kbar_Belonoshko(int gas, double TK) {
-    const double f1[10] = {-130.517, -40.468, -19.293, 0.0, 0.0, 0.0, 0.0, 6.803, -10.37, -3.382};
-    const double f2[10] = {0.06497, 0.067, 0.0673, 0.0, 0.0, 0.0, 0.0, 0.0701, 0.0689, 0.0696};
-    const double f3[10] = {19.4831, 8.348, 5.407, 0.0, 0.0, 0.0, 0.0, 0.177, 3.45, 2.779};
-    if (!(TK > 0.0) || gas < 0 || gas > 9) return 0.0;
-    const double G = f1[gas] + f2[gas] * TK + f3[gas] * std::log(TK);  // kJ/mol
-    return std::exp(1000.0 * G / (R * TK)) / 10.0;
+double Ln_Fugacity_5kbar_Belonoshko(int gas, double TK) {
+    if (!(TK > 0.0) || gas < 0 || gas > 9) return -HUGE_VAL;
+    return Gibbs5kbar(gas, TK) - std::log(10.0);
 }
 
-unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, double* fug0) {
+double Fugacity_5kbar_Belonoshko(int gas, double TK) {
+    if (!(TK > 0.0) || gas < 0 || gas > 9) return 0.0;
+    return std::exp(Gibbs5kbar(gas, TK)) / 10.0;
+}
+
+bool Exp_Held(double l) {
+    static const double lowest = std::log(DBL_MIN), highest = std::log(DBL_MAX);
+    return l >= lowest && l <= highest;
+}
+
+unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, double Vcm, const double* lnfug0,
+                             double* lnf) {
     const double T = TK, P = PMPa, V = Vcm;
+    if (lnf)
+        for (int i = 0; i < 10; i++) lnf[i] = -HUGE_VAL;
     if (!(T > 0.0 && V > 0.0)) {
         Neutral(phase);
         return 0;
@@ -130,6 +150,12 @@ unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, do
     const double P0 = 500.0;
     double V0 = 0.0;
     for (int s = 26; s <= 50 && !(V0 > 0.0); s++) V0 = Volume_Belonoshko(s, xgas, T, P0);
+    // A colder, denser fluid (water below about 420 K) is reached from smaller
+    // starts, on the stretch where the pressure falls with the volume.
+    for (int s = 25; s >= 10 && !(V0 > 0.0); s--) {
+        V0 = Volume_Belonoshko(s, xgas, T, P0);
+        if (V0 > 0.0 && !(Pressure_Belonoshko(xgas, T, V0 * (1.0 + 1e-6)) < P0)) V0 = 0.0;
+    }
     if (!(V0 > 0.0)) {
         Neutral(phase);
         return 0;
@@ -139,7 +165,7 @@ unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, do
     double lnphi[10] = {};
     for (int i = 0; i < 10; i++) {
         if (!(xgas[i] > 0.0)) continue;
-        const double Int0 = std::log(fug0[i] / (P0 * xgas[i])) + std::log(Z0);
+        const double Int0 = lnfug0[i] - std::log(P0 * xgas[i]) + std::log(Z0);
         double bi = 0.0, ci = 0.0;
         for (int j = 0; j < 10; j++) {
             bi += 2.0 * xgas[j] * b[i][j] * (1.0 / V - 1.0 / V0);
@@ -164,17 +190,23 @@ unsigned Fugacity_Belonoshko(int phase, double* xgas, double TK, double PMPa, do
     sumc = 0.1 * sumc / (R * T);
     unsigned cut = 0;
     for (int i = 0; i < 10; i++) {
-        if (!(xgas[i] > 0.0)) {
+        const double l = lnphi[i] + sumc - std::log(Z);   // ln phi
+        const double lf = l + std::log(xgas[i] * P);      // ln f
+        if (!(xgas[i] > 0.0 && lnfug0[i] > -HUGE_VAL) || std::isnan(lf)) {
             Gas_Coefficients(i, phase, 1.0);
             Gas_Fugacities(i, phase, 0.0);
             continue;
         }
-        const double l = lnphi[i] + sumc - std::log(Z);
-        const bool inRange = std::fabs(l) < 227.0;
-        if (!inRange) cut |= 1u << i;
-        const double coef = inRange ? std::exp(l) : 1.0;
-        Gas_Coefficients(i, phase, coef);
-        Gas_Fugacities(i, phase, coef * xgas[i] * P);
+        if (lnf) lnf[i] = lf;
+        if (Exp_Held(l) && Exp_Held(lf)) {
+            const double coef = std::exp(l);
+            Gas_Coefficients(i, phase, coef);
+            Gas_Fugacities(i, phase, coef * xgas[i] * P);
+        } else {
+            cut |= 1u << i;
+            Gas_Coefficients(i, phase, 1.0);
+            Gas_Fugacities(i, phase, xgas[i] * P);
+        }
     }
     return cut;
 }

@@ -66,9 +66,15 @@ double Amix(const double* y, double Wt, double TK) {
     static Kept<bool, 2, 1> formed;
     const double key[2] = {Wt, TK};
     formed.Get(key, [&](bool&) { Pairs(Wt, TK); });
+    // A pair of which a gas is absent adds nothing, however large its
+    // parameter: the association of H2O with CO2 overflows below about 75 K,
+    // and 0 times that is no number, not the 0 of a fluid without water or CO2.
     double a = 0.0;
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j < 10; j++) a += y[i] * y[j] * A[i][j];
+    for (int i = 0; i < 10; i++) {
+        if (y[i] == 0.0) continue;
+        for (int j = 0; j < 10; j++)
+            if (y[j] != 0.0) a += y[i] * y[j] * A[i][j];
+    }
     return a;
 }
 
@@ -115,6 +121,7 @@ double Pressure_Bowers(double* xgas, double* xsalt, double TK, double Vcm) {
     const double b = Bmix(c.y, c.Wt);
     if (!(TK > 0.0 && Vcm > b)) return 0.0;
     const double a = Amix(c.y, c.Wt, TK);
+    if (!std::isfinite(a)) return 0.0;
     return R * TK / (Vcm - b) - a / (std::sqrt(TK) * Vcm * (Vcm + b));
 }
 
@@ -122,6 +129,7 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK, double PM
     const Prepared c = Prepare(xgas, xsalt);
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
     const double b = Bmix(c.y, c.Wt), a = Amix(c.y, c.Wt, TK);
+    if (!std::isfinite(a)) return 0.0;
     const double sT = std::sqrt(TK);
     const double p = -R * TK / PMPa;
     const double q = (a / sT - PMPa * b * b - R * TK * b) / PMPa;
@@ -155,14 +163,14 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK, double P
     const double dW = Wt > 0.0 ? -Wt * Wt * H2O.Mole_Weight / (100.0 * c.yNaCl * NaCl.Mole_Weight) : 0.0;
     const double b = Bmix(y, Wt);
     const double V = Vcm, T = TK;
-    if (!(b > 0.0 && V > b && T > 0.0 && PMPa > 0.0)) {
+    const double a = b > 0.0 && T > 0.0 ? Amix(y, Wt, T) : 0.0;
+    if (!(b > 0.0 && V > b && T > 0.0 && PMPa > 0.0 && std::isfinite(a))) {
         for (int i = 0; i < 10; i++) {
             Gas_Coefficients(i, phase, 1.0);
             Gas_Fugacities(i, phase, 0.0);
         }
         return;
     }
-    const double a = Amix(y, Wt, T);
     const double Z = PMPa * V / (R * T);
     const double RT15 = R * std::pow(T, 1.5);
     // Salinity derivative of ln Adis[0]: the cross terms of water go with its square root.
@@ -172,7 +180,8 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK, double P
         // amount of gas i; for water they include the change of the mass%.
         double bi = B[i];
         double ai = 0.0;
-        for (int j = 0; j < 10; j++) ai += 2.0 * y[j] * A[i][j];
+        for (int j = 0; j < 10; j++)
+            if (y[j] != 0.0) ai += 2.0 * y[j] * A[i][j];
         if (i == 0) {
             bi = 14.6 + b1 * Wt + b1 * y[0] * dW;
             ai += y[0] * y[0] * h11 * 1e6 * atm * dW;

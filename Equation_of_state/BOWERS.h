@@ -2,7 +2,11 @@
 // H2O-CO2-NaCl fluids, extended to the ten gases of gas codes 0 to 9. NaCl is
 // no component of its own: it joins the water in one pseudo-component whose
 // co-volume and attraction depend on the NaCl mass% of the aqueous part; H2O
-// and CO2 attract each other through an extra association term.
+// and CO2 attract each other through an extra association term, which
+// overflows below about 75 K: a pair of which a gas is absent adds nothing, so
+// that a fluid without water or CO2 keeps its own equation there (pure H2 is
+// the modified Redlich-Kwong equation of H2 alone), while a fluid with both
+// has no state.
 //
 // Units: temperature in K, pressure in MPa, molar volume in cm3/mol. `xgas`
 // holds ten fractions by gas code, `xsalt` the salt fractions by salt code of

@@ -115,9 +115,12 @@ struct State {
     double TK = 0.0;
     double PMPa = 0.0;
     double Vcm = 0.0;          // the equation of state's volume of the fluid
-    double Fref[10] = {};      // reference fugacities at 500 MPa (MPa)
-    double Fpure[10] = {};     // fugacities of the pure gases at TK and PMPa (MPa)
-    unsigned pureCut = 0;      // the pure gases whose coefficient the equation cut (bit by gas code)
+    // Natural logarithms of the reference fugacities at 500 MPa and of the
+    // fugacities of the pure gases at TK and PMPa (MPa): a fugacity follows
+    // from its reference in proportion, and a typed reference far from the
+    // gas's own gives one that only its logarithm holds. -infinity: none.
+    double lnFref[10] = {};
+    double lnFpure[10] = {};
 };
 
 void Fixed_State(double* xgas, State& s)
@@ -157,10 +160,10 @@ void Fixed_State(double* xgas, State& s)
         if (!(xgas[i] > 0.0)) continue;
         double puur[10] = {};
         puur[i] = 1.0;
-        double fref[10] = {};
-        fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK);
-        s.pureCut |= Fugacity_Belonoshko(0, puur, s.TK, s.PMPa, Didad23::Vpure[i], fref);
-        s.Fpure[i] = gases[i]->Fugacity[0];
+        double lnref[10] = {}, lnf[10];
+        lnref[i] = Ln_Fugacity_5kbar_Belonoshko(i, s.TK);
+        Fugacity_Belonoshko(0, puur, s.TK, s.PMPa, Didad23::Vpure[i], lnref, lnf);
+        s.lnFpure[i] = lnf[i];
     }
     if (mix == 3) return;
 
@@ -179,22 +182,22 @@ void Fixed_State(double* xgas, State& s)
         Console::Item(1) << question;
     }
     if (answer == 'n') {
-        for (int i = 0; i < 10; ++i) s.Fref[i] = Fugacity_5kbar_Belonoshko(i, s.TK) * xgas[i];
+        for (int i = 0; i < 10; ++i) s.lnFref[i] = Ln_Fugacity_5kbar_Belonoshko(i, s.TK) + std::log(xgas[i]);
         Console::Item(1) << "\tNote: Amagat's law is applied for reference fugacities";
     } else {
         // The fugacities follow from the reference ones in proportion: a
         // reference at or below 0 gives no fugacity at all.
         for (int i : codes)
             if (xgas[i] > 0.0)
-                s.Fref[i] = Mixture::AskAccepted(1, std::string("Fugacity (") + names[i] + ") in MPa = ",
-                                                 "a fugacity above 0 MPa", [](double f) { return f > 0.0; });
+                s.lnFref[i] = std::log(Mixture::AskAccepted(1, std::string("Fugacity (") + names[i] + ") in MPa = ",
+                                                            "a fugacity above 0 MPa", [](double f) { return f > 0.0; }));
     }
 }
 
-// After the results: the gases whose fugacity coefficient the equation cut to
-// 1, where its logarithm is not finite or 227 or more in magnitude (as from a
-// typed reference fugacity far from the gas's own), so that the line of the
-// gas shows no `what` (fugacity or activity) of the model.
+// After the results: the gases whose coefficient was cut to 1, where the
+// equation's `what` ("fugacity or coefficient", or "activity") lies beyond
+// the normal doubles, so that the line of the gas shows no value of the
+// equation.
 void Cut_Warning(unsigned cut, const char* what)
 {
     if (cut == 0) return;
@@ -205,7 +208,7 @@ void Cut_Warning(unsigned cut, const char* what)
             o << separator << names[i];
             separator = ", ";
         }
-    o << ", whose ln(coef) is not finite or beyond +-227: no " << what << " of the equation there";
+    o << ": the equation's " << what << " there lies beyond the range of a double (about 1e-308 to 1e308)";
 }
 
 // The van Laar excess Gibbs energy of the fluid in the state, with the
@@ -228,38 +231,46 @@ void Fugacities(double* xgas)
 {
     State s;
     Fixed_State(xgas, s);
-    // Under model 3 the fugacity is the activity times the pure gas's.
-    unsigned cut = s.pureCut;
+    // Under model 3 the fugacity is the activity times the pure gas's,
+    // formed by their logarithms.
+    unsigned cut = 0;
     if (mix <= 2) {
-        cut = Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref);
+        cut = Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.lnFref);
     } else {
         Excess_Gibbs(xgas, s);
-        // f_i = a_i f_i(pure); at zero pressure the fluid is an ideal gas,
-        // whose coefficient is 1.
         for (int i : codes) {
             Gas& g = *gases[i];
-            if (xgas[i] > 0.0) {
-                g.Fugacity[0] = s.Fpure[i] * g.Activity[0];
-                const double xP = xgas[i] * s.PMPa;
-                g.Coefficient[0] = xP > 0.0 ? g.Fugacity[0] / xP : 1.0;
+            const double xP = xgas[i] * s.PMPa;
+            // No fugacity without the pure gas's or the lattice's activity
+            // (its coefficient then reads 0); at zero pressure the fluid is an
+            // ideal gas, whose coefficient is 1.
+            g.Fugacity[0] = 0.0;
+            g.Coefficient[0] = xP > 0.0 ? 0.0 : 1.0;
+            if (!(xgas[i] > 0.0 && s.lnFpure[i] > -HUGE_VAL && xP > 0.0 && g.Activity[0] > 0.0)) continue;
+            const double lnf = s.lnFpure[i] + std::log(g.Activity[0]);
+            if (Exp_Held(lnf) && Exp_Held(lnf - std::log(xP))) {
+                g.Fugacity[0] = std::exp(lnf);
+                g.Coefficient[0] = std::exp(lnf - std::log(xP));
             } else {
-                g.Fugacity[0] = 0.0;
+                cut |= 1u << i;
+                g.Fugacity[0] = xP;
                 g.Coefficient[0] = 1.0;
             }
         }
     }
     Console::Item(2) << "Result of calculations:" << '\n';
-    bool missing = false, huge = false;
+    bool missing = false;
     for (int i : codes)
         if (xgas[i] > 0.0) {
             const double f = gases[i]->Fugacity[0];
             missing = missing || !(f > 0.0 && std::isfinite(f));
-            huge = huge || Mixture::Beyond_States(f);
             Console::Item(1) << "f(" << names[i] << ") = " << f << " MPa  (coef = "
                              << gases[i]->Coefficient[0] << ")";
         }
-    Mixture::Fugacity_Warnings(missing, huge);
-    Cut_Warning(cut, "fugacity");
+    // Every fugacity printed is the equation's, however large (a typed
+    // reference far from the gas's own scales it), or one cut and named.
+    Mixture::Fugacity_Warnings(missing, false);
+    Cut_Warning(cut, "fugacity or coefficient");
     Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }
 
@@ -272,22 +283,29 @@ void Activities(double* xgas)
     // Model 3's activities are the lattice model's alone.
     unsigned cut = 0;
     if (mix <= 2) {
-        cut = Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.Fref) | s.pureCut;
-        for (int i : codes)
-            if (s.Fpure[i] > 0.0) gases[i]->Activity[0] = gases[i]->Fugacity[0] / s.Fpure[i];
+        // a = f / f(pure), formed by the logarithms of both: either may lie
+        // beyond a double where their quotient does not.
+        double lnf[10];
+        Fugacity_Belonoshko(0, xgas, s.TK, s.PMPa, s.Vcm, s.lnFref, lnf);
+        for (int i : codes) {
+            gases[i]->Activity[0] = 0.0;
+            if (!(xgas[i] > 0.0 && lnf[i] > -HUGE_VAL && s.lnFpure[i] > -HUGE_VAL)) continue;
+            const double lna = lnf[i] - s.lnFpure[i];
+            if (!Exp_Held(lna)) cut |= 1u << i;
+            gases[i]->Activity[0] = Exp_Held(lna) ? std::exp(lna) : xgas[i];
+        }
     } else {
         Excess_Gibbs(xgas, s);
     }
     Console::Item(2) << "Result of calculations:" << '\n';
-    bool missing = false, huge = false;
+    bool missing = false;
     for (int i : codes)
         if (xgas[i] > 0.0) {
             const double a = gases[i]->Activity[0];
             missing = missing || !(a > 0.0 && std::isfinite(a));
-            huge = huge || Mixture::Beyond_States(a);
             Console::Item(1) << "a(" << names[i] << ") = " << a << " (coef = " << a / xgas[i] << ")";
         }
-    Mixture::Activity_Warnings(missing, huge, false);
+    Mixture::Activity_Warnings(missing, false, false);
     Cut_Warning(cut, "activity");
     Mixture::Range_Warning(This(), 1, s.TK, s.PMPa);
 }

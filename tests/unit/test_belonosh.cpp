@@ -20,10 +20,15 @@ double Integrate(F f, double lo, double hi) {
 }
 
 // Reference fugacity of H2O at 1000 K and 500 MPa: G = 69.0 kJ/mol, f = 404 MPa.
+// At 10 K, G = -84.91 kJ/mol: the fugacity underflows, its logarithm
+// -84905.5 / (R 10) - ln 10 = -1024.68 does not.
 TEST(Belonoshko, ReferenceFugacityOfWaterAt1000K) {
     EXPECT_NEAR(Fugacity_5kbar_Belonoshko(0, 1000.0), 404.0, 0.5);
+    EXPECT_NEAR(Ln_Fugacity_5kbar_Belonoshko(0, 1000.0), std::log(404.0), 0.5 / 404.0);
     EXPECT_EQ(Fugacity_5kbar_Belonoshko(0, 0.0), 0.0);
     EXPECT_EQ(Fugacity_5kbar_Belonoshko(3, 800.0), 0.1);
+    EXPECT_EQ(Fugacity_5kbar_Belonoshko(0, 10.0), 0.0);
+    EXPECT_NEAR(Ln_Fugacity_5kbar_Belonoshko(0, 10.0), -1024.6816, 1e-4);
 }
 
 TEST(Belonoshko, GuardsAndSearchRoundTrips) {
@@ -37,7 +42,8 @@ TEST(Belonoshko, GuardsAndSearchRoundTrips) {
             EXPECT_NEAR(Pressure_Belonoshko(x, TK, V), P, 1e-8 * P);
             EXPECT_NEAR(Temperature_Belonoshko(1000.0, x, P, V), TK, 1e-6 * TK);
         }
-    Fugacity_Belonoshko(4, x, 1000.0, 100.0, 0.0, x);
+    const double lnfug0[10] = {};
+    Fugacity_Belonoshko(4, x, 1000.0, 100.0, 0.0, lnfug0);
     for (Gas* g : record) {
         EXPECT_EQ(g->Coefficient[4], 1.0);
         EXPECT_EQ(g->Fugacity[4], 0.0);
@@ -70,34 +76,56 @@ TEST(Belonoshko, PureGasPressureAtAlternatingTemperatures) {
 }
 
 // ln f_i is ln f_i(500 MPa) plus terms of the state alone: a gas's fugacity is
-// proportional to its reference fugacity, until the logarithm of its
-// coefficient leaves +-227, where the coefficient is cut to 1 (f = x P) and
-// the gas is named in the result; a reference of 0 has no logarithm at all.
-TEST(Belonoshko, FugacityIsProportionalToTheReferenceUntilTheCoefficientIsCut) {
+// its reference fugacity times a factor of the state, wherever a double holds
+// the fugacity and its coefficient, however far the reference lies from the
+// gas's own. H2O-CO2-CH4 0.5/0.3/0.2 at 1000 K and 1000 MPa (29.7242 cc/mol):
+// the factors 4.40863239 (H2O) and 13.6920894 (CO2), from the derivatives of
+// the residual integral of the model's pressure evaluated apart. Beyond the
+// doubles the coefficient is cut to 1 (f = x P) and the gas named in the
+// result; no reference at all (its logarithm -infinity) gives no fugacity.
+TEST(Belonoshko, FugacityIsTheReferenceTimesAFactorOfTheState) {
     double x[10] = {0.5, 0.3, 0.2};
     const double TK = 1000.0, P = 1000.0;
     const double V = Volume_Belonoshko(30.0, x, TK, P);
-    ASSERT_GT(V, 0.0);
-    double fug0[10] = {250.0, 1.0, 100.0};
-    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u);
-    const double unit = CO2.Fugacity[3];
-    const double water = H2O.Fugacity[3];
-    ASSERT_GT(unit, 0.0);
-    for (double reference : {1e-90, 1e-3, 1e3, 1e90}) {
-        fug0[1] = reference;
-        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 0u) << reference;
-        EXPECT_NEAR(CO2.Fugacity[3] / unit, reference, 1e-9 * reference);
-        EXPECT_EQ(H2O.Fugacity[3], water);
+    ASSERT_NEAR(V, 29.7242448, 1e-6);
+    double lnfug0[10] = {std::log(250.0), 0.0, std::log(100.0)};
+    for (double reference : {1e-300, 1e-98, 1.0, 1e99, 1e200}) {
+        lnfug0[1] = std::log(reference);
+        double lnf[10];
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, lnfug0, lnf), 0u) << reference;
+        EXPECT_NEAR(CO2.Fugacity[3] / reference, 13.6920894, 1e-7) << reference;
+        EXPECT_NEAR(CO2.Coefficient[3], CO2.Fugacity[3] / (0.3 * P), 1e-12 * CO2.Coefficient[3]) << reference;
+        EXPECT_NEAR(lnf[1], std::log(13.6920894 * reference), 1e-8) << reference;
+        EXPECT_NEAR(H2O.Fugacity[3], 4.40863239 * 250.0, 1e-6) << reference;
     }
-    for (double reference : {0.0, 1e-300, 1e-98, 1e200}) {
-        fug0[1] = reference;
-        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), 1u << 1) << reference;
+    for (double lnReference : {std::log(1e308), -800.0}) {
+        lnfug0[1] = lnReference;
+        double lnf[10];
+        EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, lnfug0, lnf), 1u << 1) << lnReference;
         EXPECT_EQ(CO2.Coefficient[3], 1.0);
         EXPECT_EQ(CO2.Fugacity[3], 0.3 * P);
-        EXPECT_EQ(H2O.Fugacity[3], water);
+        EXPECT_NEAR(lnf[1], lnReference + std::log(13.6920894), 1e-8);
+        EXPECT_NEAR(H2O.Fugacity[3], 4.40863239 * 250.0, 1e-6);
     }
-    fug0[0] = 0.0;
-    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, fug0), (1u << 0) | (1u << 1));
+    lnfug0[1] = -HUGE_VAL;
+    EXPECT_EQ(Fugacity_Belonoshko(3, x, TK, P, V, lnfug0), 0u);
+    EXPECT_EQ(CO2.Fugacity[3], 0.0);
+}
+
+// Water at 400 K, the lowest temperature of the equation's range, is a dense
+// liquid at 500 MPa (16.6851 cc/mol) that the reference search reaches from
+// below its first starts: 6.44223 MPa at 600 and 42.9030 MPa at 1000 MPa,
+// integrated apart from the published reference at 500 MPa.
+TEST(Belonoshko, ColdWaterHasItsReferenceState) {
+    double x[10] = {1.0};
+    double lnfug0[10] = {Ln_Fugacity_5kbar_Belonoshko(0, 400.0)};
+    const struct { double PMPa, f; } states[] = {{600.0, 6.44222691}, {1000.0, 42.9029832}};
+    for (const auto& s : states) {
+        const double V = Volume_Belonoshko(16.0, x, 400.0, s.PMPa);
+        ASSERT_GT(V, 0.0);
+        EXPECT_EQ(Fugacity_Belonoshko(2, x, 400.0, s.PMPa, V, lnfug0), 0u);
+        EXPECT_NEAR(H2O.Fugacity[2], s.f, 1e-7 * s.f) << s.PMPa;
+    }
 }
 
 // A pure gas's fugacity integrated from its reference value at 500 MPa is
@@ -114,16 +142,16 @@ TEST_P(BelonoshkoPure, FugacityIsTheIntegralOfTheModelsVolume) {
     const Pure& s = GetParam();
     double x[10] = {};
     x[s.gas] = 1.0;
-    double fug0[10] = {};
-    fug0[s.gas] = Fugacity_5kbar_Belonoshko(s.gas, s.TK);
+    double lnfug0[10] = {};
+    lnfug0[s.gas] = Ln_Fugacity_5kbar_Belonoshko(s.gas, s.TK);
     const double V = Volume_Belonoshko(30.0, x, s.TK, s.PMPa);
     const double V0 = Volume_Belonoshko(30.0, x, s.TK, 500.0);
     ASSERT_GT(V, 0.0);
     ASSERT_GT(V0, 0.0);
     const double RT = R * s.TK;
     const double work = Integrate([&](double v) { return Pressure_Belonoshko(x, s.TK, v); }, V0, V);
-    const double lnf = std::log(fug0[s.gas]) + (s.PMPa * V - 500.0 * V0) / RT - work / RT;
-    Fugacity_Belonoshko(2, x, s.TK, s.PMPa, V, fug0);
+    const double lnf = lnfug0[s.gas] + (s.PMPa * V - 500.0 * V0) / RT - work / RT;
+    Fugacity_Belonoshko(2, x, s.TK, s.PMPa, V, lnfug0);
     EXPECT_NEAR(std::log(record[s.gas]->Fugacity[2]), lnf, 1e-8);
     for (int i = 0; i < 10; i++)
         if (i != s.gas) {
@@ -146,14 +174,14 @@ INSTANTIATE_TEST_SUITE_P(Gases, BelonoshkoPure, ::testing::ValuesIn(pures),
 TEST(Belonoshko, MixtureFugacitiesAreDerivativesOfTheModelsPressureIntegral) {
     double x[10] = {0.4, 0.3, 0.1, 0, 0, 0, 0, 0.1, 0.05, 0.05};
     const double TK = 1100.0, P = 800.0;
-    double fug0[10];
-    for (int i = 0; i < 10; i++) fug0[i] = x[i] * Fugacity_5kbar_Belonoshko(i, TK);
+    double lnfug0[10];
+    for (int i = 0; i < 10; i++) lnfug0[i] = std::log(x[i]) + Ln_Fugacity_5kbar_Belonoshko(i, TK);
     const double V = Volume_Belonoshko(30.0, x, TK, P);
     double V0 = 0.0;
     for (int s = 26; s <= 50 && !(V0 > 0.0); s++) V0 = Volume_Belonoshko(s, x, TK, 500.0);
     ASSERT_GT(V, 0.0);
     ASSERT_GT(V0, 0.0);
-    Fugacity_Belonoshko(1, x, TK, P, V, fug0);
+    Fugacity_Belonoshko(1, x, TK, P, V, lnfug0);
     const double RT = R * TK;
     for (int i : {0, 1, 2, 7, 8, 9}) {
         const double dn = 1e-5;
@@ -164,7 +192,7 @@ TEST(Belonoshko, MixtureFugacitiesAreDerivativesOfTheModelsPressureIntegral) {
             for (int j = 0; j < 10; j++) y[j] = m[j] / N;
             g[side] = Integrate([&](double Vt) { return Pressure_Belonoshko(y, TK, Vt / N) - N * RT / Vt; }, V, V0) / RT;
         }
-        const double Int0 = std::log(fug0[i] / (500.0 * x[i])) + std::log(500.0 * V0 / RT);
+        const double Int0 = lnfug0[i] - std::log(500.0 * x[i]) + std::log(500.0 * V0 / RT);
         const double expected = Int0 + (g[1] - g[0]) / (2.0 * dn) - std::log(P * V / RT);
         EXPECT_NEAR(std::log(record[i]->Coefficient[1]), expected, 1e-6) << "gas " << i;
     }

@@ -49,6 +49,49 @@ TEST(Bowers, SaltFoldsIntoTheWater) {
                 Pressure_Bowers(pure, none, TK, V / 0.9) + 0.1 * R * TK / (V - 0.9 * 29.7), 1e-9);
 }
 
+// Pure H2 is the modified Redlich-Kwong equation of H2 alone, a = 144371 MPa
+// cm6 K^0.5 / mol2 and b = 15.34 cm3/mol, also below 75 K, where the
+// association of H2O with CO2 overflows: a pair without its gases adds
+// nothing. Its loop ends at 37.4756 K; at 37.15 K liquid and vapour coexist at
+// 1.675886 MPa with 46.4719 and 78.1104 cm3/mol (equal fugacities of the roots
+// of the cubic, solved apart).
+TEST(Bowers, PureHydrogenIsTheEquationOfHydrogenAlone) {
+    double h2[10] = {0, 0, 0, 0, 0, 0, 0, 1.0}, none[10] = {};
+    for (double TK : {20.0, 37.15, 60.0})
+        for (double V : {25.0, 60.0, 500.0}) {
+            const double P = R * TK / (V - 15.34) - 144371.0 / (std::sqrt(TK) * V * (V + 15.34));
+            EXPECT_NEAR(Pressure_Bowers(h2, none, TK, V), P, 1e-12 * std::fabs(P)) << TK << " K " << V;
+        }
+    const double TK = 37.15, P = 1.675886374;
+    const double VL = Volume_Bowers(0, h2, none, TK, P), VV = Volume_Bowers(2, h2, none, TK, P);
+    EXPECT_NEAR(VL, 46.4719131, 2e-6);
+    EXPECT_NEAR(VV, 78.1103786, 2e-6);
+    Fugacity_Bowers(1, h2, none, TK, P, VV);
+    Fugacity_Bowers(2, h2, none, TK, P, VL);
+    EXPECT_NEAR(H2.Fugacity[1] / H2.Fugacity[2], 1.0, 1e-8);
+    // Three roots at some pressure just below the loop's end, one at every
+    // pressure just above it.
+    auto loop = [&](double T) {
+        for (double p = 1.70; p < 1.80; p += 1e-4)
+            if (Volume_Bowers(0, h2, none, T, p) != Volume_Bowers(2, h2, none, T, p)) return true;
+        return false;
+    };
+    EXPECT_TRUE(loop(37.47));
+    EXPECT_FALSE(loop(37.48));
+}
+
+// Where H2O and CO2 meet below 75 K their association overflows: the model
+// has no state there, neither a pressure nor a volume nor fugacities.
+TEST(Bowers, WaterWithCarbonDioxideHasNoStateBelowTheOverflow) {
+    double x[10] = {0.5, 0.5}, none[10] = {};
+    EXPECT_EQ(Pressure_Bowers(x, none, 50.0, 100.0), 0.0);
+    EXPECT_EQ(Volume_Bowers(2, x, none, 50.0, 1.0), 0.0);
+    Fugacity_Bowers(1, x, none, 50.0, 1.0, 100.0);
+    EXPECT_EQ(H2O.Coefficient[1], 1.0);
+    EXPECT_EQ(CO2.Fugacity[1], 0.0);
+    EXPECT_GT(Pressure_Bowers(x, none, 673.15, 100.0), 0.0);
+}
+
 TEST(Bowers, VolumeRootsLieOnTheIsotherm) {
     double x[10] = {0.7, 0.3}, salt[10] = {0.05};
     for (double TK : {473.15, 673.15, 973.15})
