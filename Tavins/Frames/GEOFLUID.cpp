@@ -18,7 +18,7 @@ const double R = 8.31451;
 // (at 500 K) the vapour is an ideal gas beyond 1e10 cm3/mol, near R T / P;
 // a real gas at so low a pressure is denser than the ideal one by far less
 // than the factor 4 (at a pressure so low that 4 R T / P is no double, the
-// limit is 1e10 again and the vapour lies beyond it).
+// limit is 1e10 again and the vapour, beyond it, has no volume).
 const double SmallestVolume = 1.0;
 double LargestVolume(double TK, double PMPa)
 {
@@ -381,11 +381,23 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
 {
     if (!(TK > 0.0)) return 0.0;
     const bool vapour = phase != 2;
-    // Below half the pressure of an ideal gas at the largest usable volume the
-    // vapour's root lies beyond that volume (there a real gas is ideal to far
-    // better than a factor of 2): the vapour side has none.
-    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / LargestVolume(TK, PMPa)) return 0.0;
     const Isotherm<PressureF> pressure(modelPressure, TK, lanes);
+    // Below half the pressure of an ideal gas at 1e10 cm3/mol the vapour is
+    // that ideal gas beyond 1e10 cm3/mol (a real gas there is ideal to far
+    // better than a factor of 2): its root lies between half and twice R T / P,
+    // where regula falsi closes on it in a few steps, while the model's secant
+    // from its starts would run off along the tail. None where that bracket is
+    // no pair of doubles.
+    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / 1e10) {
+        const double lo = 0.5 * R * TK / PMPa, hi = 2.0 * R * TK / PMPa;
+        if (!Usable(hi, TK, PMPa)) return 0.0;
+        Illinois_Rule rule;
+        rule.relativeWidth = 1e-15;
+        rule.smallerEnd = true;
+        const auto f = [&](double V) { return pressure(V) - PMPa; };
+        const double V = Illinois_Root(f, lo, hi, f(lo), f(hi), rule);
+        return V > 0.0 && AtPressure(pressure, TK, V, PMPa) && pressure(V * (1.0 + 1e-6)) < PMPa ? V : 0.0;
+    }
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such

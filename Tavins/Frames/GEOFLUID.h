@@ -112,8 +112,9 @@ using PressureAt = std::function<double(double Vcm)>;
 // vapour spinodal, or up from the model's smallest volumes to the liquid
 // spinodal (the model's secant can miss such a root from every start), and
 // accepted unless it lies inside a loop or beyond that largest volume. The
-// vapour side at a pressure so low that 4 R T / P is no double ends at once.
-// 0.0
+// vapour side below half the pressure of an ideal gas at 1e10 cm3/mol is
+// that ideal gas: its root is solved between half and twice R T / P without
+// the model's search (none where 2 R T / P is no double). 0.0
 // when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);
