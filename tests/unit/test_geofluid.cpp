@@ -210,11 +210,14 @@ TEST(GeofluidSearch, VapourBeyond1e10IsTheIdealGas)
     EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, 1e-305, fails, ideal), 0.0);
 
     // Didad10's water vapour at 82.6 C and 1.6e-39 MPa (an engine's trial
-    // pressure), and at 25 C and 1e-8 MPa: the ideal gas R T / P.
+    // pressure), and at 25 C and 1e-8 MPa: the ideal gas R T / P (the model's
+    // gas constant differs from 8.31451 by some 5e-6).
     Composition water = Mix({{0, 1.0}});
-    const double P = 1.6494562674320456e-39;
-    EXPECT_NEAR(Didad10::Volume_Search(1, water.data(), 355.742, P), 8.31451 * 355.742 / P, 1e-6 * 8.31451 * 355.742 / P);
-    EXPECT_NEAR(Didad10::Volume_Search(1, water.data(), 298.15, 1e-8), 8.31451 * 298.15 / 1e-8, 1e-6 * 8.31451 * 298.15 / 1e-8);
+    const double states[][2] = {{355.742, 1.6494562674320456e-39}, {298.15, 1e-8}};
+    for (const auto& s : states) {
+        const double V = 8.31451 * s[0] / s[1];
+        EXPECT_NEAR(Didad10::Volume_Search(1, water.data(), s[0], s[1]), V, 1e-5 * V) << s[1];
+    }
 }
 
 // The search runs the model's secants itself, those of the next attempts side
