@@ -104,6 +104,19 @@ void GeneralLnPhi(const Model& row, const Phase& p, double* lnphi)
     }
 }
 
+// The pressure at TK and Vcm (above the co-volume b) of the mixture
+// parameters a and b; 0.0 where it is not finite.
+double PressureOf(const Model& row, double a, double b, double TK, double Vcm)
+{
+    const double theta = row.rootT ? std::sqrt(TK) : 1.0;
+    // theta (V + delta1 b)(V + delta2 b) written as theta V (V + b) + b ((u - 1) V + w b),
+    // whose second term vanishes in the Redlich-Kwong family.
+    const double P = R * TK / (Vcm - b)
+        - a / (theta * Vcm * (Vcm + b) + b * ((row.u - 1.0) * Vcm + row.w * b));
+    // At temperatures far beyond any fluid the parameters overflow: no pressure.
+    return std::isfinite(P) ? P : 0.0;
+}
+
 }  // namespace
 
 double Alpha(const Model& row, const Gas& g, double TK)
@@ -137,14 +150,7 @@ double Pressure(const Model& row, double* xgas, double TK, double Vcm)
     Normalise_Fractions(xgas, m.y);
     const double b = Covolumes(row, m, TK);
     if (!(Vcm > b)) return 0.0;
-    const double a = Attractions(row, m, TK);
-    const double theta = row.rootT ? std::sqrt(TK) : 1.0;
-    // theta (V + delta1 b)(V + delta2 b) written as theta V (V + b) + b ((u - 1) V + w b),
-    // whose second term vanishes in the Redlich-Kwong family.
-    const double P = R * TK / (Vcm - b)
-        - a / (theta * Vcm * (Vcm + b) + b * ((row.u - 1.0) * Vcm + row.w * b));
-    // At temperatures far beyond any fluid the parameters overflow: no pressure.
-    return std::isfinite(P) ? P : 0.0;
+    return PressureOf(row, Attractions(row, m, TK), b, TK, Vcm);
 }
 
 double Volume(const Model& row, int what, double* xgas, double TK, double PMPa)
@@ -168,7 +174,14 @@ double Volume(const Model& row, int what, double* xgas, double TK, double PMPa)
     const double c3 = PMPa;
     double re1, re2, re3, im1, im2, im3;
     Cubic_eq(c[2] / c3, c[1] / c3, c[0] / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    const double V = RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    // A positive root is a volume of the fluid only above the co-volume and
+    // where the equation gives the typed pressure back.
+    if (V > 0.0) {
+        const double P = V > b ? PressureOf(row, a, b, TK, V) : 0.0;
+        if (!Root_Gives_Pressure_Back(P, PMPa, R * TK * V / ((V - b) * (V - b)))) return 0.0;
+    }
+    return V;
 }
 
 void Fugacity(const Model& row, int phase, double* xgas, double TK, double PMPa, double Vcm)

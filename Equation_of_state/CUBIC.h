@@ -103,8 +103,11 @@ double Covolume(const Model& row, const double* xgas, double TK);
 double Pressure(const Model& row, double* xgas, double TK, double Vcm);
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, whatever its sign. 0.0 when TK or PMPa is not
-// positive (then no constants are loaded) or when the chosen root is complex.
+// smallest, 2 the largest. 0.0 when TK or PMPa is not positive (then no
+// constants are loaded), when the chosen root is complex, or when it is
+// positive but no volume of the fluid: at or below the co-volume, or where
+// the pressure there is not PMPa (Root_Gives_Pressure_Back). A root not above
+// 0 is returned as it is.
 double Volume(const Model& row, int what, double* xgas, double TK, double PMPa);
 
 // Fugacity coefficient and fugacity (MPa) of each of the gases of codes 0 to 9

@@ -25,8 +25,8 @@ extern const Model RedlichKwong;
 inline constexpr auto& Pressure_Redlich = Cubic::Functions<Cubic::RedlichKwong>::Pressure;
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, unchecked against the co-volume. 0.0 when TK or
-// PMPa is not positive or when the chosen root is complex.
+// smallest, 2 the largest, as Cubic::Volume gives it (0.0 where that root is
+// complex or positive but no volume of the fluid).
 inline constexpr auto& Volume_Redlich = Cubic::Functions<Cubic::RedlichKwong>::Volume;
 
 #endif

@@ -163,7 +163,14 @@ double Volume_Zudivi(double Xi, int what, double* xgas, double TK, double PMPa) 
     const double r = -Am * Bm / Pbar;
     double re1, re2, re3, im1, im2, im3;
     Cubic_eq(p, q, r, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    const double V = RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    // A positive root is a volume of the fluid only above the co-volume and
+    // where the equation gives the typed pressure back.
+    if (V > 0.0) {
+        const double stiffness = V > Bm ? 0.1 * R * TK * V / ((V - Bm) * (V - Bm)) : 0.0;
+        if (!Root_Gives_Pressure_Back(Pressure_Zudivi(Xi, xgas, TK, V), PMPa, stiffness)) return 0.0;
+    }
+    return V;
 }
 
 double Temperature_Zudivi(double Xi, double first, double* xgas, double PMPa, double Vcm) {

@@ -19,8 +19,10 @@
 double Pressure_Zudivi(double Xi, double* xgas, double TK, double Vcm);
 
 // One real root of the cubic in the molar volume at TK and PMPa: `what` 0 the
-// smallest, 2 the largest, unchecked against the co-volume. 0.0 when TK or
-// PMPa is not positive or when the chosen root is complex.
+// smallest, 2 the largest. 0.0 when TK or PMPa is not positive, when the
+// chosen root is complex, or when it is positive but no volume of the fluid:
+// at or below the co-volume, or where the pressure there is not PMPa
+// (Root_Gives_Pressure_Back). A root not above 0 is returned as it is.
 double Volume_Zudivi(double Xi, int what, double* xgas, double TK, double PMPa);
 
 // Temperature at which the model gives PMPa at Vcm, searched from the start

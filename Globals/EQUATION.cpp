@@ -1,5 +1,6 @@
 #include "Globals/EQUATION.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Globals/NUMDEF.h"
@@ -34,11 +35,10 @@ void NoRoots(double* re1, double* re2, double* re3,
     *im3 = 1.0;
 }
 
-} // namespace
-
-void Cubic_eq(double p, double q, double r,
-              double* re1, double* re2, double* re3,
-              double* im1, double* im2, double* im3)
+// The roots by the closed form of the depressed cubic, in Cubic_eq's slots.
+void ClosedFormCubic(double p, double q, double r,
+                     double* re1, double* re2, double* re3,
+                     double* im1, double* im2, double* im3)
 {
     // Depressed cubic t^3 + a t + b = 0 with t = z + p/3.
     const double a = (3.0 * q - p * p) * (1.0 / 3.0);
@@ -155,6 +155,114 @@ void Cubic_eq(double p, double q, double r,
     *im3 = out[5];
 }
 
+// z^3 + p z^2 + q z + r, evaluated as written: unshifted, so that a root
+// small against the others keeps its digits (the depressed form loses them to
+// the shift p/3, some 1e11 at the tiny pressures of an equation of state).
+double CubicAt(double p, double q, double r, double z)
+{
+    return ((z + p) * z + q) * z + r;
+}
+
+// A real root z0 of the cubic refined by Newton's method on the unshifted
+// cubic. Each step must make |f| smaller, or the iterate before it stays: the
+// steps end where the root is resolved to the rounding of f (or f is 0), so
+// that a start already at the root keeps it and one near a double root, where
+// the steps only halve the distance, ends at the best iterate. Never worse
+// than the start.
+double Polished(double p, double q, double r, double z0)
+{
+    double z = z0;
+    double f = CubicAt(p, q, r, z);
+    // From a start near a simple root a few steps; near a double root each
+    // step halves the distance, some 50 steps from the closed form's start.
+    // |f| falls at every step, so that the bound is never what ends them.
+    for (int i = 0; i < 200 && f != 0.0; ++i) {
+        const double slope = (3.0 * z + 2.0 * p) * z + q;
+        if (!(slope != 0.0)) break;
+        const double next = z - f / slope;
+        const double fn = CubicAt(p, q, r, next);
+        if (!(std::fabs(fn) < std::fabs(f))) break;
+        z = next;
+        f = fn;
+    }
+    return z;
+}
+
+}  // namespace
+
+void Cubic_eq(double p, double q, double r,
+              double* re1, double* re2, double* re3,
+              double* im1, double* im2, double* im3)
+{
+    double re[3], im[3];
+    ClosedFormCubic(p, q, r, &re[0], &re[1], &re[2], &im[0], &im[1], &im[2]);
+    if (im[0] != 0.0 && im[1] != 0.0 && im[2] != 0.0) {
+        NoRoots(re1, re2, re3, im1, im2, im3);
+        return;
+    }
+    // The closed form's largest real root (by magnitude) is right to its
+    // relative rounding; its other roots are only right to the rounding of
+    // the largest, which leaves nothing of a root 1e9 times smaller. The
+    // largest is polished and divided out, and the quadratic left gives the
+    // other two.
+    int k = -1;
+    for (int i = 0; i < 3; ++i)
+        if (im[i] == 0.0 && (k < 0 || std::fabs(re[i]) > std::fabs(re[k]))) k = i;
+    const double z1 = Polished(p, q, r, re[k]);
+    const bool threeReal = im[0] == 0.0 && im[1] == 0.0 && im[2] == 0.0;
+
+    // (z - z1)(z^2 + B z + C): where z1 is at least as large as the other
+    // roots (|r| = |z1| |C| <= |z1|^3), C = -r/z1 and B = (C - q)/z1 (from
+    // the constant term, the stable division by the largest root); otherwise,
+    // and for z1 = 0, B = p + z1 and C = q + B z1 (from the leading term).
+    double B, C;
+    if (z1 != 0.0 && std::fabs(r) <= std::fabs(z1) * z1 * z1) {
+        C = -r / z1;
+        B = (C - q) / z1;
+    } else {
+        B = p + z1;
+        C = q + B * z1;
+    }
+    const double disc = B * B - 4.0 * C;
+    // Near a double root the sign of the discriminant is within the rounding
+    // of B and C: there the closed form's count of real roots stands.
+    const bool nearDouble = std::fabs(disc) <= 1e-12 * (B * B + 4.0 * std::fabs(C));
+    const bool realPair = nearDouble ? threeReal : disc > 0.0;
+    double out[6];
+    if (realPair) {
+        // The root of larger magnitude without cancellation, the other from
+        // the product C.
+        const double s = -0.5 * (B + std::copysign(std::sqrt(std::max(disc, 0.0)), B));
+        double z[3] = {z1, Polished(p, q, r, s), Polished(p, q, r, s != 0.0 ? C / s : 0.0)};
+        std::sort(z, z + 3);
+        out[0] = z[1];
+        out[1] = z[0];
+        out[2] = z[2];
+        out[3] = out[4] = out[5] = 0.0;
+    } else {
+        // The pair in the closed form's order of signs where it found one.
+        // Within the rounding band its imaginary parts stand.
+        const double s = 0.5 * std::sqrt(-disc);
+        out[0] = z1;
+        out[1] = out[2] = -0.5 * B;
+        out[3] = 0.0;
+        out[4] = nearDouble ? im[1] : (threeReal ? -s : std::copysign(s, im[1]));
+        out[5] = nearDouble ? im[2] : (threeReal ? s : std::copysign(s, im[2]));
+    }
+    for (double value : out) {
+        if (!std::isfinite(value)) {
+            NoRoots(re1, re2, re3, im1, im2, im3);
+            return;
+        }
+    }
+    *re1 = out[0];
+    *re2 = out[1];
+    *re3 = out[2];
+    *im1 = out[3];
+    *im2 = out[4];
+    *im3 = out[5];
+}
+
 double RealChoice3(int what, double re0, double re1, double re2,
                    double im0, double im1, double im2)
 {
@@ -257,6 +365,11 @@ double Stepped_Root(ResidualFunction func, double first, double step, int tries,
 bool Gives_Pressure_Back(double reached, double PMPa)
 {
     return reached > 0.0 && std::fabs(reached - PMPa) <= 1e-7 * PMPa;
+}
+
+bool Root_Gives_Pressure_Back(double reached, double PMPa, double stiffness)
+{
+    return reached != 0.0 && std::fabs(reached - PMPa) <= 1e-9 * (std::fabs(PMPa) + stiffness);
 }
 
 double Stepped_Temperature_Search(ResidualFunction func, double (*pressure)(double*, double, double),

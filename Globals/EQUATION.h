@@ -563,6 +563,15 @@ double Stepped_Root(ResidualFunction func, double first, double step, int tries,
 // printed and above what a converged temperature search leaves.
 bool Gives_Pressure_Back(double reached, double PMPa);
 
+// Whether a root Vcm of a model's cubic in the molar volume is a state at the
+// typed PMPa: the model's pressure `reached` there is PMPa to the rounding of
+// its terms. `stiffness` is -V dP/dV of the repulsive term, R T V / (V - b)^2
+// (MPa) with the co-volume b: a root off by a relative 1e-9 of its volume
+// misses PMPa by about 1e-9 of it, far beyond the rounding of a root the
+// cubic gives to the last bits. A root at or below the co-volume, where the
+// model gives no pressure (0), is none.
+bool Root_Gives_Pressure_Back(double reached, double PMPa, double stiffness);
+
 // Temperature (K) at which a cubic mixture model reaches PMPa at Vcm: secant
 // searches of the model's residual `func` (temperature first, then the
 // composition, PMPa and Vcm) from the pairs (first - 50 k, first - 50 k + 100),

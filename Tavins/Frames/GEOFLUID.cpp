@@ -13,14 +13,20 @@ namespace {
 // scale of an acceptance test.
 const double R = 8.31451;
 
-// The molar volumes a search may return (cm3/mol): above 1 and up to 1e10.
-// A root beyond 1e10 cm3/mol is a vapour below R T / 1e10 (4e-7 MPa at
-// 500 K), the far tail of an ideal gas and no phase an engine can use; the
-// model's secant reaches such volumes only by running off along that tail.
+// The molar volumes a search may return (cm3/mol) at TK and PMPa: above 1 and
+// up to 1e10, or up to 4 R T / P where that is larger. Below about 4e-7 MPa
+// (at 500 K) the vapour is an ideal gas beyond 1e10 cm3/mol, near R T / P;
+// a real gas at so low a pressure is denser than the ideal one by far less
+// than the factor 4 (at a pressure so low that 4 R T / P is no double, the
+// limit is 1e10 again and the vapour, beyond it, has no volume).
 const double SmallestVolume = 1.0;
-const double LargestVolume = 1e10;
+double LargestVolume(double TK, double PMPa)
+{
+    const double ideal = 4.0 * R * TK / PMPa;
+    return PMPa > 0.0 && ideal > 1e10 && std::isfinite(ideal) ? ideal : 1e10;
+}
 
-bool Usable(double Vcm) { return Vcm > SmallestVolume && Vcm <= LargestVolume; }
+bool Usable(double Vcm, double TK, double PMPa) { return Vcm > SmallestVolume && Vcm <= LargestVolume(TK, PMPa); }
 
 // Pressures of a model row that the searches have evaluated (Evaluations).
 long evaluations = 0;
@@ -233,7 +239,7 @@ double Branch_Root(bool vapour, double TK, double PMPa, const Pressure& pressure
             if (!std::isfinite(P) || !(P > previous)) return 0.0;   // past the spinodal
             if (P >= PMPa) {
                 const double root = Bisect(pressure, V, V * ratio, PMPa);
-                return Usable(root) ? root : 0.0;
+                return Usable(root, TK, PMPa) ? root : 0.0;
             }
             previous = P;
         }
@@ -283,7 +289,8 @@ double Root_Beyond_Loop(const Pressure& pressure, double TK, double PMPa, double
     double result = 0.0;
     double previous = Vcm;    // the previous volume of the scan
     bool loop = false;        // the pressure has passed PMPa away from the root
-    for (double V = Vcm * ratio; V > SmallestVolume && V < LargestVolume; V *= ratio) {
+    const double largest = LargestVolume(TK, PMPa);
+    for (double V = Vcm * ratio; V > SmallestVolume && V < largest; V *= ratio) {
         const double P = Scanned(pressure, V, ratio, false);
         if (!std::isfinite(P) || P == 0.0) break;
         if (down ? P < PMPa : P > PMPa) {
@@ -374,11 +381,23 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
 {
     if (!(TK > 0.0)) return 0.0;
     const bool vapour = phase != 2;
-    // Below half the pressure of an ideal gas at the largest usable volume the
-    // vapour's root lies beyond that volume (at 1e10 cm3/mol a real gas is
-    // ideal to far better than a factor of 2): the vapour side has none.
-    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / LargestVolume) return 0.0;
     const Isotherm<PressureF> pressure(modelPressure, TK, lanes);
+    // Below half the pressure of an ideal gas at 1e10 cm3/mol the vapour is
+    // that ideal gas beyond 1e10 cm3/mol (a real gas there is ideal to far
+    // better than a factor of 2): its root lies between half and twice R T / P,
+    // where regula falsi closes on it in a few steps, while the model's secant
+    // from its starts would run off along the tail. None where that bracket is
+    // no pair of doubles.
+    if (vapour && PMPa > 0.0 && PMPa < 0.5 * R * TK / 1e10) {
+        const double lo = 0.5 * R * TK / PMPa, hi = 2.0 * R * TK / PMPa;
+        if (!Usable(hi, TK, PMPa)) return 0.0;
+        Illinois_Rule rule;
+        rule.relativeWidth = 1e-15;
+        rule.smallerEnd = true;
+        const auto f = [&](double V) { return pressure(V) - PMPa; };
+        const double V = Illinois_Root(f, lo, hi, f(lo), f(hi), rule);
+        return V > 0.0 && AtPressure(pressure, TK, V, PMPa) && pressure(V * (1.0 + 1e-6)) < PMPa ? V : 0.0;
+    }
     // Most starts that find no root wander about the top of a loop of the
     // isotherm (or its end at the model's smallest volumes) whose pressure stays
     // below PMPa, never crossing it; after 200 steps without coming closer such
@@ -405,7 +424,7 @@ double Stable_Root(const Search& search, int phase, bool aqueous, double TK, dou
         // the next attempts beside it.
         const double V = lanes != nullptr && k > 1 ? Lane_Root(*lanes, runs.Root(k, first), TK, PMPa) : volume(first);
         bool accepted = false;
-        if (!Usable(V) || !AtPressure(pressure, TK, V, PMPa)) {
+        if (!Usable(V, TK, PMPa) || !AtPressure(pressure, TK, V, PMPa)) {
             // No usable root: start again from the side's first start, moved
             // along the side by the attempt.
             first = stepped(k);

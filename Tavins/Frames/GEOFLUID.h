@@ -92,7 +92,8 @@ using PressureAt = std::function<double(double Vcm)>;
 // vapour side (phase 1) or the liquid side (phase 2); `aqueous` says whether
 // the fluid holds H2O. Each attempt runs the model's search from a start
 // volume; a root is accepted only where
-//   - it is finite and above 1 cm3/mol (and not above 1e10),
+//   - it is finite and above 1 cm3/mol (and not above 1e10, or 4 R T / P
+//     where that is larger: the vapour at a tiny pressure),
 //   - the model's pressure there is PMPa (a secant that crept to where the
 //     residual is constant, as below a model's lowest volume, found nothing),
 //   - the pressure falls as the volume grows (mechanical stability),
@@ -110,9 +111,10 @@ using PressureAt = std::function<double(double Vcm)>;
 // where that branch reaches PMPa: followed down from a dilute gas to the
 // vapour spinodal, or up from the model's smallest volumes to the liquid
 // spinodal (the model's secant can miss such a root from every start), and
-// accepted unless it lies inside a loop or beyond 1e10 cm3/mol. The vapour
-// side at a pressure below half that of an ideal gas at 1e10 cm3/mol, whose
-// root lies beyond that volume, ends at once. 0.0
+// accepted unless it lies inside a loop or beyond that largest volume. The
+// vapour side below half the pressure of an ideal gas at 1e10 cm3/mol is
+// that ideal gas: its root is solved between half and twice R T / P without
+// the model's search (none where 2 R T / P is no double). 0.0
 // when TK is not positive or no root is found. Prints nothing.
 double Stable_Volume(const Search& search, int phase, bool aqueous, double TK, double PMPa,
                      const VolumeFrom& volume, const PressureAt& pressure);

@@ -21,11 +21,38 @@ using namespace Isotherms;
 
 namespace {
 
+// The vapour's root beyond the largest volume of the scan, kLargestVolume:
+// at a pressure below the branch's there (some 2e-7 MPa at 25 C), the vapour
+// is an ideal gas near R T / P. Its root in the density x = 1 / V lies between
+// 0 (the pressure 0) and 1 / kLargestVolume, where the isotherm is the ideal
+// gas's straight line to the rounding of the equation: regula falsi closes on
+// it in a few steps. 0.0 where the root is no double (P below some 1e-305 MPa)
+// or the pressure does not fall with the volume there.
+double BeyondLargestVolume(double pFar, double TK, double PMPa)
+{
+    if (!(PMPa > 0.0 && PMPa < pFar)) return 0.0;
+    const auto f = [&](double x) { return ModelPressure(TK, 1.0 / x) - PMPa; };
+    Illinois_Rule rule;
+    rule.relativeWidth = kRootStep;
+    rule.smallerEnd = true;
+    const double x = Illinois_Root(f, 0.0, 1.0 / kLargestVolume, -PMPa, pFar - PMPa, rule);
+    const double root = 1.0 / x;
+    if (!(x > 0.0) || !std::isfinite(root)) return 0.0;
+    if (!(std::fabs(ModelPressure(TK, root) - PMPa) <= 1e-9 * PMPa) || !Falling(TK, root)) return 0.0;
+    return root;
+}
+
 // The root on one branch. The pressure falls monotonically along a branch, so
 // the branch holds at most one root, solved inside the bracket that the scan of
-// the isotherm gives. 0.0 where the branch has no root that is a state.
+// the isotherm gives, or for the vapour (and the one branch above the critical
+// temperature) beyond the scan's largest volume. 0.0 where the branch has no
+// root that is a state.
 double SearchOnBranch(const Isotherm& iso, int branch, double TK, double PMPa)
 {
+    if (branch != 2 && (iso.split == (branch == 1)) && PMPa < iso.pFar) {
+        const bool reaches = branch == 3 || iso.vapourFrom < HUGE_VAL;
+        return reaches ? BeyondLargestVolume(iso.pFar, TK, PMPa) : 0.0;
+    }
     const double root = BranchRoot(iso, branch, TK, PMPa);
     if (!(root > kSmallestVolume) || root > kLargestVolume) return 0.0;
     // A root, not the edge of a range where the equation gives no pressure: the

@@ -120,6 +120,34 @@ TEST_P(CubicModel, TemperatureOnlyWhereThePressureComesBack) {
 // parameter 1, as at a fixed volume): below the co-volume of CO2 (0.0867 R Tc
 // / Pc, near 29.7 cm3/mol) its residual is -PMPa at every temperature, and the
 // search's start value is no temperature.
+// The liquid root at a tiny pressure, where the vapour root RT/P is 1e8 to
+// 1e11 times larger: the equation's pressure solved for it to 60 digits in
+// Python's decimal (Peng-Robinson with the package's Omega constants, Soave
+// with his; CO2 Tc 304.2 K, Pc 7.38 MPa, omega 0.225; H2O 647.3 K, 22.05 MPa,
+// 0.344), and with it the vapour root.
+TEST(CubicTinyPressure, LiquidRootBesideTheVapour) {
+    struct Case {
+        const char* name;
+        double (*Volume)(int what, double* xgas, double TK, double PMPa);
+        int gas;
+        double TK, PMPa, liquid, vapour;
+    };
+    const Case cases[] = {
+        {"PR CO2 -20 C 1e-5", Volume_Peng, 1, 253.15, 1e-5, 42.1479759564, 210481635.608},
+        {"PR CO2 -20 C 1e-6", Volume_Peng, 1, 253.15, 1e-6, 42.1479789364, 2104818021.46},
+        {"PR CO2 -20 C 1e-8", Volume_Peng, 1, 253.15, 1e-8, 42.1479792642, 210481820465.0},
+        {"Soave CO2 0 C 1e-6", Volume_Soave, 1, 273.15, 1e-6, 59.9928861205, 2271108258.61},
+        {"Soave H2O 25 C 1e-7", Volume_Soave, 0, 298.15, 1e-7, 23.8620661307, 24789711190.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double x[10] = {};
+        x[c.gas] = 1.0;
+        EXPECT_NEAR(c.Volume(0, x, c.TK, c.PMPa), c.liquid, 1e-9 * c.liquid);
+        EXPECT_NEAR(c.Volume(2, x, c.TK, c.PMPa), c.vapour, 1e-9 * c.vapour);
+    }
+}
+
 TEST(ZudiviTemperature, OnlyWhereThePressureComesBack) {
     struct Case { double V; double P; bool found; };
     const Case cases[] = {

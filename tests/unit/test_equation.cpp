@@ -103,6 +103,34 @@ TEST(CubicEq, TinyLinearCoefficientKeepsTheRealRoot)
     }
 }
 
+// An equation of state's cubic at a tiny pressure: the vapour root RT/P some
+// 1e9 to 1e11 times the liquid and middle roots. The coefficients are the
+// doubles formed from the roots; the expected roots are those of exactly these
+// coefficients, to 50 digits (Newton's method in Python's decimal), which
+// differ from the roots the cubic was built from only in the 17th digit.
+TEST(CubicEq, SmallRootsBesideAHugeOneKeepTheirDigits)
+{
+    struct Case {
+        double p, q, r;
+        double smallest, middle, largest;
+    };
+    const Case cases[] = {
+        {-250000000158.528, 39632000004905.19, -1226296060000000.0, 42.147999999999996, 116.38000000000001, 2.5e11},
+        {-2500000000374.46, 936150000008365.4, -2.091329e+16, 23.859999999999999, 350.60000000000002, 2.5e12},
+        {-1000000002.001, 2001000000.002, -2000000.0, 0.001, 2.0, 1e9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largest);
+        const Roots s = SolveCubic(c.p, c.q, c.r);
+        EXPECT_EQ(s.im1, 0.0);
+        EXPECT_EQ(s.im2, 0.0);
+        EXPECT_EQ(s.im3, 0.0);
+        EXPECT_NEAR(s.re2, c.smallest, 1e-13 * c.smallest);
+        EXPECT_NEAR(s.re1, c.middle, 1e-13 * c.middle);
+        EXPECT_NEAR(s.re3, c.largest, 1e-13 * c.largest);
+    }
+}
+
 TEST(CubicEq, OutputsAreAlwaysFinite)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

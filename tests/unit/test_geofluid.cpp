@@ -188,32 +188,36 @@ TEST(GeofluidSearch, OnlyVolumesAtThePressureAskedFor)
         for (int side : {1, 2}) EXPECT_EQ(Didad9::Volume_Search(side, x.data(), 350.0, P), 0.0) << P;
 }
 
-// A vapour's root beyond 1e10 cm3/mol (below R T / 1e10, the far tail of an
-// ideal gas) is no volume the search returns, neither from the model's secant
-// nor from the vapour branch it follows when every start fails; below half
-// that pressure the vapour side ends without running the model's search.
-TEST(GeofluidSearch, NoVapourBeyondTheLargestUsableVolume)
+// A vapour's root beyond 1e10 cm3/mol (below R T / 1e10) is the ideal gas's,
+// R T / P, returned without the model's search, down to pressures where
+// R T / P is no double any more; above that the branch gives it as before.
+TEST(GeofluidSearch, VapourBeyond1e10IsTheIdealGas)
 {
     Geofluid::Search search;
     const double TK = 500.0, RT = 8.31451 * TK;
     Geofluid::PressureAt ideal = [&](double V) { return RT / V; };
     int searches = 0;
     auto fails = [&](double) { ++searches; return 0.0; };
-    // The ideal gas's root R T / P, followed down the branch, is returned up to 1e10 cm3/mol.
-    EXPECT_NEAR(Geofluid::Stable_Volume(search, 1, false, TK, 2.0 * RT / 1e10, fails, ideal), 0.5e10, 1e-6 * 0.5e10);
-    EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, 0.8 * RT / 1e10, fails, ideal), 0.0);
+    for (double P : {2.0 * RT / 1e10, 0.8 * RT / 1e10}) {
+        EXPECT_NEAR(Geofluid::Stable_Volume(search, 1, false, TK, P, fails, ideal), RT / P, 1e-6 * RT / P) << P;
+    }
     searches = 0;
     for (double P : {0.4 * RT / 1e10, 1e-67, 4e-302}) {
-        EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, P, fails, ideal), 0.0) << P;
-        EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, P, [&](double) { return RT / P; }, ideal), 0.0) << P;
+        EXPECT_NEAR(Geofluid::Stable_Volume(search, 1, false, TK, P, fails, ideal), RT / P, 1e-12 * RT / P) << P;
     }
     EXPECT_EQ(searches, 0);
+    // 2 R T / P beyond the doubles: no volume.
+    EXPECT_EQ(Geofluid::Stable_Volume(search, 1, false, TK, 1e-305, fails, ideal), 0.0);
 
     // Didad10's water vapour at 82.6 C and 1.6e-39 MPa (an engine's trial
-    // pressure): no volume, where the branch gave 1.8e42 cm3/mol.
+    // pressure), and at 25 C and 1e-8 MPa: the ideal gas R T / P (the model's
+    // gas constant differs from 8.31451 by some 5e-6).
     Composition water = Mix({{0, 1.0}});
-    EXPECT_EQ(Didad10::Volume_Search(1, water.data(), 355.742, 1.6494562674320456e-39), 0.0);
-    EXPECT_EQ(Didad10::Volume_Fugacity(18, 1, water.data(), empty, 355.742, 1.6494562674320456e-39), 0.0);
+    const double states[][2] = {{355.742, 1.6494562674320456e-39}, {298.15, 1e-8}};
+    for (const auto& s : states) {
+        const double V = 8.31451 * s[0] / s[1];
+        EXPECT_NEAR(Didad10::Volume_Search(1, water.data(), s[0], s[1]), V, 1e-5 * V) << s[1];
+    }
 }
 
 // The search runs the model's secants itself, those of the next attempts side

@@ -238,4 +238,29 @@ TEST(PureBranchesReported, CompressedLiquidsGiveOneRoot)
     EXPECT_EQ(Pure::Branch_Of(280.0, 1000.0), 1);
 }
 
+// Below some 2e-7 MPa the vapour lies beyond 1e10 cm3/mol, an ideal gas:
+// its volume is R T / P (Z = 1 to far better than 1e-6 at these pressures;
+// the equations' own gas constants differ from CODATA's by up to 6e-6),
+// below the critical temperature and above it, and the gas side gives it,
+// not the metastable liquid. CO2 at 25 C with its liquid at 1e-8 MPa, CO2 at
+// 500 C and CH4 at -100 C (above its critical temperature).
+TEST(PureBranchesReported, VapourBeyondTheLargestScannedVolumeIsTheIdealGas)
+{
+    const double R = 8.314462618;   // J/(mol K), CODATA 2018
+    struct Case {
+        int fluid;
+        double celsius, MPa;
+    };
+    const Case cases[] = {{0, 25.0, 1e-8}, {0, 25.0, 1e-12}, {0, 500.0, 1e-8}, {1, -100.0, 1e-10}};
+    for (const Case& c : cases) {
+        const Fluid& f = kFluids[c.fluid];
+        Select(f);
+        const double T = c.celsius + 273.15;
+        const double ideal = R * T / c.MPa;
+        SCOPED_TRACE(std::string(f.name) + " " + std::to_string(c.celsius) + " C " + std::to_string(c.MPa));
+        EXPECT_NEAR(Pure::Volume_Search(1, T, c.MPa), ideal, 1e-5 * ideal);
+        EXPECT_NEAR(Pure::Volume_Fugacity(0, 1, empty, empty, T, c.MPa), ideal, 1e-5 * ideal);
+    }
+}
+
 }  // namespace
