@@ -4,6 +4,7 @@
 
 #include "Thermodynamic_model/LVENGINE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -114,6 +115,7 @@ Lvequil::Result Engine::Value() const
     r.temperatureIterated = temperatureIterated;
     r.stopped = stopped_;
     if (stopped_) r.findingCount = Findings(r.findings);
+    Lvequil::Verify(func_, EoS_, phaseX_, phaseY_, bulkGas_, bulkSalt_, &r);
     return r;
 }
 
@@ -224,20 +226,21 @@ const Result& Search::Accept()
     Lvengine::solutionFound = false;
     if (engine_) {
         engine_->Conclude();
-        Lvengine::solutionFound = engine_->solved;
         value_ = engine_->Value();
+        Lvengine::solutionFound = value_.Solved();
         engine_.reset();
     }
     return value_;
 }
 
 Search Start_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
-                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode)
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
+                       const Two_Phases& twoPhases)
 {
     Lvengine::solutionFound = false;
     if (!Lvengine::Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Search();
     Lvengine::FreshRecords(phaseX, phaseY);
-    const Lvengine::BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
+    const Lvengine::BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode, &twoPhases};
     std::unique_ptr<Engine> e = Lvengine::RunBubbleDew(c, methode, TK, PMPa);
     e->Polish();
     return Search(std::move(e));
@@ -257,9 +260,10 @@ Search Start_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 
 Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                        const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
-                       int mode)
+                       int mode, const Two_Phases& twoPhases)
 {
-    return Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode).Accept();
+    return Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode, twoPhases)
+        .Accept();
 }
 
 Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
@@ -286,15 +290,57 @@ bool Register_Range(Fugacity_Function func, double TK, double PMPa)
     return true;
 }
 
-bool Register_Critical_Temperature(Fugacity_Function func, Critical_Temperature_Function critical)
+bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+            const double* bulk_salt, Result* r)
 {
-    for (Lvengine::ModelCritical& r : Lvengine::CriticalRegistry())
-        if (r.func == func) {
-            r.critical = critical;
-            return true;
-        }
-    Lvengine::CriticalRegistry().push_back(Lvengine::ModelCritical{func, critical});
-    return true;
+    using Lvengine::kGases;
+    using Lvengine::kSalts;
+    if (!r->Solved()) return false;
+    if (!Lvengine::Accepted(func, phaseX, phaseY)) return true;
+    const Lvengine::SharedState kept(phaseX, phaseY);
+    // The model's own phases at the reported state, from the reported compositions.
+    double x[kGases], y[kGases], xs[kSalts], ys[kSalts];
+    std::copy(r->liquid.gas, r->liquid.gas + kGases, x);
+    std::copy(r->vapour.gas, r->vapour.gas + kGases, y);
+    std::copy(r->liquid.salt, r->liquid.salt + kSalts, xs);
+    std::copy(r->vapour.salt, r->vapour.salt + kSalts, ys);
+    const double VX = func(EoS, phaseX, x, xs, r->TK, r->PMPa);
+    const double VY = func(EoS, phaseY, y, ys, r->TK, r->PMPa);
+    const auto near = [](double a, double b, double tolerance) {
+        return std::fabs(a - b) <= tolerance * std::fmax(std::fabs(a), std::fabs(b));
+    };
+    bool atState = VX > 0.0 && VY > 0.0 && std::isfinite(VX) && std::isfinite(VY) &&
+                   near(VX, r->liquid.volume, 1e-4) && near(VY, r->vapour.volume, 1e-4);
+    bool equal = true;
+    for (int i = 0; i < kGases; ++i)
+        if (bulk_gas[i] > 0.0)
+            equal = equal && near(Lvengine::gasRecord[i]->Fugacity[phaseX], Lvengine::gasRecord[i]->Fugacity[phaseY], 1e-3);
+    for (int j = 0; j < kSalts; ++j)
+        if (bulk_salt[j] > 0.0)
+            equal = equal && near(Lvengine::saltRecord[j]->Fugacity[phaseX], Lvengine::saltRecord[j]->Fugacity[phaseY], 1e-3);
+    bool sameComposition = true;
+    for (int i = 0; i < kGases; ++i)
+        if (bulk_gas[i] > 0.0 && !(std::fabs(x[i] - y[i]) <= 1e-4)) sameComposition = false;
+    for (int j = 0; j < kSalts; ++j)
+        if (bulk_salt[j] > 0.0 && !(std::fabs(xs[j] - ys[j]) <= 1e-4)) sameComposition = false;
+    const bool oneState = atState && (near(VX, VY, 1e-6) || (Lvengine::ComponentCount(bulk_gas, bulk_salt) > 1 &&
+                                                             sameComposition && near(VX, VY, 0.01)));
+    kept.Restore();
+    Finding reason;
+    if (!atState)
+        reason = Finding::PhaseOffState;
+    else if (oneState)
+        reason = Finding::OneState;
+    else if (!equal)
+        reason = Finding::FugacitiesDiffer;
+    else
+        return true;
+    r->status = Status::NoSolution;
+    const int n = std::min(r->findingCount, Result::kMaxFindings - 1);
+    std::copy_backward(r->findings, r->findings + n, r->findings + n + 1);
+    r->findings[0] = reason;
+    r->findingCount = n + 1;
+    return false;
 }
 
 bool Solution_Found() { return Lvengine::solutionFound; }
