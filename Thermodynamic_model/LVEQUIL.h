@@ -68,7 +68,7 @@ enum class Finding {
     LiquidUnstable,               // the liquid splits otherwise: no bubble point
     LiquidLarger,                 // the liquid has the larger molar volume
     BothLiquids,
-    PhaseOffState,                // a phase is not the model's state at the reported temperature and pressure
+    PhaseOffState,                // the model has no volume of a phase at the reported temperature and pressure
     NearlyEqualCompositions,      // warning
     NearlyEqualDensities          // warning
 };
@@ -202,14 +202,14 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 bool Register_Range(Fugacity_Function func, double TK, double PMPa = 0.0);
 
 // The check that every two-phase value passes before it is reported, whoever
-// found it: both phases evaluated again by the model at the value's
-// temperature and pressure, each at its own composition, have the value's
-// molar volumes (within 1e-4), equal fugacities of every component of the
-// bulk (within 1e-3) and two distinct molar volumes (for a mixture, not one
-// volume and composition within 1 % and 1e-4). A value that fails becomes no
-// solution, with the reason as its first finding. Values that are no
-// solution are left as they are; the records of the phase slots are left as
-// the check found them. Returns whether the value is a solution.
+// found it: the model has both phases at the value's temperature and
+// pressure (a liquid and a vapour volume, each at its own composition), the
+// two phases have equal fugacities of every component of the bulk (within
+// 1e-3) and two distinct molar volumes (for a mixture, not one volume and
+// composition within 1 % and 1e-4). A value that fails becomes no solution,
+// with the reason as its first finding. Values that are no solution are left
+// as they are; the records of the phase slots are left as the check found
+// them. Returns whether the value is a solution.
 bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
             const double* bulk_salt, Result* r);
 

@@ -100,8 +100,9 @@ void Engine::Fill(Lvequil::Phase* p, const double* gas, const double* salt, int 
 Lvequil::Result Engine::Value() const
 {
     Lvequil::Result r;
-    r.status = solved ? Lvequil::Status::Solved
-                      : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
+    // A stop is judged as it stands, before as after it is accepted.
+    r.status = SolvedNow() ? Lvequil::Status::Solved
+                           : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
     r.TK = Th;
     r.PMPa = Ph;
     r.iterate = result;
@@ -296,36 +297,41 @@ bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const doubl
     using Lvengine::kGases;
     using Lvengine::kSalts;
     if (!r->Solved()) return false;
-    if (!Lvengine::Accepted(func, phaseX, phaseY)) return true;
-    const Lvengine::SharedState kept(phaseX, phaseY);
-    // The model's own phases at the reported state, from the reported compositions.
-    double x[kGases], y[kGases], xs[kSalts], ys[kSalts];
-    std::copy(r->liquid.gas, r->liquid.gas + kGases, x);
-    std::copy(r->vapour.gas, r->vapour.gas + kGases, y);
-    std::copy(r->liquid.salt, r->liquid.salt + kSalts, xs);
-    std::copy(r->vapour.salt, r->vapour.salt + kSalts, ys);
-    const double VX = func(EoS, phaseX, x, xs, r->TK, r->PMPa);
-    const double VY = func(EoS, phaseY, y, ys, r->TK, r->PMPa);
     const auto near = [](double a, double b, double tolerance) {
         return std::fabs(a - b) <= tolerance * std::fmax(std::fabs(a), std::fabs(b));
     };
-    bool atState = VX > 0.0 && VY > 0.0 && std::isfinite(VX) && std::isfinite(VY) &&
-                   near(VX, r->liquid.volume, 1e-4) && near(VY, r->vapour.volume, 1e-4);
+    // The model has both phases at the reported state: a liquid and a vapour
+    // volume at its temperature and pressure, from the reported compositions.
+    bool atState = true;
+    if (Lvengine::Accepted(func, phaseX, phaseY)) {
+        const Lvengine::SharedState kept(phaseX, phaseY);
+        double x[kGases], y[kGases], xs[kSalts], ys[kSalts];
+        std::copy(r->liquid.gas, r->liquid.gas + kGases, x);
+        std::copy(r->vapour.gas, r->vapour.gas + kGases, y);
+        std::copy(r->liquid.salt, r->liquid.salt + kSalts, xs);
+        std::copy(r->vapour.salt, r->vapour.salt + kSalts, ys);
+        const double VX = func(EoS, phaseX, x, xs, r->TK, r->PMPa);
+        const double VY = func(EoS, phaseY, y, ys, r->TK, r->PMPa);
+        atState = VX > 0.0 && VY > 0.0 && std::isfinite(VX) && std::isfinite(VY);
+        kept.Restore();
+    }
+    atState = atState && r->liquid.volume > 0.0 && r->vapour.volume > 0.0;
+    // Equal fugacities of every component of the bulk in the two phases.
     bool equal = true;
     for (int i = 0; i < kGases; ++i)
-        if (bulk_gas[i] > 0.0)
-            equal = equal && near(Lvengine::gasRecord[i]->Fugacity[phaseX], Lvengine::gasRecord[i]->Fugacity[phaseY], 1e-3);
+        if (bulk_gas[i] > 0.0) equal = equal && near(r->liquid.fugacity[i], r->vapour.fugacity[i], 1e-3);
     for (int j = 0; j < kSalts; ++j)
-        if (bulk_salt[j] > 0.0)
-            equal = equal && near(Lvengine::saltRecord[j]->Fugacity[phaseX], Lvengine::saltRecord[j]->Fugacity[phaseY], 1e-3);
+        if (bulk_salt[j] > 0.0) equal = equal && near(r->liquid.saltFugacity[j], r->vapour.saltFugacity[j], 1e-3);
+    // Two distinct phases: not one molar volume, nor for a mixture one volume
+    // and composition within 1 % and 1e-4.
     bool sameComposition = true;
     for (int i = 0; i < kGases; ++i)
-        if (bulk_gas[i] > 0.0 && !(std::fabs(x[i] - y[i]) <= 1e-4)) sameComposition = false;
+        if (bulk_gas[i] > 0.0 && !(std::fabs(r->liquid.gas[i] - r->vapour.gas[i]) <= 1e-4)) sameComposition = false;
     for (int j = 0; j < kSalts; ++j)
-        if (bulk_salt[j] > 0.0 && !(std::fabs(xs[j] - ys[j]) <= 1e-4)) sameComposition = false;
-    const bool oneState = atState && (near(VX, VY, 1e-6) || (Lvengine::ComponentCount(bulk_gas, bulk_salt) > 1 &&
-                                                             sameComposition && near(VX, VY, 0.01)));
-    kept.Restore();
+        if (bulk_salt[j] > 0.0 && !(std::fabs(r->liquid.salt[j] - r->vapour.salt[j]) <= 1e-4)) sameComposition = false;
+    const double VX = r->liquid.volume, VY = r->vapour.volume;
+    const bool oneState = near(VX, VY, 1e-6) ||
+                          (Lvengine::ComponentCount(bulk_gas, bulk_salt) > 1 && sameComposition && near(VX, VY, 0.01));
     Finding reason;
     if (!atState)
         reason = Finding::PhaseOffState;

@@ -194,7 +194,7 @@ private:
             case F::LiquidLarger: line << "No solution: the liquid has the larger molar volume"; break;
             case F::BothLiquids: line << "No solution: both phases are liquids"; break;
             case F::PhaseOffState:
-                line << "No solution: a phase is not a state of the model at this temperature and pressure";
+                line << "No solution: the model has no volume of a phase at this temperature and pressure";
                 break;
             case F::NearlyEqualCompositions:
                 line << "Warning: phases have nearly equal compositions, possible trivial solution";
