@@ -520,16 +520,17 @@ Mixture::Program EngineRow()
 // share from the lever rule on the two saturated molar volumes: at reduced
 // temperature 0.95 the Maxwell construction (computed apart from this code)
 // gives the reduced vapour pressure 0.811879243 and the reduced volumes
-// 0.684122114 and 1.727071192, so that at the critical volume the vapour takes
-// 0.302869903 of the amount and 0.523077885 of the volume. Above the critical
-// temperature the split says the fluid has one phase, and nothing else.
+// 0.684122114 and 1.727071192 (127.983153 and 323.094391 cc/mol), so that at
+// 200 cc/mol the vapour takes 0.369106606 of the amount and 0.596281369 of the
+// volume. Above the critical temperature the split says the fluid has one
+// phase, and nothing else.
 TEST(MixtureFrame, OneGasSplitsAtTheVapourPressureOfItsModel)
 {
     const double Vc = 3.0 * vdw::b, TK = 0.95 * vdw::Tc;
-    const std::string split = Number(Vc) + "\n" + Number(TK - 273.15) + "\n1\n0.5\n";
+    const std::string split = "200\n" + Number(TK - 273.15) + "\n1\n0.5\n";
     const std::string below = Transcript(EngineRow(), "1\n7\n" + split + "n\n");
     EXPECT_NE(below.find("Pressure = " + Number(0.811879243364478 * vdw::Pc) + " MPa"), std::string::npos) << below;
-    EXPECT_NE(below.find("Volume fraction vapour = " + Number(0.523077884595859) + "\n"), std::string::npos) << below;
+    EXPECT_NE(below.find("Volume fraction vapour = " + Number(0.596281369400517) + "\n"), std::string::npos) << below;
     EXPECT_NE(below.find("Phase 1\t\t" + Number(0.684122113656141 * Vc) + " cc/mol"), std::string::npos) << below;
     EXPECT_NE(below.find("Phase 2\t\t" + Number(1.7270711922559 * Vc) + " cc/mol"), std::string::npos) << below;
     EXPECT_EQ(below.find("No solution"), std::string::npos) << below;
@@ -546,7 +547,7 @@ TEST(MixtureFrame, OneGasSplitsAtTheVapourPressureOfItsModel)
                              " the fluid has one phase only";
     const std::string above =
         Transcript(EngineRow(), "1\n7\n" + Number(Vc) + "\n" + Number(1.01 * vdw::Tc - 273.15) + "\n1\n0.5\n");
-    EXPECT_NE(above.find(" = 0.5\n" + line + "\n\n"), std::string::npos) << above;
+    EXPECT_NE(above.find(" = 0.5\n\n" + line + "\n\n"), std::string::npos) << above;
     EXPECT_EQ(above.find("Result of Liquid-Vapour"), std::string::npos) << above;
     EXPECT_EQ(above.find("Iteration number"), std::string::npos) << above;
 }
