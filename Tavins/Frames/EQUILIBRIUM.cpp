@@ -113,8 +113,9 @@ private:
         Console::Item(1) << "Result of Liquid-Vapour Equilibria Calculations";
         // A split has no lines after its table: a stop that is no solution
         // says here that its values are the last iterate.
-        if (r.fixedVolume && !r.Solved()) Console::Item(2) << Lvequil::kNoSolutionLine;
-        Console::Item(r.fixedVolume && !r.Solved() ? 1 : 2) << "Temperature = " << Shown(r.TK) << " K, " << Shown(r.TK - 273.15)
+        const bool lastIterate = r.fixedVolume && !r.Solved();
+        if (lastIterate) Console::Item(2) << Lvequil::kNoSolutionLine;
+        Console::Item(lastIterate ? 1 : 2) << "Temperature = " << Shown(r.TK) << " K, " << Shown(r.TK - 273.15)
                          << (r.fixedVolume ? "\xB0" "C" : " \xB0" "C");
         Console::Item(1) << "Pressure = " << Shown(r.PMPa) << " MPa, " << Shown(10.0 * r.PMPa) << " bar";
         if (r.fixedVolume) Console::Item(1) << "Volume fraction vapour = " << Shown(r.volumeFractionVapour);
