@@ -328,75 +328,13 @@ double HighestCriticalPoint(const double* bulkGas)
 // Whether the fluid is one component (one gas, no salt).
 bool OneComponent(const BubbleDewCall& c) { return ComponentCount(c.bulkGas, c.bulkSalt) == 1; }
 
-namespace {
-
-// The gas code of a fluid's first gas, -1 where it has none.
-int SingleGas(const BubbleDewCall& c)
-{
-    for (int i = 0; i < kGases; ++i)
-        if (c.bulkGas[i] > 0.0) return i;
-    return -1;
-}
-
-}  // namespace
-
-namespace {
-
-// Whether the model of a one-gas fluid has two distinct phases at TK, a little
-// above the critical temperature of the gas's record: at some pressure of a scan
-// over 0.5 to 3 times the record's critical pressure (ratio 1.01 between
-// neighbours, finer than the loop a model has a few percent below its own
-// critical temperature), the volume on the liquid's side and the one on the
-// vapour's side are two roots more than 1e-4 apart relative to the larger. Above
-// the model's critical temperature both sides give the one root. False where
-// the record holds no critical pressure. The shared state is kept.
-bool TwoPhasesAt(const BubbleDewCall& c, int gas, double TK)
-{
-    const double Pc = gasRecord[gas]->Pcrit;
-    if (!(Pc > 0.0)) return false;
-    const SharedState kept(c.phaseX, c.phaseY);
-    double x[kGases] = {0.0}, xs[kSalts] = {0.0};
-    x[gas] = 1.0;
-    const double lo = std::log(0.5 * Pc), hi = std::log(3.0 * Pc);
-    const int n = static_cast<int>(std::ceil((hi - lo) / std::log(1.01)));
-    const double step = (hi - lo) / n;
-    bool two = false;
-    for (int k = 0; k <= n && !two; ++k) {
-        const double P = std::exp(lo + k * step);
-        const double VL = c.func(c.EoS, c.phaseX, x, xs, TK, P);
-        const double VV = c.func(c.EoS, c.phaseY, x, xs, TK, P);
-        two = std::isfinite(VL) && std::isfinite(VV) && VL > 0.0 && VV > 0.0 &&
-              std::fabs(VV - VL) > 1e-4 * std::fmax(VL, VV);
-    }
-    kept.Restore();
-    return two;
-}
-
-}  // namespace
-
-// Whether a one-component fluid has no point of its curve at TK: above the
-// model's own critical temperature of the gas, where the program registered
-// it. Otherwise, far above the critical temperature its gas's record holds
-// (above 1.2 times it), certainly none; nearer, the model itself decides: its
-// critical temperature may lie above the record's, and where the record's
-// critical temperature is passed by more than 1 % (or the vapour-pressure
-// correlation gives no pressure above the triple point; some correlations go
-// on above the critical point), the fluid has a point only where the model
-// still has two distinct phases at TK. False for a mixture.
+// Whether a one-component fluid has no point of its curve at TK: where the
+// program's frame answers for its pure fluid, at a temperature without two
+// phases (above the model's critical temperature of that fluid). False for a
+// mixture, and where the frame gives no answer.
 bool BeyondCriticalPoint(const BubbleDewCall& c, double TK)
 {
-    const int single = OneComponent(c) ? SingleGas(c) : -1;
-    if (single < 0) return false;
-    for (const ModelCritical& r : CriticalRegistry())
-        if (r.func == c.func && r.critical) {
-            const double Tc = r.critical(single);
-            if (Tc > 0.0) return TK > Tc;
-        }
-    const double Ps = saturationCurve[single](TK / 1.01);
-    const Gas& g = *gasRecord[single];
-    if (g.Tcrit > 0.0 && TK > 1.2 * g.Tcrit) return true;
-    const bool pastRecord = (g.Tcrit > 0.0 && TK > 1.01 * g.Tcrit) || (!(Ps > 0.0) && TK > 1.01 * g.Ttrip);
-    return pastRecord && !TwoPhasesAt(c, single, TK);
+    return OneComponent(c) && c.twoPhases && *c.twoPhases && !(*c.twoPhases)(TK);
 }
 
 // The curve's point at TK by substitution from a nearby point of the curve. Near

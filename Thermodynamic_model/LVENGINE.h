@@ -339,6 +339,9 @@ struct BubbleDewCall {
     const double* bulkGas;
     const double* bulkSalt;
     int mode;
+    // The frame's answer for a fluid of one component (see Lvequil::Two_Phases);
+    // null or empty where it gives none.
+    const Lvequil::Two_Phases* twoPhases = nullptr;
 };
 
 // The secant search of a bubble or dew point set up as the engine starts it (LVSECANT.cpp).
@@ -599,13 +602,6 @@ struct ModelRange {
 };
 std::vector<ModelRange>& RangeRegistry();
 
-// The critical temperatures of a registered model's pure fluids (see
-// Register_Critical_Temperature), by fugacity function.
-struct ModelCritical {
-    Fugacity_Function func;
-    Lvequil::Critical_Temperature_Function critical;
-};
-std::vector<ModelCritical>& CriticalRegistry();
 bool WalkAlong(const BubbleDewCall& c, CurvePoint a, double PMPa, CurvePoint* out, CurvePoint* other,
                CurvePoint* last, double T0 = 0.0);
 bool NextCrossingTowards(const BubbleDewCall& c, const CurvePoint& p, double PMPa, double T0, CurvePoint* q,

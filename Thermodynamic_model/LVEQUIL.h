@@ -22,6 +22,7 @@
 // and Salt records 0 to 4, from its value; the Fugacity and Coefficient slots
 // hold what the fugacity function wrote last.
 
+#include <functional>
 #include <memory>
 
 // The program's fugacity function: (EoS, phase slot, gas fractions, salt
@@ -67,6 +68,7 @@ enum class Finding {
     LiquidUnstable,               // the liquid splits otherwise: no bubble point
     LiquidLarger,                 // the liquid has the larger molar volume
     BothLiquids,
+    PhaseOffState,                // the model has no volume of a phase at the reported temperature and pressure
     NearlyEqualCompositions,      // warning
     NearlyEqualDensities          // warning
 };
@@ -146,8 +148,15 @@ private:
     Result value_;
 };
 
+// What a program's frame knows of a fluid of one component (one gas, no salt)
+// on its model: whether its liquid and vapour coexist at TK (K), below the
+// model's critical temperature of that pure fluid. A search handed it asks it
+// of such a fluid, and one asked at a temperature without two phases is
+// refused at once; an empty one leaves the fluid to the searches.
+using Two_Phases = std::function<bool(double TK)>;
+
 // Homogenisation point of a fluid of bulk composition bulk_gas / bulk_salt,
-// run to its first stop.
+// run to its first stop. `twoPhases` answers for a fluid of one component.
 //   methode 1: the pressure at the fixed temperature TK;
 //   methode 0: the temperature at the fixed pressure PMPa, from the first
 //              approach TK (one not above 0 K starts at 273.15 K).
@@ -155,7 +164,8 @@ private:
 //   bubble point (the bulk composition is the liquid's).
 // Any other methode, a null function or a phase slot outside 0 to 9 is refused.
 Search Start_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
-                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode);
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
+                       const Two_Phases& twoPhases = {});
 
 // The pressure at which a fluid of bulk molar volume Vbulk (cm3/mol) and bulk
 // composition bulk_gas / bulk_salt splits into liquid and vapour at Tlv (K),
@@ -167,7 +177,7 @@ Search Start_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 // The same searches with their first stop accepted.
 Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                        const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
-                       int mode);
+                       int mode, const Two_Phases& twoPhases = {});
 Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
                     const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap);
 
@@ -191,14 +201,17 @@ bool Register_Curve_Breaks(Fugacity_Function func, const double* TK, int n);
 // registering from a program's start).
 bool Register_Range(Fugacity_Function func, double TK, double PMPa = 0.0);
 
-// The critical temperature (K) of the pure fluid of each gas (by gas code) of
-// the model behind a fugacity function, where the program's frame finds it
-// (0.0 where it finds none): a fluid of one gas has two phases below it and
-// one above, and the engine's test of a one-component fluid asks it before
-// anything else. Null withdraws it. Returns true (for registering from a
-// program's start).
-using Critical_Temperature_Function = double (*)(int gas);
-bool Register_Critical_Temperature(Fugacity_Function func, Critical_Temperature_Function critical);
+// The check that every two-phase value passes before it is reported, whoever
+// found it: the model has both phases at the value's temperature and
+// pressure (a liquid and a vapour volume, each at its own composition), the
+// two phases have equal fugacities of every component of the bulk (within
+// 1e-3) and two distinct molar volumes (for a mixture, not one volume and
+// composition within 1 % and 1e-4). A value that fails becomes no solution,
+// with the reason as its first finding. Values that are no solution are left
+// as they are; the records of the phase slots are left as the check found
+// them. Returns whether the value is a solution.
+bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+            const double* bulk_salt, Result* r);
 
 // Whether the last accepted search ended at a solution: the stop at which the
 // step had not diverged, the iterate is positive, the two phases have molar

@@ -237,12 +237,6 @@ std::vector<ModelRange>& RangeRegistry()
     return registry;
 }
 
-std::vector<ModelCritical>& CriticalRegistry()
-{
-    static std::vector<ModelCritical> registry;
-    return registry;
-}
-
 namespace {
 
 // The triple point of water where water is the largest part of the fluid; 0

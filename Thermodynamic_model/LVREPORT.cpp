@@ -4,6 +4,7 @@
 
 #include "Thermodynamic_model/LVENGINE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -99,8 +100,9 @@ void Engine::Fill(Lvequil::Phase* p, const double* gas, const double* salt, int 
 Lvequil::Result Engine::Value() const
 {
     Lvequil::Result r;
-    r.status = solved ? Lvequil::Status::Solved
-                      : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
+    // A stop is judged as it stands, before as after it is accepted.
+    r.status = SolvedNow() ? Lvequil::Status::Solved
+                           : (stopped_ ? Lvequil::Status::NoSolution : Lvequil::Status::BudgetSpent);
     r.TK = Th;
     r.PMPa = Ph;
     r.iterate = result;
@@ -114,6 +116,7 @@ Lvequil::Result Engine::Value() const
     r.temperatureIterated = temperatureIterated;
     r.stopped = stopped_;
     if (stopped_) r.findingCount = Findings(r.findings);
+    Lvequil::Verify(func_, EoS_, phaseX_, phaseY_, bulkGas_, bulkSalt_, &r);
     return r;
 }
 
@@ -224,20 +227,21 @@ const Result& Search::Accept()
     Lvengine::solutionFound = false;
     if (engine_) {
         engine_->Conclude();
-        Lvengine::solutionFound = engine_->solved;
         value_ = engine_->Value();
+        Lvengine::solutionFound = value_.Solved();
         engine_.reset();
     }
     return value_;
 }
 
 Search Start_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
-                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode)
+                       const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
+                       const Two_Phases& twoPhases)
 {
     Lvengine::solutionFound = false;
     if (!Lvengine::Accepted(func, phaseX, phaseY) || (methode != 0 && methode != 1)) return Search();
     Lvengine::FreshRecords(phaseX, phaseY);
-    const Lvengine::BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode};
+    const Lvengine::BubbleDewCall c{func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, mode, &twoPhases};
     std::unique_ptr<Engine> e = Lvengine::RunBubbleDew(c, methode, TK, PMPa);
     e->Polish();
     return Search(std::move(e));
@@ -257,9 +261,10 @@ Search Start_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, con
 
 Result Solve_BubbleDew(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                        const double* bulk_gas, const double* bulk_salt, double TK, double PMPa,
-                       int mode)
+                       int mode, const Two_Phases& twoPhases)
 {
-    return Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode).Accept();
+    return Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode, twoPhases)
+        .Accept();
 }
 
 Result Solve_LiqVap(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
@@ -286,15 +291,62 @@ bool Register_Range(Fugacity_Function func, double TK, double PMPa)
     return true;
 }
 
-bool Register_Critical_Temperature(Fugacity_Function func, Critical_Temperature_Function critical)
+bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
+            const double* bulk_salt, Result* r)
 {
-    for (Lvengine::ModelCritical& r : Lvengine::CriticalRegistry())
-        if (r.func == func) {
-            r.critical = critical;
-            return true;
-        }
-    Lvengine::CriticalRegistry().push_back(Lvengine::ModelCritical{func, critical});
-    return true;
+    using Lvengine::kGases;
+    using Lvengine::kSalts;
+    if (!r->Solved()) return false;
+    const auto near = [](double a, double b, double tolerance) {
+        return std::fabs(a - b) <= tolerance * std::fmax(std::fabs(a), std::fabs(b));
+    };
+    // The model has both phases at the reported state: a liquid and a vapour
+    // volume at its temperature and pressure, from the reported compositions.
+    bool atState = true;
+    if (Lvengine::Accepted(func, phaseX, phaseY)) {
+        const Lvengine::SharedState kept(phaseX, phaseY);
+        double x[kGases], y[kGases], xs[kSalts], ys[kSalts];
+        std::copy(r->liquid.gas, r->liquid.gas + kGases, x);
+        std::copy(r->vapour.gas, r->vapour.gas + kGases, y);
+        std::copy(r->liquid.salt, r->liquid.salt + kSalts, xs);
+        std::copy(r->vapour.salt, r->vapour.salt + kSalts, ys);
+        const double VX = func(EoS, phaseX, x, xs, r->TK, r->PMPa);
+        const double VY = func(EoS, phaseY, y, ys, r->TK, r->PMPa);
+        atState = VX > 0.0 && VY > 0.0 && std::isfinite(VX) && std::isfinite(VY);
+        kept.Restore();
+    }
+    atState = atState && r->liquid.volume > 0.0 && r->vapour.volume > 0.0;
+    // Equal fugacities of every component of the bulk in the two phases.
+    bool equal = true;
+    for (int i = 0; i < kGases; ++i)
+        if (bulk_gas[i] > 0.0) equal = equal && near(r->liquid.fugacity[i], r->vapour.fugacity[i], 1e-3);
+    for (int j = 0; j < kSalts; ++j)
+        if (bulk_salt[j] > 0.0) equal = equal && near(r->liquid.saltFugacity[j], r->vapour.saltFugacity[j], 1e-3);
+    // Two distinct phases: not one molar volume, nor for a mixture one volume
+    // and composition within 1 % and 1e-4.
+    bool sameComposition = true;
+    for (int i = 0; i < kGases; ++i)
+        if (bulk_gas[i] > 0.0 && !(std::fabs(r->liquid.gas[i] - r->vapour.gas[i]) <= 1e-4)) sameComposition = false;
+    for (int j = 0; j < kSalts; ++j)
+        if (bulk_salt[j] > 0.0 && !(std::fabs(r->liquid.salt[j] - r->vapour.salt[j]) <= 1e-4)) sameComposition = false;
+    const double VX = r->liquid.volume, VY = r->vapour.volume;
+    const bool oneState = near(VX, VY, 1e-6) ||
+                          (Lvengine::ComponentCount(bulk_gas, bulk_salt) > 1 && sameComposition && near(VX, VY, 0.01));
+    Finding reason;
+    if (!atState)
+        reason = Finding::PhaseOffState;
+    else if (oneState)
+        reason = Finding::OneState;
+    else if (!equal)
+        reason = Finding::FugacitiesDiffer;
+    else
+        return true;
+    r->status = Status::NoSolution;
+    const int n = std::min(r->findingCount, Result::kMaxFindings - 1);
+    std::copy_backward(r->findings, r->findings + n, r->findings + n + 1);
+    r->findings[0] = reason;
+    r->findingCount = n + 1;
+    return false;
 }
 
 bool Solution_Found() { return Lvengine::solutionFound; }

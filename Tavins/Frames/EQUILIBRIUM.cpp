@@ -111,7 +111,11 @@ private:
         out.precision(6);
         out << kRule;
         Console::Item(1) << "Result of Liquid-Vapour Equilibria Calculations";
-        Console::Item(2) << "Temperature = " << Shown(r.TK) << " K, " << Shown(r.TK - 273.15)
+        // A split has no lines after its table: a stop that is no solution
+        // says here that its values are the last iterate.
+        const bool lastIterate = r.fixedVolume && !r.Solved();
+        if (lastIterate) Console::Item(2) << Lvequil::kNoSolutionLine;
+        Console::Item(lastIterate ? 1 : 2) << "Temperature = " << Shown(r.TK) << " K, " << Shown(r.TK - 273.15)
                          << (r.fixedVolume ? "\xB0" "C" : " \xB0" "C");
         Console::Item(1) << "Pressure = " << Shown(r.PMPa) << " MPa, " << Shown(10.0 * r.PMPa) << " bar";
         if (r.fixedVolume) Console::Item(1) << "Volume fraction vapour = " << Shown(r.volumeFractionVapour);
@@ -174,8 +178,7 @@ private:
             case F::PressureBeyondRange: line << "No solution: the pressure lies beyond the range of the model"; break;
             case F::TemperatureBeyondRange:
                 if (oneGas && r.TK <= 1e4)
-                    line << "No solution: the temperature lies above the critical temperature of the model,"
-                            " the fluid has one phase only";
+                    line << kAboveCriticalLine;
                 else
                     line << "No solution: the temperature lies beyond the range of the model";
                 break;
@@ -191,6 +194,9 @@ private:
             case F::LiquidUnstable: line << "No solution: the liquid is not stable here, no bubble point"; break;
             case F::LiquidLarger: line << "No solution: the liquid has the larger molar volume"; break;
             case F::BothLiquids: line << "No solution: both phases are liquids"; break;
+            case F::PhaseOffState:
+                line << "No solution: the model has no volume of a phase at this temperature and pressure";
+                break;
             case F::NearlyEqualCompositions:
                 line << "Warning: phases have nearly equal compositions, possible trivial solution";
                 break;
@@ -292,20 +298,64 @@ Lvequil::Result Converse(Lvequil::Search search, const double* bulkGas, const do
 
 Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                                const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
-                               Layout layout)
+                               Layout layout, const Lvequil::Two_Phases& twoPhases)
 {
-    return Converse(Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode),
-                    bulk_gas, bulk_salt, layout);
+    return Converse(
+        Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode, twoPhases),
+        bulk_gas, bulk_salt, layout);
 }
 
 Lvequil::Result Homogenisation_Found(const Lvequil::Result& found, Fugacity_Function func, int methode, int EoS,
                                      int phaseX, int phaseY, const double* bulk_gas, const double* bulk_salt,
-                                     double TK, double PMPa, int mode, Layout layout)
+                                     double TK, double PMPa, int mode, Layout layout,
+                                     const Lvequil::Two_Phases& twoPhases)
 {
+    Lvequil::Result checked = found;
+    Lvequil::Verify(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
     const auto start = [=] {
-        return Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode);
+        return Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode,
+                                        twoPhases);
     };
-    return Dialogue(found, start, bulk_gas, bulk_salt, layout).Run();
+    return Dialogue(checked, start, bulk_gas, bulk_salt, layout).Run();
+}
+
+Lvequil::Result Lever_Split(const Lvequil::Result& saturation, double Vbulk)
+{
+    Lvequil::Result r = saturation;
+    r.fixedVolume = true;
+    r.dew = false;
+    r.temperatureIterated = false;
+    r.iterate = r.PMPa;
+    r.findingCount = 0;
+    const double VX = r.liquid.volume, VY = r.vapour.volume;
+    // The vapour's amount fraction F from the volume balance
+    // Vbulk = (1 - F) VX + F VY, and the zero function of the split at that
+    // fraction, sum(x) - sum(y) = (1 - K) / ((K - 1) F + 1), with K the ratio
+    // of the liquid's fugacity to the vapour's (the phases' coefficients).
+    const double F = (Vbulk - VX) / (VY - VX);
+    r.volumeFractionVapour = F * VY / Vbulk;
+    double K = 1.0;
+    for (int i = 0; i < kGases; ++i)
+        if (r.liquid.gas[i] > 0.0 && r.vapour.fugacity[i] > 0.0) K = r.liquid.fugacity[i] / r.vapour.fugacity[i];
+    r.zeroFunction = (1.0 - K) / ((K - 1.0) * F + 1.0);
+    if (!(r.volumeFractionVapour > 0.0 && r.volumeFractionVapour < 1.0)) {
+        r.status = Lvequil::Status::NoSolution;
+        r.findings[r.findingCount++] = Lvequil::Finding::FractionOutside;
+    }
+    if (std::fabs(VX - VY) < 0.1) r.findings[r.findingCount++] = Lvequil::Finding::NearlyEqualDensities;
+    return r;
+}
+
+Lvequil::Result LiquidVapour_Found(const Lvequil::Result& found, Fugacity_Function func, int EoS, int phaseX,
+                                   int phaseY, const double* bulk_gas, const double* bulk_salt, double Vbulk,
+                                   double Tlv, double Pfirst, double Fvap, Layout layout)
+{
+    Lvequil::Result checked = found;
+    Lvequil::Verify(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
+    const auto start = [=] {
+        return Lvequil::Start_LiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
+    };
+    return Dialogue(checked, start, bulk_gas, bulk_salt, layout).Run();
 }
 
 Lvequil::Result LiquidVapour(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,

@@ -23,7 +23,7 @@ struct Layout {
 // for a refused call).
 Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int phaseX, int phaseY,
                                const double* bulk_gas, const double* bulk_salt, double TK, double PMPa, int mode,
-                               Layout layout = {});
+                               Layout layout = {}, const Lvequil::Two_Phases& twoPhases = {});
 
 // The same dialogue for a point found without the engine (a pure fluid's
 // vapour pressure by Newton's method on equal fugacities): `found` is shown as
@@ -33,13 +33,37 @@ Lvequil::Result Homogenisation(Fugacity_Function func, int methode, int EoS, int
 // records of the phase slots are then not written).
 Lvequil::Result Homogenisation_Found(const Lvequil::Result& found, Fugacity_Function func, int methode, int EoS,
                                      int phaseX, int phaseY, const double* bulk_gas, const double* bulk_salt,
-                                     double TK, double PMPa, int mode, Layout layout = {});
+                                     double TK, double PMPa, int mode, Layout layout = {},
+                                     const Lvequil::Two_Phases& twoPhases = {});
+
+// The line that a homogenisation or split of a fluid of one component prints
+// alone at a temperature above its model's critical temperature: liquid and
+// vapour have merged there.
+inline constexpr const char* kAboveCriticalLine =
+    "No solution: the temperature lies above the critical temperature of the model, the fluid has one phase only";
 
 // The split at fixed bulk volume (Lvequil::Start_LiqVap, same arguments) with
 // its dialogue; returns the accepted value.
 Lvequil::Result LiquidVapour(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
                              const double* bulk_salt, double Vbulk, double Tlv, double Pfirst, double Fvap,
                              Layout layout = {});
+
+// The split at the fixed bulk volume Vbulk (cm3/mol) of a fluid of one
+// component from its saturation (`saturation`: the bubble point at the
+// split's temperature, its liquid and vapour at the vapour pressure): the
+// lever rule on the two saturated molar volumes gives the vapour's amount
+// and its share of the bulk volume. A bulk volume outside the two is one
+// phase at that temperature: the value is then no solution, its volume
+// fraction outside 0 to 1.
+Lvequil::Result Lever_Split(const Lvequil::Result& saturation, double Vbulk);
+
+// The dialogue of the split for a value found without the engine (Lever_Split):
+// `found` is shown as the engine's first stop would be; on a restart the
+// engine's split (Lvequil::Start_LiqVap, same arguments) runs and is taken up
+// from the typed values. Returns the accepted value.
+Lvequil::Result LiquidVapour_Found(const Lvequil::Result& found, Fugacity_Function func, int EoS, int phaseX,
+                                   int phaseY, const double* bulk_gas, const double* bulk_salt, double Vbulk,
+                                   double Tlv, double Pfirst, double Fvap, Layout layout = {});
 
 // The phase of a value at a phase slot of the searches above (the liquid at
 // phaseX, the vapour at phaseY); null at any other slot.

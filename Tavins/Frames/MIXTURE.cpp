@@ -11,7 +11,6 @@
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
 #include "Tavins/Frames/ONEGAS.h"
-#include "Thermodynamic_model/LVENGINE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
 namespace Mixture {
@@ -136,10 +135,6 @@ double CriticalTemperature(const Program& program, int gas)
     return Tc * (1.0 - 1e-9);
 }
 
-// The program whose model's critical temperatures the engine asks.
-const Program* registered = nullptr;
-double RegisteredCritical(int gas) { return CriticalTemperature(*registered, gas); }
-
 struct Pass {
     const Program& program;
     int components;                // gas codes 0 .. components - 1
@@ -241,6 +236,7 @@ struct Pass {
     int SingleGas() const;
     OneGas::Fluid PureFluid(int gas) const;
     bool AboveCriticalPoint(double T) const;
+    Lvequil::Two_Phases TwoPhases() const;
     void Banner();
     void Composition();
     void Menu();
@@ -457,19 +453,22 @@ int Pass::SingleGas() const
 OneGas::Fluid Pass::PureFluid(int gas) const { return PureFluidOf(program, gas); }
 
 // Whether a fluid of one gas at T lies above the critical temperature of the
-// model for that gas (CriticalTemperature); where none is found, the
-// liquid-vapour engine's own test: no liquid and vapour volume apart at any
-// pressure, past the critical temperature of the gas's record. Never for a
-// mixture.
+// model for that gas (CriticalTemperature), where it has one phase. Never for
+// a mixture, nor where the model's critical temperature is not found.
 bool Pass::AboveCriticalPoint(double T) const
 {
     const int gas = SingleGas();
     if (gas < 0 || !(T > 0.0)) return false;
     const double Tc = CriticalTemperature(program, gas);
-    if (Tc > 0.0) return T > Tc;
-    double none[10] = {};
-    const Lvengine::BubbleDewCall call{program.engine.fugacity, program.engine.EoS, 2, 1, bulk, none, 1};
-    return Lvengine::BeyondCriticalPoint(call, T);
+    return Tc > 0.0 && T > Tc;
+}
+
+// The same question as the liquid-vapour engine asks it of a fluid of one
+// gas; none for a mixture.
+Lvequil::Two_Phases Pass::TwoPhases() const
+{
+    if (SingleGas() < 0) return {};
+    return [this](double T) { return !AboveCriticalPoint(T); };
 }
 
 // Molar mass of the fluid from the fractions as typed.
@@ -778,8 +777,7 @@ void Pass::Homogenisation()
     // phase: no homogenisation is searched, and the line says why.
     if (TP == 0 && AboveCriticalPoint(Th)) {
         Console::Item(1) << "Homogenisation conditions:";
-        Console::Item(2) << "No solution: the temperature lies above the critical temperature of the model,"
-                            " the fluid has one phase only";
+        Console::Item(2) << Equilibrium::kAboveCriticalLine;
         Temperature_Range_Warning(program, 1, Th);
         return;
     }
@@ -811,9 +809,9 @@ void Pass::Homogenisation()
         const Lvequil::Result r =
             saturation ? Equilibrium::Homogenisation_Found(found, program.engine.fugacity, TP == 0 ? 1 : 0,
                                                            program.engine.EoS, 2, 1, bulk, empty, Th, Ph, mode,
-                                                           EngineLayout())
+                                                           EngineLayout(), TwoPhases())
                        : Equilibrium::Homogenisation(program.engine.fugacity, TP == 0 ? 1 : 0, program.engine.EoS, 2, 1,
-                                                     bulk, empty, Th, Ph, mode, EngineLayout());
+                                                     bulk, empty, Th, Ph, mode, EngineLayout(), TwoPhases());
         (TP == 0 ? Ph : Th) = r.iterate;
         solved = r.Solved();
         const Lvequil::Phase* p = Equilibrium::PhaseAt(r, mode, 2, 1);
@@ -858,8 +856,23 @@ void Pass::LiquidVapour()
     Tlv = AskTemperature(breaks, "Temperature (\xB0" "C) = ");
     Plv = Console::AskNumber(breaks, "First pressure estimation (MPa) = ");
     Frac = Console::AskNumber(breaks, "First volume fraction estimation of vapour (default=0.5) = ");
-    const Lvequil::Result r = Equilibrium::LiquidVapour(program.engine.fugacity, program.engine.EoS, 2, 1, bulk, empty,
-                                                        Vbulk, Tlv, Plv, Frac, EngineLayout());
+    // A fluid of one gas: above the critical temperature of the model it has
+    // one phase, and the line says so alone; below it, the split is the
+    // saturation of the model's pure fluid with the lever rule.
+    if (AboveCriticalPoint(Tlv)) {
+        Console::Item(1) << Equilibrium::kAboveCriticalLine;
+        Temperature_Range_Warning(program, 1, Tlv);
+        return;
+    }
+    const OneGas::Fluid pure = PureFluid(SingleGas());
+    Lvequil::Result saturation;
+    const bool saturated = pure.gas >= 0 && Vbulk > 0.0 && OneGas::Saturation_Found(pure, Tlv, 2, &saturation);
+    const Lvequil::Result r =
+        saturated ? Equilibrium::LiquidVapour_Found(Equilibrium::Lever_Split(saturation, Vbulk), program.engine.fugacity,
+                                                    program.engine.EoS, 2, 1, bulk, empty, Vbulk, Tlv, Plv, Frac,
+                                                    EngineLayout())
+                  : Equilibrium::LiquidVapour(program.engine.fugacity, program.engine.EoS, 2, 1, bulk, empty, Vbulk,
+                                              Tlv, Plv, Frac, EngineLayout());
     Plv = r.iterate;
     Frac = r.volumeFractionVapour;
     // The split found, or without one the typed temperature, outside the range.
@@ -909,12 +922,7 @@ void Dialogue(const Program& program)
 int Run(const char* name, const Program& program)
 {
     if (program.ranged) Lvequil::Register_Range(program.engine.fugacity, program.range.Tmin + 273.15, program.range.Pmax);
-    registered = &program;
-    Lvequil::Register_Critical_Temperature(program.engine.fugacity, RegisteredCritical);
-    const int status = Console::Run(name, [&program] { Dialogue(program); }, Closing);
-    Lvequil::Register_Critical_Temperature(program.engine.fugacity, nullptr);
-    registered = nullptr;
-    return status;
+    return Console::Run(name, [&program] { Dialogue(program); }, Closing);
 }
 
 void Closing()

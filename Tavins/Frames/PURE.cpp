@@ -406,6 +406,8 @@ SaturationRoot SaturationTemperatureFound(double PMPa, int mode, Lvequil::Result
     FillSaturation(s, TK, mode, r);
     r->PMPa = PMPa;
     r->iterate = TK;
+    // The temperature is what was searched: a restart asks a new temperature.
+    r->temperatureIterated = true;
     return root;
 }
 
@@ -434,8 +436,7 @@ void HomogenisationProcedure(double* bulk)
     // homogenisation is searched, and the line says why.
     if (TP == 0 && AboveCritical(Th)) {
         Console::Item(1) << "Homogenisation conditions:";
-        Console::Item(2) << "No solution: the temperature lies above the critical temperature of the model,"
-                            " the fluid has one phase only";
+        Console::Item(2) << Equilibrium::kAboveCriticalLine;
         return;
     }
     // At a pressure at or above the critical pressure of the model, or above
@@ -455,12 +456,14 @@ void HomogenisationProcedure(double* bulk)
     bool solved = true;
     if (TP == 0 || TP == 1) {
         const bool saturation = TP == 0 ? SaturationFound(Th, mode, &found) : root == SaturationRoot::Found;
+        // The engine asks the same question of the fluid.
+        const Lvequil::Two_Phases twoPhases = [](double T) { return !AboveCritical(T); };
         const Lvequil::Result r =
             saturation
                 ? Equilibrium::Homogenisation_Found(found, Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty,
-                                                     Th, Ph, mode)
+                                                     Th, Ph, mode, {}, twoPhases)
                 : Equilibrium::Homogenisation(Volume_Fugacity, TP == 0 ? 1 : 0, row.EoS, 2, 1, bulk, empty, Th, Ph,
-                                              mode);
+                                              mode, {}, twoPhases);
         (TP == 0 ? Ph : Th) = r.iterate;
         solved = r.Solved();
         if (row.homogenisation == HomogenisationMode::BubbleOnLiquid) {
@@ -493,8 +496,19 @@ void LiquidVapourProcedure(double* bulk)
     const double Tlv = Ask_Celsius(1, "Temperature (\xB0" "C) = ");
     double Plv = Console::AskNumber(1, "First pressure estimation (MPa) = ");
     double Frac = Console::AskNumber(1, row.fractionPrompt);
-    const Lvequil::Result r = Equilibrium::LiquidVapour(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv,
-                                                        Plv, Frac);
+    // Above the critical temperature of the model the fluid has one phase, and
+    // the line says so alone; below it, the split is the saturation with the
+    // lever rule.
+    if (AboveCritical(Tlv)) {
+        Console::Item(1) << Equilibrium::kAboveCriticalLine;
+        return;
+    }
+    Lvequil::Result saturation;
+    const Lvequil::Result r =
+        Vbulk > 0.0 && SaturationFound(Tlv, 2, &saturation)
+            ? Equilibrium::LiquidVapour_Found(Equilibrium::Lever_Split(saturation, Vbulk), Volume_Fugacity, row.EoS, 2,
+                                              1, bulk, empty, Vbulk, Tlv, Plv, Frac)
+            : Equilibrium::LiquidVapour(Volume_Fugacity, row.EoS, 2, 1, bulk, empty, Vbulk, Tlv, Plv, Frac);
     if (!r.Solved()) return;
     Plv = r.iterate;
     TripleWarning(Tlv);
@@ -736,24 +750,10 @@ double Ask_Bulk_Volume()
 
 Gas& Fluid() { return Gas_Of_Code(active.row ? active.row->gasCode : 1); }
 
-namespace {
-
-// The critical temperature of the equation, for the engine's test of a pure fluid.
-double EngineCritical(int gas)
-{
-    Critical c;
-    return active.row && gas == active.row->gasCode && Critical_Point(&c) ? c.TK : 0.0;
-}
-
-}  // namespace
-
 int Run(const Program& program)
 {
     Select(program);
-    Lvequil::Register_Critical_Temperature(Volume_Fugacity, EngineCritical);
-    const int status = Console::Run(program.row->name, Dialogue, Closing);
-    Lvequil::Register_Critical_Temperature(Volume_Fugacity, nullptr);
-    return status;
+    return Console::Run(program.row->name, Dialogue, Closing);
 }
 
 double Volume_Choice(double TK, double PMPa)

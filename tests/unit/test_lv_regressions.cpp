@@ -84,31 +84,21 @@ TEST(LvRegressions, TemperatureGiven)
 
 }  // namespace
 
-namespace {
-
-double CriticalAt300K(int gas) { return gas == 1 ? 300.0 : 0.0; }
-
-}  // namespace
-
-// The engine asks a program's registered critical temperature of a one-gas
-// fluid first: pure CO2 on Peng-Robinson has two phases at 302 K (its critical
-// point lies at 304.48 K), which the engine finds; with 300 K registered for
-// CO2 it searches nothing there, and a mixture is never refused by it.
-TEST(LvRegressions, OneComponentAboveTheRegisteredCriticalTemperature)
+// The engine asks a program's answer for the pure fluid of a one-gas fluid
+// first: pure CO2 on Peng-Robinson has two phases at 302 K (its critical point
+// lies at 304.48 K), which the engine finds; handed an answer of two phases
+// only below 300 K, it searches nothing there, and a mixture is never refused
+// by it.
+TEST(LvRegressions, OneComponentAboveTheFramesCriticalTemperature)
 {
     const MixtureTest::Composition co2 = Mix({{1, 1.0}});
-    const auto solve = [&](const MixtureTest::Composition& z, double TK) {
+    const Lvequil::Two_Phases below300K = [](double TK) { return TK < 300.0; };
+    const auto solve = [&](const MixtureTest::Composition& z, double TK, const Lvequil::Two_Phases& twoPhases) {
         return Lvequil::Solve_BubbleDew(kPeng.func, 1, kPeng.EoS, kLiquid, kVapour, z.data(), kNoSalt, TK, 0.0,
-                                        kBubble);
+                                        kBubble, twoPhases);
     };
-    ASSERT_EQ(solve(co2, 302.0).status, Lvequil::Status::Solved);
-    Lvequil::Register_Critical_Temperature(kPeng.func, CriticalAt300K);
-    const Lvequil::Result above = solve(co2, 302.0);
-    const Lvequil::Result below = solve(co2, 290.0);
-    const Lvequil::Result mixture = solve(Mix({{1, 0.9}, {2, 0.1}}), 260.0);
-    Lvequil::Register_Critical_Temperature(kPeng.func, nullptr);
-    EXPECT_NE(above.status, Lvequil::Status::Solved);
-    EXPECT_EQ(below.status, Lvequil::Status::Solved);
-    EXPECT_EQ(mixture.status, Lvequil::Status::Solved);
-    EXPECT_EQ(solve(co2, 302.0).status, Lvequil::Status::Solved);
+    EXPECT_EQ(solve(co2, 302.0, {}).status, Lvequil::Status::Solved);
+    EXPECT_NE(solve(co2, 302.0, below300K).status, Lvequil::Status::Solved);
+    EXPECT_EQ(solve(co2, 290.0, below300K).status, Lvequil::Status::Solved);
+    EXPECT_EQ(solve(Mix({{1, 0.9}, {2, 0.1}}), 260.0, below300K).status, Lvequil::Status::Solved);
 }

@@ -502,3 +502,78 @@ TEST(MixtureFrame, OneGasHomogenisesAtTheVapourPressureOfItsModel)
               std::string::npos)
         << above;
 }
+
+namespace {
+
+// The van der Waals fluid with the engine's fugacity function on its roots,
+// so that a homogenisation or split may be taken up again from typed values.
+Mixture::Program EngineRow()
+{
+    Mixture::Program p = vdw::Row();
+    p.engine.fugacity = Mixture::Root_Fugacity<vdw::Volume, vdw::Fugacity>;
+    return p;
+}
+
+}  // namespace
+
+// A fluid of one gas splits at the vapour pressure of its model, its vapour's
+// share from the lever rule on the two saturated molar volumes: at reduced
+// temperature 0.95 the Maxwell construction (computed apart from this code)
+// gives the reduced vapour pressure 0.811879243 and the reduced volumes
+// 0.684122114 and 1.727071192 (127.983153 and 323.094391 cc/mol), so that at
+// 200 cc/mol the vapour takes 0.369106606 of the amount and 0.596281369 of the
+// volume. Above the critical temperature the split says the fluid has one
+// phase, and nothing else.
+TEST(MixtureFrame, OneGasSplitsAtTheVapourPressureOfItsModel)
+{
+    const double Vc = 3.0 * vdw::b, TK = 0.95 * vdw::Tc;
+    const std::string split = "200\n" + Number(TK - 273.15) + "\n1\n0.5\n";
+    const std::string below = Transcript(EngineRow(), "1\n7\n" + split + "n\n");
+    EXPECT_NE(below.find("Pressure = " + Number(0.811879243364478 * vdw::Pc) + " MPa"), std::string::npos) << below;
+    EXPECT_NE(below.find("Volume fraction vapour = " + Number(0.596281369400517) + "\n"), std::string::npos) << below;
+    EXPECT_NE(below.find("Phase 1\t\t" + Number(0.684122113656141 * Vc) + " cc/mol"), std::string::npos) << below;
+    EXPECT_NE(below.find("Phase 2\t\t" + Number(1.7270711922559 * Vc) + " cc/mol"), std::string::npos) << below;
+    EXPECT_EQ(below.find("No solution"), std::string::npos) << below;
+    EXPECT_EQ(below.find("Warning"), std::string::npos) << below;
+
+    // Three times the critical volume lies beyond the saturated vapour's: one
+    // phase, and the value is the saturation's, marked as no solution.
+    const std::string outside =
+        Transcript(EngineRow(), "1\n7\n" + Number(3.0 * Vc) + "\n" + Number(TK - 273.15) + "\n1\n0.5\nn\n");
+    EXPECT_NE(outside.find(std::string(Lvequil::kNoSolutionLine) + "\nTemperature = "), std::string::npos) << outside;
+    EXPECT_NE(outside.find("No solution: volume fraction is not a value between 0 and 1"), std::string::npos) << outside;
+
+    const std::string line = "No solution: the temperature lies above the critical temperature of the model,"
+                             " the fluid has one phase only";
+    const std::string above =
+        Transcript(EngineRow(), "1\n7\n" + Number(Vc) + "\n" + Number(1.01 * vdw::Tc - 273.15) + "\n1\n0.5\n");
+    EXPECT_NE(above.find(" = 0.5\n\n" + line + "\n\n"), std::string::npos) << above;
+    EXPECT_EQ(above.find("Result of Liquid-Vapour"), std::string::npos) << above;
+    EXPECT_EQ(above.find("Iteration number"), std::string::npos) << above;
+}
+
+// A homogenisation taken up again asks the start value of what it searches:
+// with the pressure given a temperature (typed in degrees Celsius), with the
+// temperature given a pressure; from a start near the point the engine comes
+// back to the vapour pressure of the first run.
+TEST(MixtureFrame, RestartAsksTheSearchedQuantity)
+{
+    const double TK = 0.95 * vdw::Tc, PMPa = 0.811879243364478 * vdw::Pc;
+    struct Case {
+        std::string answers;
+        std::string question;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"1\n6\n1\n" + Number(PMPa) + "\n0\n1\ny\n1\n" + Number(TK - 273.15 - 2.0) + "\n1e-11\nn\n",
+         "\tNew Temperature Approach (in \xB0" "C) = ", "\tTh = " + Number(TK) + " K"},
+        {"1\n6\n0\n" + Number(TK - 273.15) + "\n1\ny\n1\n" + Number(0.95 * PMPa) + "\n1e-11\nn\n",
+         "\tNew Pressure Approach (in MPa) = ", "\tPh = " + Number(PMPa) + " MPa"},
+    };
+    for (const Case& c : cases) {
+        const std::string t = Transcript(EngineRow(), c.answers);
+        EXPECT_NE(t.find(c.question), std::string::npos) << t;
+        EXPECT_NE(t.find(c.result), std::string::npos) << t;
+        EXPECT_EQ(t.find("No solution"), std::string::npos) << t;
+    }
+}

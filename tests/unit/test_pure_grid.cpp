@@ -335,6 +335,14 @@ double Counted_Fugacity(int EoS, int phase, double* xgas, double* xsalt, double 
     return Pure::Volume_Fugacity(EoS, phase, xgas, xsalt, TK, PMPa);
 }
 
+// The frame's answer for its fluid, which the programs hand to the engine: two
+// phases up to the equation's critical point.
+bool TwoPhasesBelowTheCriticalPoint(double TK)
+{
+    Pure::Frame::Critical c;
+    return !Pure::Frame::Critical_Point(&c) || TK <= c.TK;
+}
+
 // With the pressure given from a first temperature above the critical point (a
 // fifth above it, and twice it, where the engine's scan for a start stays above
 // the critical point) the engine walks down the vapour-pressure curve to the
@@ -356,7 +364,8 @@ TEST_P(PureGrid, TemperatureAtAGivenPressureFromAboveTheCriticalPoint)
             Dialogue quiet("");
             pureCallbacks = 0;
             const Lvequil::Result r =
-                Lvequil::Solve_BubbleDew(Counted_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode);
+                Lvequil::Solve_BubbleDew(Counted_Fugacity, 0, 0, 2, 1, bulk_, empty, first, s.PMPa, mode,
+                                         TwoPhasesBelowTheCriticalPoint);
             EXPECT_EQ(r.status, Lvequil::Status::Solved);
             EXPECT_NEAR(r.TK, T, kTolerance * T);
             EXPECT_LT(pureCallbacks, 3000) << "fugacity calls";
@@ -377,7 +386,8 @@ TEST_P(PureGrid, NoTwoPhasesAboveTheCriticalPoint)
             SCOPED_TRACE(testing::Message() << p.name << " at " << T << " K, mode " << mode);
             Dialogue quiet("");
             pureCallbacks = 0;
-            const Lvequil::Result r = Lvequil::Solve_BubbleDew(Counted_Fugacity, 1, 0, 2, 1, bulk_, empty, T, 0.0, mode);
+            const Lvequil::Result r = Lvequil::Solve_BubbleDew(Counted_Fugacity, 1, 0, 2, 1, bulk_, empty, T, 0.0, mode,
+                                                               TwoPhasesBelowTheCriticalPoint);
             EXPECT_NE(r.status, Lvequil::Status::Solved) << r.PMPa << " MPa, " << r.liquid.volume << " and "
                                                          << r.vapour.volume << " cc/mol";
             EXPECT_LT(pureCallbacks, 1000) << "fugacity calls";
