@@ -1,5 +1,7 @@
 #include "Tavins/Didad7/FUGACITY.h"
 
+#include <algorithm>
+
 #include "Equation_of_state/LEE.h"
 #include "Globals/KEPT.h"
 
@@ -21,7 +23,9 @@ constexpr double R = 8.31451;   // MPa cm3/(mol K)
 enum class Run { rises, falls, fallsWithoutPressure };
 Run RunAt(double* xgas, double TK, double PMPa, double first, double V)
 {
-    const int side = Pressure_Lee_Side(PMPa, xgas, TK, V + 1e-5);
+    // Beyond 1e7 cm3/mol the step grows with the volume, so that it still
+    // moves a vapour's root of 1e11 cm3/mol and more.
+    const int side = Pressure_Lee_Side(PMPa, xgas, TK, V + std::max(1e-5, 1e-12 * V));
     if (side > 0) return Run::rises;
     if (side < 0) return Run::falls;
     return Slope_Lee(first, xgas, TK, PMPa) > 0.0 ? Run::rises : Run::fallsWithoutPressure;
@@ -39,6 +43,9 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
     int k = 0;
     double first = phase == 1 ? 800.0 : 15.0;
     double result = 0.0;
+    // The vapour's root lies near R T / P: beyond 1e10 cm3/mol below about
+    // 2e-7 MPa, where it is still the stable state of the fluid.
+    const double largest = std::max(1e10, 4.0 * R * TK / PMPa);
     double dev = 1.0;   // slope of the pressure at the trial root; >= 0 goes on
     double mid = 0.0;   // the last unstable root met
     Run run = Run::rises;
@@ -46,7 +53,7 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
     while (dev >= 0.0) {
         k = k + 1;
         result = k == 1 && start ? Volume_Lee_Started(first, xgas, TK, PMPa, phase, *start) : Volume_Lee(first, xgas, TK, PMPa);
-        if (result <= 1.0 || result > 1e10) {
+        if (result <= 1.0 || result > largest) {
             // No usable root from this start: move the start volume.
             dev = 0.0;
             if (phase == 1) first = 800.0 - 15.0 * k;
@@ -99,7 +106,7 @@ double Search(int phase, double* xgas, double TK, double PMPa, Lee_Fugacity_Star
     if (phase == 1 && (result == 0.0 || run == Run::fallsWithoutPressure)) {
         const double ideal = R * TK / PMPa;
         const double V = Volume_Lee(ideal, xgas, TK, PMPa);
-        if (V > 1.0 && V <= 1e10 && V > mid && V > result && RunAt(xgas, TK, PMPa, ideal, V) == Run::falls)
+        if (V > 1.0 && V <= largest && V > mid && V > result && RunAt(xgas, TK, PMPa, ideal, V) == Run::falls)
             result = V;
         else if (run == Run::fallsWithoutPressure)
             result = 0.0;
