@@ -222,6 +222,17 @@ bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const doubl
 // call, and while a search is under way.
 bool Solution_Found();
 
+// A one-component fluid's saturation as the value of a bubble point (a dew
+// point where `dew`): the liquid at slot 2 with its molar volume (cm3/mol) and
+// fugacity (MPa), the vapour at slot 1 with its, each all of gas `gas` of molar
+// mass `molarMass` (g/mol), at TK (K) and PMPa (MPa); solved, stopped, its
+// iterate the pressure, its zero function the engine's sum of the liquid's
+// fractions less the vapour's (1 - fL / fV at a bubble point, the vapour's
+// fraction being K = fL / fV; fV / fL - 1 at a dew point), and the engine's
+// warning on two phases whose volumes lie within 0.1 cm3/mol.
+Result Saturation_Value(int gas, double molarMass, double TK, double PMPa, double liquid, double fLiquid,
+                        double vapour, double fVapour, bool dew);
+
 // The line that a program prints above conditions it reports from a search that
 // ended without a solution: the values are the last iterate of the search, not
 // a result.

@@ -351,4 +351,29 @@ bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const doubl
 
 bool Solution_Found() { return Lvengine::solutionFound; }
 
+Result Saturation_Value(int gas, double molarMass, double TK, double PMPa, double liquid, double fLiquid,
+                        double vapour, double fVapour, bool dew)
+{
+    Result r;
+    r.status = Status::Solved;
+    r.TK = TK;
+    r.PMPa = PMPa;
+    r.iterate = PMPa;
+    r.zeroFunction = dew ? fVapour / fLiquid - 1.0 : 1.0 - fLiquid / fVapour;
+    const auto fill = [&](Phase& p, double V, double f) {
+        p.volume = V;
+        p.density = V > 0.0 ? molarMass / V : 0.0;
+        if (gas >= 0 && gas < Lvengine::kGases) {
+            p.gas[gas] = 1.0;
+            p.fugacity[gas] = f;
+        }
+    };
+    fill(r.liquid, liquid, fLiquid);
+    fill(r.vapour, vapour, fVapour);
+    r.dew = dew;
+    r.stopped = true;
+    if (std::fabs(liquid - vapour) < 0.1) r.findings[r.findingCount++] = Finding::NearlyEqualDensities;
+    return r;
+}
+
 }  // namespace Lvequil

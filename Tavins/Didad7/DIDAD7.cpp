@@ -87,32 +87,16 @@ Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double T
                                                    : Saturation_Lee(x, TK, bubble, &s);
     if (kind == Lee_Saturation_Kind::above) return pressureGiven ? SaturationRoot::AboveCurve : SaturationRoot::Unresolved;
     if (kind == Lee_Saturation_Kind::unresolved) return SaturationRoot::Unresolved;
-    const bool dew = !bubble;
-    *r = Lvequil::Result{};
-    r->TK = s.TK;
     // A pair of the model that is solved lies at the typed pressure; the
     // nearest pair where none has it is shown at its own.
-    r->PMPa = pressureGiven && kind == Lee_Saturation_Kind::found ? PMPa : s.PMPa;
+    const double P = pressureGiven && kind == Lee_Saturation_Kind::found ? PMPa : s.PMPa;
+    *r = Lvequil::Saturation_Value(gas, g.Mole_Weight, s.TK, P, s.liquid, s.fLiquid, s.vapour, s.fVapour, !bubble);
     r->iterate = pressureGiven ? s.TK : s.PMPa;
     r->temperatureIterated = pressureGiven;
-    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : 1.0 - s.fLiquid / s.fVapour;
     r->iterations = s.iterations;
-    const auto fill = [&](Lvequil::Phase& p, double V, double f) {
-        p.volume = V;
-        p.density = V > 0.0 ? g.Mole_Weight / V : 0.0;
-        p.gas[gas] = 1.0;
-        p.fugacity[gas] = f;
-    };
-    fill(r->liquid, s.liquid, s.fLiquid);
-    fill(r->vapour, s.vapour, s.fVapour);
-    r->dew = dew;
-    r->stopped = true;
-    if (kind == Lee_Saturation_Kind::found) {
-        r->status = Lvequil::Status::Solved;
-        if (std::fabs(s.liquid - s.vapour) < 0.1)
-            r->findings[r->findingCount++] = Lvequil::Finding::NearlyEqualDensities;
-    } else {
+    if (kind != Lee_Saturation_Kind::found) {
         r->status = Lvequil::Status::NoSolution;
+        r->findingCount = 0;
         r->findings[r->findingCount++] = Lvequil::Finding::FugacitiesDiffer;
     }
     return SaturationRoot::Found;

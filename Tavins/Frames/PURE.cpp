@@ -358,26 +358,9 @@ void PointLines(const Row& row)
 // fraction is K = fL / fV), fV / fL - 1 at a dew point.
 void FillSaturation(const Saturation& s, double TK, int mode, Lvequil::Result* r)
 {
-    const int code = active.row->gasCode;
-    const bool dew = mode == 1;
-    r->status = Lvequil::Status::Solved;
-    r->TK = TK;
-    r->PMPa = s.PMPa;
-    r->iterate = s.PMPa;
-    r->zeroFunction = dew ? s.fVapour / s.fLiquid - 1.0 : 1.0 - s.fLiquid / s.fVapour;
+    *r = Lvequil::Saturation_Value(active.row->gasCode, Fluid().Mole_Weight, TK, s.PMPa, s.liquid, s.fLiquid,
+                                   s.vapour, s.fVapour, mode == 1);
     r->iterations = s.iterations;
-    const auto fill = [&](Lvequil::Phase& p, double V, double f) {
-        p.volume = V;
-        p.density = Density_Of(V);
-        p.gas[code] = 1.0;
-        p.fugacity[code] = f;
-    };
-    fill(r->liquid, s.liquid, s.fLiquid);
-    fill(r->vapour, s.vapour, s.fVapour);
-    r->dew = dew;
-    r->stopped = true;
-    // As the engine's checks say of two phases so close.
-    if (std::fabs(s.liquid - s.vapour) < 0.1) r->findings[r->findingCount++] = Lvequil::Finding::NearlyEqualDensities;
 }
 
 // That value at TK; false where the method finds no two distinct phases (the
