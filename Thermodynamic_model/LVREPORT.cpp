@@ -42,6 +42,12 @@ int Engine::Findings(Lvequil::Finding* out) const
     };
     const F offCurve = Fgas == 1.0 ? F::NoDewPointOnCurve : F::NoBubblePointOnCurve;
     if (!(result > 0.0)) noSolution(temperatureIterated ? F::TemperatureNotPositive : F::PressureNotPositive);
+    // A stop where the model has no volume for a phase (a failed search, or a
+    // root of the equation that is not positive) is no state of the fluid:
+    // that phase's fractions and fugacities are no values of a phase, and the
+    // sums and fugacities compared below say nothing of it.
+    const bool volumes = PhaseVolumes();
+    if (!volumes && result > 0.0) noSolution(F::PhaseOffState);
     if (kind_ == Kind::FixedVolume) {
         if (noPhaseVolume_) note(F::NoPhaseVolumeWarning);
         if (Fvol <= 0.0 || Fvol >= 1.0)
@@ -49,11 +55,11 @@ int Engine::Findings(Lvequil::Finding* out) const
         else if (Molar_Volume[phaseX_] > Vbulk)
             note(F::ReversedWarning);
     }
-    if (SumsMissOne()) noSolution(kind_ == Kind::FixedVolume ? F::SumsMissOneSplit : F::SumsMissOne);
-    if (!SumsMissOne() && FugacitiesDiffer()) noSolution(F::FugacitiesDiffer);
+    if (volumes && SumsMissOne()) noSolution(kind_ == Kind::FixedVolume ? F::SumsMissOneSplit : F::SumsMissOne);
+    if (volumes && !SumsMissOne() && FugacitiesDiffer()) noSolution(F::FugacitiesDiffer);
     if (fixedOutside_) noSolution(temperatureIterated ? F::PressureBeyondRange : F::TemperatureBeyondRange);
     if (leftRange_) noSolution(temperatureIterated ? F::TemperatureLeftRange : F::PressureLeftRange);
-    if (Trivial() && result > 0.0)
+    if (volumes && Trivial() && result > 0.0)
         noSolution(F::OneState);
     else if (offCurve_)
         noSolution(offCurve);
@@ -65,12 +71,14 @@ int Engine::Findings(Lvequil::Finding* out) const
         noSolution(temperatureIterated ? offCurve : F::LiquidLarger);
     else if (TwoLiquids() && !said)
         noSolution(temperatureIterated ? offCurve : F::BothLiquids);
-    // A stop where the model has no volume for a phase, or at the edge of the
-    // range in which it has both phases, is no equilibrium of the model. Where
-    // no finding above has said so, this one does; with the pressure given the
-    // search along the curve has found no point either.
-    if (kind_ == Kind::BubbleDew && (!PhaseVolumes() || pinned_) && !said)
+    // A stop at the edge of the range in which the model has both phases is no
+    // equilibrium of the model. Where no finding above has said so, this one
+    // does; with the pressure given the search along the curve has found no
+    // point either.
+    if (kind_ == Kind::BubbleDew && (!volumes || pinned_) && !said)
         noSolution(temperatureIterated ? offCurve : F::PressureLeftRange);
+    // Without a volume of each phase there are no two states to compare.
+    if (!volumes) return n;
     // A fluid of one component has the same composition in both phases at every
     // solution: comparing compositions then says nothing, and the density check
     // alone detects a trivial solution.

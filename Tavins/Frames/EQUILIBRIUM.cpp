@@ -121,11 +121,20 @@ private:
         if (r.fixedVolume) Console::Item(1) << "Volume fraction vapour = " << Shown(r.volumeFractionVapour);
         Console::Item(1) << "Zero function = " << Shown(r.zeroFunction);
         Console::Item(1) << "Number of iterations : " << r.iterations;
-        Console::Item(2) << "Phase 1\t\t" << Shown(r.liquid.volume) << " cc/mol";
-        PhaseLines(r.liquid);
-        Console::Item(2) << "Phase 2\t\t" << Shown(r.vapour.volume) << " cc/mol";
-        PhaseLines(r.vapour);
+        PhaseBlock("Phase 1\t\t", r.liquid);
+        PhaseBlock("Phase 2\t\t", r.vapour);
         Console::Item(1);
+    }
+
+    // A phase of the table: its molar volume, then its components. A phase
+    // for which the model has no volume is no state of the fluid, and its
+    // fractions and fugacities are no values of one: it is not shown, and the
+    // checks after the table say that the model has no volume there.
+    void PhaseBlock(const char* heading, const Lvequil::Phase& p) const
+    {
+        if (!(p.volume > 0.0)) return;
+        Console::Item(2) << heading << Shown(p.volume) << " cc/mol";
+        PhaseLines(p);
     }
 
     // Whether the liquid and the vapour of a split at fixed volume have

@@ -82,10 +82,15 @@ using PhaseVolumeFunction = double (*)(int phase, double* xgas, double TK, doubl
 // for every other slot, the liquid.
 constexpr int Root_Of(int phase) { return phase == 1 ? 2 : 0; }
 
+// A root of the model as the volume of a phase: a root that is not positive
+// (the smallest root of a cubic may lie below 0) is no state of the fluid, and
+// the phase has no volume (0.0), as after a failed search.
+inline double Phase_Root(double root) { return root > 0.0 ? root : 0.0; }
+
 // The liquid-vapour engine's fugacity function on a model: the molar volume
-// of the phase at slot `phase` by `volume`, and the fugacity coefficient and
-// fugacity of every component of the model stored at that slot by `fugacity`
-// for that volume, whatever it is (a failed search's 0.0 included: the model
+// of the phase at slot `phase` by `volume` (Phase_Root), and the fugacity
+// coefficient and fugacity of every component of the model stored at that
+// slot by `fugacity` for that volume, whatever it is (0.0 included: the model
 // then stores its values for a state it cannot evaluate). 0.0, storing
 // nothing, when TK or PMPa is not positive. `EoS` and the salt fractions
 // `nix` are not read.
@@ -93,7 +98,7 @@ template <PhaseVolumeFunction volume, FugacityFunction fugacity>
 double Phase_Fugacity(int /*EoS*/, int phase, double* xgas, double* /*nix*/, double TK, double PMPa)
 {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    const double V = volume(phase, xgas, TK, PMPa);
+    const double V = Phase_Root(volume(phase, xgas, TK, PMPa));
     fugacity(phase, xgas, TK, PMPa, V);
     return V;
 }
@@ -136,7 +141,7 @@ template <SaltVolumeFunction volume, SaltFugacityFunction fugacity>
 double Salt_Root_Fugacity(int /*EoS*/, int phase, double* xgas, double* xsalt, double TK, double PMPa)
 {
     if (!(TK > 0.0 && PMPa > 0.0)) return 0.0;
-    const double V = volume(Root_Of(phase), xgas, xsalt, TK, PMPa);
+    const double V = Phase_Root(volume(Root_Of(phase), xgas, xsalt, TK, PMPa));
     fugacity(phase, xgas, xsalt, TK, PMPa, V);
     return V;
 }
