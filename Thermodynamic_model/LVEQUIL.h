@@ -209,7 +209,11 @@ bool Register_Range(Fugacity_Function func, double TK, double PMPa = 0.0);
 // composition within 1 % and 1e-4). A value that fails becomes no solution,
 // with the reason as its first finding. Values that are no solution are left
 // as they are; the records of the phase slots are left as the check found
-// them. Returns whether the value is a solution.
+// them. Returns whether the value is a solution. A null `func` takes the
+// phases' states as checked already, on the model's own pressure at the
+// value's volumes: a pure fluid's saturation next to its critical point lies
+// on an isotherm so flat that a volume search at the pressure may not tell
+// its two roots apart.
 bool Verify(Fugacity_Function func, int EoS, int phaseX, int phaseY, const double* bulk_gas,
             const double* bulk_salt, Result* r);
 

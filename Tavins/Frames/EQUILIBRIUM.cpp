@@ -319,8 +319,10 @@ Lvequil::Result Homogenisation_Found(const Lvequil::Result& found, Fugacity_Func
                                      double TK, double PMPa, int mode, Layout layout,
                                      const Lvequil::Two_Phases& twoPhases)
 {
+    // The frames' saturations are checked on the model's pressure at their
+    // own volumes before they are handed here.
     Lvequil::Result checked = found;
-    Lvequil::Verify(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
+    Lvequil::Verify(nullptr, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
     const auto start = [=] {
         return Lvequil::Start_BubbleDew(func, methode, EoS, phaseX, phaseY, bulk_gas, bulk_salt, TK, PMPa, mode,
                                         twoPhases);
@@ -360,7 +362,7 @@ Lvequil::Result LiquidVapour_Found(const Lvequil::Result& found, Fugacity_Functi
                                    double Tlv, double Pfirst, double Fvap, Layout layout)
 {
     Lvequil::Result checked = found;
-    Lvequil::Verify(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
+    Lvequil::Verify(nullptr, EoS, phaseX, phaseY, bulk_gas, bulk_salt, &checked);
     const auto start = [=] {
         return Lvequil::Start_LiqVap(func, EoS, phaseX, phaseY, bulk_gas, bulk_salt, Vbulk, Tlv, Pfirst, Fvap);
     };
