@@ -122,17 +122,18 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
 
 // The critical temperature (K) of the model's fluid of one gas: the pure
 // fluid's, or the program's own where its pressure is no P(V); 0.0 where
-// neither is found. A temperature within a billionth of it is the critical
-// point itself, where liquid and vapour are one (a corresponding-states
-// cubic puts it at the gas's critical temperature to the last digit): the
-// value returned lies that much below it.
+// neither is found. A temperature within the pure frame's margin of it is
+// the critical point itself, where liquid and vapour are one (a
+// corresponding-states cubic puts it at the gas's critical temperature to
+// the last digit): the value returned, the temperature from which the fluid
+// has one phase, lies that much below it, as the pure frame's own.
 double CriticalTemperature(const Program& program, int gas)
 {
     const OneGas::Fluid pure = PureFluidOf(program, gas);
     const double Tc = pure.gas >= 0 ? OneGas::Critical_Temperature(pure)
                       : gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas)
                                                                     : 0.0;
-    return Tc * (1.0 - 1e-9);
+    return Tc * (1.0 - Pure::Frame::kCriticalMargin);
 }
 
 struct Pass {
@@ -460,7 +461,7 @@ bool Pass::AboveCriticalPoint(double T) const
     const int gas = SingleGas();
     if (gas < 0 || !(T > 0.0)) return false;
     const double Tc = CriticalTemperature(program, gas);
-    return Tc > 0.0 && T > Tc;
+    return Tc > 0.0 && !(T < Tc);
 }
 
 // The same question as the liquid-vapour engine asks it of a fluid of one
@@ -761,7 +762,7 @@ void Pass::Homogenisation()
     TP = Console::AskChoice(2, "\t\t\t\t\t\tchoose number: ", 0, 1);
     if (TP == 0) {
         Th = AskTemperature(1, "\tHomogenisation temperature (\xB0" "Celsius) = ");
-    } else if (TP == 1) {
+    } else {
         // At or below 0 MPa a fluid has no state: no homogenisation either.
         Ph = AskAccepted(1, "\tHomogenisation pressure (MPa) = ", "a pressure above 0 MPa",
                          [](double v) { return v > 0.0; });
@@ -788,7 +789,7 @@ void Pass::Homogenisation()
     using Pure::Frame::SaturationRoot;
     const OneGas::Fluid pure = PureFluid(SingleGas());
     Lvequil::Result found;
-    const bool own = pure.gas < 0 && SingleGas() >= 0 && program.pureHomogenisation && (TP == 0 || TP == 1);
+    const bool own = pure.gas < 0 && SingleGas() >= 0 && program.pureHomogenisation;
     const SaturationRoot root = own ? program.pureHomogenisation(SingleGas(), TP == 1, Th, Ph, mode, &found)
                                 : TP == 1 && pure.gas >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
                                                            : SaturationRoot::Unresolved;
@@ -800,9 +801,9 @@ void Pass::Homogenisation()
         return;
     }
 
-    bool solved = true;
     double Vh = 0.0, Dh = 0.0;
-    if (TP == 0 || TP == 1) {
+    bool solved = false;
+    {
         const bool saturation = own ? root == SaturationRoot::Found
                                     : pure.gas >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found)
                                                                 : root == SaturationRoot::Found);
@@ -830,10 +831,7 @@ void Pass::Homogenisation()
     // A homogenisation point outside the range the equation was fitted in
     // says so, as every other result of the dialogue; without a point, the
     // typed temperature or pressure outside it.
-    const bool searched = TP == 0 || TP == 1;
-    if (!searched)
-        Console::Item(1) << "Warning: no homogenisation point was calculated (the choice was neither 0 nor 1)";
-    else if (solved)
+    if (solved)
         Range_Warning(program, 1, Th, Ph);
     else if (TP == 0)
         Temperature_Range_Warning(program, 1, Th);
