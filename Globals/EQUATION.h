@@ -13,6 +13,13 @@
 #include <type_traits>
 #include <utility>
 
+// A temperature within this fraction below the critical temperature of a
+// fluid's equation counts as the critical point itself, where liquid and
+// vapour are one: every model's fluid of one component has two phases only
+// below Tc (1 - kCriticalMargin). Rounding blurs the two roots into one
+// closer to the critical point than this.
+inline constexpr double kCriticalMargin = 1e-9;
+
 // Residual function handed to RootSectant: the trial value of the searched
 // quantity, two arrays (in the mixture models the gas composition and an
 // array the function does not read, usually `empty`) and two fixed

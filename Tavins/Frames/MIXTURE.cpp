@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -75,20 +76,17 @@ double DensityOf(double x0, double Vcm)
 // isotherm; otherwise an empty fluid (gas -1).
 OneGas::Fluid PureFluidOf(const Program& program, int gas)
 {
-    OneGas::Fluid f;
-    if (gas < 0 || gas >= 10 || (program.gibbsByFugacity && !program.onePureIsotherm)) return f;
+    if (gas < 0 || gas >= 10 || (program.gibbsByFugacity && !program.onePureIsotherm)) return {};
     double Tc = 0.0, Vc = 0.0;
-    if (!Reid_Critical(*gases[gas], &Tc, &Vc)) return f;
+    if (!Reid_Critical(*gases[gas], &Tc, &Vc)) return {};
     const SaltModel& m = program.saltModel;
-    f.model = &program;
-    f.gas = gas;
-    f.pressure = [&program, gas](double T, double V) {
+    const OneGas::Fluid::Pressure pressure = [&program, gas](double T, double V) {
         double x[10] = {}, none[10] = {};
         x[gas] = 1.0;
         const SaltModel& m = program.saltModel;
         return Usable(m.pressure ? m.pressure(x, none, T, V) : program.model.pressure(x, T, V));
     };
-    f.fugacity = [&program, gas](int phase, double T, double P, double V) {
+    const OneGas::Fluid::Fugacity fugacity = [&program, gas](int phase, double T, double P, double V) {
         double x[10] = {}, none[10] = {};
         x[gas] = 1.0;
         const SaltModel& m = program.saltModel;
@@ -107,17 +105,16 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
     double x[10] = {}, none[10] = {};
     x[gas] = 1.0;
     double V = Usable(m.volume ? m.volume(2, x, none, Tc, top) : program.model.volume(2, x, Tc, top));
-    if (!(V > 0.0) || !(std::fabs(f.pressure(Tc, V) - top) <= 1e-6 * top)) {
+    if (!(V > 0.0) || !(std::fabs(pressure(Tc, V) - top) <= 1e-6 * top)) {
         V = 0.0;
         for (double v = 0.3 * Vc; v < 4.0 * Vc; v *= 1.01) {
-            if (f.pressure(Tc, v) >= top)
+            if (pressure(Tc, v) >= top)
                 V = v;
             else if (V > 0.0)
                 break;
         }
     }
-    f.densest = V > 0.0 ? V : 0.3 * Vc;
-    return f;
+    return OneGas::Fluid(gas, pressure, fugacity, V > 0.0 ? V : 0.3 * Vc);
 }
 
 // The critical temperature (K) of the model's fluid of one gas: the pure
@@ -127,10 +124,9 @@ OneGas::Fluid PureFluidOf(const Program& program, int gas)
 // corresponding-states cubic puts it at the gas's critical temperature to
 // the last digit): the value returned, the temperature from which the fluid
 // has one phase, lies that much below it, as the pure frame's own.
-double CriticalTemperature(const Program& program, int gas)
+double CriticalTemperature(const Program& program, const OneGas::Fluid& pure, int gas)
 {
-    const OneGas::Fluid pure = PureFluidOf(program, gas);
-    const double Tc = pure.gas >= 0 ? OneGas::Critical_Temperature(pure)
+    const double Tc = pure.Gas_Code() >= 0 ? OneGas::Critical_Temperature(pure)
                       : gas >= 0 && program.pureCriticalTemperature ? program.pureCriticalTemperature(gas)
                                                                     : 0.0;
     return Tc * (1.0 - Pure::Frame::kCriticalMargin);
@@ -170,6 +166,9 @@ struct Pass {
     double Frac = 0.0;             // vapour fraction
 
     std::vector<int> codes;        // gas codes asked in the composition
+    // A fluid of one gas and no salt as the pure fluid of the model, formed
+    // when first asked (OneGasFluid) and kept for the pass.
+    mutable std::optional<OneGas::Fluid> oneGas;
 
     explicit Pass(const Program& p)
         : program(p), components(p.components < 0 ? 0 : (p.components > 10 ? 10 : p.components))
@@ -235,7 +234,7 @@ struct Pass {
 
     bool LiquidStable(double Vvapour, double Vliquid);
     int SingleGas() const;
-    OneGas::Fluid PureFluid(int gas) const;
+    const OneGas::Fluid& OneGasFluid() const;
     bool AboveCriticalPoint(double T) const;
     Lvequil::Two_Phases TwoPhases() const;
     void Banner();
@@ -451,7 +450,15 @@ int Pass::SingleGas() const
     return gas;
 }
 
-OneGas::Fluid Pass::PureFluid(int gas) const { return PureFluidOf(program, gas); }
+
+// The fluid's pure fluid of the model where it is one gas and no salt (no
+// pure fluid for any other), formed once: the composition is fixed before
+// any procedure asks.
+const OneGas::Fluid& Pass::OneGasFluid() const
+{
+    if (!oneGas) oneGas = PureFluidOf(program, SingleGas());
+    return *oneGas;
+}
 
 // Whether a fluid of one gas at T lies above the critical temperature of the
 // model for that gas (CriticalTemperature), where it has one phase. Never for
@@ -460,7 +467,7 @@ bool Pass::AboveCriticalPoint(double T) const
 {
     const int gas = SingleGas();
     if (gas < 0 || !(T > 0.0)) return false;
-    const double Tc = CriticalTemperature(program, gas);
+    const double Tc = CriticalTemperature(program, OneGasFluid(), gas);
     return Tc > 0.0 && !(T < Tc);
 }
 
@@ -787,11 +794,11 @@ void Pass::Homogenisation()
     // of the model; at a pressure above every vapour pressure of the model
     // liquid and vapour never coexist.
     using Pure::Frame::SaturationRoot;
-    const OneGas::Fluid pure = PureFluid(SingleGas());
+    const OneGas::Fluid& pure = OneGasFluid();
     Lvequil::Result found;
-    const bool own = pure.gas < 0 && SingleGas() >= 0 && program.pureHomogenisation;
+    const bool own = pure.Gas_Code() < 0 && SingleGas() >= 0 && program.pureHomogenisation;
     const SaturationRoot root = own ? program.pureHomogenisation(SingleGas(), TP == 1, Th, Ph, mode, &found)
-                                : TP == 1 && pure.gas >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
+                                : TP == 1 && pure.Gas_Code() >= 0 ? OneGas::Saturation_Temperature_Found(pure, Ph, mode, &found)
                                                            : SaturationRoot::Unresolved;
     if (root == SaturationRoot::AboveCurve) {
         Console::Item(1) << "Homogenisation conditions:";
@@ -805,7 +812,7 @@ void Pass::Homogenisation()
     bool solved = false;
     {
         const bool saturation = own ? root == SaturationRoot::Found
-                                    : pure.gas >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found)
+                                    : pure.Gas_Code() >= 0 && (TP == 0 ? OneGas::Saturation_Found(pure, Th, mode, &found)
                                                                 : root == SaturationRoot::Found);
         const Lvequil::Result r =
             saturation ? Equilibrium::Homogenisation_Found(found, program.engine.fugacity, TP == 0 ? 1 : 0,
@@ -862,9 +869,9 @@ void Pass::LiquidVapour()
         Temperature_Range_Warning(program, 1, Tlv);
         return;
     }
-    const OneGas::Fluid pure = PureFluid(SingleGas());
+    const OneGas::Fluid& pure = OneGasFluid();
     Lvequil::Result saturation;
-    const bool saturated = pure.gas >= 0 && Vbulk > 0.0 && OneGas::Saturation_Found(pure, Tlv, 2, &saturation);
+    const bool saturated = pure.Gas_Code() >= 0 && Vbulk > 0.0 && OneGas::Saturation_Found(pure, Tlv, 2, &saturation);
     const Lvequil::Result r =
         saturated ? Equilibrium::LiquidVapour_Found(Equilibrium::Lever_Split(saturation, Vbulk), program.engine.fugacity,
                                                     program.engine.EoS, 2, 1, bulk, empty, Vbulk, Tlv, Plv, Frac,
@@ -884,7 +891,6 @@ void Pass::LiquidVapour()
 
 void Dialogue(const Program& program)
 {
-    OneGas::Forget();
     Pass run(program);
     run.Banner();
     if (program.hooks.composition)

@@ -1,7 +1,6 @@
 #include "Tavins/Frames/ONEGAS.h"
 
-#include <memory>
-#include <vector>
+#include <utility>
 
 #include "Equation_of_state/REID.h"
 #include "Globals/NUMDEF.h"
@@ -19,65 +18,56 @@ namespace {
 constexpr double kWindow = 0.03, kReach = 4.0;
 constexpr int kWidenings = 40;
 
-// The pure-fluid frame's row of each model's gas. The frame keeps what it
-// found per row: a row forgotten (Forget) is never freed, so that no later
-// row takes its place in memory and with it the points found for another.
-struct Served {
-    const void* model;
-    int gas;
-    Pure::Row row;
-};
-std::vector<std::unique_ptr<Served>> rows;
-std::size_t firstLive = 0;
+// The model functions of the fluid served now: the frame calls them back
+// through plain functions.
+const Fluid::Pressure* servedPressure = nullptr;
+const Fluid::Fugacity* servedFugacity = nullptr;
 
-// The fluid served now: the frame's model functions call it back.
-Fluid served;
-
-double ServedPressure(double TK, double Vcm) { return served.pressure(TK, Vcm); }
-void ServedFugacity(int phase, double TK, double PMPa, double Vcm) { served.fugacity(phase, TK, PMPa, Vcm); }
-
-// Hands the fluid to the pure-fluid frame: a row of the gas's critical and
-// triple point, liquid and vapour below the critical point, whose densest
-// volume is the fluid's.
-void Serve(const Fluid& fluid)
-{
-    Pure::Row* row = nullptr;
-    for (std::size_t i = firstLive; i < rows.size(); ++i)
-        if (rows[i]->model == fluid.model && rows[i]->gas == fluid.gas) row = &rows[i]->row;
-    if (!row) {
-        const Gas& g = Gas_Of_Code(fluid.gas);
-        double Tc = 0.0, Vc = 0.0;
-        Reid_Critical(g, &Tc, &Vc);
-        const double Tt = Triple_Temperature(g);
-        rows.push_back(std::make_unique<Served>(Served{fluid.model, fluid.gas, {}}));
-        row = &rows.back()->row;
-        row->gasCode = fluid.gas;
-        row->liquidVapourField = true;
-        row->tripleKnown = Tt > 0.0;
-        row->tripleC = Tt - 273.15;
-        // The frame follows the liquid branch out from a fifth of the limit.
-        row->search.limitValue = 5.0 * fluid.densest;
-        row->branches.criticalT = Tc;
-        row->branches.criticalV = Vc;
-        row->branches.window = kWindow;
-        row->branches.reach = kReach;
-        row->branches.widenings = kWidenings;
-    }
-    served = fluid;
-    Pure::Program program{row, {}};
-    program.model.Pressure = ServedPressure;
-    program.model.Fugacity = ServedFugacity;
-    Pure::Select(program);
-}
+double ServedPressure(double TK, double Vcm) { return (*servedPressure)(TK, Vcm); }
+void ServedFugacity(int phase, double TK, double PMPa, double Vcm) { (*servedFugacity)(phase, TK, PMPa, Vcm); }
 
 }  // namespace
 
-void Forget() { firstLive = rows.size(); }
+// The frame's row of the fluid: the gas's critical and triple point, liquid
+// and vapour below the critical point, whose densest volume is the fluid's.
+Fluid::Fluid(int gas, Pressure pressure, Fugacity fugacity, double densest)
+    : gas_(gas), pressure_(std::move(pressure)), fugacity_(std::move(fugacity))
+{
+    if (gas_ < 0 || gas_ >= 10 || !(densest > 0.0)) {
+        gas_ = -1;
+        return;
+    }
+    const ::Gas& g = Gas_Of_Code(gas_);
+    double Tc = 0.0, Vc = 0.0;
+    Reid_Critical(g, &Tc, &Vc);
+    const double Tt = Triple_Temperature(g);
+    row_.gasCode = gas_;
+    row_.liquidVapourField = true;
+    row_.tripleKnown = Tt > 0.0;
+    row_.tripleC = Tt - 273.15;
+    // The frame follows the liquid branch out from a fifth of the limit.
+    row_.search.limitValue = 5.0 * densest;
+    row_.branches.criticalT = Tc;
+    row_.branches.criticalV = Vc;
+    row_.branches.window = kWindow;
+    row_.branches.reach = kReach;
+    row_.branches.widenings = kWidenings;
+}
+
+void Fluid::Serve() const
+{
+    servedPressure = &pressure_;
+    servedFugacity = &fugacity_;
+    Pure::Program program{&row_, {}};
+    program.model.Pressure = ServedPressure;
+    program.model.Fugacity = ServedFugacity;
+    Pure::Select(program, &solved_);
+}
 
 double Critical_Temperature(const Fluid& fluid)
 {
-    if (fluid.gas < 0 || fluid.gas >= 10 || !(fluid.densest > 0.0)) return 0.0;
-    Serve(fluid);
+    if (fluid.Gas_Code() < 0) return 0.0;
+    fluid.Serve();
     Pure::Frame::Critical c;
     return Pure::Frame::Critical_Point(&c) ? c.TK : 0.0;
 }

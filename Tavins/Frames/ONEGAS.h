@@ -20,23 +20,36 @@
 
 namespace OneGas {
 
-// The pure gas of a model: its pressure (MPa) at TK (K) and Vcm (cm3/mol), a
-// single-valued P(V) along each isotherm; its fugacity coefficient and
+// The pure gas of a model, built once for a dialogue's fluid and handed to
+// every path that asks of it: its pressure (MPa) at TK (K) and Vcm (cm3/mol),
+// a single-valued P(V) along each isotherm; its fugacity coefficient and
 // fugacity at the state (TK, PMPa, Vcm), stored at slot `phase` of the gas's
-// record; and the densest liquid (cm3/mol) its isotherms are followed from.
-// `model` names the model (its points are kept per model and gas).
-struct Fluid {
-    const void* model = nullptr;
-    int gas = -1;
-    std::function<double(double TK, double Vcm)> pressure;
-    std::function<void(int phase, double TK, double PMPa, double Vcm)> fugacity;
-    double densest = 0.0;
-};
+// record; the densest liquid (cm3/mol) its isotherms are followed from; and
+// what is solved of it once (its critical point), kept with it. A Fluid
+// without a gas (the default) is no pure fluid: the questions below answer
+// none of it.
+class Fluid {
+public:
+    using Pressure = std::function<double(double TK, double Vcm)>;
+    using Fugacity = std::function<void(int phase, double TK, double PMPa, double Vcm)>;
 
-// Forgets the fluids served so far and what was found of them: a program's
-// run starts with it (a model seen before may lie at the same address as
-// another).
-void Forget();
+    Fluid() = default;
+    Fluid(int gas, Pressure pressure, Fugacity fugacity, double densest);
+
+    // The gas's code, -1 for no pure fluid.
+    int Gas_Code() const { return gas_; }
+
+    // Makes the fluid the one the pure-fluid frame serves (internal to the
+    // questions below).
+    void Serve() const;
+
+private:
+    int gas_ = -1;
+    Pressure pressure_;
+    Fugacity fugacity_;
+    Pure::Row row_;
+    mutable Pure::Solved solved_;
+};
 
 // The critical temperature (K) of the model for the gas, 0.0 where the model
 // has no loop near the gas's critical temperature.

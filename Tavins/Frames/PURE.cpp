@@ -611,9 +611,10 @@ void Dialogue()
 
 }  // namespace
 
-void Select(const Program& program)
+void Select(const Program& program, Solved* solved)
 {
     active = program;
+    Keep_Solved(solved);
     ForgetRoots();
 }
 

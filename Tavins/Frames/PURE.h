@@ -197,14 +197,31 @@ struct Program {
     Model model;
 };
 
+namespace Frame {
+// The critical point of a fluid's equation (Frame::Critical_Point).
+struct Critical {
+    double TK = 0.0, PMPa = 0.0, Vcm = 0.0;
+    double slopeT = 0.0, curvature = 0.0;
+};
+}  // namespace Frame
+
+// What the frame solves of a fluid once and keeps with it: its critical
+// point, or that it has none.
+struct Solved {
+    bool tried = false, found = false;
+    Frame::Critical critical;
+};
+
 // Runs the program's dialogue; the value for main() to return (0, or 1 when
 // input ended before the dialogue was complete).
 int Run(const Program& program);
 
 // Makes `program` the one that the functions below serve (Run does so itself),
 // and forgets the roots that Volume_Search remembers for the last states asked
-// and the isotherm it keeps for the last temperature.
-void Select(const Program& program);
+// and the isotherm it keeps for the last temperature. What the frame solves
+// of the fluid once (its critical point) is kept in `solved`, held by the
+// caller with the fluid; with none, in the frame until the next Select.
+void Select(const Program& program, Solved* solved = nullptr);
 
 // The fluid's Gas record of the selected program.
 Gas& Fluid();

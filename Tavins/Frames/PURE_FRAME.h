@@ -5,6 +5,7 @@
 #ifndef ROZIZI_TAVINS_FRAMES_PURE_FRAME_H
 #define ROZIZI_TAVINS_FRAMES_PURE_FRAME_H
 
+#include "Globals/EQUATION.h"
 #include "Tavins/Frames/PURE.h"
 #include "Thermodynamic_model/LVEQUIL.h"
 
@@ -24,6 +25,11 @@ inline void ModelFugacity(int phase, double TK, double PMPa, double Vcm)
 {
     if (active.model.Fugacity) active.model.Fugacity(phase, TK, PMPa, Vcm);
 }
+
+// Where the critical point of the fluid Select makes the served one is kept:
+// in `solved`, which whoever holds the fluid keeps with it, or where that is
+// null in the frame's own, forgotten at the next Select (PURE_ISOTHERM.cpp).
+void Keep_Solved(Solved* solved);
 
 // Forgets the roots remembered for the states last asked and the isotherm kept
 // for the last temperature (PURE_VOLUME.cpp).
@@ -63,17 +69,14 @@ bool Saturation_At(double TK, Saturation* out);
 
 // The critical point of the fluid's equation (where its liquid and vapour
 // merge: the critical isotherm's inflection, dP/dV = d2P/dV2 = 0), solved
-// once per program by Newton's method from the critical temperature and
+// once per selected fluid (kept in its Solved) by Newton's method from the critical temperature and
 // volume of the row's Branches and checked (a loop just below, none just
 // above), or where that fails found by a scan of the isotherms' largest
 // rise. False where the row gives none or the equation has no such point
 // there. Where solved, the derivatives d2P/dVdT (slopeT, MPa mol/(cm3 K))
 // and d3P/dV3 (curvature, MPa mol3/cm9) there give the classical shape of the
 // coexistence next to it; 0 where the point was scanned.
-struct Critical {
-    double TK = 0.0, PMPa = 0.0, Vcm = 0.0;
-    double slopeT = 0.0, curvature = 0.0;
-};
+// (struct Critical: PURE.h)
 bool Critical_Point(Critical* out);
 
 // A temperature within kCriticalMargin (relative) below the critical
@@ -81,7 +84,7 @@ bool Critical_Point(Critical* out);
 // are one: the fluid has two phases only below Switch_Temperature, the
 // critical temperature less that margin (0.0 where no critical point is
 // known). Two_Phases answers "liquid and vapour at TK?" for every path.
-inline constexpr double kCriticalMargin = 1e-9;
+inline constexpr double kCriticalMargin = ::kCriticalMargin;
 double Switch_Temperature();
 bool Two_Phases(double TK);
 

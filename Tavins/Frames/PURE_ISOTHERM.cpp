@@ -328,17 +328,10 @@ bool CriticalChecked(const Critical& c)
     return !Looped(LargestRise(c.TK * (1.0 + kCheckAbove), active.row->branches.criticalV));
 }
 
-// The critical point of each program's equation, found once: kept by row and
-// pressure function (a one-gas fluid of a model is a row of its own).
-struct CriticalKept {
-    const Row* row = nullptr;
-    double (*pressure)(double, double) = nullptr;
-    bool found = false;
-    Critical point;
-};
-constexpr int kKeptCriticals = 16;
-CriticalKept criticalKept[kKeptCriticals];
-int nextCritical = 0;
+// What is solved of the fluid served: held by whoever holds it, or the
+// frame's own for a fluid selected without one.
+Solved ownSolved;
+Solved* solved = &ownSolved;
 
 bool FindCritical(Critical* out)
 {
@@ -700,20 +693,21 @@ double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm*
 
 bool Frame::LoopAt(double TK) { return BranchesAt(TK).split; }
 
+void Frame::Keep_Solved(Solved* kept)
+{
+    ownSolved = {};
+    solved = kept ? kept : &ownSolved;
+}
+
 bool Frame::Critical_Point(Critical* out)
 {
     if (!active.row) return false;
-    for (const CriticalKept& k : criticalKept)
-        if (k.row == active.row && k.pressure == active.model.Pressure) {
-            if (k.found) *out = k.point;
-            return k.found;
-        }
-    CriticalKept& k = criticalKept[nextCritical];
-    nextCritical = (nextCritical + 1) % kKeptCriticals;
-    k = {active.row, active.model.Pressure, false, {}};
-    k.found = FindCritical(&k.point);
-    if (k.found) *out = k.point;
-    return k.found;
+    if (!solved->tried) {
+        solved->tried = true;
+        solved->found = FindCritical(&solved->critical);
+    }
+    if (solved->found) *out = solved->critical;
+    return solved->found;
 }
 
 double Frame::Switch_Temperature()
