@@ -102,34 +102,48 @@ private:
     int sinceLeap_ = 0;
 };
 
-// Far from any point of the curve the substitution may settle on a cycle of two
-// states, the pressure leaping back and forth by a factor of several at every
-// step, the two pressures repeating to the last digits at every return, and so to
-// the end of its budget: 3,000 steps that can only end without a point (held by
+// Far from any point of the curve the substitution may settle on a cycle of a
+// few states, the pressure leaping back and forth by a factor of several at every
+// step (or going round three states, as a trace of water in hydrogen does at
+// 29.6 K on Lee-Kesler, between 0.67, 0.72 and 0.74 MPa, the vapour's root
+// changing from one state to the next), the pressures repeating to the last
+// digits at every return, and so to the end of its budget: 3,000 steps that can
+// only end without a point (held by
 // LvequilSweepGeofluid.BubblePointWhereTheSubstitutionsNearbyCycleBetweenTwoPressures,
-// a water-rich fluid at gigapascals whose nearby substitutions cycle). Once the pressure has come back to
-// within 1e-10 of its value two steps before (and lies away from the one step
-// before), at each of kCycleReturns steps in a row, while the incipient phase
-// still changes by more than 1e-3 a step, the substitution is taken to be
-// trapped there: a cycle that repeats to the last digits has damped every
-// departure from it.
-class TwoCycle {
+// a water-rich fluid at gigapascals whose nearby substitutions cycle, and by
+// LvRegressions.SubstitutionThatGoesRoundThreeStatesEndsAtOnce). Once the
+// pressure has come back to within 1e-10 of its value n steps before (and lies
+// away from each of the n - 1 steps between: a cycle of n states), at each of
+// kCycleReturns steps in a row and over three rounds at least, while the
+// incipient phase still changes by more than 1e-3 a step, the substitution is
+// taken to be trapped there: a cycle that repeats to the last digits has damped
+// every departure from it.
+class Cycle {
 public:
     bool Trapped(double P, double change)
     {
-        const bool returned = P2_ > 0.0 && std::fabs(P - P2_) <= 1e-10 * P && std::fabs(P - P1_) > 1e-6 * P &&
-                              change > 1e-3;
-        returns_ = returned ? returns_ + 1 : 0;
-        P2_ = P1_;
-        P1_ = P;
-        return returns_ >= kCycleReturns;
+        int period = 0;
+        for (int n = 2; n <= kLongestCycle && period == 0 && change > 1e-3; ++n) {
+            if (!(before_[n - 1] > 0.0)) break;
+            if (std::fabs(P - before_[n - 2]) <= 1e-6 * P) break;   // no cycle of n states or more
+            if (std::fabs(P - before_[n - 1]) <= 1e-10 * P) period = n;
+        }
+        returns_ = period != 0 && period == period_ ? returns_ + 1 : (period != 0 ? 1 : 0);
+        period_ = period;
+        std::copy_backward(before_, before_ + kLongestCycle - 1, before_ + kLongestCycle);
+        before_[0] = P;
+        return period_ != 0 && returns_ >= std::max(kCycleReturns, 3 * period_);
     }
+
+    // The number of states of the cycle the substitution is trapped in.
+    int Period() const { return period_; }
 
 private:
     static constexpr int kCycleReturns = 20;
-    double P1_ = 0.0;   // the pressure one step before
-    double P2_ = 0.0;   // and two steps before
-    int returns_ = 0;
+    static constexpr int kLongestCycle = 8;
+    double before_[kLongestCycle] = {0.0};   // the pressures 1, 2, ... steps before
+    int period_ = 0;    // the cycle's number of states at the last step, 0 for none
+    int returns_ = 0;   // steps in a row that came back round it
 };
 
 }  // namespace
@@ -427,7 +441,7 @@ CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from
     double lastExcess = 0.0;   // S - 1 of the step before
     GeometricLeap leap(P);
     CreepLeap creep;
-    TwoCycle cycle;
+    Cycle cycle;
     for (int it = 0; it < kCurveBudget; ++it) {
         if (!(P > 0.0) || !std::isfinite(P) || P > 1e4 || !(S > 0.0) || !std::isfinite(S)) return p;
         if (curveStepsLeft == 0) return p;
@@ -459,10 +473,10 @@ CurvePoint Substituted(const BubbleDewCall& c, double TK, const CurvePoint* from
             creep.Reset();
         }
         leap.Record(P);
-        if (cycle.Trapped(P, change) && (kCurveBudget - 1 - it) % 2 == 0) {
-            // The substitution alternates between two states and would do so
+        if (cycle.Trapped(P, change) && (kCurveBudget - 1 - it) % cycle.Period() == 0) {
+            // The substitution goes round a cycle of states and would do so
             // until its budget is spent: the steps it would take are charged,
-            // and it ends as it would, on this phase of the cycle.
+            // and it ends as it would, on this state of the cycle.
             const int rest = kCurveBudget - 1 - it;
             if (curveStepsLeft >= 0 && curveStepsLeft < rest) {
                 curveStepsLeft = 0;

@@ -1,5 +1,6 @@
 // Timings of Didad7 on the Lee-Kesler equation: the homogenisations (bubble
-// points) of a four-component H2O-CO2-CH4-N2 fluid, of pure CO2 and of CO2-CH4
+// points) of a four-component H2O-CO2-CH4-N2 fluid, of a trace of water in
+// hydrogen that has none, of pure CO2 and of CO2-CH4
 // through the program's fugacity function, one mixture volume search and one
 // stable-root search from each side, one set of fugacity coefficients, the
 // pressure of the search's stability test and the test itself, the callback
@@ -58,6 +59,26 @@ void BM_HomogenisationFourGases(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HomogenisationFourGases)->Unit(benchmark::kMillisecond);
+
+// A trace of water in hydrogen two kelvin above the critical point of the
+// model's hydrogen (-238.0163 C): no bubble point. Following the curve up from
+// below, the search meets substitutions that go round a cycle of three states;
+// each ends once it has come round, where it once spent its 3,000 steps.
+double traceOfWater[10] = {1e-6 / 1.000001, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0 / 1.000001, 0.0, 0.0};
+
+void BM_NoBubblePointOfATraceOfWaterInHydrogen(benchmark::State& state)
+{
+    Quiet quiet;
+    const long before = expCalls;
+    for (auto _ : state) {
+        quiet.Next();
+        double T = -238.0163 + 273.15, P = 0.0;
+        BubbleDew_Point(Didad7::Volume_Fugacity, 1, 39, 2, 1, traceOfWater, empty, &T, &P, 2);
+        benchmark::DoNotOptimize(P);
+    }
+    Evaluations(state, before);
+}
+BENCHMARK(BM_NoBubblePointOfATraceOfWaterInHydrogen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One stable-root search from each side at -20 C and 10 MPa, on a new isotherm
 // each time.

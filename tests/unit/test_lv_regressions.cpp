@@ -102,3 +102,38 @@ TEST(LvRegressions, OneComponentAboveTheFramesCriticalTemperature)
     EXPECT_EQ(solve(co2, 290.0, below300K).status, Lvequil::Status::Solved);
     EXPECT_EQ(solve(Mix({{1, 0.9}, {2, 0.1}}), 260.0, below300K).status, Lvequil::Status::Solved);
 }
+
+namespace {
+
+// Evaluations of a phase on Lee-Kesler, counted: the work a search does,
+// whatever the machine.
+int leeEvaluations = 0;
+double CountedLee(int EoS, int phase, double* xgas, double* xsalt, double TK, double PMPa)
+{
+    ++leeEvaluations;
+    return kLee.func(EoS, phase, xgas, xsalt, TK, PMPa);
+}
+
+}  // namespace
+
+// A trace of water in hydrogen on Lee-Kesler at 35.1337 K, some two kelvin
+// above the critical point of the model's hydrogen: one phase, and no bubble
+// point. The curve followed up from a foothold below reaches temperatures
+// (29.6 and 29.0 K) where the substitution goes round three states, the
+// vapour's root changing from one to the next, and repeats them to the last
+// digits: each such substitution ends once it has come round twenty times, not
+// after its 3,000 steps (6,000 evaluations of the phases each: some 25,000 in
+// all, and 20 s, where the search now makes some 7,000), and the search says
+// what it said before: the secant's last iterate, one state.
+TEST(LvRegressions, SubstitutionThatGoesRoundThreeStatesEndsAtOnce)
+{
+    const MixtureTest::Composition z = Mix({{0, 1e-6 / 1.000001}, {7, 1.0 / 1.000001}});
+    leeEvaluations = 0;
+    const Lvequil::Result r = Lvequil::Solve_BubbleDew(CountedLee, 1, kLee.EoS, kLiquid, kVapour, z.data(), kNoSalt,
+                                                       -238.0163 + 273.15, 0.0, kBubble);
+    EXPECT_EQ(r.status, Lvequil::Status::NoSolution);
+    bool oneState = false;
+    for (int k = 0; k < r.findingCount; ++k) oneState = oneState || r.findings[k] == Lvequil::Finding::OneState;
+    EXPECT_TRUE(oneState);
+    EXPECT_LT(leeEvaluations, 10000) << "a substitution went round its cycle to the end of its budget";
+}
