@@ -79,150 +79,25 @@ const double* CriticalTr() {
 // The weights of the two fluids in the mixture formed last: 1 - w/wRef and w/wRef.
 double Weight(int y) { return y == 0 ? 1.0 - wMix / wRef : wMix / wRef; }
 
-// Fluid y alone in reduced variables at the reduced temperature Tr and
-// density r = 1/Vr: its reduced pressure Pr = Tr r Z (with dPr/dr = -Tr s,
-// s the slope bracket) and ln phi.
-double ReducedPressure(int y, double Tr, double r) {
-    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
-    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
-    const double D = d[y][0] + d[y][1] / Tr;
-    const double r2 = r * r, g = gamma[y];
-    const double Z = 1.0 + B * r + C * r2 + D * r2 * r2 * r + c4[y] / (Tr * Tr * Tr) * r2 * (beta[y] + g * r2) * std::exp(-g * r2);
-    return Tr * r * Z;
-}
-
-double ReducedLnPhi(int y, double Tr, double r) {
-    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / (Tr * Tr) + b[y][3] / (Tr * Tr * Tr);
-    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / (Tr * Tr * Tr);
-    const double D = d[y][0] + d[y][1] / Tr;
-    const double a = c4[y] / (Tr * Tr * Tr), r2 = r * r, g = gamma[y], e = std::exp(-g * r2);
-    const double Z = ReducedPressure(y, Tr, r) / (Tr * r);
-    const double E = a / (2.0 * g) * (beta[y] + 1.0 - (beta[y] + 1.0 + g * r2) * e);
-    return Z - 1.0 - std::log(Z) + B * r + C * r2 / 2.0 + D * r2 * r2 * r / 5.0 + E;
-}
-
-// A root in [lo, hi] of f, whose values at the two ends differ in sign:
-// Newton's method on f and its derivative (`f(x, slope)`), kept within the
-// bracket by a bisection wherever a step would leave it. NaN where the ends
-// do not bracket a root or the bracket does not close in 200 steps.
-template <class F>
-double Bracketed(F f, double lo, double hi) {
-    double dlo, dhi;
-    const double flo = f(lo, dlo), fhi = f(hi, dhi);
-    if (!((flo < 0.0) != (fhi < 0.0))) return std::nan("");
-    double x = 0.5 * (lo + hi);
-    for (int it = 0; it < 200; it++) {
-        double slope;
-        const double fx = f(x, slope);
-        if (fx == 0.0) return x;
-        ((fx < 0.0) == (flo < 0.0) ? lo : hi) = x;
-        double next = x - fx / slope;
-        if (!(next > std::min(lo, hi) && next < std::max(lo, hi))) next = 0.5 * (lo + hi);
-        if (std::fabs(next - x) <= 1e-15 * std::fabs(x)) return next;
-        x = next;
-    }
-    return std::nan("");
-}
-
-// The two spinodal densities of fluid y at Tr (below its critical
-// temperature): the vapour's rv and the liquid's rl, about the density at
-// which the slope bracket s peaks; false where s stays negative (no loop).
-bool ReducedSpinodals(int y, double Tr, double& rv, double& rl) {
-    using Cx = std::complex<double>;
-    const double h = 1e-30, rc = y == 0 ? 1.0 / 0.2905 : 1.0 / 0.256;
-    auto s = [&](double r, double& slope) {
-        double v, sr;
-        Bracket<double>(y, Tr, r, v, sr);
-        slope = sr;
-        return v;
-    };
-    auto peak = [&](double r, double& slope) {
-        Cx v, sr;
-        Bracket<Cx>(y, Cx(Tr), Cx(r, h), v, sr);
-        slope = sr.imag() / h;
-        return sr.real();
-    };
-    const double top = Bracketed(peak, 0.5 * rc, 1.6 * rc);
-    double unused;
-    if (!(s(top, unused) > 0.0)) return false;
-    rv = Bracketed(s, 0.1 * rc, top);
-    rl = Bracketed(s, top, 3.0 * rc);
-    return std::isfinite(rv) && std::isfinite(rl);
-}
-
-// The root of fluid y's reduced pressure Pr at Tr on the rising stretch of
-// Pr(r) between the densities lo and hi.
-double ReducedRoot(int y, double Tr, double Pr, double lo, double hi) {
-    return Bracketed(
-        [&](double r, double& slope) {
-            double s, sr;
-            Bracket<double>(y, Tr, r, s, sr);
-            slope = -Tr * s;
-            return ReducedPressure(y, Tr, r) - Pr;
-        },
-        lo, hi);
-}
-
 // The acentric factor, as a fraction of the reference fluid's, above which
 // the coexistence of a fluid of one gas becomes the reference fluid's own
 // transition next to the critical point, and below which the simple
 // fluid's. Below their critical points the two fluids' loops overlap in
 // reduced pressure, and the pair of both fluids lies on the overlap; as the
 // temperature rises the overlap closes (the reference fluid's vapour
-// spinodal meets the simple fluid's liquid spinodal, at Tr 0.99552), and the
-// liquid-vapour difference of ln phi on it, (1 - w') J0 + w' Jr, takes the
-// sign it has had since the pair of both fluids ended: negative (the liquid
-// favoured there) where that pair ended at the simple fluid's liquid
-// spinodal and the coexistence went on below it, as the reference fluid's
-// transition; positive where it ended at the reference fluid's vapour
-// spinodal, the coexistence going on above it as the simple fluid's. J0 is
-// the simple fluid's jump where its liquid root appears (> 0), Jr the
-// reference fluid's where its vapour root vanishes (< 0); the sign changes
-// at w' = J0/(J0 - Jr), 0.4848365. NaN where a solution fails.
-double SolvedCrossover() {
-    double rv0, rl0, rvr, rlr;
-    // The reference fluid's vapour spinodal pressure less the simple fluid's
-    // liquid spinodal pressure at Tr: positive while the loops overlap.
-    auto overlap = [&](double Tr) {
-        if (!ReducedSpinodals(0, Tr, rv0, rl0) || !ReducedSpinodals(1, Tr, rvr, rlr)) return std::nan("");
-        return ReducedPressure(1, Tr, rvr) - ReducedPressure(0, Tr, rl0);
-    };
-    double T0 = 0.99, T1 = 0.999, f0 = overlap(T0), f1 = overlap(T1);
-    if (!(f0 > 0.0 && f1 < 0.0)) return std::nan("");
-    // Regula falsi (Illinois) on the overlap in Tr.
-    double Tr = T0;
-    int side = 0;
-    for (int it = 0; it < 100; it++) {
-        Tr = T0 - f0 * (T1 - T0) / (f1 - f0);
-        const double f = overlap(Tr);
-        if (!std::isfinite(f)) return std::nan("");
-        if (f == 0.0 || T1 - T0 <= 1e-15) break;
-        if (f > 0.0) {
-            T0 = Tr;
-            f0 = f;
-            if (side == 1) f1 *= 0.5;
-            side = 1;
-        } else {
-            T1 = Tr;
-            f1 = f;
-            if (side == -1) f0 *= 0.5;
-            side = -1;
-        }
-        if (std::fabs(f) <= 1e-15) break;
-    }
-    if (!std::isfinite(overlap(Tr))) return std::nan("");
-    const double Pr = ReducedPressure(0, Tr, rl0);
-    const double light0 = ReducedRoot(0, Tr, Pr, 1e-6, rv0);
-    const double denseR = ReducedRoot(1, Tr, Pr, rlr, 3.0 / 0.256);
-    const double J0 = ReducedLnPhi(0, Tr, rl0) - ReducedLnPhi(0, Tr, light0);
-    const double Jr = ReducedLnPhi(1, Tr, denseR) - ReducedLnPhi(1, Tr, rvr);
-    return J0 / (J0 - Jr);
-}
-
-double Crossover() {
-    static const double w = SolvedCrossover();
-    return w;
-}
+// spinodal meets the simple fluid's liquid spinodal, at Tr 0.9955228 and Pr
+// 0.9682971), and the liquid-vapour difference of ln phi on it,
+// (1 - w') J0 + w' Jr, keeps the sign it took where the pair of both fluids
+// ended: negative (the liquid favoured there) where that pair ended at the
+// simple fluid's liquid spinodal and the coexistence went on below it, as
+// the reference fluid's transition; positive where it ended at the
+// reference fluid's vapour spinodal, the coexistence going on above it as
+// the simple fluid's. J0 = 0.000850147 is the simple fluid's jump where its
+// liquid root appears, Jr = -0.000903324 the reference fluid's where its
+// vapour root vanishes; the sign changes at w' = J0/(J0 - Jr), solved once
+// from the published constants in 40 digits (an acentric factor of
+// 0.1928680).
+constexpr double kCrossover = 0.4848365005;
 
 // Which fluids change phase across an equal-fugacity pair: both (the pair
 // of the transition well below the critical point), or one alone, the other
@@ -231,7 +106,7 @@ enum class Kind { both, simple, reference, neither };
 
 // The fluid whose own transition the coexistence of the mixture formed last
 // becomes next to its critical point.
-Kind Continued() { return wMix / wRef > Crossover() ? Kind::reference : Kind::simple; }
+Kind Continued() { return wMix / wRef > kCrossover ? Kind::reference : Kind::simple; }
 
 // The critical temperature (K) of the fluid of the mixture formed last: where
 // the loop of the fluid whose transition its coexistence becomes ends (the

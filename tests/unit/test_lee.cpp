@@ -861,6 +861,11 @@ TEST(LeeKeslerOneGas, CriticalTemperatureWhereTheLoopsEnd)
         Composition x = Mix({{c.gas, 1.0}});
         EXPECT_NEAR(Critical_Temperature_Lee(x.data()), c.Tc * c.Tr, 1e-11 * c.Tc);
     }
+    // The pseudo-critical fluids of CO2-CH4 on either side of the crossover:
+    // acentric factors 0.19462 and 0.19028.
+    Composition above = Mix({{1, 0.86}, {2, 0.14}}), below = Mix({{1, 0.84}, {2, 0.16}});
+    EXPECT_NEAR(Critical_Temperature_Lee(above.data()) / LeeKesler::TcMix, 0.999999924499, 1e-11);
+    EXPECT_NEAR(Critical_Temperature_Lee(below.data()) / LeeKesler::TcMix, 0.999999715737, 1e-11);
 }
 
 // The saturation of a fluid of one gas against an independent solution in 40
@@ -964,6 +969,38 @@ TEST(LeeKeslerOneGas, TemperatureOfAVapourPressure)
     EXPECT_EQ(Saturation_Temperature_Lee(co2.data(), 0.5, 216.58, &s), Lee_Saturation_Kind::unresolved);
     EXPECT_EQ(Saturation_Temperature_Lee(h2.data(), 0.8, 13.95, &s), Lee_Saturation_Kind::noEquilibrium);
     EXPECT_GT(std::fabs(s.fLiquid / s.fVapour - 1.0), 1e-4);
+}
+
+// The pressure-given path finds the coexistence itself, against the same
+// independent solution: CO2 at 6.95967 MPa on the pair of both fluids at
+// 28.6218439044 C (the simple fluid's transition, 65.0488 / 99.4443 cc/mol
+// at 28.096 C, is no coexistence), H2O at 22.04938 MPa on the reference
+// fluid's transition at 374.1477756794 C, CH4 on the simple fluid's; each
+// the very pair the temperature path gives there. N2's coexistence jumps at
+// -149.703 C from the pair of both fluids, ending at the reference fluid's
+// vapour spinodal (2.94010 MPa), to the simple fluid's transition (2.95458
+// MPa): no temperature has a vapour pressure in between.
+TEST(LeeKeslerOneGas, PressureGivenPathFindsTheCoexistence)
+{
+    struct Case { int gas; double PMPa, Tlow, celsius, liquid, vapour; };
+    const Case cases[] = {{1, 6.95967, 216.58, 28.6218439044, 68.4689730, 144.508214},
+                          {0, 22.04938, 273.16, 374.1477756794, 63.2856458, 64.5005896},
+                          {2, 4.45075885253, 90.7, -83.59, 76.4798214, 136.028843}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gas);
+        Composition x = Mix({{c.gas, 1.0}});
+        Lee_Saturation s, t;
+        ASSERT_EQ(Saturation_Temperature_Lee(x.data(), c.PMPa, c.Tlow, &s), Lee_Saturation_Kind::found);
+        EXPECT_NEAR(s.TK, c.celsius + 273.15, 1e-8 * s.TK);
+        EXPECT_NEAR(s.liquid, c.liquid, 1e-6 * c.liquid);
+        EXPECT_NEAR(s.vapour, c.vapour, 1e-6 * c.vapour);
+        ASSERT_EQ(Saturation_Lee(x.data(), s.TK, &t), Lee_Saturation_Kind::found);
+        EXPECT_NEAR(t.PMPa, c.PMPa, 1e-9 * c.PMPa);
+        EXPECT_EQ(t.liquid, s.liquid);
+    }
+    Composition n2 = Mix({{3, 1.0}});
+    Lee_Saturation s;
+    EXPECT_EQ(Saturation_Temperature_Lee(n2.data(), 2.947, 63.15, &s), Lee_Saturation_Kind::unresolved);
 }
 
 }  // namespace
