@@ -977,8 +977,8 @@ TEST(LeeKeslerOneGas, TemperatureOfAVapourPressure)
 // at 28.096 C, is no coexistence), H2O at 22.04938 MPa on the reference
 // fluid's transition at 374.1477756794 C, CH4 on the simple fluid's; each
 // the very pair the temperature path gives there. N2's coexistence jumps at
-// -149.703 C from the pair of both fluids, ending at the reference fluid's
-// vapour spinodal (2.94010 MPa), to the simple fluid's transition (2.95458
+// -149.7013 C from the pair of both fluids, ending at the reference fluid's
+// vapour spinodal (2.94064 MPa), to the simple fluid's transition (2.95444
 // MPa): no temperature has a vapour pressure in between.
 TEST(LeeKeslerOneGas, PressureGivenPathFindsTheCoexistence)
 {
