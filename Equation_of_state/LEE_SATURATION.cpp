@@ -278,13 +278,14 @@ Solved SaturationAt(double TK, Lee_Saturation& out, Kind only = Kind::neither, K
     const double narrow = 1e-15;   // the stretch is taken just inside its ends
     const Kind continued = Continued();
     bool have = false, nearest = false;
-    Kind found = Kind::neither;
+    Kind found = Kind::neither, nearestKind = Kind::neither;
     double closest = HUGE_VAL;     // the smallest difference met at a stretch's end
     // The pair at a stretch's end as the nearest, where its difference is the
     // smallest met so far.
     auto consider = [&](double P, const Pair2& p, double f) {
         if (have || !(std::fabs(f) < closest) || !(p.vapour > p.liquid)) return;
         nearest = true;
+        nearestKind = KindOf(p);
         closest = std::fabs(f);
         out.PMPa = P;
         out.liquid = p.liquid;
@@ -336,6 +337,15 @@ Solved SaturationAt(double TK, Lee_Saturation& out, Kind only = Kind::neither, K
         out.fVapour = Fugacity(TK, P, p.fluid[0].light, p.fluid[1].light);
     }
     if (have) return Solved::found;
+    // Close to the critical point the coexistence can run through a stretch's
+    // end for a moment (where the simple fluid's small loop passes the
+    // reference fluid's): the end's pair then has fugacities equal to within
+    // the check, and is the pair.
+    if (nearest && (nearestKind == Kind::both || nearestKind == continued) &&
+        std::fabs(out.fLiquid - out.fVapour) <= 1e-9 * std::max(out.fLiquid, out.fVapour)) {
+        if (kind) *kind = nearestKind;
+        return Solved::found;
+    }
     return nearest ? Solved::nearest : Solved::none;
 }
 

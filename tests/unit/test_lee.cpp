@@ -929,12 +929,16 @@ TEST(LeeKeslerOneGas, HydrogenHasNoPairBetweenItsTwoStretches)
 
 // Two phases at every temperature below the switch, down to a billionth of a
 // kelvin from it, for every gas; the critical point itself and above, one.
+// 8.72e-5 K below it for C2H6 and 1.066e-4 K for H2S the simple fluid's small
+// loop passes the reference fluid's, and the coexistence runs through a
+// stretch's end, its fugacities equal to 1e-12 (the independent solution
+// has no pair of their kind there, only the reference fluid's own).
 TEST(LeeKeslerOneGas, TwoPhasesUpToTheSwitch)
 {
     for (int gas = 0; gas < 10; gas++) {
         Composition x = Mix({{gas, 1.0}});
         const double Tswitch = Critical_Temperature_Lee(x.data()) * (1.0 - 1e-9);
-        for (double below : {1e-9, 1e-7, 1e-5, 1e-3, 0.1, 0.5}) {
+        for (double below : {1e-9, 1e-7, 1e-5, 8.72e-5, 1.066e-4, 1e-3, 0.1, 0.5}) {
             SCOPED_TRACE("gas " + std::to_string(gas) + ", " + std::to_string(below) + " K below");
             Lee_Saturation s;
             EXPECT_TRUE(Two_Phases_Lee(x.data(), Tswitch - below));
