@@ -124,11 +124,11 @@ void Fugacity_Lee_Started(int phase, double* xgas, double TK, double PMPa, doubl
 
 // The critical temperature (K) of the fluid of one gas `xgas` (or of the
 // pseudo-critical fluid of a mixture), where its liquid and vapour merge: the
-// higher of the reduced critical temperatures of the simple and the reference
-// fluid (their loops end at Tr 0.99999972 and 0.99999992) among those of
-// positive weight in it, times its critical temperature: the reference
-// fluid's for an acentric factor above 0, the simple fluid's for H2
-// (w = -0.22). 0.0 for a fluid without any gas.
+// reduced critical temperature of the fluid (simple or reference) whose own
+// transition its coexistence becomes next to the critical point (their loops
+// end at Tr 0.99999972 and 0.99999992), times its critical temperature: the
+// reference fluid's for an acentric factor above 0.19287 (H2O, CO2, NH3), the
+// simple fluid's below it. 0.0 for a fluid without any gas.
 double Critical_Temperature_Lee(double* xgas);
 
 // Whether the fluid of one gas `xgas` lies below its critical temperature at
@@ -160,24 +160,25 @@ enum class Lee_Saturation_Kind { found, above, noEquilibrium, unresolved };
 
 // The saturation at TK: on each stretch of pressure between the ends of the
 // two fluids' loops, Newton's method on the difference of ln phi of the
-// liquid and the vapour (its slope (V liquid - V vapour)/(R T)). Close to the
-// critical point, where the two fluids' loops lie at different pressures,
-// the isotherm passes from the vapour through intermediate states to the
-// densest liquid, with an equal-fugacity pair of stable phases at each step
-// (CO2 at 30 C: 7.16779 MPa, 132.985 / 100.755 cc/mol, then 7.22754 MPa,
-// 92.9774 / 71.7521 cc/mol): for a bubble point (`bubble`) the pair at the
-// highest pressure, whose liquid is the densest; for a dew point the one at
-// the lowest, whose vapour is the lightest.
-Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, bool bubble, Lee_Saturation* out);
+// liquid and the vapour (its slope (V liquid - V vapour)/(R T)). Well below
+// the critical point one pair holds, both fluids changing phase across it.
+// Close to it, where the two fluids' loops come apart in pressure, each
+// fluid also has its own transition outside the other's loop, with the
+// other fluid on its single root; the pair of both fluids ends at a spinodal
+// of one fluid, and the coexistence goes on as the other fluid's transition,
+// which Saturation_Lee gives (CO2 at 30 C: 7.16779 MPa, 100.755 / 132.985
+// cc/mol, the reference fluid's; CH4 at -83.59 C: 4.45076 MPa, 76.4798 /
+// 136.029 cc/mol, the simple fluid's). A bubble and a dew point of the fluid
+// of one gas are this one pair.
+Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out);
 
 // The temperature at which that vapour pressure is PMPa, between Tlow (the
 // triple point) and the critical temperature, by regula falsi on
 // ln(P(T)/PMPa), with the saturation there (its pressure within 1e-9 of
-// PMPa); where the pair chosen jumps from one step's to another's, each
-// followed on its own. `above` where PMPa lies at or above the vapour
+// PMPa); where the coexistence jumps from one kind of pair to another, each
+// followed on its own, and taken where it is the coexistence. `above` where PMPa lies at or above the vapour
 // pressure at the critical point; `unresolved` where it lies below the one
 // at Tlow.
-Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, bool bubble,
-                                               Lee_Saturation* out);
+Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, Lee_Saturation* out);
 
 #endif

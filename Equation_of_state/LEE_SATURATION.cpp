@@ -2,10 +2,16 @@
 // liquid-vapour saturation. The model's liquid is each of its two fluids
 // (simple and reference) on its denser root at the pressure, its vapour each
 // on its lighter root (a fluid with one root at that pressure takes it for
-// both); the vapour pressure is where the two have equal fugacities. Each
-// fluid's loop ends at its own reduced critical temperature, solved once from
-// the critical isotherm's inflection; the fluid of one gas has two phases up
-// to the higher of the two ends among the fluids that weigh in it.
+// both); the vapour pressure is where the two have equal fugacities. Well
+// below the critical point that pair is single, both fluids changing phase
+// across it. Next to the critical point, where the two fluids' loops come
+// apart in pressure, the pair of both fluids ends at one fluid's spinodal and
+// the coexistence runs on as the other fluid's own transition, its partner on
+// a single root: which fluid that is depends on the acentric factor alone.
+// Each fluid's loop ends at its own reduced critical temperature, solved once
+// from the critical isotherm's inflection; the fluid of one gas has two
+// phases up to the end of the loop of the fluid whose transition the
+// coexistence becomes.
 #include "Equation_of_state/LEE.h"
 
 #include <algorithm>
@@ -73,18 +79,42 @@ const double* CriticalTr() {
 // The weights of the two fluids in the mixture formed last: 1 - w/wRef and w/wRef.
 double Weight(int y) { return y == 0 ? 1.0 - wMix / wRef : wMix / wRef; }
 
+// The acentric factor, as a fraction of the reference fluid's, above which
+// the coexistence of a fluid of one gas becomes the reference fluid's own
+// transition next to the critical point, and below which the simple
+// fluid's. Below their critical points the two fluids' loops overlap in
+// reduced pressure, and the pair of both fluids lies on the overlap; as the
+// temperature rises the overlap closes (the reference fluid's vapour
+// spinodal meets the simple fluid's liquid spinodal, at Tr 0.9955228 and Pr
+// 0.9682971), and the liquid-vapour difference of ln phi on it,
+// (1 - w') J0 + w' Jr, keeps the sign it took where the pair of both fluids
+// ended: negative (the liquid favoured there) where that pair ended at the
+// simple fluid's liquid spinodal and the coexistence went on below it, as
+// the reference fluid's transition; positive where it ended at the
+// reference fluid's vapour spinodal, the coexistence going on above it as
+// the simple fluid's. J0 = 0.000850147 is the simple fluid's jump where its
+// liquid root appears, Jr = -0.000903324 the reference fluid's where its
+// vapour root vanishes; the sign changes at w' = J0/(J0 - Jr), solved once
+// from the published constants in 40 digits (an acentric factor of
+// 0.1928680).
+constexpr double kCrossover = 0.4848365005;
+
+// Which fluids change phase across an equal-fugacity pair: both (the pair
+// of the transition well below the critical point), or one alone, the other
+// on its single root at that pressure.
+enum class Kind { both, simple, reference, neither };
+
+// The fluid whose own transition the coexistence of the mixture formed last
+// becomes next to its critical point.
+Kind Continued() { return wMix / wRef > kCrossover ? Kind::reference : Kind::simple; }
+
 // The critical temperature (K) of the fluid of the mixture formed last: where
-// the loop ends of the fluid that ends last among those of positive weight.
-// Next to its own critical point a fluid's transition is a stable pair only
-// where its weight is positive: its phases' molar volumes then fall with the
-// pressure as its own do; with a negative weight (H2, w = -0.22) they rise
-// there, and no pair of that fluid's roots is a phase.
+// the loop of the fluid whose transition its coexistence becomes ends (the
+// other fluid's own transition, where its loop ends later, is no
+// coexistence of the model).
 double CriticalTemperature() {
     if (!(TcMix > 0.0 && VcMix > 0.0)) return 0.0;
-    double top = 0.0;
-    for (int y = 0; y < 2; y++)
-        if (Weight(y) > 0.0) top = std::max(top, CriticalTr()[y]);
-    return top * TcMix;
+    return CriticalTr()[Continued() == Kind::reference ? 1 : 0] * TcMix;
 }
 
 // A root of fluid y's pressure P on a falling stretch of its isotherm at TK
@@ -208,26 +238,31 @@ double Fugacity(double TK, double P, double V0, double Vr) {
     return P * std::exp(Weight(0) * LnPhi(0, TK, P, V0) + Weight(1) * LnPhi(1, TK, P, Vr));
 }
 
+// Which fluids change phase across the pair p.
+Kind KindOf(const Pair2& p) {
+    const bool simple = p.fluid[0].dense != p.fluid[0].light, reference = p.fluid[1].dense != p.fluid[1].light;
+    return simple && reference ? Kind::both : simple ? Kind::simple : reference ? Kind::reference : Kind::neither;
+}
+
 // The saturation at TK of the fluid formed last, below its critical
 // temperature. The liquid-vapour difference of ln phi is continuous between
 // the pressures where a fluid's root appears or vanishes (its loop's ends);
 // each stretch over which it changes sign holds an equal-fugacity point,
-// solved by Newton's method kept within the stretch. Of several (close to
-// the critical point, where the two fluids' loops lie at different
-// pressures and each changes phase at its own, and further below, where a
-// pair with both fluids on two roots lies between them), the fluid passes
-// from its vapour through intermediate states to its densest liquid, one
-// pair of stable phases at each step: for a bubble point the pair at the
-// highest pressure, whose liquid is the densest the isotherm reaches; for a
-// dew point the pair at the lowest, whose vapour is the lightest. Where none
+// solved by Newton's method kept within the stretch. Next to the critical
+// point there are several: the pair of both fluids, where the loops still
+// overlap, and each fluid's own transition, where it lies outside the other
+// fluid's loop. The coexistence is the pair of both fluids where it exists,
+// and otherwise the transition of the fluid it becomes (Continued): the
+// other fluid's, which appears at a spinodal of the first and does not
+// connect to the pair below, is no coexistence of the model. Where none
 // holds, the nearest pair: of the stretches' ends, the one with the smallest
 // difference (where it jumps across 0, a fluid's root vanishing), with its
 // unequal fugacities.
-// With `only` set, the pair of that stretch (by its order in pressure)
-// alone, and no nearest pair; `stretch`, where given, receives the stretch of
-// the pair found.
+// With `only` set (not Kind::neither), the pair of that kind alone,
+// coexistence or not, and no nearest pair; `kind`, where given, receives the
+// kind of the pair found.
 enum class Solved { found, nearest, none };
-Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, int* stretch = nullptr) {
+Solved SaturationAt(double TK, Lee_Saturation& out, Kind only = Kind::neither, Kind* kind = nullptr) {
     out = Lee_Saturation{};
     out.TK = TK;
     std::vector<double> ends;
@@ -241,13 +276,16 @@ Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, 
     std::sort(ends.begin(), ends.end());
     ends.insert(ends.begin(), 1e-12 * ends.front());
     const double narrow = 1e-15;   // the stretch is taken just inside its ends
+    const Kind continued = Continued();
     bool have = false, nearest = false;
+    Kind found = Kind::neither, nearestKind = Kind::neither;
     double closest = HUGE_VAL;     // the smallest difference met at a stretch's end
     // The pair at a stretch's end as the nearest, where its difference is the
     // smallest met so far.
     auto consider = [&](double P, const Pair2& p, double f) {
         if (have || !(std::fabs(f) < closest) || !(p.vapour > p.liquid)) return;
         nearest = true;
+        nearestKind = KindOf(p);
         closest = std::fabs(f);
         out.PMPa = P;
         out.liquid = p.liquid;
@@ -257,12 +295,16 @@ Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, 
     };
     for (std::size_t i = 0; i + 1 < ends.size(); i++) {
         double a = ends[i] * (1.0 + narrow), b = ends[i + 1] * (1.0 - narrow);
-        if (!(a < b) || (only >= 0 && static_cast<int>(i) != only)) continue;
+        if (!(a < b)) continue;
         Pair2 pa, pb;
         if (!PairAt(TK, a, pa) || !PairAt(TK, b, pb)) continue;
+        // Each stretch has its own fluids on two roots: one kind of pair.
+        const Kind k = KindOf(pa);
+        if (only != Kind::neither && k != only) continue;
         double fa = Split(TK, a, pa), fb = Split(TK, b, pb);
-        if (fa != 0.0 && only < 0) consider(a, pa, fa);
-        if (fb != 0.0 && only < 0) consider(b, pb, fb);
+        if (fa != 0.0 && only == Kind::neither) consider(a, pa, fa);
+        if (fb != 0.0 && only == Kind::neither) consider(b, pb, fb);
+        if (only == Kind::neither && (!(k == Kind::both || k == continued) || found == Kind::both)) continue;
         if (fa == 0.0 || fb == 0.0 || (fa > 0.0) == (fb > 0.0)) continue;
         // Newton's method in P within [a, b], on the pair at each trial; a
         // bisection where a step would leave the bracket or gains less than
@@ -285,9 +327,9 @@ Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, 
         const bool stable = Stable(TK, p.fluid[0].dense, p.fluid[1].dense) &&
                             Stable(TK, p.fluid[0].light, p.fluid[1].light);
         if (!stable || !(p.vapour > p.liquid)) continue;
-        if (have && !(bubble ? P > out.PMPa : P < out.PMPa)) continue;
         have = true;
-        if (stretch) *stretch = static_cast<int>(i);
+        found = k;
+        if (kind) *kind = k;
         out.PMPa = P;
         out.liquid = p.liquid;
         out.vapour = p.vapour;
@@ -295,6 +337,15 @@ Solved SaturationAt(double TK, bool bubble, Lee_Saturation& out, int only = -1, 
         out.fVapour = Fugacity(TK, P, p.fluid[0].light, p.fluid[1].light);
     }
     if (have) return Solved::found;
+    // Close to the critical point the coexistence can run through a stretch's
+    // end for a moment (where the simple fluid's small loop passes the
+    // reference fluid's): the end's pair then has fugacities equal to within
+    // the check, and is the pair.
+    if (nearest && (nearestKind == Kind::both || nearestKind == continued) &&
+        std::fabs(out.fLiquid - out.fVapour) <= 1e-9 * std::max(out.fLiquid, out.fVapour)) {
+        if (kind) *kind = nearestKind;
+        return Solved::found;
+    }
     return nearest ? Solved::nearest : Solved::none;
 }
 
@@ -308,25 +359,30 @@ Lee_Saturation_Kind Verified(Solved solved, const Lee_Saturation& s) {
     return Lee_Saturation_Kind::noEquilibrium;
 }
 
-// Where the pair chosen at each temperature (of a bubble or a dew point) jumps
-// from one stretch's pair to another's between the temperatures lo and hi,
-// with PMPa between their pressures: each of the two pairs followed across
-// the jump on its own stretch, by secant steps in T on ln(P/PMPa), to where
-// its pressure is PMPa. The one found nearest to the jump, in `out`.
-bool OnBranch(double lo, double hi, double PMPa, bool bubble, Lee_Saturation& out) {
+// Where the coexistence jumps from one kind of pair to another between the
+// temperatures lo and hi, with PMPa between their pressures: each of the two
+// pairs followed across the jump on its own, by secant steps in T on
+// ln(P/PMPa), to where its pressure is PMPa, and taken only where it is the
+// coexistence there. The one found nearest to the jump, in `out`.
+bool OnBranch(double lo, double hi, double PMPa, Lee_Saturation& out) {
     bool have = false;
     for (double from : {lo, hi}) {
         Lee_Saturation s;
-        int stretch = -1;
-        if (SaturationAt(from, bubble, s, -1, &stretch) != Solved::found) continue;
+        Kind kind = Kind::neither;
+        if (SaturationAt(from, s, Kind::neither, &kind) != Solved::found) continue;
         double T0 = from, f0 = std::log(s.PMPa / PMPa);
         double T1 = from == lo ? from * (1.0 - 1e-7) : from * (1.0 + 1e-7);
         for (int it = 0; it < 60; it++) {
-            if (SaturationAt(T1, bubble, s, stretch) != Solved::found) break;
+            if (SaturationAt(T1, s, kind) != Solved::found) break;
             const double f1 = std::log(s.PMPa / PMPa);
             if (std::fabs(s.PMPa - PMPa) <= 1e-10 * PMPa) {
-                if (!have || std::fabs(T1 - from) < std::fabs(out.TK - from)) out = s;
-                have = true;
+                Lee_Saturation there;
+                Kind at = Kind::neither;
+                const bool coexistence = SaturationAt(T1, there, Kind::neither, &at) == Solved::found && at == kind;
+                if (coexistence && (!have || std::fabs(T1 - from) < std::fabs(out.TK - from))) {
+                    out = s;
+                    have = true;
+                }
                 break;
             }
             if (!(f1 != f0)) break;
@@ -366,17 +422,16 @@ bool Two_Phases_Lee(double* xgas, double TK) {
     return TK > 0.0 && TK < Tc * (1.0 - 1e-9);
 }
 
-Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, bool bubble, Lee_Saturation* out) {
+Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out) {
     Lee_Saturation s;
     s.TK = TK;
     Lee_Saturation_Kind kind = Lee_Saturation_Kind::above;
-    if (Two_Phases_Lee(xgas, TK)) kind = Verified(SaturationAt(TK, bubble, s), s);
+    if (Two_Phases_Lee(xgas, TK)) kind = Verified(SaturationAt(TK, s), s);
     if (out) *out = s;
     return kind;
 }
 
-Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, bool bubble,
-                                               Lee_Saturation* out) {
+Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, Lee_Saturation* out) {
     Lee_Saturation s;
     if (out) *out = s;
     if (!(PMPa > 0.0 && std::isfinite(PMPa))) return Lee_Saturation_Kind::unresolved;
@@ -389,7 +444,7 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     // root is sought: ln(P(T)/PMPa).
     int steps = 0;
     auto excess = [&](double T, Solved& solved) {
-        solved = SaturationAt(T, bubble, s);
+        solved = SaturationAt(T, s);
         steps += s.iterations;
         return solved == Solved::none ? std::nan("") : std::log(s.PMPa / PMPa);
     };
@@ -442,14 +497,14 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     if (!(std::fabs(s.PMPa - PMPa) <= 1e-9 * PMPa)) {
         const double other = T == lo ? hi : lo;
         Lee_Saturation t;
-        const Solved there = SaturationAt(other, bubble, t);
+        const Solved there = SaturationAt(other, t);
         if (at == Solved::nearest || there == Solved::nearest) {
             if (at != Solved::nearest) {
                 s = t;
                 T = other;
             }
             kind = Lee_Saturation_Kind::noEquilibrium;
-        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, bubble, s))) {
+        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, s))) {
             return Lee_Saturation_Kind::unresolved;
         } else {
             kind = Verified(Solved::found, s);

@@ -28,7 +28,7 @@ void SaturationAt(benchmark::State& state, int gas, double TK)
     long k = 0;
     for (auto _ : state) {
         Lee_Saturation s;
-        benchmark::DoNotOptimize(Saturation_Lee(x, NewTemperature(TK, k++), true, &s));
+        benchmark::DoNotOptimize(Saturation_Lee(x, NewTemperature(TK, k++), &s));
     }
 }
 BENCHMARK_CAPTURE(SaturationAt, CO2_20C, 1, 293.15);
@@ -42,7 +42,7 @@ void TemperatureOfVapourPressure(benchmark::State& state)
     double co2[10] = {0, 1};
     for (auto _ : state) {
         Lee_Saturation s;
-        benchmark::DoNotOptimize(Saturation_Temperature_Lee(co2, 5.0, 216.58, true, &s));
+        benchmark::DoNotOptimize(Saturation_Temperature_Lee(co2, 5.0, 216.58, &s));
     }
 }
 BENCHMARK(TemperatureOfVapourPressure);

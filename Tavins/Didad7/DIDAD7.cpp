@@ -83,8 +83,8 @@ Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double T
     Lee_Saturation s;
     const Gas& g = Gas_Of_Code(gas);
     const bool bubble = mode != 1;
-    const Lee_Saturation_Kind kind = pressureGiven ? Saturation_Temperature_Lee(x, PMPa, Triple_Temperature(g), bubble, &s)
-                                                   : Saturation_Lee(x, TK, bubble, &s);
+    const Lee_Saturation_Kind kind = pressureGiven ? Saturation_Temperature_Lee(x, PMPa, Triple_Temperature(g), &s)
+                                                   : Saturation_Lee(x, TK, &s);
     if (kind == Lee_Saturation_Kind::above) return pressureGiven ? SaturationRoot::AboveCurve : SaturationRoot::Unresolved;
     if (kind == Lee_Saturation_Kind::unresolved) return SaturationRoot::Unresolved;
     // A pair of the model that is solved lies at the typed pressure; the
