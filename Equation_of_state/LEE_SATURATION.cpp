@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Equation_of_state/LEE_MODEL.h"
+#include "Globals/EQUATION.h"
 #include "Globals/NUMDEF.h"
 
 namespace LeeKesler {
@@ -419,7 +420,7 @@ double Critical_Temperature_Lee(double* xgas) {
 bool Two_Phases_Lee(double* xgas, double TK) {
     Form(xgas);
     const double Tc = CriticalTemperature();
-    return TK > 0.0 && TK < Tc * (1.0 - 1e-9);
+    return TK > 0.0 && TK < Tc * (1.0 - kCriticalMargin);
 }
 
 Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out) {
@@ -437,7 +438,7 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
     if (!(PMPa > 0.0 && std::isfinite(PMPa))) return Lee_Saturation_Kind::unresolved;
     Form(xgas);
     const double Tc = CriticalTemperature();
-    double hi = Tc * (1.0 - 1e-9), lo = Tlow;
+    double hi = Tc * (1.0 - kCriticalMargin), lo = Tlow;
     if (!(lo > 0.0 && lo < hi)) return Lee_Saturation_Kind::unresolved;
     // The vapour pressure, or where the model has no equal-fugacity point the
     // pressure of its nearest pair, as the function of the temperature whose
