@@ -139,11 +139,13 @@ struct RiseGrid {
         return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
     }
     double U(int i) const { return u0 + i * du; }
-    RiseGrid(double T, double Vc) : TK(T)
+    // The grid's points are evaluated at once unless `filled` is false.
+    RiseGrid(double T, double Vc, bool filled = true) : TK(T)
     {
         u0 = std::log(kCriticalVLow * Vc);
         du = (std::log(active.row->branches.reach * Vc) - u0) / kCriticalGrid;
-        for (int i = 0; i <= kCriticalGrid; ++i) r[i] = Rise(U(i));
+        if (filled)
+            for (int i = 0; i <= kCriticalGrid; ++i) r[i] = Rise(U(i));
     }
 };
 
@@ -165,21 +167,42 @@ Peak PeakAbout(const RiseGrid& g, int i)
     return peak;
 }
 
-// The volume of the largest pressure rise across a volume near the critical
-// volume Vc at TK, and that rise: the grid's largest, refined.
-Peak LargestRise(double TK, double Vc)
+// The grid's largest rise, refined.
+Peak LargestOf(const RiseGrid& g)
 {
-    const RiseGrid g(TK, Vc);
     int best = 0;
     for (int i = 1; i <= kCriticalGrid; ++i)
         if (g.r[i] > g.r[best]) best = i;
     return PeakAbout(g, best);
 }
 
+// The volume of the largest pressure rise across a volume near the critical
+// volume Vc at TK, and that rise: the grid's largest, refined.
+Peak LargestRise(double TK, double Vc) { return LargestOf(RiseGrid(TK, Vc)); }
+
 // A loop: the pressure rises with the volume somewhere; a flat critical
 // isotherm (a rise of 0 across every volume, as a scaled equation draws at
 // its critical temperature) has none.
 bool Looped(const Peak& p) { return p.rise > 0.0; }
+
+// Whether the isotherm at TK loops about Vc: Looped(LargestRise(TK, Vc)),
+// for less. The largest rise is positive wherever a grid point's is, so the
+// grid is looked at outwards from point *near (where the last loop was
+// found, which it is left holding) and the look ends at the first point that
+// rises; only where none does is the grid's largest refined.
+bool LoopAbout(double TK, double Vc, int* near)
+{
+    RiseGrid g(TK, Vc, false);
+    const auto rises = [&](int i) {
+        if (i < 0 || i > kCriticalGrid || !((g.r[i] = g.Rise(g.U(i))) > 0.0)) return false;
+        *near = i;
+        return true;
+    };
+    const int from = std::clamp(*near, 0, kCriticalGrid);
+    for (int d = 0; d <= kCriticalGrid; ++d)
+        if (rises(from - d) || (d > 0 && rises(from + d))) return true;
+    return Looped(LargestOf(g));
+}
 
 // The critical point by the scan: the temperature bisected on the sign of
 // the largest rise, within the row's window about the fluid's critical
@@ -189,20 +212,22 @@ bool ScannedCritical(Critical* out)
 {
     const Row::Branches& b = active.row->branches;
     double lo = b.criticalT * (1.0 - b.window), hi = b.criticalT * (1.0 + b.window);
+    int near = kCriticalGrid / 2;   // the grid point of the last loop found
+    const auto looped = [&](double T) { return LoopAbout(T, b.criticalV, &near); };
     // Where the row allows, the bracket widens by the window's fraction: down
     // until the colder end has a loop, up until the hotter has none (the
     // colder end following it), so the first loop end above the fluid's
     // critical temperature is bracketed.
-    for (int k = 0; k < b.widenings && !Looped(LargestRise(lo, b.criticalV)); ++k) lo *= 1.0 - b.window;
-    for (int k = 0; k < b.widenings && Looped(LargestRise(hi, b.criticalV)); ++k) {
+    for (int k = 0; k < b.widenings && !looped(lo); ++k) lo *= 1.0 - b.window;
+    for (int k = 0; k < b.widenings && looped(hi); ++k) {
         lo = hi;
         hi *= 1.0 + b.window;
     }
-    if (!Looped(LargestRise(lo, b.criticalV)) || Looped(LargestRise(hi, b.criticalV))) return false;
+    if (!looped(lo) || looped(hi)) return false;
     while (hi - lo > 1e-12 * hi) {
         const double mid = 0.5 * (lo + hi);
         if (!(mid > lo && mid < hi)) break;
-        (Looped(LargestRise(mid, b.criticalV)) ? lo : hi) = mid;
+        (looped(mid) ? lo : hi) = mid;
     }
     const Peak peak = LargestRise(hi, b.criticalV);
     out->TK = hi;
