@@ -139,6 +139,7 @@ struct RiseGrid {
         return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
     }
     double U(int i) const { return u0 + i * du; }
+    RiseGrid() = default;
     // The grid's points are evaluated at once unless `filled` is false.
     RiseGrid(double T, double Vc, bool filled = true) : TK(T)
     {
@@ -391,6 +392,27 @@ bool FindCritical(Critical* out)
     return true;
 }
 
+// The grid of the last isotherm asked about the critical volume, which the
+// look for a narrow loop and for the middle stretches share; forgotten with
+// the branches.
+struct KeptGrid {
+    const Row* row = nullptr;
+    double (*pressure)(double, double) = nullptr;
+    double Vc = 0.0;
+    bool valid = false;
+    RiseGrid grid;
+};
+KeptGrid keptGrid;
+
+const RiseGrid& GridAt(double TK, double Vc)
+{
+    KeptGrid& k = keptGrid;
+    if (!k.valid || k.row != active.row || k.pressure != active.model.Pressure || k.Vc != Vc || k.grid.TK != TK) {
+        k = {active.row, active.model.Pressure, Vc, true, RiseGrid(TK, Vc)};
+    }
+    return k.grid;
+}
+
 // The loop of an isotherm just below the critical temperature, too narrow for
 // the scan's steps: the volume of its largest pressure rise, 0.0 where TK lies
 // outside that band or the isotherm has no loop there.
@@ -398,7 +420,7 @@ double NarrowLoop(double TK)
 {
     Critical c;
     if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - active.row->branches.window))) return 0.0;
-    const Peak peak = LargestRise(TK, c.Vcm);
+    const Peak peak = LargestOf(GridAt(TK, c.Vcm));
     return Looped(peak) ? peak.V : 0.0;
 }
 
@@ -427,7 +449,7 @@ void FindMiddles(double TK, Isotherm* iso)
 {
     Critical c;
     if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - kWiggleBand))) return;
-    const RiseGrid g(TK, c.Vcm);
+    const RiseGrid& g = GridAt(TK, c.Vcm);
     // The unstable stretches, densest first: about each local maximum of the
     // grid whose (refined) rise is positive, between the falling grid points
     // next to it.
@@ -562,7 +584,11 @@ bool cachedValid = false;
 
 namespace Isotherms {
 
-void ForgetBranches() { cachedValid = false; }
+void ForgetBranches()
+{
+    cachedValid = false;
+    keptGrid.valid = false;
+}
 
 
 const Isotherm& BranchesAt(double TK)
