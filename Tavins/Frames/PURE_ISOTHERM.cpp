@@ -190,8 +190,9 @@ bool Looped(const Peak& p) { return p.rise > 0.0; }
 // for less. The largest rise is positive wherever a grid point's is, so the
 // grid is looked at outwards from point *near (where the last loop was
 // found, which it is left holding) and the look ends at the first point that
-// rises; only where none does is the grid's largest refined.
-bool LoopAbout(double TK, double Vc, int* near)
+// rises; only where none does is the grid's largest refined, and left in
+// *largest.
+bool LoopAbout(double TK, double Vc, int* near, Peak* largest)
 {
     RiseGrid g(TK, Vc, false);
     const auto rises = [&](int i) {
@@ -202,7 +203,8 @@ bool LoopAbout(double TK, double Vc, int* near)
     const int from = std::clamp(*near, 0, kCriticalGrid);
     for (int d = 0; d <= kCriticalGrid; ++d)
         if (rises(from - d) || (d > 0 && rises(from + d))) return true;
-    return Looped(LargestOf(g));
+    *largest = LargestOf(g);
+    return Looped(*largest);
 }
 
 // The critical point by the scan: the temperature bisected on the sign of
@@ -214,7 +216,15 @@ bool ScannedCritical(Critical* out)
     const Row::Branches& b = active.row->branches;
     double lo = b.criticalT * (1.0 - b.window), hi = b.criticalT * (1.0 + b.window);
     int near = kCriticalGrid / 2;   // the grid point of the last loop found
-    const auto looped = [&](double T) { return LoopAbout(T, b.criticalV, &near); };
+    double flatT = 0.0;             // the last temperature found without a loop,
+    Peak flat;                      // and its largest rise
+    const auto looped = [&](double T) {
+        Peak largest;
+        if (LoopAbout(T, b.criticalV, &near, &largest)) return true;
+        flatT = T;
+        flat = largest;
+        return false;
+    };
     // Where the row allows, the bracket widens by the window's fraction: down
     // until the colder end has a loop, up until the hotter has none (the
     // colder end following it), so the first loop end above the fluid's
@@ -230,7 +240,7 @@ bool ScannedCritical(Critical* out)
         if (!(mid > lo && mid < hi)) break;
         (looped(mid) ? lo : hi) = mid;
     }
-    const Peak peak = LargestRise(hi, b.criticalV);
+    const Peak peak = flatT == hi ? flat : LargestRise(hi, b.criticalV);
     out->TK = hi;
     out->Vcm = peak.V;
     out->PMPa = ModelPressure(hi, peak.V);
