@@ -1,7 +1,10 @@
 // The vapour pressure of a pure fluid on its isotherm's branches: Newton's
 // method on the equal fugacities of the roots of the liquid and the vapour
 // branch (the stable pair where the isotherm wiggles next to the critical
-// point), and the temperature at which it is a given pressure. Prints nothing.
+// point), and the temperature at which it is a given pressure: Newton's
+// method on the isobar with the Clausius-Clapeyron slope, a bracketed search
+// over the vapour pressures next to the critical point and where that finds
+// no point. Prints nothing.
 
 #include <algorithm>
 #include <cmath>
