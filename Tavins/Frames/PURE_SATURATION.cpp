@@ -679,8 +679,14 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
         const double u = next, T = 1.0 / u;
         ++*steps;
         OnIsotherm l = OnIsotherm::Root, v = OnIsotherm::Root;
-        if (!IsobarRoot(T, PMPa, &liquid)) l = ScannedRoot(T, PMPa, 2, &liquid);
-        if (!IsobarRoot(T, PMPa, &vapour)) v = ScannedRoot(T, PMPa, 1, &vapour);
+        const bool warmLiquid = IsobarRoot(T, PMPa, &liquid), warmVapour = IsobarRoot(T, PMPa, &vapour);
+        if (!warmLiquid) l = ScannedRoot(T, PMPa, 2, &liquid);
+        if (!warmVapour) v = ScannedRoot(T, PMPa, 1, &vapour);
+        // Secant steps that crossed to the other branch's root: both from the scan.
+        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !(vapour.V > liquid.V)) {
+            l = ScannedRoot(T, PMPa, 2, &liquid);
+            v = ScannedRoot(T, PMPa, 1, &vapour);
+        }
         if (l == OnIsotherm::Lost || v == OnIsotherm::Lost) return false;
         double g = 0.0;
         if (l == OnIsotherm::Absent && v == OnIsotherm::Absent) {
