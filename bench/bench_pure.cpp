@@ -203,6 +203,31 @@ void BM_Didad18_SaturationPressure(benchmark::State& state)
 }
 BENCHMARK(BM_Didad18_SaturationPressure)->Unit(benchmark::kMicrosecond);
 
+// The temperature of a vapour pressure (CO2 at 5 MPa, 287.434 K; at 0.6 MPa
+// next to the triple point, 220.035 K; at 7.2 MPa next to the critical
+// point, 303.067 K), by Newton's method on the isobar, the isotherms scanned
+// anew each time; "evaluations" counts its pressures (the fugacities come on
+// top), "steps" the temperatures tried and the saturations' steps, "K"
+// reports the temperature found.
+void BM_Didad18_SaturationTemperature(benchmark::State& state)
+{
+    const double PMPa = state.range(0) / 1000.0;
+    Pure::Frame::Saturation s;
+    double TK = 0.0;
+    long counted = 0, runs = 0;
+    for (auto _ : state) {
+        SelectCountedDidad18();
+        pressures = 0;
+        benchmark::DoNotOptimize(Pure::Frame::Saturation_Temperature(PMPa, &TK, &s));
+        counted += pressures;
+        ++runs;
+    }
+    state.counters["K"] = TK;
+    state.counters["evaluations"] = double(counted) / double(runs);
+    state.counters["steps"] = s.iterations;
+}
+BENCHMARK(BM_Didad18_SaturationTemperature)->Arg(5000)->Arg(600)->Arg(7200)->Unit(benchmark::kMicrosecond);
+
 // The isobaric heat capacity of the liquid at 20 C, 5 MPa.
 void BM_Didad18_Cp(benchmark::State& state)
 {

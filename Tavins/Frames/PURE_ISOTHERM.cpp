@@ -139,11 +139,14 @@ struct RiseGrid {
         return std::isfinite(s.rise) && s.pressure > 0.0 ? s.rise : -HUGE_VAL;
     }
     double U(int i) const { return u0 + i * du; }
-    RiseGrid(double T, double Vc) : TK(T)
+    RiseGrid() = default;
+    // The grid's points are evaluated at once unless `filled` is false.
+    RiseGrid(double T, double Vc, bool filled = true) : TK(T)
     {
         u0 = std::log(kCriticalVLow * Vc);
         du = (std::log(active.row->branches.reach * Vc) - u0) / kCriticalGrid;
-        for (int i = 0; i <= kCriticalGrid; ++i) r[i] = Rise(U(i));
+        if (filled)
+            for (int i = 0; i <= kCriticalGrid; ++i) r[i] = Rise(U(i));
     }
 };
 
@@ -165,21 +168,44 @@ Peak PeakAbout(const RiseGrid& g, int i)
     return peak;
 }
 
-// The volume of the largest pressure rise across a volume near the critical
-// volume Vc at TK, and that rise: the grid's largest, refined.
-Peak LargestRise(double TK, double Vc)
+// The grid's largest rise, refined.
+Peak LargestOf(const RiseGrid& g)
 {
-    const RiseGrid g(TK, Vc);
     int best = 0;
     for (int i = 1; i <= kCriticalGrid; ++i)
         if (g.r[i] > g.r[best]) best = i;
     return PeakAbout(g, best);
 }
 
+// The volume of the largest pressure rise across a volume near the critical
+// volume Vc at TK, and that rise: the grid's largest, refined.
+Peak LargestRise(double TK, double Vc) { return LargestOf(RiseGrid(TK, Vc)); }
+
 // A loop: the pressure rises with the volume somewhere; a flat critical
 // isotherm (a rise of 0 across every volume, as a scaled equation draws at
 // its critical temperature) has none.
 bool Looped(const Peak& p) { return p.rise > 0.0; }
+
+// Whether the isotherm at TK loops about Vc: Looped(LargestRise(TK, Vc)),
+// for less. The largest rise is positive wherever a grid point's is, so the
+// grid is looked at outwards from point *near (where the last loop was
+// found, which it is left holding) and the look ends at the first point that
+// rises; only where none does is the grid's largest refined, and left in
+// *largest.
+bool LoopAbout(double TK, double Vc, int* near, Peak* largest)
+{
+    RiseGrid g(TK, Vc, false);
+    const auto rises = [&](int i) {
+        if (i < 0 || i > kCriticalGrid || !((g.r[i] = g.Rise(g.U(i))) > 0.0)) return false;
+        *near = i;
+        return true;
+    };
+    const int from = std::clamp(*near, 0, kCriticalGrid);
+    for (int d = 0; d <= kCriticalGrid; ++d)
+        if (rises(from - d) || (d > 0 && rises(from + d))) return true;
+    *largest = LargestOf(g);
+    return Looped(*largest);
+}
 
 // The critical point by the scan: the temperature bisected on the sign of
 // the largest rise, within the row's window about the fluid's critical
@@ -189,22 +215,32 @@ bool ScannedCritical(Critical* out)
 {
     const Row::Branches& b = active.row->branches;
     double lo = b.criticalT * (1.0 - b.window), hi = b.criticalT * (1.0 + b.window);
+    int near = kCriticalGrid / 2;   // the grid point of the last loop found
+    double flatT = 0.0;             // the last temperature found without a loop,
+    Peak flat;                      // and its largest rise
+    const auto looped = [&](double T) {
+        Peak largest;
+        if (LoopAbout(T, b.criticalV, &near, &largest)) return true;
+        flatT = T;
+        flat = largest;
+        return false;
+    };
     // Where the row allows, the bracket widens by the window's fraction: down
     // until the colder end has a loop, up until the hotter has none (the
     // colder end following it), so the first loop end above the fluid's
     // critical temperature is bracketed.
-    for (int k = 0; k < b.widenings && !Looped(LargestRise(lo, b.criticalV)); ++k) lo *= 1.0 - b.window;
-    for (int k = 0; k < b.widenings && Looped(LargestRise(hi, b.criticalV)); ++k) {
+    for (int k = 0; k < b.widenings && !looped(lo); ++k) lo *= 1.0 - b.window;
+    for (int k = 0; k < b.widenings && looped(hi); ++k) {
         lo = hi;
         hi *= 1.0 + b.window;
     }
-    if (!Looped(LargestRise(lo, b.criticalV)) || Looped(LargestRise(hi, b.criticalV))) return false;
+    if (!looped(lo) || looped(hi)) return false;
     while (hi - lo > 1e-12 * hi) {
         const double mid = 0.5 * (lo + hi);
         if (!(mid > lo && mid < hi)) break;
-        (Looped(LargestRise(mid, b.criticalV)) ? lo : hi) = mid;
+        (looped(mid) ? lo : hi) = mid;
     }
-    const Peak peak = LargestRise(hi, b.criticalV);
+    const Peak peak = flatT == hi ? flat : LargestRise(hi, b.criticalV);
     out->TK = hi;
     out->Vcm = peak.V;
     out->PMPa = ModelPressure(hi, peak.V);
@@ -359,6 +395,27 @@ bool FindCritical(Critical* out)
     return true;
 }
 
+// The grid of the last isotherm asked about the critical volume, which the
+// look for a narrow loop and for the middle stretches share; forgotten with
+// the branches.
+struct KeptGrid {
+    const Row* row = nullptr;
+    double (*pressure)(double, double) = nullptr;
+    double Vc = 0.0;
+    bool valid = false;
+    RiseGrid grid;
+};
+KeptGrid keptGrid;
+
+const RiseGrid& GridAt(double TK, double Vc)
+{
+    KeptGrid& k = keptGrid;
+    if (!k.valid || k.row != active.row || k.pressure != active.model.Pressure || k.Vc != Vc || k.grid.TK != TK) {
+        k = {active.row, active.model.Pressure, Vc, true, RiseGrid(TK, Vc)};
+    }
+    return k.grid;
+}
+
 // The loop of an isotherm just below the critical temperature, too narrow for
 // the scan's steps: the volume of its largest pressure rise, 0.0 where TK lies
 // outside that band or the isotherm has no loop there.
@@ -366,7 +423,7 @@ double NarrowLoop(double TK)
 {
     Critical c;
     if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - active.row->branches.window))) return 0.0;
-    const Peak peak = LargestRise(TK, c.Vcm);
+    const Peak peak = LargestOf(GridAt(TK, c.Vcm));
     return Looped(peak) ? peak.V : 0.0;
 }
 
@@ -395,7 +452,7 @@ void FindMiddles(double TK, Isotherm* iso)
 {
     Critical c;
     if (!Frame::Critical_Point(&c) || !(TK < c.TK) || !(TK > c.TK * (1.0 - kWiggleBand))) return;
-    const RiseGrid g(TK, c.Vcm);
+    const RiseGrid& g = GridAt(TK, c.Vcm);
     // The unstable stretches, densest first: about each local maximum of the
     // grid whose (refined) rise is positive, between the falling grid points
     // next to it.
@@ -530,7 +587,11 @@ bool cachedValid = false;
 
 namespace Isotherms {
 
-void ForgetBranches() { cachedValid = false; }
+void ForgetBranches()
+{
+    cachedValid = false;
+    keptGrid.valid = false;
+}
 
 
 const Isotherm& BranchesAt(double TK)

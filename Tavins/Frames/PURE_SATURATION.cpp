@@ -1,7 +1,10 @@
 // The vapour pressure of a pure fluid on its isotherm's branches: Newton's
 // method on the equal fugacities of the roots of the liquid and the vapour
 // branch (the stable pair where the isotherm wiggles next to the critical
-// point), and the temperature at which it is a given pressure. Prints nothing.
+// point), and the temperature at which it is a given pressure: Newton's
+// method on the isobar with the Clausius-Clapeyron slope, a bracketed search
+// over the vapour pressures next to the critical point and where that finds
+// no point. Prints nothing.
 
 #include <algorithm>
 #include <cmath>
@@ -49,15 +52,18 @@ bool OnBranch(const Isotherm& iso, int branch, double TK, double V)
 // stretches put in its place) and of its vapour branch have equal fugacities, by Newton's
 // method; see Saturation_At. *steps counts its passes, each of which solves
 // both roots at one trial pressure, whether it ends with the point or not.
-bool PairSaturation(const Isotherm& iso, double TK, double low, double high, Saturation* out, int* steps)
+bool PairSaturation(const Isotherm& iso, double TK, double low, double high, Saturation* out, int* steps,
+                    double first = 0.0)
 {
     Gas& fluid = Fluid();
     Warm liquid, vapour;
     // Where the equation has a pole beyond the vapour spinodal, the pressure at
     // its unstable end is no pressure of the branch: the first pressure lies
-    // below that of the ideal gas there.
+    // below that of the ideal gas there. A first pressure given within the
+    // range (a vapour pressure known to lie close) is taken instead.
     double P = std::sqrt(low * std::min(high, kGasConstant * TK / iso.vapourFrom));
     if (!(P > low && P < high)) P = std::sqrt(low * high);
+    if (first > low && first < high) P = first;
     bool settled = false;
     // A root of the branch: the pressure there is P to the rounding of the equation.
     const auto isRoot = [&](double V) {
@@ -165,8 +171,9 @@ double PairGap(const Isotherm& pair, double TK, double P)
 // The saturation on the scanned branches of the isotherm at TK, with the
 // steps it took in *steps (also where it finds none): the passes of Newton's
 // method over every pair it solved, and on a wiggling isotherm the trial
-// pressures at the ends of each pair's range.
-bool BranchSaturation(double TK, Saturation* out, int* steps)
+// pressures at the ends of each pair's range. `first`, where positive, is
+// the first pressure of the liquid branch's pair (PairSaturation).
+bool BranchSaturation(double TK, Saturation* out, int* steps, double first)
 {
     const Isotherm iso = BranchesAt(TK);
     if (!iso.split || iso.liquidTo == 0.0 || iso.vapourFrom == HUGE_VAL) return false;
@@ -176,7 +183,7 @@ bool BranchSaturation(double TK, Saturation* out, int* steps)
     // rises with the pressure, d/dlnP = P (VV - VL) / R T.
     const double low = std::max(iso.pLiquidTo, iso.pFar), high = iso.pVapourFrom;
     if (!(low > 0.0) || !(high > low)) return false;
-    if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps);
+    if (iso.middles == 0) return PairSaturation(iso, TK, low, high, out, steps, first);
     // A wiggling isotherm. As the pressure rises, the vapour stops being the
     // phase of the lowest Gibbs energy where a denser stretch (the liquid
     // branch or a middle stretch) first undercuts it: the saturation is that
@@ -190,7 +197,7 @@ bool BranchSaturation(double TK, Saturation* out, int* steps)
     // pair, where no other stretch undercuts it, is the stable one; the
     // middle stretches' pairs are solved only where it is not.
     Saturation best;
-    if (PairSaturation(iso, TK, low, high, &best, steps) && Lowest(iso, -1, TK, best)) {
+    if (PairSaturation(iso, TK, low, high, &best, steps, first) && Lowest(iso, -1, TK, best)) {
         *out = best;
         ModelFugacity(2, TK, best.PMPa, best.liquid);
         ModelFugacity(1, TK, best.PMPa, best.vapour);
@@ -365,8 +372,9 @@ bool Verified(double TK, Saturation* s, double probe)
 // Saturation_At, with the steps it took in *steps (also where it finds
 // none): below the critical temperature less its margin (Two_Phases), within
 // kNearBand of it the equal-area pair, elsewhere (or where that fails its
-// check) the pair on the isotherm's scanned branches; each verified.
-bool SaturationWithSteps(double TK, Saturation* out, int* steps)
+// check) the pair on the isotherm's scanned branches, from the first
+// pressure `first` where one is given; each verified.
+bool SaturationWithSteps(double TK, Saturation* out, int* steps, double first = 0.0)
 {
     *steps = 0;
     if (!(TK > 0.0) || !active.row || !active.model.Pressure || !active.model.Fugacity) return false;
@@ -380,25 +388,58 @@ bool SaturationWithSteps(double TK, Saturation* out, int* steps)
         *out = s;
         return true;
     }
-    if (!BranchSaturation(TK, &s, steps) || !Verified(TK, &s, kFallingProbe)) return false;
+    if (!BranchSaturation(TK, &s, steps, first) || !Verified(TK, &s, kFallingProbe)) return false;
     *out = s;
     return true;
 }
 
-}  // namespace
+// ---------------------------------------------------------------- at a given vapour pressure
+//
+// The temperature of a vapour pressure lies between a cold end and the last
+// temperature of two phases, just below the critical temperature less its
+// margin. The cold end is the triple point, or where the equation resolves no
+// two phases there (a model of mixtures far below the range it was fitted
+// in), the first temperature a twentieth, two twentieths, ... of the way on
+// to the hot end that it resolves; the vapour pressure there must lie at or
+// below the one sought.
+constexpr int kColdSteps = 20;
 
-bool Frame::Saturation_At(double TK, Saturation* out)
+double TopTemperature() { return std::nextafter(Switch_Temperature(), 0.0); }
+
+struct ColdEnd {
+    double hotT = 0.0;       // the hot end its steps go towards, K
+    int step = 0;            // its step (0 the triple point)
+    double TK = 0.0;         // its temperature, K
+    bool resolved = false;   // false where no step has two phases
+    Saturation s;            // the saturation there
+};
+
+// The cold end for the hot end hotT; *steps counts on every temperature tried
+// and every step of the saturation solved there.
+ColdEnd ColdEndBelow(double hotT, int* steps)
 {
-    int steps = 0;
-    return SaturationWithSteps(TK, out, &steps);
+    ColdEnd cold;
+    cold.hotT = hotT;
+    const double triple = active.row->tripleC + 273.15;
+    for (int k = 0; !cold.resolved && k < kColdSteps; ++k) {
+        cold.step = k;
+        cold.TK = triple + k * (hotT - triple) / double(kColdSteps);
+        int newton = 0;
+        cold.resolved = SaturationWithSteps(cold.TK, &cold.s, &newton);
+        *steps += 1 + newton;
+    }
+    return cold;
 }
 
-Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
+// The temperature of the vapour pressure PMPa (below the critical pressure
+// of the critical point c) by a bracketed search over the saturations at the
+// temperatures it tries, each solved on its isotherm's scanned branches, from
+// the cold end `cold`; *counted counts on from the steps taken before it.
+// See Saturation_Temperature.
+SaturationRoot BracketedTemperature(double PMPa, const Critical& c, ColdEnd cold, double* TK, Saturation* out,
+                                    int* counted)
 {
     using enum SaturationRoot;
-    Critical c;
-    if (!(PMPa > 0.0) || !Critical_Point(&c) || !active.row->tripleKnown) return Unresolved;
-    if (!(PMPa < c.PMPa)) return AboveCurve;
     // From the triple point, where the vapour pressure must lie at or below
     // PMPa, to the critical point, where it is the critical pressure: ln P of
     // the saturation is nearly linear in 1 / T (Clausius-Clapeyron), so regula
@@ -407,11 +448,11 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
     // fourth point the midpoint, keep the bracket closing.
     //
     // The steps taken, which the point found reports (Saturation::iterations),
-    // are those of both searches: each temperature tried (the triple point
-    // first) is one, and each pass of Newton's method in the saturation solved
-    // there (Saturation_At) another, also where it resolves no two phases.
+    // are those of every search: each temperature tried is one, and each pass
+    // of Newton's method in the saturation solved there (Saturation_At)
+    // another, also where it resolves no two phases.
     Saturation s;
-    int steps = 0;
+    int& steps = *counted;
     const auto saturation = [&](double T) {
         int newton = 0;
         const bool found = SaturationWithSteps(T, &s, &newton);
@@ -429,25 +470,16 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
     // above which no liquid and vapour coexist; the critical point itself
     // where no saturation is resolved there.
     double hotT = c.TK, hotP = c.PMPa;
-    if (const double top = std::nextafter(Switch_Temperature(), 0.0); saturation(top)) {
+    if (const double top = TopTemperature(); saturation(top)) {
         hotT = top;
         hotP = s.PMPa;
     }
     if (!(PMPa < hotP)) return AboveCurve;
-    // The cold end: the triple point, or where the equation resolves no two
-    // phases there (a model of mixtures far below the range it was fitted
-    // in), the first temperature a twentieth, two twentieths, ... of the way
-    // on to the critical point that it resolves.
-    const double triple = active.row->tripleC + 273.15;
-    double Tt = triple;
-    bool cold = saturation(Tt);
-    for (int k = 1; !cold && k < 20; ++k) {
-        Tt = triple + k * (hotT - triple) / 20.0;
-        cold = saturation(Tt);
-    }
-    if (!cold || !(s.PMPa <= PMPa)) return Unresolved;
-    if (s.PMPa == PMPa) return found(Tt, s);
-    double uCold = 1.0 / Tt, yCold = std::log(s.PMPa / PMPa);
+    // The cold end's steps go on towards the hot end.
+    if (cold.step != 0 && cold.hotT != hotT) cold = ColdEndBelow(hotT, &steps);
+    if (!cold.resolved || !(cold.s.PMPa <= PMPa)) return Unresolved;
+    if (cold.s.PMPa == PMPa) return found(cold.TK, cold.s);
+    double uCold = 1.0 / cold.TK, yCold = std::log(cold.s.PMPa / PMPa);
     double uHot = 1.0 / hotT, yHot = std::log(hotP / PMPa);
     int side = 0;   // the end replaced last: 1 the cold, -1 the hot
     Saturation closest;   // the saturation closest to PMPa so far, at closestT
@@ -498,6 +530,235 @@ Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Sat
         }
     }
     return Unresolved;
+}
+
+// ---------------------------------------------------------------- Newton's method on the isobar
+//
+// At the pressure P the roots of the liquid and of the vapour have equal
+// fugacities at the temperature sought: g(T) = ln(fV / fL) at P vanishes
+// there. Along the isobar (d ln f / dT)_P = -(H - H_ideal) / R T^2, so g
+// falls as T rises, (dg/dT)_P = -(HV - HL) / R T^2, the Clausius-Clapeyron
+// slope, and nearly linearly in u = 1 / T: Newton's method in u on g closes
+// on the root in a few steps. Each step solves both roots at P by secant
+// steps in ln V from the last ones carried along the isobar by (dV/dT)_P, and
+// takes (d ln f / dT)_P of each from the equation at the same volume a little
+// warmer, (d ln f / dT)_P = (d ln f / dT)_V - V / (R T) (dP/dT)_V: a few
+// evaluations of the equation a step, where the vapour pressure at a trial
+// temperature costs the scan of its isotherm and a Newton's method of its
+// own.
+//
+// It starts where ln P, linear in u between the cold end's vapour pressure
+// and the critical point, is P, with both roots on the scanned isotherm
+// there (as wherever the secant steps do not close), and ends with the
+// saturation at the temperature found, on the scanned branches and
+// verified, whose vapour pressure must be P to kSaturationRounding: the
+// saturation the bracketed search ends with, for a fraction of its cost.
+// Where any of this fails the bracketed search decides.
+
+// One phase on the isobar: its state at T, and how it moves with T.
+struct Phase {
+    double T = 0.0;        // K
+    double V = 0.0;        // molar volume, cm3/mol; 0 where no state is known
+    double dPdV = 0.0;     // (dP/dV)_T, MPa mol/cm3: negative on a stable branch
+    double lnF = 0.0;      // ln f, f in MPa
+    double dlnFdT = 0.0;   // (d ln f / dT)_P, 1/K
+    double dVdT = 0.0;     // (dV/dT)_P, cm3/(mol K)
+};
+
+// The secant steps of a root in ln V end once a step is below kIsobarRootStep
+// or the pressure is P to kIsobarRounding of its scale (P + R T / V, the
+// rounding of the equation, which on the flat isotherms next to the critical
+// point leaves the secant's slope no sign), within kIsobarRootSteps steps of
+// at most kIsobarRootMove each.
+constexpr double kIsobarRootStep = 1e-14;
+constexpr double kIsobarRounding = 1e-14;
+constexpr int kIsobarRootSteps = 40;
+constexpr double kIsobarRootMove = 0.5;
+// (d ln f / dT)_V and (dP/dT)_V by forward differences over kWarmer of T.
+constexpr double kWarmer = 1e-6;
+// Newton's method in u takes the point that a step shorter than
+// kIsobarSettled of u leads to (converging quadratically, it is then the
+// root to some 1e-14), within kIsobarSteps steps.
+constexpr double kIsobarSettled = 1e-8;
+constexpr int kIsobarSteps = 40;
+// Steps of Newton's method along the vapour-pressure curve itself from the
+// saturation at the temperature found, where its vapour pressure is not yet
+// P to kSaturationRounding.
+constexpr int kCurveSteps = 2;
+// Within kIsobarBand of the critical temperature the liquid and the vapour
+// are so alike that the rounding of their fugacities fixes the saturation's
+// volumes to some 1e-15 / (16 t^1.5) of themselves only (t = 1 - T / Tc, the
+// sixth digit at t = 1e-6), each search's to its own rounding: the bracketed
+// search decides there.
+constexpr double kIsobarBand = 1e-3;
+
+// The root at (T, P) of the branch through p's last state at P, by secant
+// steps in ln V from that state carried along the isobar. False where a step
+// meets a pressure that rises with the volume or is no number, or the steps
+// do not close: the root may lie on another stretch.
+bool IsobarRoot(double T, double P, Phase* p)
+{
+    if (!(p->V > 0.0) || !(p->dPdV < 0.0)) return false;
+    double slope = p->dPdV * p->V;   // dP / d ln V
+    double x = std::log(p->V) + p->dVdT / p->V * (T - p->T);
+    if (!std::isfinite(x)) return false;
+    double fx = ModelPressure(T, std::exp(x)) - P;
+    for (int k = 0; k < kIsobarRootSteps; ++k) {
+        if (!std::isfinite(fx)) return false;
+        const bool rounded = std::fabs(fx) <= kIsobarRounding * (P + kGasConstant * T / std::exp(x));
+        const double step = rounded ? 0.0 : std::clamp(-fx / slope, -kIsobarRootMove, kIsobarRootMove);
+        if (std::fabs(step) <= kIsobarRootStep) {
+            p->T = T;
+            p->V = std::exp(x + step);
+            p->dPdV = slope / p->V;
+            return true;
+        }
+        const double next = x + step, fNext = ModelPressure(T, std::exp(next)) - P;
+        slope = (fNext - fx) / (next - x);
+        if (!(slope < 0.0)) return false;
+        x = next;
+        fx = fNext;
+    }
+    return false;
+}
+
+// The root at (T, P) of `branch` (1 the vapour, 2 the liquid) on the scanned
+// isotherm: Absent where the branch does not reach P or the isotherm has no
+// loop, Lost where the pressure does not fall across the root.
+enum class OnIsotherm { Root, Absent, Lost };
+OnIsotherm ScannedRoot(double T, double P, int branch, Phase* p)
+{
+    const Isotherm& iso = BranchesAt(T);
+    const double V = iso.split ? BranchRoot(iso, branch, T, P) : 0.0;
+    if (!(V > 0.0)) return OnIsotherm::Absent;
+    const double h = kFallingProbe * V, slope = (ModelPressure(T, V + h) - P) / h;
+    if (!(slope < 0.0)) return OnIsotherm::Lost;
+    *p = {T, V, slope};
+    return OnIsotherm::Root;
+}
+
+// ln f at p's root at (T, P), with (d ln f / dT)_P and (dV/dT)_P there; uses
+// phase slot `slot` of the fluid's record.
+bool AlongIsobar(int slot, double T, double P, Phase* p)
+{
+    Gas& fluid = Fluid();
+    fluid.Fugacity[slot] = 0.0;
+    ModelFugacity(slot, T, P, p->V);
+    const double f = fluid.Fugacity[slot];
+    const double h = kWarmer * T, warmer = ModelPressure(T + h, p->V);
+    fluid.Fugacity[slot] = 0.0;
+    ModelFugacity(slot, T + h, warmer, p->V);
+    const double fWarmer = fluid.Fugacity[slot];
+    if (!(f > 0.0) || !(fWarmer > 0.0) || !std::isfinite(f) || !std::isfinite(fWarmer)) return false;
+    const double dPdT = (warmer - P) / h;   // (dP/dT)_V
+    p->lnF = std::log(f);
+    p->dlnFdT = (std::log(fWarmer) - p->lnF) / h - p->V * dPdT / (kGasConstant * T);
+    p->dVdT = -dPdT / p->dPdV;
+    return std::isfinite(p->dlnFdT) && std::isfinite(p->dVdT);
+}
+
+// The temperature at which the vapour pressure is PMPa, by Newton's method on
+// the isobar from the cold end `cold` (above), with the saturation there;
+// false where it finds none that the bracketed search would end with.
+// *steps counts every temperature tried and every step of a saturation
+// solved.
+bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, double* TK, Saturation* out,
+                       int* steps)
+{
+    if (!cold.resolved || !(cold.s.PMPa < PMPa)) return false;
+    double uHot = 1.0 / cold.hotT, uCold = 1.0 / cold.TK;   // the bracket in u
+    // The first temperature: ln P linear in u from the cold end to the
+    // critical point.
+    const double yCold = std::log(cold.s.PMPa / PMPa), yCritical = std::log(c.PMPa / PMPa);
+    double next = uCold + (1.0 / c.TK - uCold) * yCold / (yCold - yCritical);
+    if (!(1.0 - 1.0 / (c.TK * next) >= kIsobarBand)) return false;   // next to the critical point
+    Phase liquid, vapour;   // no state yet: the first roots are the scan's
+    for (int k = 0;; ++k) {
+        if (!(next > uHot && next < uCold)) next = 0.5 * (uHot + uCold);
+        if (!(next > uHot && next < uCold) || k == kIsobarSteps) return false;
+        const double u = next, T = 1.0 / u;
+        ++*steps;
+        OnIsotherm l = OnIsotherm::Root, v = OnIsotherm::Root;
+        const bool warmLiquid = IsobarRoot(T, PMPa, &liquid), warmVapour = IsobarRoot(T, PMPa, &vapour);
+        if (!warmLiquid) l = ScannedRoot(T, PMPa, 2, &liquid);
+        if (!warmVapour) v = ScannedRoot(T, PMPa, 1, &vapour);
+        // Secant steps that crossed to the other branch's root: both from the scan.
+        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !(vapour.V > liquid.V)) {
+            l = ScannedRoot(T, PMPa, 2, &liquid);
+            v = ScannedRoot(T, PMPa, 1, &vapour);
+        }
+        if (l == OnIsotherm::Lost || v == OnIsotherm::Lost) return false;
+        double g = 0.0;
+        if (l == OnIsotherm::Absent && v == OnIsotherm::Absent) {
+            // No loop at all: warmer than the critical point's.
+            if (BranchesAt(T).split) return false;
+            g = -HUGE_VAL;
+        } else if (v == OnIsotherm::Absent) {
+            g = HUGE_VAL;    // above the vapour's spinodal: colder than the root
+        } else if (l == OnIsotherm::Absent) {
+            g = -HUGE_VAL;   // below the liquid's spinodal: warmer than the root
+        } else {
+            if (!(vapour.V > liquid.V)) return false;
+            if (!AlongIsobar(2, T, PMPa, &liquid) || !AlongIsobar(1, T, PMPa, &vapour)) return false;
+            g = vapour.lnF - liquid.lnF;
+        }
+        if (g > 0.0) uCold = u;
+        if (g < 0.0) uHot = u;
+        if (!std::isfinite(g)) {
+            next = 0.5 * (uHot + uCold);
+            continue;
+        }
+        const double dgdu = -T * T * (vapour.dlnFdT - liquid.dlnFdT);
+        const double step = g == 0.0 ? 0.0 : -g / dgdu;
+        if (!std::isfinite(step)) return false;
+        next = u + step;
+        if (std::fabs(step) <= kIsobarSettled * u) break;
+    }
+    // The saturation there, on the scanned branches, from PMPa; Newton's
+    // steps along the curve, d ln Psat / du = -(dg/du)_P R T / (P (VV - VL)),
+    // where its vapour pressure is not PMPa to the rounding.
+    Saturation s;
+    double u = next;
+    for (int k = 0;; ++k) {
+        const double T = 1.0 / u;
+        if (!(u > 1.0 / cold.hotT && u < 1.0 / cold.TK) || !(1.0 - T / c.TK >= kIsobarBand)) return false;
+        int n = 0;
+        const bool found = SaturationWithSteps(T, &s, &n, PMPa);
+        *steps += 1 + n;
+        if (!found) return false;
+        const double y = std::log(s.PMPa / PMPa);
+        if (std::fabs(y) <= kSaturationRounding) {
+            *TK = T;
+            *out = s;
+            out->iterations = *steps;
+            return true;
+        }
+        if (k == kCurveSteps) return false;
+        const double dgdu = -T * T * (vapour.dlnFdT - liquid.dlnFdT);
+        const double dydu = -dgdu * kGasConstant * T / (PMPa * (vapour.V - liquid.V));
+        u -= y / dydu;
+    }
+}
+
+}  // namespace
+
+bool Frame::Saturation_At(double TK, Saturation* out)
+{
+    int steps = 0;
+    return SaturationWithSteps(TK, out, &steps);
+}
+
+Frame::SaturationRoot Frame::Saturation_Temperature(double PMPa, double* TK, Saturation* out)
+{
+    Critical c;
+    if (!(PMPa > 0.0) || !Critical_Point(&c) || !active.row->tripleKnown) return SaturationRoot::Unresolved;
+    if (!(PMPa < c.PMPa)) return SaturationRoot::AboveCurve;
+    // The cold end first, which both searches start from; Newton's method on
+    // the isobar, and where it finds no point the bracketed search.
+    int steps = 0;
+    const ColdEnd cold = ColdEndBelow(TopTemperature(), &steps);
+    if (IsobarTemperature(PMPa, c, cold, TK, out, &steps)) return SaturationRoot::Found;
+    return BracketedTemperature(PMPa, c, cold, TK, out, &steps);
 }
 
 }  // namespace Pure

@@ -144,6 +144,53 @@ TEST(OneGasSwitch, LiesAtTheModelsLoopEnd)
     }
 }
 
+// The number printed after `label` in `text`, 0 where there is none.
+double Printed(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? 0.0 : std::stod(text.substr(at + label.size()));
+}
+
+// With the pressure given, a fluid of one gas homogenises where, with the
+// temperature given, it printed that pressure: the saturation temperature
+// found on the isobar against the vapour pressure solved on the isotherm, at
+// 0.8, 0.95 and 0.995 of each model's loop end (in K), into the liquid, and
+// at 0.95 into the vapour too. The printed pressure's six digits leave the
+// temperature known to some 1e-6 of itself, the printed temperature to half
+// a unit of its sixth digit.
+TEST(OneGasSwitch, PressureGivenHomogenisationReturnsTheTemperature)
+{
+    for (const LoopEnd& e : kLoopEnds) {
+        const OneGasProgram& p = kPrograms[e.program];
+        if (std::string(p.program) != "Didad2" && std::string(p.program) != "Didad4" &&
+            std::string(p.program) != "Didad10")
+            continue;
+        const std::string path = ProgramPath(p.program);
+        if (path.empty()) GTEST_SKIP() << p.program << " not built";
+        std::vector<std::string> fluid = p.before;
+        for (const char* g : p.gases) fluid.push_back(std::string(g) == e.gas ? "1" : "0");
+        const auto run = [&](std::vector<std::string> answers) {
+            answers.insert(answers.begin(), fluid.begin(), fluid.end());
+            return Transcript(path, answers);
+        };
+        for (const double fraction : {0.8, 0.95, 0.995}) {
+            const double TK = fraction * (e.celsius + 273.15);
+            const std::string byT = run({"6", "0", Typed(TK - 273.15), "1", "n"});
+            const double Ph = Printed(byT, "\tPh = ");
+            SCOPED_TRACE(testing::Message() << p.program << " " << e.gas << " at " << TK << " K, " << Ph << " MPa");
+            ASSERT_GT(Ph, 0.0) << byT;
+            for (const char* mode : {"1", "0"}) {
+                if (std::string(mode) == "0" && fraction != 0.95) continue;
+                const std::string byP = run({"6", "1", Typed(Ph), Typed(TK - 273.15 - 10.0), mode, "n"});
+                EXPECT_EQ(byP.find("No solution"), std::string::npos) << byP;
+                EXPECT_EQ(byP.find("last iterate"), std::string::npos) << byP;
+                const double unit = std::pow(10.0, std::floor(std::log10(TK)) - 5.0);   // the sixth digit's
+                EXPECT_NEAR(Printed(byP, "\tTh = "), TK, 0.5 * unit + 1e-6 * TK) << "mode " << mode << "\n" << byP;
+            }
+        }
+    }
+}
+
 // Span and Wagner's published critical temperature of CO2, 30.9782 C, is the
 // critical point of their equation: no two phases, never a search that ends
 // with "one and the same state" and a last iterate; just below, at 30.97 C,
