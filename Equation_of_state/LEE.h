@@ -154,9 +154,13 @@ struct Lee_Saturation {
 // vapour pressure up to it (Saturation_Temperature_Lee); `noEquilibrium`,
 // below it but no pair of equal fugacities: the Lee_Saturation then holds the
 // nearest pair (where a fluid's root vanishes and the liquid-vapour difference
-// of their fugacities jumps across 0), whose fugacities differ; `unresolved`,
-// nothing found.
-enum class Lee_Saturation_Kind { found, above, noEquilibrium, unresolved };
+// of their fugacities jumps across 0), whose fugacities differ; `overCurve`
+// (Saturation_Temperature_Lee), below it, but the vapour-pressure curve jumps
+// over PMPa where the pair of both fluids ends and the transition of one goes
+// on (N2 from 2.94064 to 2.95444 MPa at -149.7013 C): no temperature has that
+// vapour pressure, and the Lee_Saturation holds the coexistence at the jump
+// nearer to it; `unresolved`, nothing found.
+enum class Lee_Saturation_Kind { found, above, noEquilibrium, overCurve, unresolved };
 
 // The saturation at TK: on each stretch of pressure between the ends of the
 // two fluids' loops, Newton's method on the difference of ln phi of the
@@ -176,7 +180,8 @@ Lee_Saturation_Kind Saturation_Lee(double* xgas, double TK, Lee_Saturation* out)
 // triple point) and the critical temperature, by regula falsi on
 // ln(P(T)/PMPa), with the saturation there (its pressure within 1e-9 of
 // PMPa); where the coexistence jumps from one kind of pair to another, each
-// followed on its own, and taken where it is the coexistence. `above` where PMPa lies at or above the vapour
+// followed on its own, and taken where it is the coexistence; `overCurve`
+// where neither is. `above` where PMPa lies at or above the vapour
 // pressure at the critical point; `unresolved` where it lies below the one
 // at Tlow.
 Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double Tlow, Lee_Saturation* out);

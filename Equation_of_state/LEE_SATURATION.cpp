@@ -505,10 +505,15 @@ Lee_Saturation_Kind Saturation_Temperature_Lee(double* xgas, double PMPa, double
                 T = other;
             }
             kind = Lee_Saturation_Kind::noEquilibrium;
-        } else if (!(at == Solved::found && there == Solved::found && OnBranch(lo, hi, PMPa, s))) {
+        } else if (!(at == Solved::found && there == Solved::found)) {
             return Lee_Saturation_Kind::unresolved;
-        } else {
+        } else if (OnBranch(lo, hi, PMPa, s)) {
             kind = Verified(Solved::found, s);
+        } else {
+            // Both ends are the coexistence, on either side of a jump of
+            // its pressure over PMPa: no temperature has that vapour
+            // pressure. The pair at the end nearer to it stands.
+            kind = kind == Lee_Saturation_Kind::found ? Lee_Saturation_Kind::overCurve : kind;
         }
     }
     s.iterations = steps;

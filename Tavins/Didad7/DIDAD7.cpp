@@ -73,7 +73,9 @@ double CriticalTemperature(int gas)
 // the engine's sum of the liquid's fractions less the vapour's: 1 - fL/fV at
 // a bubble point, fV/fL - 1 at a dew point. Below the critical temperature
 // where the model has no equal-fugacity pair, its nearest pair, unsolved, with
-// the reason: their fugacities differ.
+// the reason: their fugacities differ; where the vapour-pressure curve jumps
+// over a typed pressure, the pair at the jump, with no point of the curve at
+// that pressure as the reason.
 Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double TK, double PMPa, int mode,
                                            Lvequil::Result* r)
 {
@@ -97,7 +99,12 @@ Pure::Frame::SaturationRoot Homogenisation(int gas, bool pressureGiven, double T
     if (kind != Lee_Saturation_Kind::found) {
         r->status = Lvequil::Status::NoSolution;
         r->findingCount = 0;
-        r->findings[r->findingCount++] = Lvequil::Finding::FugacitiesDiffer;
+        // Where the vapour-pressure curve jumps over the typed pressure, the
+        // coexistence at the jump stands, at its own pressure.
+        using F = Lvequil::Finding;
+        r->findings[r->findingCount++] = kind == Lee_Saturation_Kind::overCurve
+                                             ? (bubble ? F::NoBubblePointOnCurve : F::NoDewPointOnCurve)
+                                             : F::FugacitiesDiffer;
     }
     return SaturationRoot::Found;
 }

@@ -1004,7 +1004,7 @@ TEST(LeeKeslerOneGas, PressureGivenPathFindsTheCoexistence)
     }
     Composition n2 = Mix({{3, 1.0}});
     Lee_Saturation s;
-    EXPECT_EQ(Saturation_Temperature_Lee(n2.data(), 2.947, 63.15, &s), Lee_Saturation_Kind::unresolved);
+    EXPECT_EQ(Saturation_Temperature_Lee(n2.data(), 2.947, 63.15, &s), Lee_Saturation_Kind::overCurve);
 }
 
 }  // namespace
