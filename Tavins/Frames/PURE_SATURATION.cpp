@@ -589,8 +589,12 @@ constexpr int kCurveSteps = 2;
 // are so alike that the rounding of their fugacities fixes the saturation's
 // volumes to some 1e-15 / (16 t^1.5) of themselves only (t = 1 - T / Tc, the
 // sixth digit at t = 1e-6), each search's to its own rounding: the bracketed
-// search decides there.
-constexpr double kIsobarBand = 1e-3;
+// search decides there. Outside it (a few 1e-9 of the volumes at t = 1e-5)
+// Newton's method on the isobar and its verified saturation end on the
+// bracketed search's point to far beyond the printed digits, and the
+// saturations next to the critical point, each dearer than the one before,
+// are saved.
+constexpr double kIsobarBand = 1e-5;
 
 // The root at (T, P) of the branch through p's last state at P, by secant
 // steps in ln V from that state carried along the isobar. False where a step
