@@ -686,8 +686,11 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
         const bool warmLiquid = IsobarRoot(T, PMPa, &liquid), warmVapour = IsobarRoot(T, PMPa, &vapour);
         if (!warmLiquid) l = ScannedRoot(T, PMPa, 2, &liquid);
         if (!warmVapour) v = ScannedRoot(T, PMPa, 1, &vapour);
-        // Secant steps that crossed to the other branch's root: both from the scan.
-        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !(vapour.V > liquid.V)) {
+        // Secant steps that crossed to the other branch's root (next to the
+        // critical point the liquid's may slide onto the vapour's where the
+        // liquid branch no longer reaches P): both from the scan.
+        const auto distinct = [&] { return vapour.V - liquid.V > kDistinctVolumes * vapour.V; };
+        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !distinct()) {
             l = ScannedRoot(T, PMPa, 2, &liquid);
             v = ScannedRoot(T, PMPa, 1, &vapour);
         }
@@ -702,7 +705,7 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
         } else if (l == OnIsotherm::Absent) {
             g = -HUGE_VAL;   // below the liquid's spinodal: warmer than the root
         } else {
-            if (!(vapour.V > liquid.V)) return false;
+            if (!distinct()) return false;
             if (!AlongIsobar(2, T, PMPa, &liquid) || !AlongIsobar(1, T, PMPa, &vapour)) return false;
             g = vapour.lnF - liquid.lnF;
         }
