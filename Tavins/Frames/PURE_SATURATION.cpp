@@ -595,6 +595,7 @@ constexpr int kCurveSteps = 2;
 // saturations next to the critical point, each dearer than the one before,
 // are saved.
 constexpr double kIsobarBand = 1e-5;
+constexpr double kTangentBand = 0.05;
 
 // The root at (T, P) of the branch through p's last state at P, by secant
 // steps in ln V from that state carried along the isobar. False where a step
@@ -675,6 +676,14 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
     // critical point.
     const double yCold = std::log(cold.s.PMPa / PMPa), yCritical = std::log(c.PMPa / PMPa);
     double next = uCold + (1.0 / c.TK - uCold) * yCold / (yCold - yCritical);
+    // Within kTangentBand of the critical pressure (in ln P) the curve's
+    // tangent at the critical point, whose slope is the critical isochore's,
+    // (d ln P / du) = -T^2 / P (dP/dT)_V, lies closer.
+    if (yCritical < kTangentBand) {
+        const double h = kWarmer * c.TK;
+        const double slope = -c.TK * c.TK / c.PMPa * (ModelPressure(c.TK + h, c.Vcm) - ModelPressure(c.TK, c.Vcm)) / h;
+        if (slope < 0.0) next = 1.0 / c.TK - yCritical / slope;
+    }
     if (!(1.0 - 1.0 / (c.TK * next) >= kIsobarBand)) return false;   // next to the critical point
     Phase liquid, vapour;   // no state yet: the first roots are the scan's
     for (int k = 0;; ++k) {
