@@ -724,8 +724,46 @@ double BranchRoot(const Isotherm& iso, int branch, double TK, double PMPa, Warm*
     double fDense = 0.0;
     if (low == 0.0) {
         low = DensestVolume();
-        while ((fDense = f(1.0 / low)) <= 0.0 && low > kSmallestVolume && Falling(TK, low))
+        // The volumes passed: the last on the branch (its pressure rising
+        // from the one before as the volume halves, below PMPa), and the first
+        // beyond it.
+        double stable = 0.0, fStable = -HUGE_VAL, beyond = 0.0;
+        while ((fDense = f(1.0 / low)) <= 0.0 && low > kSmallestVolume && Falling(TK, low)) {
+            if (beyond == 0.0 && fDense > fStable) {
+                stable = low;
+                fStable = fDense;
+            } else if (beyond == 0.0) {
+                beyond = low;
+            }
             low = std::max(kSmallestVolume, 0.5 * low);
+        }
+        // A halving that passed the branch's densest states (beyond the
+        // equation's pole at its co-volume, where it gives no pressure or one
+        // that does not rise as the volume shrinks): the pressure rises
+        // without bound towards the pole, so the branch passes PMPa between
+        // the last volume on it and the first beyond. Bisected to a volume on
+        // the branch whose pressure lies above PMPa.
+        if (!(fDense > 0.0) && stable > 0.0) {
+            if (beyond == 0.0) beyond = low;
+            fDense = 0.0;   // none found: the branch does not reach PMPa
+            for (;;) {
+                const double V = 0.5 * (beyond + stable);
+                if (!(V > beyond && V < stable)) break;
+                const double fV = f(1.0 / V);
+                const bool onBranch = fV > fStable && Falling(TK, V);
+                if (onBranch && fV > 0.0) {
+                    low = V;
+                    fDense = fV;
+                    break;
+                }
+                if (onBranch) {
+                    stable = V;
+                    fStable = fV;
+                } else {
+                    beyond = V;
+                }
+            }
+        }
     } else {
         fDense = pLow - PMPa;
     }

@@ -589,8 +589,13 @@ constexpr int kCurveSteps = 2;
 // are so alike that the rounding of their fugacities fixes the saturation's
 // volumes to some 1e-15 / (16 t^1.5) of themselves only (t = 1 - T / Tc, the
 // sixth digit at t = 1e-6), each search's to its own rounding: the bracketed
-// search decides there.
-constexpr double kIsobarBand = 1e-3;
+// search decides there. Outside it (a few 1e-9 of the volumes at t = 1e-5)
+// Newton's method on the isobar and its verified saturation end on the
+// bracketed search's point to far beyond the printed digits, and the
+// saturations next to the critical point, each dearer than the one before,
+// are saved.
+constexpr double kIsobarBand = 1e-5;
+constexpr double kTangentBand = 0.05;
 
 // The root at (T, P) of the branch through p's last state at P, by secant
 // steps in ln V from that state carried along the isobar. False where a step
@@ -671,6 +676,14 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
     // critical point.
     const double yCold = std::log(cold.s.PMPa / PMPa), yCritical = std::log(c.PMPa / PMPa);
     double next = uCold + (1.0 / c.TK - uCold) * yCold / (yCold - yCritical);
+    // Within kTangentBand of the critical pressure (in ln P) the curve's
+    // tangent at the critical point, whose slope is the critical isochore's,
+    // (d ln P / du) = -T^2 / P (dP/dT)_V, lies closer.
+    if (yCritical < kTangentBand) {
+        const double h = kWarmer * c.TK;
+        const double slope = -c.TK * c.TK / c.PMPa * (ModelPressure(c.TK + h, c.Vcm) - ModelPressure(c.TK, c.Vcm)) / h;
+        if (slope < 0.0) next = 1.0 / c.TK - yCritical / slope;
+    }
     if (!(1.0 - 1.0 / (c.TK * next) >= kIsobarBand)) return false;   // next to the critical point
     Phase liquid, vapour;   // no state yet: the first roots are the scan's
     for (int k = 0;; ++k) {
@@ -682,8 +695,11 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
         const bool warmLiquid = IsobarRoot(T, PMPa, &liquid), warmVapour = IsobarRoot(T, PMPa, &vapour);
         if (!warmLiquid) l = ScannedRoot(T, PMPa, 2, &liquid);
         if (!warmVapour) v = ScannedRoot(T, PMPa, 1, &vapour);
-        // Secant steps that crossed to the other branch's root: both from the scan.
-        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !(vapour.V > liquid.V)) {
+        // Secant steps that crossed to the other branch's root (next to the
+        // critical point the liquid's may slide onto the vapour's where the
+        // liquid branch no longer reaches P): both from the scan.
+        const auto distinct = [&] { return vapour.V - liquid.V > kDistinctVolumes * vapour.V; };
+        if ((warmLiquid || warmVapour) && l == OnIsotherm::Root && v == OnIsotherm::Root && !distinct()) {
             l = ScannedRoot(T, PMPa, 2, &liquid);
             v = ScannedRoot(T, PMPa, 1, &vapour);
         }
@@ -698,7 +714,7 @@ bool IsobarTemperature(double PMPa, const Critical& c, const ColdEnd& cold, doub
         } else if (l == OnIsotherm::Absent) {
             g = -HUGE_VAL;   // below the liquid's spinodal: warmer than the root
         } else {
-            if (!(vapour.V > liquid.V)) return false;
+            if (!distinct()) return false;
             if (!AlongIsobar(2, T, PMPa, &liquid) || !AlongIsobar(1, T, PMPa, &vapour)) return false;
             g = vapour.lnF - liquid.lnF;
         }

@@ -19,6 +19,7 @@
 #include "Equation_of_state/SPAN.h"
 #include "Globals/NUMDEF.h"
 #include "Tavins/Frames/EQUILIBRIUM.h"
+#include "Tavins/Frames/PURE_FRAME.h"
 #include "Thermodynamic_model/SATURATI.h"
 #include "tests/support/console_capture.h"
 
@@ -300,6 +301,41 @@ TEST(PureRootSearch, LiquidSideFindsTheLiquidAtLowPressure)
         for (int i = 0; i < 200; ++i) (Pressure_Haar78(T, 0.5 * (a + b)) > P ? a : b) = 0.5 * (a + b);
         EXPECT_NEAR(Pure::Volume_Search(2, T, P), a, 1e-9 * a) << T << " K, " << P << " MPa";
     }
+}
+
+// A van der Waals fluid (Tc 300 K, Pc 5 MPa) on a row whose densest volume
+// scanned lies beyond the liquid at 0.6 Tc: the liquid branch, followed to
+// smaller volumes, passes the pole at the co-volume (b = Vc / 3) in one halving
+// and must still be found. At reduced temperature 0.6 the Maxwell construction
+// (computed apart from this code, to 30 digits) gives the reduced vapour
+// pressure 0.0868692826 and the reduced volumes 0.432608931 and 16.7285314.
+namespace vdw {
+constexpr double R = 8.314462618, Tc = 300.0, Pc = 5.0;
+constexpr double a = 27.0 * R * R * Tc * Tc / (64.0 * Pc), b = R * Tc / (8.0 * Pc), Vc = 3.0 * b;
+double Pressure(double TK, double V) { return R * TK / (V - b) - a / (V * V); }
+void Fugacity(int phase, double TK, double PMPa, double V)
+{
+    const double lnphi = b / (V - b) - std::log(PMPa * (V - b) / (R * TK)) - 2.0 * a / (R * TK * V);
+    Pure::Fluid().Fugacity[phase] = std::exp(lnphi) * PMPa;
+}
+}  // namespace vdw
+
+TEST(PureRootSearch, LiquidBeyondTheDensestVolumeScanned)
+{
+    static Pure::Row row = Pure::Row_Of(Pure::Didad18);
+    row.search.limitValue = 5.0 * 1.15 * 0.432608931425664 * vdw::Vc;   // densest: 1.15 times the liquid's
+    row.search.limitScalesWithMass = false;
+    Pure::Model m;
+    m.Pressure = vdw::Pressure;
+    m.Fugacity = vdw::Fugacity;
+    Pure::Select(Pure::Program{&row, m});
+    const double TK = 0.6 * vdw::Tc, PMPa = 0.0868692825901874 * vdw::Pc;
+    EXPECT_NEAR(Pure::Volume_Search(2, TK, PMPa), 0.432608931425664 * vdw::Vc, 1e-9 * vdw::Vc);
+    Pure::Frame::Saturation s;
+    ASSERT_TRUE(Pure::Frame::Saturation_At(TK, &s));
+    EXPECT_NEAR(s.PMPa, PMPa, 1e-9 * PMPa);
+    EXPECT_NEAR(s.liquid, 0.432608931425664 * vdw::Vc, 1e-9 * vdw::Vc);
+    EXPECT_NEAR(s.vapour, 16.7285313577781 * vdw::Vc, 1e-8 * vdw::Vc);
 }
 
 TEST(PureRootSearch, NoTemperatureNoRoot)
